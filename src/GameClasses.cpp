@@ -1,0 +1,15 @@
+#include "GameClasses.h"
+
+#include "platform/core/SceneManager.h"
+
+namespace gorvak {
+
+// Each area of the game adds its registration call here.
+void RegisterGameClasses() {}
+
+void StartGame() {
+  const auto& scenes = SceneManager::BuildList();
+  if (!scenes.empty() && SceneManager::CanLoadScene(scenes.front())) SceneManager::LoadScene(scenes.front());
+}
+
+}  // namespace gorvak

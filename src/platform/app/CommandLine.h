@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Log.h"
+
+namespace gorvak {
+
+// What the player or a test asked for on the command line.
+struct CommandLine {
+  bool help = false;
+  bool version = false;
+  bool headless = false;
+  long frames = -1;
+  double seconds = -1.0;
+  std::uint64_t seed = 0;
+  bool seedGiven = false;
+  std::string profileDir;
+  std::string assetsDir;
+  LogLevel logLevel = LogLevel::Info;
+};
+
+struct CommandLineResult {
+  CommandLine options;
+  // Empty when the line parsed; otherwise what was wrong with it.
+  std::string error;
+};
+
+CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments);
+std::string CommandLineHelp();
+
+}  // namespace gorvak

@@ -1,0 +1,103 @@
+#include "platform/app/Engine.h"
+
+#include <stdexcept>
+
+#include "platform/app/HeadlessBackend.h"
+#include "platform/app/WindowBackend.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+
+namespace gorvak {
+
+namespace {
+Engine* gEngine = nullptr;
+
+std::unique_ptr<Backend> MakeBackend(const EngineSettings& settings) {
+  if (settings.headless) return std::make_unique<HeadlessBackend>();
+  WindowSettings window;
+  window.title = settings.title;
+  window.width = settings.width;
+  window.height = settings.height;
+  window.fullScreen = settings.fullScreen;
+  return std::make_unique<WindowBackend>(window);
+}
+}  // namespace
+
+Engine::Engine(const EngineSettings& settings) {
+  if (gEngine) throw std::logic_error("An engine is running already");
+  Time::Reset();
+  Random::Seed(settings.seed);
+  SceneManager::Reset();
+  backend_ = MakeBackend(settings);
+  world_ = std::make_unique<World>();
+  gEngine = this;
+}
+
+Engine::~Engine() {
+  // Objects go first, while the services they use still exist.
+  world_.reset();
+  while (!systems_.empty()) systems_.pop_back();
+  backend_.reset();
+  SceneManager::Reset();
+  gEngine = nullptr;
+}
+
+Engine& Engine::Current() {
+  if (!gEngine) throw std::logic_error("No engine is running");
+  return *gEngine;
+}
+
+bool Engine::HasCurrent() { return gEngine != nullptr; }
+
+bool Engine::Step() {
+  if (quitting_) return false;
+  Time::BeginFrame(backend_->NextFrameStep());
+  if (!backend_->PumpEvents()) {
+    Log::Info("[Engine] The window was closed");
+    Quit();
+    return false;
+  }
+  for (const auto& s : systems_) s->FrameStart();
+  world_->RunStarts();
+  while (Time::TakeFixedStep()) {
+    Time::BeginFixedStep();
+    world_->RunFixedStep();
+    for (const auto& s : systems_) s->FixedStep();
+    Time::EndFixedStep();
+  }
+  world_->RunUpdates();
+  world_->RunSequencesAndCalls();
+  world_->RunLateUpdates();
+  for (const auto& s : systems_) s->FrameEnd();
+  world_->EndFrame();
+  SceneManager::ProcessPendingLoads(*world_);
+  backend_->BeginDraw();
+  for (const auto& s : systems_) s->Draw();
+  backend_->Present();
+  return !quitting_;
+}
+
+int Engine::Run(long maxFrames, double maxSeconds) {
+  long frames = 0;
+  while (!quitting_) {
+    if (maxFrames >= 0 && frames >= maxFrames) break;
+    if (maxSeconds >= 0.0 && Time::realtimeSinceStartup() >= maxSeconds - 1e-9) break;
+    Step();
+    ++frames;
+  }
+  return exitCode_;
+}
+
+void Engine::Quit(int exitCode) {
+  quitting_ = true;
+  exitCode_ = exitCode;
+}
+
+void Engine::SetTargetFrameRate(int framesPerSecond) {
+  targetFrameRate_ = framesPerSecond;
+  if (auto* window = dynamic_cast<WindowBackend*>(backend_.get())) window->SetTargetFrameRate(framesPerSecond);
+}
+
+}  // namespace gorvak

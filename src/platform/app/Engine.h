@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/app/Backend.h"
+#include "platform/core/EngineSystem.h"
+#include "platform/core/World.h"
+
+namespace gorvak {
+
+struct EngineSettings {
+  bool headless = true;
+  std::uint64_t seed = 0;
+  std::string title = "Gorvak";
+  int width = 1280;
+  int height = 720;
+  bool fullScreen = false;
+};
+
+// The host: one world, its clocks and the main loop, on a window or headless.
+// One engine runs at a time; game code reaches it through Engine::Current()
+// or, more often, through World::Current() and Time.
+//
+// A frame: window events, host services' frame start, behaviours' Start,
+// fixed steps (behaviours, then physics) for the game time that is due,
+// Update, sequences and delayed calls, LateUpdate, host services' frame end,
+// then destroyed objects are freed, a requested scene load is done, and the
+// frame is drawn.
+class Engine {
+ public:
+  // Throws std::runtime_error with the reason when it cannot start.
+  explicit Engine(const EngineSettings& settings = EngineSettings{});
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& Current();
+  static bool HasCurrent();
+
+  World& world() { return *world_; }
+  Backend& backend() { return *backend_; }
+  bool headless() const { return backend_->IsHeadless(); }
+
+  // Host services join the frame in the order they are added; the engine
+  // owns them and frees them in reverse order.
+  template <class T>
+  T& AddSystem(std::unique_ptr<T> system) {
+    T& raw = *system;
+    systems_.push_back(std::move(system));
+    return raw;
+  }
+  template <class T>
+  T* GetSystem() const {
+    for (const auto& s : systems_) {
+      if (auto* t = dynamic_cast<T*>(s.get())) return t;
+    }
+    return nullptr;
+  }
+
+  // Runs one frame; false once the game is quitting.
+  bool Step();
+  // Runs until the game quits, or for as many frames or game-loop seconds
+  // as given (below 0: no limit). Returns the process exit code.
+  int Run(long maxFrames = -1, double maxSeconds = -1.0);
+
+  void Quit(int exitCode = 0);
+  bool quitting() const { return quitting_; }
+  int exitCode() const { return exitCode_; }
+
+  void SetTargetFrameRate(int framesPerSecond);
+  int targetFrameRate() const { return targetFrameRate_; }
+
+ private:
+  std::unique_ptr<Backend> backend_;
+  std::unique_ptr<World> world_;
+  std::vector<std::unique_ptr<EngineSystem>> systems_;
+  bool quitting_ = false;
+  int exitCode_ = 0;
+  int targetFrameRate_ = -1;
+};
+
+}  // namespace gorvak

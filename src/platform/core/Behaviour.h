@@ -1,0 +1,118 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Operations.h"
+#include "platform/core/Sequence.h"
+
+namespace gorvak {
+
+class Collider;
+struct Collision;
+
+// Which clock a delayed call counts in.
+enum class TimeKind { Game, Real };
+
+// A component with game logic: it is stepped by the main loop.
+//
+// Besides the lifecycle of every component it gets, while its object is
+// active and it is enabled:
+//   Start        once, before its first frame step;
+//   FixedUpdate  once per fixed physics step;
+//   Update       once per frame;
+//   LateUpdate   once per frame, after every Update and sequence;
+// and the physics callbacks OnCollisionEnter and OnTriggerEnter.
+//
+// A behaviour attached or re-enabled during a frame is first stepped in the
+// next frame. Behaviours of one object step in the order they were attached.
+// An exception thrown from any callback is logged and the game goes on.
+class Behaviour : public Component {
+ public:
+  using SequenceId = std::uint64_t;
+
+  Behaviour() = default;
+  Behaviour(const Behaviour& other);
+  ~Behaviour() override;
+
+  virtual void OnCollisionEnter(const Collision&) {}
+  virtual void OnTriggerEnter(Collider&) {}
+
+  // Sequences: routines that pause and go on (see Sequence). The routine runs
+  // at once up to its first pause.
+  SequenceId StartSequence(Sequence sequence);
+  void StopSequence(SequenceId id);
+  void StopAllSequences();
+  bool IsSequenceRunning(SequenceId id) const;
+  std::size_t RunningSequenceCount() const;
+
+  // Delayed calls by operation name. A delay of 0 fires in the next frame,
+  // even while the time scale is 0; longer delays count game seconds unless
+  // they ask for real time. A repeating call fires every interval after that.
+  void Invoke(std::string_view operation, float delaySeconds, TimeKind clock = TimeKind::Game);
+  void InvokeRepeating(std::string_view operation, float delaySeconds, float intervalSeconds,
+                       TimeKind clock = TimeKind::Game);
+  bool IsInvoking(std::string_view operation) const;
+  bool IsInvoking() const;
+  void CancelInvoke(std::string_view operation);
+  void CancelInvoke();
+
+  // Calls one of this behaviour's operations by name; false when it has none
+  // of that name.
+  bool CallOperation(std::string_view name, std::string_view argument = {});
+
+  bool started() const { return started_; }
+  // Whether the main loop steps it in this frame.
+  bool isLiveForSteps(std::uint64_t frame) const {
+    return live() && !IsDestroying() && steppableFrom_ <= frame;
+  }
+
+ protected:
+  virtual void Start() {}
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+
+  // Lists the operations callable by name. Called once, on first use.
+  virtual void DefineOperations(Operations&) {}
+
+ private:
+  friend class World;
+  friend class LifecycleCalls;
+
+  struct RunningSequence {
+    SequenceId id;
+    Sequence sequence;
+    bool stopped = false;
+  };
+  struct PendingCall {
+    std::string operation;
+    TimeKind clock;
+    double due;
+    std::uint64_t afterFrame;
+    float interval;  // below 0: fires once
+    bool cancelled = false;
+  };
+
+  void RunSequences();
+  void RunPendingCalls();
+  void DropStoppedSequences();
+  double Now(TimeKind clock) const;
+
+  std::vector<RunningSequence> sequences_;
+  std::vector<PendingCall> calls_;
+  std::unique_ptr<Operations> operations_;
+  SequenceId nextSequenceId_ = 1;
+  bool runningSequences_ = false;
+  bool started_ = false;
+  std::uint64_t steppableFrom_ = 0;
+  std::size_t scheduleIndex_ = kNotScheduled;
+  static constexpr std::size_t kNotScheduled = static_cast<std::size_t>(-1);
+};
+
+}  // namespace gorvak

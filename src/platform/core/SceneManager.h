@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gorvak {
+
+class World;
+
+// A scene being loaded in the background. Its progress climbs to 0.9 while
+// it loads and reaches 1 when the scene has replaced the current one, which
+// happens only once allowSceneActivation is set.
+struct SceneLoad {
+  std::string sceneName;
+  float progress = 0.0f;
+  bool allowSceneActivation = true;
+  bool isDone = false;
+};
+
+// Scenes by name. A scene's contents come from a builder registered under
+// its name; the build list gives the scenes their build indices. Loading a
+// scene replaces the current one at the end of the frame: every object not
+// kept across loads is destroyed, then the builder fills the world.
+class SceneManager {
+ public:
+  using Builder = std::function<void(World&)>;
+
+  static void Register(std::string name, Builder builder);
+  static bool IsRegistered(std::string_view name);
+  // The scenes of the build, in build-index order.
+  static void SetBuildList(std::vector<std::string> names);
+  static const std::vector<std::string>& BuildList();
+
+  static void LoadScene(std::string_view name);
+  static void LoadScene(int buildIndex);
+  static std::shared_ptr<SceneLoad> LoadSceneAsync(std::string_view name);
+
+  // Whether the scene is in the build and has a builder.
+  static bool CanLoadScene(std::string_view name);
+  static bool CanLoadScene(int buildIndex);
+
+  static const std::string& ActiveSceneName();
+  static bool HasPendingLoad();
+
+  // For the main loop, at the end of each frame.
+  static void ProcessPendingLoads(World& world);
+  // Forgets the active scene and any load under way; registered scenes and
+  // the build list stay (a fresh engine starts with no scene).
+  static void Reset();
+};
+
+}  // namespace gorvak

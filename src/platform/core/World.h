@@ -1,0 +1,129 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Handle.h"
+
+namespace gorvak {
+
+class Behaviour;
+
+// The running scene's objects, and the stepping of their behaviours. There
+// is one world at a time; the engine makes it current.
+class World {
+ public:
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  static World& Current();
+  static bool HasCurrent();
+
+  // A new empty object, at the top or under a parent.
+  GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
+
+  // Copies an object tree (a template or a live object) with all its
+  // components into the world. The copy is active if the original was.
+  GameObject* Instantiate(const GameObject& original, GameObject* parent = nullptr);
+  GameObject* Instantiate(const GameObject& original, const glm::vec3& position,
+                          const glm::quat& rotation, GameObject* parent = nullptr);
+
+  // Destroys an object (with its children) or one component at the end of
+  // this frame, or once the delay in game seconds has passed.
+  void Destroy(GameObject* object, float delaySeconds = 0.0f);
+  void Destroy(Component* component, float delaySeconds = 0.0f);
+  // Frees at once. Only for tools and tests, never from inside a callback.
+  void DestroyImmediate(GameObject* object);
+
+  // Marks a top-level object to survive scene loads.
+  void KeepAcrossLoads(GameObject* object);
+  // Destroys everything that is not kept; used when a scene is replaced.
+  void DestroySceneObjects();
+
+  // The first active object with this name, or with this path from the top
+  // ("Mission/Mission1"); none when there is none.
+  GameObject* Find(std::string_view nameOrPath) const;
+  // The same, inactive objects included.
+  GameObject* FindIncludingInactive(std::string_view nameOrPath) const;
+  std::vector<GameObject*> FindAllByName(std::string_view name, bool includeInactive = false) const;
+
+  template <class T>
+  T* FindComponent(bool includeInactive = false) const {
+    for (const auto& root : roots_) {
+      if (root->IsDestroying()) continue;
+      if (T* t = root->GetComponentInChildren<T>(includeInactive)) return t;
+    }
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> FindComponents(bool includeInactive = false) const {
+    std::vector<T*> found;
+    for (const auto& root : roots_) {
+      if (root->IsDestroying()) continue;
+      for (T* t : root->GetComponentsInChildren<T>(includeInactive)) found.push_back(t);
+    }
+    return found;
+  }
+
+  const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+  std::size_t ObjectCount() const;
+
+  // The steps of one frame, in the order the main loop calls them.
+  void RunStarts();
+  void RunFixedStep();
+  void RunUpdates();
+  void RunSequencesAndCalls();
+  void RunLateUpdates();
+  // Frees what was destroyed this frame (and delayed destroys that are due).
+  void EndFrame();
+
+ private:
+  friend class GameObject;
+  friend class Behaviour;
+  friend class Component;
+
+  struct DelayedDestroy {
+    Handle<Object> target;
+    bool isObject;
+    double due;
+  };
+
+  // Tree changes that keep the lifecycle right.
+  void AdoptRoot(std::unique_ptr<GameObject> object);
+  std::unique_ptr<GameObject> ReleaseRoot(GameObject* object);
+  void OnAttached(GameObject& owner, Component& component);
+  void OnEnabledChanged(Component& component);
+  void Wake(Component& component);
+  void Enable(Component& component);
+  void Disable(Component& component);
+  std::unique_ptr<GameObject> CopyTree(const GameObject& original);
+  void EnterWorld(GameObject& object);
+  void Activate(GameObject& object);
+  void Deactivate(GameObject& object);
+  void Schedule(Behaviour& behaviour);
+  void Unschedule(Behaviour& behaviour);
+  void MarkDestroying(GameObject& object);
+  void RunDestroyCallbacks(GameObject& object);
+  void FreeObject(GameObject& object);
+  void FreeComponent(Component& component);
+  void CompactSchedule();
+  void FlushDestroys();
+
+  std::vector<std::unique_ptr<GameObject>> roots_;
+  std::vector<Behaviour*> schedule_;
+  std::size_t scheduleHoles_ = 0;
+  std::vector<Handle<GameObject>> doomedObjects_;
+  std::vector<Handle<Component>> doomedComponents_;
+  std::vector<DelayedDestroy> delayed_;
+};
+
+}  // namespace gorvak
