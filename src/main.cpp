@@ -6,6 +6,7 @@
 #include "GameClasses.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/Engine.h"
+#include "platform/app/HostServices.h"
 #include "platform/app/Paths.h"
 #include "platform/core/Log.h"
 
@@ -28,6 +29,8 @@ int Play(const CommandLine& options) {
   Engine engine(settings);
   Log::Info(std::string("[Main] Gorvak ") + GORVAK_VERSION + (options.headless ? " headless" : "") + ", seed " +
             std::to_string(options.seed));
+  AddHostServices(engine);
+  RegisterHostClasses();
   RegisterGameClasses();
   StartGame();
   const int code = engine.Run(options.frames, options.seconds);
