@@ -1,0 +1,182 @@
+// DicEntry and the data dictionary (Part 1.1).
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "data/DataError.h"
+#include "data/DicEntry.h"
+#include "data/TextLoader.h"
+
+namespace gorvak {
+namespace {
+
+std::string ErrorOf(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const DataError& error) {
+    return error.what();
+  }
+  return "(no error)";
+}
+
+TEST(DicEntry, ConstructorsSetTheKind) {
+  EXPECT_EQ(DicEntry(true).type, EntryType::BOOL);
+  EXPECT_EQ(DicEntry(5).type, EntryType::INT);
+  EXPECT_EQ(DicEntry(5.0f).type, EntryType::FLOAT);
+  EXPECT_EQ(DicEntry("x").type, EntryType::STRING);
+  EXPECT_EQ(DicEntry(std::string("x")).type, EntryType::STRING);
+  EXPECT_EQ(DicEntry(std::make_shared<DataDictionary>()).type, EntryType::DICT);
+  EXPECT_EQ(DicEntry(std::make_shared<DataList>()).type, EntryType::LIST);
+  EXPECT_EQ(static_cast<int>(EntryType::BOOL), 1);
+  EXPECT_EQ(static_cast<int>(EntryType::LIST), 6);
+}
+
+TEST(DicEntry, GettersOfAnotherKindRaiseTheirMessage) {
+  // Each getter on an entry of every other kind.
+  const DicEntry entries[] = {DicEntry(true), DicEntry(1), DicEntry(1.0f), DicEntry("s"),
+                              DicEntry(std::shared_ptr<DataDictionary>()),
+                              DicEntry(std::shared_ptr<DataList>())};
+  struct Getter {
+    EntryType kind;
+    const char* message;
+    std::function<void(const DicEntry&)> get;
+  };
+  const Getter getters[] = {
+      {EntryType::BOOL, "Got uninitialized boolean", [](const DicEntry& e) { e.b(); }},
+      {EntryType::INT, "Got uninitialized int", [](const DicEntry& e) { e.i(); }},
+      {EntryType::FLOAT, "Got uninitialized float", [](const DicEntry& e) { e.f(); }},
+      {EntryType::STRING, "Got uninitialized string", [](const DicEntry& e) { e.s(); }},
+      {EntryType::DICT, "Got uninitialized dictionary", [](const DicEntry& e) { e.d(); }},
+      {EntryType::LIST, "Got uninitialized list", [](const DicEntry& e) { e.l(); }},
+  };
+  for (const Getter& getter : getters) {
+    for (const DicEntry& entry : entries) {
+      std::string error = ErrorOf([&] { getter.get(entry); });
+      if (entry.type == getter.kind) {
+        EXPECT_EQ(error, "(no error)");
+      } else {
+        EXPECT_EQ(error, getter.message) << EntryTypeName(entry.type);
+      }
+    }
+  }
+}
+
+TEST(DicEntry, NoConversionBetweenKinds) {
+  DataDictionary dictionary;
+  TextLoader::LoadText("SFXVolume 1\n", dictionary);
+  EXPECT_EQ(ErrorOf([&] { dictionary["SFXVolume"].f(); }), "Got uninitialized float");
+}
+
+TEST(DicEntry, SettersKeepTheKind) {
+  DicEntry entry(5);
+  entry.i(7);
+  EXPECT_EQ(entry.i(), 7);
+  entry.f(2.0f);  // stored, but the entry is still an INT
+  EXPECT_EQ(entry.type, EntryType::INT);
+  EXPECT_EQ(ErrorOf([&] { entry.f(); }), "Got uninitialized float");
+  DicEntry text("a");
+  text.s("b");
+  EXPECT_EQ(text.s(), "b");
+}
+
+TEST(DicEntry, CopySharesDictionariesAndLists) {
+  DicEntry dict(std::shared_ptr<DataDictionary>{});
+  DicEntry dictCopy(dict);
+  dictCopy.d().Set("a", DicEntry(1));
+  EXPECT_EQ(dict.d()["a"].i(), 1);
+  EXPECT_EQ(&dict.d(), &dictCopy.d());
+
+  DicEntry list(std::shared_ptr<DataList>{});
+  DicEntry listCopy = list;
+  listCopy.l().push_back(std::make_shared<DicEntry>(2));
+  EXPECT_EQ(list.l().size(), 1u);
+
+  DicEntry number(3);
+  DicEntry numberCopy(number);
+  numberCopy.i(4);
+  EXPECT_EQ(number.i(), 3);
+  DicEntry text("x");
+  DicEntry assigned(1);
+  assigned = text;
+  EXPECT_EQ(assigned.type, EntryType::STRING);
+  EXPECT_EQ(assigned.s(), "x");
+}
+
+TEST(DicEntry, CopyOfUnknownKind) {
+  DicEntry entry(1);
+  entry.type = static_cast<EntryType>(0);
+  EXPECT_EQ(ErrorOf([&] { DicEntry copy(entry); }), "Copy constructor: unknown type");
+  EXPECT_EQ(ErrorOf([&] { entry.i(); }), "Got uninitialized int");
+  EXPECT_FALSE(IsKnownEntryType(entry.type));
+}
+
+TEST(DicEntry, IsComplexProp) {
+  EXPECT_TRUE(DicEntry::NewDict()->IsComplexProp());
+  EXPECT_TRUE(DicEntry::NewList()->IsComplexProp());
+  EXPECT_FALSE(DicEntry(1).IsComplexProp());
+  EXPECT_FALSE(DicEntry("x").IsComplexProp());
+}
+
+TEST(TextLoader, HasNoInstances) {
+  EXPECT_EQ(ErrorOf([] { TextLoader loader; }),
+            "There's no need to create an instance of this class. Use TextLoader.loadText instead.");
+}
+
+TEST(DataDictionary, InsertionOrderAndReplacement) {
+  DataDictionary dictionary;
+  dictionary.Set("b", DicEntry(1));
+  dictionary.Set("a", DicEntry(2));
+  dictionary.Set("b", DicEntry(3));
+  ASSERT_EQ(dictionary.size(), 2u);
+  EXPECT_EQ(dictionary.ItemAt(0).first, "b");
+  EXPECT_EQ(dictionary.ItemAt(0).second->i(), 3);
+  EXPECT_EQ(dictionary.IndexOf("a"), 1);
+  EXPECT_EQ(dictionary.IndexOf("c"), -1);
+  EXPECT_FALSE(dictionary.Contains("B"));  // exact comparison
+}
+
+TEST(DataDictionary, MissingKey) {
+  DataDictionary dictionary;
+  EXPECT_EQ(ErrorOf([&] { dictionary["Cash"]; }),
+            "The given key 'Cash' was not present in the dictionary.");
+  EXPECT_EQ(dictionary.Find("Cash"), nullptr);
+  EXPECT_EQ(dictionary.FindShared("Cash"), nullptr);
+}
+
+TEST(DataDictionary, SharedEntries) {
+  DataDictionary a, b;
+  auto entry = std::make_shared<DicEntry>(1);
+  a.Set("x", entry);
+  b.Set("x", a.FindShared("x"));
+  b["x"].i(9);
+  EXPECT_EQ(a["x"].i(), 9);
+}
+
+TEST(DataDictionary, ManyKeysEraseAndReassign) {
+  DataDictionary dictionary;
+  for (int i = 0; i < 500; ++i) dictionary.Set("k" + std::to_string(i), DicEntry(i));
+  for (int i = 0; i < 500; i += 2) EXPECT_TRUE(dictionary.Erase("k" + std::to_string(i)));
+  EXPECT_FALSE(dictionary.Erase("k0"));
+  ASSERT_EQ(dictionary.size(), 250u);
+  for (int i = 0; i < 250; ++i) {
+    EXPECT_EQ(dictionary.ItemAt(i).first, "k" + std::to_string(2 * i + 1));
+    EXPECT_EQ(dictionary["k" + std::to_string(2 * i + 1)].i(), 2 * i + 1);
+  }
+  dictionary.Set("k1", DicEntry(-1));
+  EXPECT_EQ(dictionary.ItemAt(0).second->i(), -1);
+  dictionary.Set("k0", DicEntry(0));
+  EXPECT_EQ(dictionary.ItemAt(250).first, "k0");
+  while (dictionary.size() > 3) dictionary.Erase(dictionary.ItemAt(0).first);
+  EXPECT_EQ(dictionary.Keys(), (std::vector<std::string>{"k497", "k499", "k0"}));
+  EXPECT_EQ(dictionary["k499"].i(), 499);
+  dictionary.Clear();
+  EXPECT_TRUE(dictionary.empty());
+  dictionary.Reserve(100);
+  dictionary.Set("z", DicEntry(1));
+  EXPECT_EQ(dictionary["z"].i(), 1);
+}
+
+}  // namespace
+}  // namespace gorvak
