@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything with warnings as errors and
+# runs every test: the unit tests, a short fuzzing run of the data reader
+# and a headless run of the game.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+bash scripts/build.sh -DGORVAK_WERROR=ON
+build_dir="${GORVAK_BUILD_DIR:-build}"
+
+echo "== headless run"
+profile="$(mktemp -d)"
+trap 'rm -rf "$profile"' EXIT
+"$build_dir/src/gorvak" --headless --frames 600 --seed 1 --profile "$profile" --log-level warning
+
+if [ -x scripts/fuzz.sh ]; then
+  echo "== fuzzing the data reader"
+  bash scripts/fuzz.sh "${GORVAK_FUZZ_SECONDS:-20}"
+fi
+
+echo "== unit tests"
+export SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null
+ctest --test-dir "$build_dir" --output-on-failure -j "${GORVAK_JOBS:-$(nproc)}"
