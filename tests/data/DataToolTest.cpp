@@ -1,0 +1,161 @@
+// gorvak-data, run in-process: the tool's sources are compiled into this test.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../../tools/gorvak-data/Checkers.cpp"
+#include "../../tools/gorvak-data/DataTool.cpp"
+
+namespace gorvak::datatool {
+namespace {
+
+struct Result {
+  int code;
+  std::string out;
+  std::string err;
+};
+
+Result RunTool(std::vector<std::string> args) {
+  std::ostringstream out, err;
+  int code = Run(args, out, err);
+  return {code, out.str(), err.str()};
+}
+
+std::string WriteFile(const std::string& name, const std::string& contents) {
+  std::string path = testing::TempDir() + "gorvak_data_tool_" + name;
+  std::ofstream file(path, std::ios::binary);
+  file << contents;
+  return path;
+}
+
+TEST(GorvakData, DumpPrintsTypedJson) {
+  std::string path = WriteFile("dump.txt",
+                               "B true\r\nI 5\r\nF 2.5\r\nG 0.1\r\nH 1.0\r\nS two words\r\n"
+                               "L [1,x]\r\nD [#a:1,#b:[#c:2]]\r\nSet_Begin\r\nK 3\r\nSet_End\r\n");
+  Result r = RunTool({"dump", path});
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.out,
+            R"({"DICT":[["B",{"BOOL":true}],["I",{"INT":5}],["F",{"FLOAT":2.5}],)"
+            R"(["G",{"FLOAT":0.100000001}],["H",{"FLOAT":1.0}],["S",{"STRING":"two words"}],)"
+            R"(["L",{"LIST":[{"INT":1},{"STRING":"x"}]}],)"
+            R"(["D",{"DICT":[["a",{"INT":1}],["b",{"DICT":[["c",{"INT":2}]]}]]}],)"
+            R"(["Set",{"DICT":[["K",{"INT":3}]]}]]})"
+            "\n");
+}
+
+TEST(GorvakData, DumpFloatsReadBackExactly) {
+  std::string path = WriteFile("floats.txt", "A 0.3333333333\nB 16777217.0\nC 1e-7\nD 3.4028235e38\n");
+  Result r = RunTool({"dump", path});
+  ASSERT_EQ(r.code, 0);
+  nlohmann::json json = nlohmann::json::parse(r.out);
+  DataDictionary dictionary;
+  std::string text;
+  std::string error;
+  ASSERT_TRUE(ReadFileBytes(path, text, error));
+  TextLoader::LoadText(text, dictionary);
+  for (const auto& pair : json["DICT"]) {
+    float back = static_cast<float>(pair[1]["FLOAT"].get<double>());
+    EXPECT_EQ(back, dictionary[pair[0].get<std::string>()].f());
+  }
+}
+
+TEST(GorvakData, DumpOnErrorPrintsWhatWasReadAndTheMessageFirst) {
+  std::string path = WriteFile("bad.txt", "A 1\r\nL [1,2\r\nC 3\r\n");
+  Result r = RunTool({"dump", path});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.out, R"({"DICT":[["A",{"INT":1}],["L",{"LIST":[{"INT":1},{"INT":2}]}]]})" "\n");
+  std::string firstLine = r.err.substr(0, r.err.find('\n'));
+  EXPECT_EQ(firstLine, "Did not read ] in the following  1\\r\\nL [1,2\\r\\nC 3\\r\\n");
+  EXPECT_NE(r.err.find(path + ":2:7"), std::string::npos);
+}
+
+TEST(GorvakData, DumpEmptyAndInvalidUtf8) {
+  EXPECT_EQ(RunTool({"dump", WriteFile("empty.txt", "")}).out, "{\"DICT\":[]}\n");
+  Result r = RunTool({"dump", WriteFile("latin1.txt", "S caf\xE9\n")});
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.out, "{\"DICT\":[[\"S\",{\"STRING\":\"caf\xEF\xBF\xBD\"}]]}\n");
+}
+
+TEST(GorvakData, ByteOrderMarkIsSkipped) {
+  Result r = RunTool({"dump", WriteFile("bom.txt", "\xEF\xBB\xBF" "A 1\n")});
+  EXPECT_EQ(r.out, "{\"DICT\":[[\"A\",{\"INT\":1}]]}\n");
+}
+
+TEST(GorvakData, SaveWithOwnSaveList) {
+  std::string path = WriteFile("save.txt",
+                               "Cash 100\nVolume 1.0\nName  x y \nSaveList [Name,Cash,Volume]\nOther 1\n");
+  Result r = RunTool({"save", path});
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.out, "Name x y\r\nCash 100\r\nVolume 1.0\r\n");
+}
+
+TEST(GorvakData, SaveWithKeysAndAMissingOne) {
+  std::string path = WriteFile("keys.txt", "A 1\nB [#x:2.50]\n");
+  Result r = RunTool({"save", path, "B", "Z", "A"});
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.out, "B [#x:2.5]\r\nA 1\r\n");
+  EXPECT_NE(r.err.find("TextLoader::saveText, property Z was not found in given dictionary!"),
+            std::string::npos);
+}
+
+TEST(GorvakData, SaveWithoutSaveList) {
+  Result r = RunTool({"save", WriteFile("nolist.txt", "A 1\n")});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "TextLoader::saveText, no save list was given or found\n");
+}
+
+TEST(GorvakData, CheckPassesSilently) {
+  Result r = RunTool({"check", WriteFile("ok1.txt", "A 1\n"), WriteFile("ok2.txt", "B [x]\n")});
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "");
+}
+
+TEST(GorvakData, CheckPrintsOneLinePerFailingFile) {
+  std::string good = WriteFile("good.txt", "A 1\n");
+  std::string bad1 = WriteFile("bad1.txt", "A 1\nCash\r\nMission 1\r\n");
+  std::string bad2 = WriteFile("bad2.txt", "A 1\rB 2\n");
+  std::string missing = testing::TempDir() + "gorvak_data_tool_missing.txt";
+  Result r = RunTool({"check", bad1, good, bad2, missing});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.out, bad1 + ":2:5: Missing value for key Cash on line 2\n" + bad2 +
+                       ":1:4: No Line Feed (/n) after a Carriage Return (/r)\n" + missing +
+                       ":0:0: cannot read the file: No such file or directory\n");
+}
+
+TEST(GorvakData, CheckMessagesStayOnOneLine) {
+  std::string bad = WriteFile("multiline.txt", "L [1\nB 2\n");
+  Result r = RunTool({"check", bad});
+  EXPECT_EQ(r.out, bad + ":1:5: Did not read ] in the following L [1\\nB 2\\n\n");
+}
+
+TEST(GorvakData, CheckerTable) {
+  EXPECT_EQ(CheckerForPath("assets/SharedData.txt").kind, "data");
+  EXPECT_EQ(CheckerForPath("Globals.TXT").kind, "data");
+  EXPECT_EQ(CheckerForPath("dir.v2/noextension").kind, "data");
+  ASSERT_NE(CheckerByKind("data"), nullptr);
+  EXPECT_EQ(CheckerByKind("nothing"), nullptr);
+  Result r = RunTool({"check", "--as", "nothing", "x"});
+  EXPECT_EQ(r.code, 2);
+  Result forced = RunTool({"check", "--as", "data", WriteFile("forced.json", "A 1\n")});
+  EXPECT_EQ(forced.code, 0);
+}
+
+TEST(GorvakData, UsageErrors) {
+  EXPECT_EQ(RunTool({}).code, 2);
+  EXPECT_EQ(RunTool({"frobnicate"}).code, 2);
+  EXPECT_EQ(RunTool({"dump"}).code, 2);
+  EXPECT_EQ(RunTool({"dump", "a", "b"}).code, 2);
+  EXPECT_EQ(RunTool({"check"}).code, 2);
+  EXPECT_EQ(RunTool({"help"}).code, 0);
+  EXPECT_EQ(RunTool({"dump", testing::TempDir()}).code, 1);  // a directory
+}
+
+}  // namespace
+}  // namespace gorvak::datatool
