@@ -8,7 +8,7 @@ namespace gorvak {
 
 namespace {
 
-struct OptionSpec {
+struct OptionRow {
   const char* name;
   const char* valueName;  // none for a switch
   const char* help;
@@ -29,8 +29,8 @@ bool ParseSeconds(const std::string& text, double& value) {
   return !in.fail() && in.eof() && value >= 0.0;
 }
 
-const std::vector<OptionSpec>& Options() {
-  static const std::vector<OptionSpec> options = {
+const std::vector<OptionRow>& Options() {
+  static const std::vector<OptionRow> options = {
       {"--help", nullptr, "show this help and exit",
        [](CommandLine& c, const std::string&) { return c.help = true; }},
       {"--version", nullptr, "show the version and exit",
@@ -64,8 +64,8 @@ const std::vector<OptionSpec>& Options() {
   return options;
 }
 
-const OptionSpec* FindOption(const std::string& name) {
-  for (const OptionSpec& o : Options()) {
+const OptionRow* FindOption(const std::string& name) {
+  for (const OptionRow& o : Options()) {
     if (name == o.name) return &o;
   }
   return nullptr;
@@ -84,7 +84,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
       name = name.substr(0, equals);
       hasInlineValue = true;
     }
-    const OptionSpec* option = FindOption(name);
+    const OptionRow* option = FindOption(name);
     if (!option) {
       result.error = "unknown option " + arguments[i];
       return result;
@@ -113,7 +113,7 @@ std::string CommandLineHelp() {
   out << "Usage: gorvak [options]\n\n"
       << "Gorvak, a third-person action game. With no options it opens a window and plays.\n\n"
       << "Options:\n";
-  for (const OptionSpec& o : Options()) {
+  for (const OptionRow& o : Options()) {
     std::string left = o.name;
     if (o.valueName) left += std::string(" ") + o.valueName;
     out << "  " << left;
