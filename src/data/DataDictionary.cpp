@@ -78,6 +78,8 @@ DicEntry& DataDictionary::Set(std::string key, DicEntryPtr entry) {
         return *item.second;
       }
     }
+    // Records hold a handful of fields: one allocation for the first eight.
+    if (items_.capacity() == 0) items_.reserve(kLinearLimit);
     items_.emplace_back(std::move(key), std::move(entry));
     if (items_.size() > kLinearLimit) Rebuild(64);
     return *items_.back().second;

@@ -300,6 +300,7 @@ class Reader {
       ReadString("]");
       return;
     }
+    list.reserve(4);
     while (true) {
       SkipWhiteSpace();
       std::size_t at = pos_;
