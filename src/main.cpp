@@ -9,6 +9,8 @@
 #include "platform/app/HostServices.h"
 #include "platform/app/Paths.h"
 #include "platform/core/Log.h"
+#include "platform/input/InputScript.h"
+#include "platform/input/InputSystem.h"
 
 using namespace gorvak;
 
@@ -30,6 +32,9 @@ int Play(const CommandLine& options) {
   Log::Info(std::string("[Main] Gorvak ") + GORVAK_VERSION + (options.headless ? " headless" : "") + ", seed " +
             std::to_string(options.seed));
   AddHostServices(engine);
+  if (!options.inputScript.empty()) {
+    if (InputSystem* input = engine.GetSystem<InputSystem>()) input->SetScript(InputScript::Load(options.inputScript));
+  }
   RegisterHostClasses();
   RegisterGameClasses();
   StartGame();

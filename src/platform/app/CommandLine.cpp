@@ -58,6 +58,11 @@ const std::vector<OptionRow>& Options() {
          c.assetsDir = v;
          return !v.empty();
        }},
+      {"--input-script", "FILE", "play the timeline of presses in FILE",
+       [](CommandLine& c, const std::string& v) {
+         c.inputScript = v;
+         return !v.empty();
+       }},
       {"--log-level", "info|warning|error", "drop log lines below this level",
        [](CommandLine& c, const std::string& v) { return Log::ParseLevel(v, c.logLevel); }},
   };

@@ -20,6 +20,7 @@ struct CommandLine {
   bool seedGiven = false;
   std::string profileDir;
   std::string assetsDir;
+  std::string inputScript;
   LogLevel logLevel = LogLevel::Info;
 };
 

@@ -1,0 +1,189 @@
+#include "platform/input/InputConfig.h"
+
+#include <SDL.h>
+
+#include "platform/config/ConfigLines.h"
+
+namespace gorvak {
+
+namespace {
+
+struct NamedCode {
+  const char* name;
+  int code;
+};
+
+// The mouse's parts as the configuration names them.
+constexpr NamedCode kMouseButtons[] = {
+    {"left", SDL_BUTTON_LEFT}, {"middle", SDL_BUTTON_MIDDLE}, {"right", SDL_BUTTON_RIGHT},
+    {"x1", SDL_BUTTON_X1},     {"x2", SDL_BUTTON_X2},
+};
+constexpr NamedCode kMouseAxes[] = {
+    {"x", static_cast<int>(MouseAxis::X)},
+    {"y", static_cast<int>(MouseAxis::Y)},
+    {"wheel", static_cast<int>(MouseAxis::Wheel)},
+};
+
+int Lookup(const NamedCode* table, std::size_t size, const std::string& name) {
+  for (std::size_t i = 0; i < size; ++i) {
+    if (name == table[i].name) return table[i].code;
+  }
+  return -1;
+}
+
+// Reads the words of one line after the name and the source.
+struct LineReader {
+  const ConfigLine& line;
+  const std::string& file;
+
+  [[noreturn]] void Fail(const std::string& message) const { throw ConfigError(file, line.number, message); }
+
+  const std::string& Word(std::size_t index, const char* what) const {
+    if (index >= line.words.size()) Fail(std::string("missing ") + what);
+    return line.words[index];
+  }
+
+  int Key(std::size_t index) const {
+    const std::string& name = Word(index, "key name");
+    const int code = ScancodeFromKeyName(name);
+    if (code < 0) Fail("unknown key: " + name);
+    return code;
+  }
+
+  int PadButton(std::size_t index) const {
+    const std::string& name = Word(index, "controller button");
+    const SDL_GameControllerButton b = SDL_GameControllerGetButtonFromString(name.c_str());
+    if (b == SDL_CONTROLLER_BUTTON_INVALID) Fail("unknown controller button: " + name);
+    return static_cast<int>(b);
+  }
+};
+
+// Fills the binding from the words after the source; returns the index of
+// the first option word.
+using SourceReader = std::size_t (*)(const LineReader&, InputBinding&);
+
+std::size_t ReadKey(const LineReader& r, InputBinding& b) {
+  b.source = BindingSource::Key;
+  b.positive = r.Key(2);
+  return 3;
+}
+
+std::size_t ReadKeys(const LineReader& r, InputBinding& b) {
+  b.source = BindingSource::KeyPair;
+  b.negative = r.Key(2);
+  b.positive = r.Key(3);
+  return 4;
+}
+
+std::size_t ReadMouse(const LineReader& r, InputBinding& b) {
+  const std::string& what = r.Word(2, "mouse button or axis");
+  if (const int button = Lookup(kMouseButtons, std::size(kMouseButtons), what); button >= 0) {
+    b.source = BindingSource::MouseButton;
+    b.positive = button;
+  } else if (const int axis = Lookup(kMouseAxes, std::size(kMouseAxes), what); axis >= 0) {
+    b.source = BindingSource::MouseAxis;
+    b.positive = axis;
+  } else {
+    r.Fail("unknown mouse button or axis: " + what);
+  }
+  return 3;
+}
+
+std::size_t ReadPad(const LineReader& r, InputBinding& b) {
+  const std::string& what = r.Word(2, "controller button or axis");
+  const SDL_GameControllerAxis axis = SDL_GameControllerGetAxisFromString(what.c_str());
+  if (axis != SDL_CONTROLLER_AXIS_INVALID) {
+    b.source = BindingSource::PadAxis;
+    b.positive = static_cast<int>(axis);
+  } else {
+    b.source = BindingSource::PadButton;
+    b.positive = r.PadButton(2);
+  }
+  return 3;
+}
+
+std::size_t ReadPads(const LineReader& r, InputBinding& b) {
+  b.source = BindingSource::PadButtonPair;
+  b.negative = r.PadButton(2);
+  b.positive = r.PadButton(3);
+  return 4;
+}
+
+struct SourceSpec {
+  const char* word;
+  SourceReader read;
+};
+constexpr SourceSpec kSources[] = {
+    {"key", ReadKey}, {"keys", ReadKeys}, {"mouse", ReadMouse}, {"pad", ReadPad}, {"pads", ReadPads},
+};
+
+void ReadOption(const LineReader& r, const std::string& word, InputBinding& b) {
+  if (word == "invert") {
+    b.invert = true;
+    return;
+  }
+  const std::size_t equals = word.find('=');
+  if (equals == std::string::npos) r.Fail("unknown option: " + word);
+  const std::string key = word.substr(0, equals);
+  const float value = ParseConfigFloat(word.substr(equals + 1), r.file, r.line.number);
+  if (key == "deadzone") {
+    if (value < 0.0f || value >= 1.0f) r.Fail("deadzone must be at least 0 and below 1: " + word);
+    b.deadZone = value;
+  } else if (key == "sensitivity") {
+    b.sensitivity = value;
+  } else {
+    r.Fail("unknown option: " + word);
+  }
+}
+
+InputBinding ReadBinding(const LineReader& r) {
+  const std::string& sourceWord = r.Word(1, "source (key, keys, mouse, pad or pads)");
+  InputBinding binding;
+  for (const SourceSpec& s : kSources) {
+    if (sourceWord != s.word) continue;
+    for (std::size_t i = s.read(r, binding); i < r.line.words.size(); ++i) ReadOption(r, r.line.words[i], binding);
+    return binding;
+  }
+  r.Fail("unknown source: " + sourceWord + " (key, keys, mouse, pad or pads)");
+}
+
+}  // namespace
+
+InputConfig InputConfig::Parse(std::string_view text, const std::string& file) {
+  InputConfig config;
+  for (const ConfigLine& line : SplitConfigLines(text, file)) {
+    const LineReader reader{line, file};
+    const InputBinding binding = ReadBinding(reader);
+    config.Named(line.words[0]).bindings.push_back(binding);
+  }
+  return config;
+}
+
+InputConfig InputConfig::Load(const std::string& path) { return Parse(ReadConfigFile(path), path); }
+
+const NamedInput* InputConfig::Find(std::string_view name) const {
+  const int index = IndexOf(name);
+  return index < 0 ? nullptr : &inputs_[static_cast<std::size_t>(index)];
+}
+
+int InputConfig::IndexOf(std::string_view name) const {
+  for (std::size_t i = 0; i < inputs_.size(); ++i) {
+    if (inputs_[i].name == name) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+NamedInput& InputConfig::Named(const std::string& name) {
+  const int index = IndexOf(name);
+  if (index >= 0) return inputs_[static_cast<std::size_t>(index)];
+  inputs_.push_back({name, {}});
+  return inputs_.back();
+}
+
+int ScancodeFromKeyName(std::string_view name) {
+  const std::string text(name);
+  const SDL_Scancode code = SDL_GetScancodeFromName(text.c_str());
+  return code == SDL_SCANCODE_UNKNOWN ? -1 : static_cast<int>(code);
+}
+
+}  // namespace gorvak

@@ -1,0 +1,122 @@
+#include "platform/input/InputScript.h"
+
+#include <algorithm>
+
+#include "platform/config/ConfigLines.h"
+#include "platform/input/InputSystem.h"
+
+namespace gorvak {
+
+namespace {
+
+struct ActionSpec {
+  const char* word;
+  InputScript::Action action;
+  const char* arguments;  // for the error message
+  std::size_t count;      // words after the action
+};
+
+constexpr ActionSpec kActions[] = {
+    {"key-down", InputScript::Action::KeyDown, "KEY", 1},
+    {"key-up", InputScript::Action::KeyUp, "KEY", 1},
+    {"mouse-down", InputScript::Action::MouseDown, "BUTTON", 1},
+    {"mouse-up", InputScript::Action::MouseUp, "BUTTON", 1},
+    {"mouse-move", InputScript::Action::MouseMove, "DX DY", 2},
+    {"button-down", InputScript::Action::ButtonDown, "NAME", 1},
+    {"button-up", InputScript::Action::ButtonUp, "NAME", 1},
+    {"axis", InputScript::Action::Axis, "NAME VALUE", 2},
+};
+
+constexpr const char* kMouseButtonNames[] = {"", "left", "middle", "right", "x1", "x2"};
+
+int MouseButtonCode(const std::string& name) {
+  for (int b = 1; b < static_cast<int>(std::size(kMouseButtonNames)); ++b) {
+    if (name == kMouseButtonNames[b]) return b;
+  }
+  return -1;
+}
+
+InputScript::Step ReadStep(const ConfigLine& line, const std::string& file) {
+  const auto fail = [&](const std::string& message) { throw ConfigError(file, line.number, message); };
+  if (line.words.size() < 2) fail("expected FRAME ACTION ...");
+  InputScript::Step step;
+  const int frame = ParseConfigInt(line.words[0], file, line.number);
+  if (frame < 1) fail("frames count from 1: " + line.words[0]);
+  step.frame = static_cast<std::uint64_t>(frame);
+  const ActionSpec* spec = nullptr;
+  for (const ActionSpec& a : kActions) {
+    if (line.words[1] == a.word) spec = &a;
+  }
+  if (!spec) fail("unknown action: " + line.words[1]);
+  if (line.words.size() != 2 + spec->count) fail(std::string(spec->word) + " takes " + spec->arguments);
+  step.action = spec->action;
+  const std::string& first = line.words[2];
+  switch (step.action) {
+    case InputScript::Action::KeyDown:
+    case InputScript::Action::KeyUp:
+      step.code = ScancodeFromKeyName(first);
+      if (step.code < 0) fail("unknown key: " + first);
+      break;
+    case InputScript::Action::MouseDown:
+    case InputScript::Action::MouseUp:
+      step.code = MouseButtonCode(first);
+      if (step.code < 0) fail("unknown mouse button: " + first);
+      break;
+    case InputScript::Action::MouseMove:
+      step.x = ParseConfigFloat(first, file, line.number);
+      step.y = ParseConfigFloat(line.words[3], file, line.number);
+      break;
+    case InputScript::Action::ButtonDown:
+    case InputScript::Action::ButtonUp:
+      step.name = first;
+      break;
+    case InputScript::Action::Axis:
+      step.name = first;
+      step.x = ParseConfigFloat(line.words[3], file, line.number);
+      break;
+  }
+  return step;
+}
+
+void Apply(const InputScript::Step& step, InputSystem& input) {
+  KeyboardMouse& km = input.keyboardMouse();
+  VirtualInput& touch = input.virtualInput();
+  switch (step.action) {
+    case InputScript::Action::KeyDown:
+      return km.PressKey(step.code);
+    case InputScript::Action::KeyUp:
+      return km.ReleaseKey(step.code);
+    case InputScript::Action::MouseDown:
+      return km.PressMouseButton(step.code);
+    case InputScript::Action::MouseUp:
+      return km.ReleaseMouseButton(step.code);
+    case InputScript::Action::MouseMove:
+      return km.MoveMouse({step.x, step.y}, km.mousePosition() + glm::vec2(step.x, -step.y));
+    case InputScript::Action::ButtonDown:
+      return touch.PressButton(step.name);
+    case InputScript::Action::ButtonUp:
+      return touch.ReleaseButton(step.name);
+    case InputScript::Action::Axis:
+      return touch.SetAxis(step.name, step.x);
+  }
+}
+
+}  // namespace
+
+InputScript InputScript::Parse(std::string_view text, const std::string& file) {
+  InputScript script;
+  for (const ConfigLine& line : SplitConfigLines(text, file)) script.steps_.push_back(ReadStep(line, file));
+  std::stable_sort(script.steps_.begin(), script.steps_.end(),
+                   [](const Step& a, const Step& b) { return a.frame < b.frame; });
+  return script;
+}
+
+InputScript InputScript::Load(const std::string& path) { return Parse(ReadConfigFile(path), path); }
+
+void InputScript::ApplyFrame(std::uint64_t frame, InputSystem& input) {
+  // Steps for frames already gone (a script started late) still happen, in
+  // order, rather than being lost.
+  while (next_ < steps_.size() && steps_[next_].frame <= frame) Apply(steps_[next_++], input);
+}
+
+}  // namespace gorvak

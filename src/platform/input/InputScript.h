@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gorvak {
+
+class InputSystem;
+
+// A timeline of presses that drives a run without a player, one step a line:
+//   FRAME  key-down|key-up        KEY
+//   FRAME  mouse-down|mouse-up    left|middle|right|x1|x2
+//   FRAME  mouse-move             DX DY
+//   FRAME  button-down|button-up  "Name"     (a virtual button)
+//   FRAME  axis                   "Name" VALUE  (a virtual axis)
+// Steps for frame N are applied at the start of frame N (the first frame is
+// 1), before anything reads input, in the order they are written.
+class InputScript {
+ public:
+  enum class Action { KeyDown, KeyUp, MouseDown, MouseUp, MouseMove, ButtonDown, ButtonUp, Axis };
+
+  struct Step {
+    std::uint64_t frame = 0;
+    Action action = Action::KeyDown;
+    int code = -1;  // scancode or mouse button
+    std::string name;
+    float x = 0.0f;
+    float y = 0.0f;
+  };
+
+  // Faults raise ConfigError with the file and line.
+  static InputScript Parse(std::string_view text, const std::string& file);
+  static InputScript Load(const std::string& path);
+
+  // Applies the steps due at this frame.
+  void ApplyFrame(std::uint64_t frame, InputSystem& input);
+
+  const std::vector<Step>& steps() const { return steps_; }
+  bool finished() const { return next_ >= steps_.size(); }
+
+ private:
+  std::vector<Step> steps_;
+  std::size_t next_ = 0;
+};
+
+}  // namespace gorvak

@@ -1,0 +1,242 @@
+#include "platform/input/InputSystem.h"
+
+#include <cmath>
+#include <filesystem>
+
+#include <SDL.h>
+
+#include "platform/app/Engine.h"
+#include "platform/app/Paths.h"
+#include "platform/app/WindowBackend.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+
+namespace gorvak {
+
+namespace {
+
+InputSystem* gCurrent = nullptr;
+
+float ApplyDeadZone(float value, float deadZone) {
+  const float magnitude = std::fabs(value);
+  if (magnitude <= deadZone) return 0.0f;
+  return std::copysign((magnitude - deadZone) / (1.0f - deadZone), value);
+}
+
+float Stronger(float a, float b) { return std::fabs(b) > std::fabs(a) ? b : a; }
+
+void LoadPlayerMappings() {
+  if (Paths::DataDir().empty()) return;
+  const std::string path = Paths::DataDir() + "/" + InputSystem::kPlayerMappingsFile;
+  if (!std::filesystem::exists(path)) return;
+  const int added = GameControllers::AddMappingsFromFile(path);
+  if (added >= 0) Log::Info("[Input] " + std::to_string(added) + " controller mappings from " + path);
+}
+
+}  // namespace
+
+InputSystem::InputSystem(InputConfig config) : config_(std::move(config)), states_(config_.inputs().size()) {
+  gCurrent = this;
+}
+
+InputSystem::~InputSystem() {
+  if (gCurrent == this) gCurrent = nullptr;
+}
+
+std::unique_ptr<InputSystem> InputSystem::Create(Engine& engine) {
+  auto system = std::make_unique<InputSystem>(InputConfig::Load(Paths::AssetsDir() + "/" + kConfigPath));
+  LoadPlayerMappings();
+  if (auto* window = dynamic_cast<WindowBackend*>(&engine.backend())) {
+    InputSystem* raw = system.get();
+    window->AddEventHandler([raw](const SDL_Event& event) { raw->HandleEvent(event); });
+  }
+  return system;
+}
+
+InputSystem* InputSystem::Current() { return gCurrent; }
+
+void InputSystem::HandleEvent(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_KEYDOWN:
+      if (!event.key.repeat) keyboardMouse_.PressKey(event.key.keysym.scancode);
+      break;
+    case SDL_KEYUP:
+      keyboardMouse_.ReleaseKey(event.key.keysym.scancode);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      keyboardMouse_.PressMouseButton(event.button.button);
+      break;
+    case SDL_MOUSEBUTTONUP:
+      keyboardMouse_.ReleaseMouseButton(event.button.button);
+      break;
+    case SDL_MOUSEMOTION:
+      // Up is positive for the game's look axes; SDL counts down.
+      keyboardMouse_.MoveMouse({static_cast<float>(event.motion.xrel), -static_cast<float>(event.motion.yrel)},
+                               {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
+      break;
+    case SDL_MOUSEWHEEL:
+      keyboardMouse_.ScrollWheel(event.wheel.preciseY);
+      break;
+    case SDL_WINDOWEVENT:
+      // Keys released while another window has the focus never arrive.
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) keyboardMouse_.ReleaseAll();
+      break;
+    default:
+      break;
+  }
+}
+
+void InputSystem::FrameStart() {
+  if (script_) script_->ApplyFrame(Time::frameCount(), *this);
+  keyboardMouse_.BeginFrame();
+  controllers_.BeginFrame();
+  virtual_.BeginFrame();
+  Evaluate();
+}
+
+void InputSystem::Evaluate() {
+  const auto& inputs = config_.inputs();
+  for (std::size_t i = 0; i < inputs.size(); ++i) {
+    NamedState& state = states_[i];
+    const bool heldBefore = state.held;
+    state = NamedState{};
+    bool pressedEdge = false;
+    bool releasedEdge = false;
+    for (const InputBinding& b : inputs[i].bindings) {
+      state.value = Stronger(state.value, BindingValue(b));
+      state.held = state.held || BindingHeld(b);
+      pressedEdge = pressedEdge || BindingPressed(b);
+      releasedEdge = releasedEdge || BindingReleased(b);
+    }
+    // A tap between two frames shows both edges; a binding taking over while
+    // another is still held is no new press.
+    state.pressed = !heldBefore && (pressedEdge || state.held);
+    state.released = !state.held && (releasedEdge || heldBefore);
+  }
+}
+
+float InputSystem::BindingValue(const InputBinding& b) const {
+  float value = 0.0f;
+  switch (b.source) {
+    case BindingSource::Key:
+      value = keyboardMouse_.KeyHeld(b.positive) ? 1.0f : 0.0f;
+      break;
+    case BindingSource::KeyPair:
+      value = (keyboardMouse_.KeyHeld(b.positive) ? 1.0f : 0.0f) - (keyboardMouse_.KeyHeld(b.negative) ? 1.0f : 0.0f);
+      break;
+    case BindingSource::MouseButton:
+      value = keyboardMouse_.MouseButtonHeld(b.positive) ? 1.0f : 0.0f;
+      break;
+    case BindingSource::MouseAxis:
+      value = keyboardMouse_.MouseAxisValue(static_cast<MouseAxis>(b.positive));
+      break;
+    case BindingSource::PadButton:
+      value = controllers_.ButtonHeld(b.positive) ? 1.0f : 0.0f;
+      break;
+    case BindingSource::PadButtonPair:
+      value = (controllers_.ButtonHeld(b.positive) ? 1.0f : 0.0f) - (controllers_.ButtonHeld(b.negative) ? 1.0f : 0.0f);
+      break;
+    case BindingSource::PadAxis:
+      value = ApplyDeadZone(controllers_.AxisValue(b.positive), b.deadZone);
+      break;
+  }
+  value *= b.sensitivity;
+  return b.invert ? -value : value;
+}
+
+bool InputSystem::BindingHeld(const InputBinding& b) const {
+  switch (b.source) {
+    case BindingSource::Key:
+      return keyboardMouse_.KeyHeld(b.positive);
+    case BindingSource::KeyPair:
+      return keyboardMouse_.KeyHeld(b.positive) || keyboardMouse_.KeyHeld(b.negative);
+    case BindingSource::MouseButton:
+      return keyboardMouse_.MouseButtonHeld(b.positive);
+    case BindingSource::MouseAxis:
+      return false;  // motion is never a held button
+    case BindingSource::PadButton:
+      return controllers_.ButtonHeld(b.positive);
+    case BindingSource::PadButtonPair:
+      return controllers_.ButtonHeld(b.positive) || controllers_.ButtonHeld(b.negative);
+    case BindingSource::PadAxis:
+      return BindingValue(b) != 0.0f;
+  }
+  return false;
+}
+
+// Keys and mouse buttons keep the presses that came and went between two
+// frames; the rest is seen through the held state alone.
+bool InputSystem::BindingPressed(const InputBinding& b) const {
+  switch (b.source) {
+    case BindingSource::Key:
+      return keyboardMouse_.KeyPressedThisFrame(b.positive);
+    case BindingSource::KeyPair:
+      return keyboardMouse_.KeyPressedThisFrame(b.positive) || keyboardMouse_.KeyPressedThisFrame(b.negative);
+    case BindingSource::MouseButton:
+      return keyboardMouse_.MouseButtonPressedThisFrame(b.positive);
+    default:
+      return false;
+  }
+}
+
+bool InputSystem::BindingReleased(const InputBinding& b) const {
+  switch (b.source) {
+    case BindingSource::Key:
+      return keyboardMouse_.KeyReleasedThisFrame(b.positive);
+    case BindingSource::KeyPair:
+      return keyboardMouse_.KeyReleasedThisFrame(b.positive) || keyboardMouse_.KeyReleasedThisFrame(b.negative);
+    case BindingSource::MouseButton:
+      return keyboardMouse_.MouseButtonReleasedThisFrame(b.positive);
+    default:
+      return false;
+  }
+}
+
+const InputSystem::NamedState* InputSystem::Named(std::string_view name) const {
+  const int index = config_.IndexOf(name);
+  if (index >= 0) return &states_[static_cast<std::size_t>(index)];
+  if (reportedNames_.insert(std::string(name)).second) {
+    Log::Error("[Input] No input named \"" + std::string(name) + "\" in " + kConfigPath);
+  }
+  return nullptr;
+}
+
+float InputSystem::Axis(std::string_view name) const {
+  const NamedState* s = Named(name);
+  const float device = s ? s->value : 0.0f;
+  const std::optional<float> touch = virtual_.Axis(name);
+  return touch ? Stronger(device, *touch) : device;
+}
+
+bool InputSystem::ButtonHeld(std::string_view name) const {
+  const NamedState* s = Named(name);
+  return (s && s->held) || virtual_.ButtonHeld(name);
+}
+
+bool InputSystem::ButtonPressedThisFrame(std::string_view name) const {
+  const NamedState* s = Named(name);
+  return (s && s->pressed) || virtual_.ButtonPressedThisFrame(name);
+}
+
+bool InputSystem::ButtonReleasedThisFrame(std::string_view name) const {
+  const NamedState* s = Named(name);
+  return (s && s->released) || virtual_.ButtonReleasedThisFrame(name);
+}
+
+int InputSystem::Scancode(std::string_view keyName) const {
+  const int code = ScancodeFromKeyName(keyName);
+  if (code < 0 && reportedNames_.insert("key " + std::string(keyName)).second) {
+    Log::Error("[Input] Unknown key name \"" + std::string(keyName) + "\"");
+  }
+  return code;
+}
+
+bool InputSystem::KeyHeld(std::string_view keyName) const { return keyboardMouse_.KeyHeld(Scancode(keyName)); }
+bool InputSystem::KeyPressedThisFrame(std::string_view keyName) const {
+  return keyboardMouse_.KeyPressedThisFrame(Scancode(keyName));
+}
+bool InputSystem::KeyReleasedThisFrame(std::string_view keyName) const {
+  return keyboardMouse_.KeyReleasedThisFrame(Scancode(keyName));
+}
+
+}  // namespace gorvak

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace gorvak {
+
+// Buttons and axes pressed by something other than a device: the on-screen
+// touch controls, a test, an input script. The game reads them through the
+// same names and calls as the real ones (Input::GetButton and the rest).
+//
+// Held state changes at once. Edges are latched: a press (or release) counts
+// as pressed (released) this frame for the whole of the next frame, for every
+// reader, then clears. So a tap that presses and releases a button within
+// one frame still reads as pressed for exactly one frame.
+class VirtualInput {
+ public:
+  void PressButton(std::string_view name);
+  void ReleaseButton(std::string_view name);
+  void SetAxis(std::string_view name, float value);
+  // Forgets a virtual axis, so the devices alone drive that name again.
+  void ClearAxis(std::string_view name);
+  void ReleaseAll();
+
+  // Turns the latched edges into this frame's edges.
+  void BeginFrame();
+
+  bool ButtonHeld(std::string_view name) const;
+  bool ButtonPressedThisFrame(std::string_view name) const;
+  bool ButtonReleasedThisFrame(std::string_view name) const;
+  // The axis value, or none when nothing set this axis.
+  std::optional<float> Axis(std::string_view name) const;
+
+ private:
+  struct Button {
+    bool held = false;
+    bool pressedLatched = false;
+    bool releasedLatched = false;
+    bool pressed = false;
+    bool released = false;
+  };
+
+  const Button* FindButton(std::string_view name) const;
+
+  std::map<std::string, Button, std::less<>> buttons_;
+  std::map<std::string, float, std::less<>> axes_;
+};
+
+}  // namespace gorvak

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "platform/input/VirtualInput.h"
+#include "platform/input/VirtualJoystick.h"
+
+namespace gorvak::test {
+namespace {
+
+TEST(VirtualJoystickTest, DraggingWritesTheAxesClampedToTheRange) {
+  VirtualInput input;
+  VirtualJoystick stick(input, "Horizontal", "Vertical", 100.0f);
+  stick.SetStartPosition({200.0f, 150.0f});
+  const struct {
+    glm::vec2 pointer;
+    float x;
+    float y;
+  } cases[] = {
+      {{250.0f, 150.0f}, 0.5f, 0.0f},
+      {{200.0f, 100.0f}, 0.0f, -0.5f},
+      {{500.0f, 150.0f}, 1.0f, 0.0f},  // beyond the range: held at its edge
+      {{260.0f, 230.0f}, 0.6f, 0.8f},
+  };
+  for (const auto& c : cases) {
+    stick.Drag(c.pointer);
+    EXPECT_NEAR(*input.Axis("Horizontal"), c.x, 1e-5f);
+    EXPECT_NEAR(*input.Axis("Vertical"), c.y, 1e-5f);
+  }
+  stick.Release();
+  EXPECT_FLOAT_EQ(*input.Axis("Horizontal"), 0.0f);
+  EXPECT_FLOAT_EQ(*input.Axis("Vertical"), 0.0f);
+}
+
+TEST(VirtualJoystickTest, MovingTheStickToAnotherCornerRestsItThere) {
+  VirtualInput input;
+  VirtualJoystick stick(input, "Horizontal", "Vertical", 100.0f);
+  stick.SetStartPosition({100.0f, 100.0f});
+  stick.Drag({150.0f, 100.0f});
+  stick.SetStartPosition({1180.0f, 100.0f});  // flipped layout
+  EXPECT_FLOAT_EQ(*input.Axis("Horizontal"), 0.0f);
+  EXPECT_EQ(stick.knobPosition(), glm::vec2(1180.0f, 100.0f));
+  stick.Drag({1130.0f, 100.0f});
+  EXPECT_FLOAT_EQ(*input.Axis("Horizontal"), -0.5f);
+}
+
+TEST(VirtualJoystickTest, SwitchingTheAxesLetsGoOfTheOldOnes) {
+  VirtualInput input;
+  VirtualJoystick stick(input, "Horizontal", "Vertical", 100.0f);
+  stick.Drag({50.0f, 0.0f});
+  stick.SetAxes("Mouse X", "Mouse Y");
+  EXPECT_FLOAT_EQ(*input.Axis("Horizontal"), 0.0f);
+  EXPECT_FLOAT_EQ(*input.Axis("Mouse X"), 0.5f);
+}
+
+TEST(VirtualJoystickTest, AStickLimitedToOneAxisLeavesTheOtherAlone) {
+  VirtualInput input;
+  VirtualJoystick stick(input, "Horizontal", "Vertical", 100.0f);
+  stick.SetAxesToUse(StickAxes::OnlyHorizontal);
+  stick.Drag({30.0f, 80.0f});
+  EXPECT_FLOAT_EQ(*input.Axis("Horizontal"), 0.3f);
+  EXPECT_FALSE(input.Axis("Vertical").has_value());
+}
+
+}  // namespace
+}  // namespace gorvak::test
