@@ -1,0 +1,188 @@
+#include "platform/animation/ControllerFile.h"
+
+#include <filesystem>
+#include <functional>
+#include <map>
+
+#include "platform/animation/AssetLines.h"
+#include "platform/animation/ClipFile.h"
+
+namespace gorvak {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Reader {
+  std::string file;
+  AnimatorController controller;
+  std::map<std::string, std::shared_ptr<const AnimationClip>> clips;
+
+  AnimatorLayer& Layer(const AssetLine& line) {
+    if (controller.layers.empty()) line.Fail("\"" + line.word(0) + "\" before any layer");
+    return controller.layers.back();
+  }
+
+  std::shared_ptr<const AnimationClip> Clip(const AssetLine& line, const std::string& clipName) const {
+    const auto found = clips.find(clipName);
+    if (found == clips.end()) line.Fail("no clip \"" + clipName + "\" (is the clips folder named first?)");
+    return found->second;
+  }
+
+  void ReadClips(const AssetLine& line) {
+    line.ExpectWords(2, 2);
+    const fs::path folder = fs::path(file).parent_path() / line.word(1);
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+      if (entry.path().extension() != ".clip") continue;
+      auto clip = std::make_shared<AnimationClip>(LoadClipFile(entry.path().string()));
+      clips[clip->name] = std::move(clip);
+    }
+    if (error) line.Fail("cannot read the clips folder " + folder.string());
+  }
+
+  void ReadParameter(const AssetLine& line, ParameterKind kind) {
+    line.ExpectWords(2, 3);
+    const std::string& name = line.word(1);
+    if (controller.Parameter(name)) line.Fail("parameter \"" + name + "\" twice");
+    float initial = 0.0f;
+    if (line.size() > 2) {
+      if (kind == ParameterKind::Bool || kind == ParameterKind::Trigger) initial = line.Bool(2) ? 1.0f : 0.0f;
+      if (kind == ParameterKind::Int) initial = static_cast<float>(line.Int(2));
+      if (kind == ParameterKind::Float) initial = line.Float(2);
+    }
+    controller.parameters.push_back({name, kind, initial});
+  }
+
+  void ReadLayer(const AssetLine& line) {
+    if (line.size() < 3 || (line.size() > 3 && line.word(3) != "mask") || line.size() == 4) {
+      line.Fail("a layer reads: layer NAME WEIGHT [mask BONE...]");
+    }
+    if (controller.LayerIndex(line.word(1)) >= 0) line.Fail("layer \"" + line.word(1) + "\" twice");
+    AnimatorLayer layer;
+    layer.name = line.word(1);
+    layer.weight = line.Float(2);
+    layer.mask.assign(line.words.begin() + std::min<std::ptrdiff_t>(4, line.size()), line.words.end());
+    controller.layers.push_back(std::move(layer));
+  }
+
+  void ReadState(const AssetLine& line) {
+    AnimatorLayer& layer = Layer(line);
+    AnimatorState state;
+    state.name = line.word(1);
+    if (layer.StateIndex(state.name) >= 0) line.Fail("state \"" + state.name + "\" twice in the layer");
+    std::size_t next = 2;
+    if (line.size() > 2 && line.word(2) == "blend") {
+      state.blendX = line.word(3);
+      state.blendY = line.word(4);
+      next = 5;
+    } else if (line.size() > 2 && line.word(2) != "speed") {
+      state.clip = Clip(line, line.word(2));
+      next = 3;
+    }
+    if (next < line.size()) {
+      if (line.word(next) != "speed" || next + 2 != line.size()) line.Fail("after the clip only \"speed S\" may follow");
+      state.speed = line.Float(next + 1);
+    }
+    layer.states.push_back(std::move(state));
+  }
+
+  void ReadMotion(const AssetLine& line) {
+    line.ExpectWords(4, 4);
+    AnimatorLayer& layer = Layer(line);
+    if (layer.states.empty() || layer.states.back().blendX.empty()) line.Fail("\"motion\" outside a blend state");
+    layer.states.back().motions.push_back({Clip(line, line.word(1)), glm::vec2(line.Float(2), line.Float(3))});
+  }
+
+  Condition ReadCondition(const AssetLine& line, std::size_t& at) const {
+    Condition c;
+    std::string name = line.word(at++);
+    if (name.starts_with('!')) {
+      c.test = Condition::Test::IsFalse;
+      name.erase(0, 1);
+    }
+    c.parameter = name;
+    const ParameterSpec* spec = controller.Parameter(name);
+    if (!spec) line.Fail("no parameter \"" + name + "\"");
+    if (spec->kind == ParameterKind::Bool || spec->kind == ParameterKind::Trigger) return c;
+    static const std::map<std::string, Condition::Test> kTests = {
+        {">", Condition::Test::Greater}, {"<", Condition::Test::Less},
+        {"==", Condition::Test::Equals}, {"!=", Condition::Test::NotEquals}};
+    const auto test = kTests.find(line.word(at));
+    if (test == kTests.end()) line.Fail("a number parameter is compared with >, <, == or !=");
+    c.test = test->second;
+    c.value = line.Float(at + 1);
+    at += 2;
+    return c;
+  }
+
+  void ReadTransition(const AssetLine& line) {
+    AnimatorLayer& layer = Layer(line);
+    Transition t;
+    t.from = line.word(1) == "any" ? std::string() : line.word(1);
+    t.to = line.word(2);
+    t.blendSeconds = line.Float(3);
+    if (!t.from.empty() && layer.StateIndex(t.from) < 0) line.Fail("no state \"" + t.from + "\" in the layer");
+    if (layer.StateIndex(t.to) < 0) line.Fail("no state \"" + t.to + "\" in the layer");
+    std::size_t at = 4;
+    if (at < line.size() && line.word(at) == "exit") {
+      t.exitAt = line.Float(at + 1);
+      at += 2;
+    }
+    if (at < line.size()) {
+      if (line.word(at++) != "when") line.Fail("expected \"when\" or \"exit\"");
+      t.conditions.push_back(ReadCondition(line, at));
+      while (at < line.size()) {
+        if (line.word(at++) != "and") line.Fail("conditions are joined with \"and\"");
+        t.conditions.push_back(ReadCondition(line, at));
+      }
+    }
+    if (t.conditions.empty() && t.exitAt < 0.0f) line.Fail("a transition needs a condition or an exit point");
+    layer.transitions.push_back(std::move(t));
+  }
+
+  void Read(const AssetLine& line) {
+    using Statement = std::function<void(Reader&, const AssetLine&)>;
+    static const std::map<std::string, Statement> kStatements = {
+        {"clips", &Reader::ReadClips},
+        {"float", [](Reader& r, const AssetLine& l) { r.ReadParameter(l, ParameterKind::Float); }},
+        {"int", [](Reader& r, const AssetLine& l) { r.ReadParameter(l, ParameterKind::Int); }},
+        {"bool", [](Reader& r, const AssetLine& l) { r.ReadParameter(l, ParameterKind::Bool); }},
+        {"trigger", [](Reader& r, const AssetLine& l) { r.ReadParameter(l, ParameterKind::Trigger); }},
+        {"layer", &Reader::ReadLayer},
+        {"state", &Reader::ReadState},
+        {"motion", &Reader::ReadMotion},
+        {"transition", &Reader::ReadTransition},
+    };
+    const auto statement = kStatements.find(line.word(0));
+    if (statement == kStatements.end()) line.Fail("unknown statement \"" + line.word(0) + "\"");
+    statement->second(*this, line);
+  }
+
+  void CheckFinished() const {
+    if (controller.layers.empty()) throw AnimationFileError(file + ": a controller needs a layer");
+    for (const AnimatorLayer& layer : controller.layers) {
+      if (layer.states.empty()) throw AnimationFileError(file + ": layer \"" + layer.name + "\" has no state");
+      for (const AnimatorState& state : layer.states) {
+        if (!state.blendX.empty() && state.motions.empty()) {
+          throw AnimationFileError(file + ": blend state \"" + state.name + "\" has no motion");
+        }
+      }
+    }
+  }
+};
+
+}  // namespace
+
+std::shared_ptr<const AnimatorController> ParseController(std::string_view text, const std::string& file) {
+  Reader reader{file, {}, {}};
+  reader.controller.name = fs::path(file).stem().string();
+  for (const AssetLine& line : SplitAssetLines(text, file)) reader.Read(line);
+  reader.CheckFinished();
+  return std::make_shared<const AnimatorController>(std::move(reader.controller));
+}
+
+std::shared_ptr<const AnimatorController> LoadControllerFile(const std::string& path) {
+  return ParseController(ReadAssetFile(path), path);
+}
+
+}  // namespace gorvak
