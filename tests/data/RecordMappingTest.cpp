@@ -1,0 +1,184 @@
+// Record mapping through field tables (Part 1.5).
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "data/DataError.h"
+#include "data/GenericFunctionsScript.h"
+#include "data/TextLoader.h"
+
+namespace gorvak {
+
+// Records shaped like the game's tuning records, with a base class.
+struct ItemRecord {
+  std::string name = "Item";
+  std::int32_t price = 100;
+  bool unlocked = false;
+  GORVAK_DATA_RECORD(ItemRecord)
+};
+
+struct WeaponRecord : ItemRecord {
+  GORVAK_NESTED_ENUM(Mode, Single, Burst, Auto)
+  float damage = 10.0f;
+  glm::vec3 offset{0.0f};
+  glm::vec2 spread{0.5f, 0.5f};
+  std::vector<std::string> sounds;
+  Mode mode = Mode::Single;
+  std::int32_t price = 5;  // hides the base class's field of the same name
+  GORVAK_DATA_RECORD(WeaponRecord)
+};
+
+GORVAK_DATA_FIELDS(ItemRecord) {
+  fields.Add(GORVAK_FIELD(ItemRecord, name));
+  fields.Add(GORVAK_FIELD(ItemRecord, price));
+  fields.Add(GORVAK_FIELD(ItemRecord, unlocked));
+}
+
+GORVAK_DATA_FIELDS(WeaponRecord) {
+  fields.Inherit<ItemRecord>();
+  fields.Add(GORVAK_FIELD(WeaponRecord, damage));
+  fields.Add(GORVAK_FIELD(WeaponRecord, offset));
+  fields.Add(GORVAK_FIELD(WeaponRecord, spread));
+  fields.Add(GORVAK_FIELD(WeaponRecord, sounds));
+  fields.Add(GORVAK_FIELD(WeaponRecord, mode));
+  fields.Add(GORVAK_FIELD(WeaponRecord, price));
+}
+
+// A family filled through a pointer to its base.
+struct VehicleRecord {
+  float mass = 1000.0f;
+  virtual ~VehicleRecord() = default;
+  GORVAK_DATA_RECORD_VIRTUAL(VehicleRecord)
+};
+
+struct TankRecord : VehicleRecord {
+  float turretSpeed = 30.0f;
+  GORVAK_DATA_RECORD_OVERRIDE(TankRecord)
+};
+
+GORVAK_DATA_FIELDS(VehicleRecord) { fields.Add(GORVAK_FIELD(VehicleRecord, mass)); }
+
+GORVAK_DATA_FIELDS(TankRecord) {
+  fields.Inherit<VehicleRecord>();
+  fields.Add(GORVAK_FIELD(TankRecord, turretSpeed));
+}
+
+namespace {
+
+DataDictionary Dict(const std::string& entry) {
+  DataDictionary outer;
+  TextLoader::LoadText("R " + entry + "\n", outer);
+  return outer["R"].d();
+}
+
+std::string ErrorOf(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const DataError& error) {
+    return error.what();
+  }
+  return "(no error)";
+}
+
+TEST(RecordMapping, FillsFieldsByNameAndKeepsDefaults) {
+  WeaponRecord weapon;
+  DataDictionary data = Dict(
+      "[#damage:25.5,#offset:[0.1,-0.2,0.5,9.0],#spread:[1.0,2.0],#sounds:[Fire_SFX,Reload_SFX],"
+      "#mode:Burst,#unknownKey:1,#unlocked:true]");
+  WeaponRecord& same = GenericFunctionsScript::ParseDictionaryToClass(data, weapon);
+  EXPECT_EQ(&same, &weapon);
+  EXPECT_EQ(weapon.damage, 25.5f);
+  EXPECT_EQ(weapon.offset, glm::vec3(0.1f, -0.2f, 0.5f));
+  EXPECT_EQ(weapon.spread, glm::vec2(1.0f, 2.0f));
+  EXPECT_EQ(weapon.sounds, (std::vector<std::string>{"Fire_SFX", "Reload_SFX"}));
+  EXPECT_EQ(weapon.mode, WeaponRecord::Mode::Burst);
+  EXPECT_TRUE(weapon.unlocked);
+  EXPECT_EQ(weapon.name, "Item");  // no key: default kept
+  EXPECT_EQ(weapon.price, 5);
+}
+
+TEST(RecordMapping, InheritedFieldsComeFirst) {
+  const auto& fields = WeaponRecord::DataFields().fields();
+  std::vector<std::string> names;
+  for (const auto& field : fields) names.push_back(field.name);
+  // "price" is declared by both; the derived one takes the inherited place.
+  EXPECT_EQ(names, (std::vector<std::string>{"name", "price", "unlocked", "damage", "offset", "spread",
+                                             "sounds", "mode"}));
+  EXPECT_EQ(WeaponRecord::DataFields().Find("mode")->kind, FieldKind::Enum);
+  WeaponRecord weapon;
+  GenericFunctionsScript::ParseDictionaryToClass(Dict("[#price:7]"), weapon);
+  EXPECT_EQ(weapon.price, 7);
+  EXPECT_EQ(static_cast<ItemRecord&>(weapon).price, 100);
+}
+
+TEST(RecordMapping, FillsInLayers) {
+  WeaponRecord weapon;
+  GenericFunctionsScript::ParseDictionaryToClass(Dict("[#damage:5.0,#name:General]"), weapon);
+  GenericFunctionsScript::ParseDictionaryToClass(Dict("[#damage:8.0]"), weapon);
+  EXPECT_EQ(weapon.damage, 8.0f);
+  EXPECT_EQ(weapon.name, "General");
+}
+
+TEST(RecordMapping, RecordThroughBasePointerUsesItsOwnTable) {
+  auto tank = std::make_shared<TankRecord>();
+  std::shared_ptr<VehicleRecord> vehicle = tank;
+  GenericFunctionsScript::ParseDictionaryToClass(Dict("[#mass:5000.0,#turretSpeed:45.0]"), vehicle);
+  EXPECT_EQ(tank->mass, 5000.0f);
+  EXPECT_EQ(tank->turretSpeed, 45.0f);
+}
+
+struct KindErrorCase {
+  const char* entry;
+  const char* message;
+};
+
+class KindErrors : public testing::TestWithParam<KindErrorCase> {};
+
+TEST_P(KindErrors, RaiseTheGettersErrors) {
+  WeaponRecord weapon;
+  DataDictionary data = Dict(GetParam().entry);
+  EXPECT_EQ(ErrorOf([&] { GenericFunctionsScript::ParseDictionaryToClass(data, weapon); }),
+            GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RecordMapping, KindErrors,
+    testing::Values(
+        KindErrorCase{"[#damage:2]", "Got uninitialized float"},  // an INT for a float field
+        KindErrorCase{"[#unlocked:1]", "Got uninitialized boolean"},
+        KindErrorCase{"[#price:7.0]", "Got uninitialized int"},
+        KindErrorCase{"[#name:12]", "Got uninitialized string"},
+        KindErrorCase{"[#sounds:Fire]", "Got uninitialized list"},
+        KindErrorCase{"[#sounds:[a,1]]", "Got uninitialized string"},
+        KindErrorCase{"[#offset:[1.0,2.0]]",
+                      "Index was out of range. Must be non-negative and less than the size of the "
+                      "collection."},
+        KindErrorCase{"[#offset:[1,2,3]]", "Got uninitialized float"},
+        KindErrorCase{"[#spread:[1.0]]",
+                      "Index was out of range. Must be non-negative and less than the size of the "
+                      "collection."},
+        KindErrorCase{"[#mode:burst]", "Requested value 'burst' was not found."},
+        KindErrorCase{"[#mode:3]", "Got uninitialized string"},
+        KindErrorCase{"[#mode:[Auto]]", "Got uninitialized string"}));
+
+TEST(RecordMapping, FieldsBeforeAnErrorStaySet) {
+  WeaponRecord weapon;
+  EXPECT_THROW(GenericFunctionsScript::ParseDictionaryToClass(Dict("[#name:Gun,#damage:2]"), weapon),
+               DataError);
+  EXPECT_EQ(weapon.name, "Gun");
+  EXPECT_EQ(weapon.damage, 10.0f);
+}
+
+TEST(RecordMapping, EnumerationByNumberText) {
+  DicEntry byNumber("2");
+  EXPECT_EQ(EnumFromEntry<WeaponRecord::Mode>(byNumber), WeaponRecord::Mode::Auto);
+  EXPECT_EQ(ErrorOf([] { EnumFromEntry<WeaponRecord::Mode>(DicEntry("3")); }),
+            "Requested value '3' was not found.");
+  EXPECT_EQ(EnumName(WeaponRecord::Mode::Burst), "Burst");
+  EXPECT_EQ(EnumNames<WeaponRecord::Mode>().size(), 3u);
+}
+
+}  // namespace
+}  // namespace gorvak
