@@ -2,6 +2,8 @@
 
 #include "platform/app/Engine.h"
 #include "platform/input/InputSystem.h"
+#include "platform/ui/UiClasses.h"
+#include "platform/ui/UiSystem.h"
 
 namespace gorvak {
 
@@ -9,8 +11,10 @@ namespace gorvak {
 // physics, audio, rendering.
 void AddHostServices(Engine& engine) {
   engine.AddSystem(InputSystem::Create(engine));
+  // The interface draws last, over the 3D picture.
+  engine.AddSystem(std::make_unique<UiSystem>(engine));
 }
 
-void RegisterHostClasses() {}
+void RegisterHostClasses() { RegisterUiClasses(); }
 
 }  // namespace gorvak

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/ui/UiTypes.h"
+
+namespace gorvak {
+
+class Graphic;
+
+// Draws the interface over the finished 3D picture: every shown graphic as
+// textured triangles, in canvas order, with alpha blending. Needs a current
+// OpenGL 3.3 context; it makes its GPU objects on first use.
+class CanvasRenderer {
+ public:
+  CanvasRenderer() = default;
+  ~CanvasRenderer();
+  CanvasRenderer(const CanvasRenderer&) = delete;
+  CanvasRenderer& operator=(const CanvasRenderer&) = delete;
+
+  // Draws all canvases into the bound framebuffer of this pixel size.
+  void Draw(int width, int height);
+
+ private:
+  struct GpuTexture {
+    unsigned id = 0;
+    std::uint64_t version = 0;
+  };
+
+  void Prepare();
+  unsigned TextureFor(const std::shared_ptr<UiTexture>& texture);
+  void Flush(std::vector<float>& vertices, unsigned texture);
+
+  unsigned program_ = 0;
+  unsigned vertexArray_ = 0;
+  unsigned buffer_ = 0;
+  unsigned white_ = 0;
+  int screenLocation_ = -1;
+  std::map<const UiTexture*, GpuTexture> textures_;
+  // Keeps textures alive while they have GPU copies, so addresses stay unique.
+  std::map<const UiTexture*, std::shared_ptr<UiTexture>> owners_;
+};
+
+}  // namespace gorvak

@@ -1,0 +1,36 @@
+#include "platform/ui/TextureFile.h"
+
+#include <cstring>
+#include <map>
+
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb_image.h>
+
+#include "platform/core/Log.h"
+#include "platform/resources/ResourceStore.h"
+
+namespace gorvak {
+
+std::shared_ptr<UiTexture> LoadTextureFile(std::string_view resourcePath) {
+  static std::map<std::string, std::shared_ptr<UiTexture>, std::less<>> cache;
+  if (auto found = cache.find(resourcePath); found != cache.end()) return found->second;
+  const auto file = ResourceStore::Resolve(resourcePath, {".png"});
+  if (!file) {
+    Log::Warning("[Texture] Texture not found: " + std::string(resourcePath));
+    return nullptr;
+  }
+  int width = 0, height = 0, channels = 0;
+  unsigned char* pixels = stbi_load(file->string().c_str(), &width, &height, &channels, 4);
+  if (!pixels) {
+    Log::Error("[Texture] " + file->string() + ": " + stbi_failure_reason());
+    return nullptr;
+  }
+  auto texture = std::make_shared<UiTexture>(width, height);
+  std::memcpy(texture->rgba.data(), pixels, texture->rgba.size());
+  stbi_image_free(pixels);
+  cache.emplace(std::string(resourcePath), texture);
+  return texture;
+}
+
+}  // namespace gorvak
