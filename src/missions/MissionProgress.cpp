@@ -186,7 +186,7 @@ MissionDataPtr GetMissionByID(const std::vector<MissionDataPtr>& aProgress, int 
 void Store(std::vector<MissionDataPtr>& aProgress, const MissionDataPtr& aMissionData,
            bool aGorvakDead, const MedalAdvance& anAdvanceMedal) {
   MissionData& played = *aMissionData;
-  auto advance = [&anAdvanceMedal](std::string_view medal) {
+  auto advance = [&anAdvanceMedal](int medal) {
     if (anAdvanceMedal) anAdvanceMedal(medal);
   };
   int index = GetMissionIndex(aProgress, played);
@@ -195,16 +195,16 @@ void Store(std::vector<MissionDataPtr>& aProgress, const MissionDataPtr& aMissio
       played.totalScore = 0;
       played.totalTime = 0;
     } else {
-      advance("FIRSTBLOOD");
-      advance("MISSIONMASTER");
+      advance(FIRSTBLOOD);
+      advance(MISSIONMASTER);
     }
     aProgress.push_back(aMissionData);
   } else {
     MissionData& stored = *aProgress[static_cast<std::size_t>(index)];
     if (!stored.completed && played.completed) {
       stored.completed = true;
-      advance("FIRSTBLOOD");
-      advance("MISSIONMASTER");
+      advance(FIRSTBLOOD);
+      advance(MISSIONMASTER);
     }
     if (played.completed) {
       if (played.totalScore > stored.totalScore) stored.totalScore = played.totalScore;
@@ -212,7 +212,7 @@ void Store(std::vector<MissionDataPtr>& aProgress, const MissionDataPtr& aMissio
     }
     if (!stored.hiddenPackage && played.hiddenPackage) stored.hiddenPackage = true;
   }
-  if (aGorvakDead && !played.completed) advance("MANDOWN");
+  if (aGorvakDead && !played.completed) advance(MANDOWN);
 }
 
 }  // namespace MissionProgress

@@ -38,9 +38,14 @@ int GetMissionIndex(const std::vector<MissionDataPtr>& aProgress, const MissionD
 // The first record with that number, or none.
 MissionDataPtr GetMissionByID(const std::vector<MissionDataPtr>& aProgress, int anID);
 
-// Called with "FIRSTBLOOD", "MISSIONMASTER" or "MANDOWN" when that medal is
-// to advance by 1 if not yet obtained (MedalsBaseManager, Part 2.7).
-using MedalAdvance = std::function<void(std::string_view aMedal)>;
+// The medals this Part advances (MedalsManager.Medal numbers, Part 2.7).
+constexpr int FIRSTBLOOD = 1;
+constexpr int MANDOWN = 2;
+constexpr int MISSIONMASTER = 9;
+
+// Called with a medal number when that medal is to advance by 1 if it is
+// not yet obtained (MedalsBaseManager.IsMedalObtained and UpdateMedal).
+using MedalAdvance = std::function<void(int aMedal)>;
 
 // StoreMissionProgress: merges the mission just played into the records
 // (appending the record itself when its mission has none yet).

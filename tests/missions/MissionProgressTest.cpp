@@ -181,11 +181,11 @@ TEST(MissionProgress, Lookups) {
   EXPECT_EQ(MP::GetMissionByID(progress, 2), nullptr);
 }
 
-// Medals advanced through the callback, counted by name.
+// Medals advanced through the callback, counted by number.
 struct Medals {
-  std::map<std::string, int> advanced;
+  std::map<int, int> advanced;
   MP::MedalAdvance Advance() {
-    return [this](std::string_view medal) { ++advanced[std::string(medal)]; };
+    return [this](int medal) { ++advanced[medal]; };
   }
 };
 
@@ -201,26 +201,26 @@ TEST(MissionProgress, FirstFailThenComplete) {
   EXPECT_EQ(progress[0], failed);  // the record itself is stored
   EXPECT_EQ(progress[0]->totalScore, 0);
   EXPECT_EQ(progress[0]->totalTime, 0);
-  EXPECT_EQ(medals.advanced["MANDOWN"], 1);
+  EXPECT_EQ(medals.advanced[MP::MANDOWN], 1);
 
   MP::Store(progress, Record(1, true, 61250, 4200, false), false, medals.Advance());
   ASSERT_EQ(progress.size(), 1u);
   EXPECT_TRUE(progress[0]->completed);
   EXPECT_EQ(progress[0]->totalScore, 4200);
   EXPECT_EQ(progress[0]->totalTime, 61250);
-  EXPECT_EQ(medals.advanced["FIRSTBLOOD"], 1);
-  EXPECT_EQ(medals.advanced["MISSIONMASTER"], 1);
+  EXPECT_EQ(medals.advanced[MP::FIRSTBLOOD], 1);
+  EXPECT_EQ(medals.advanced[MP::MISSIONMASTER], 1);
 }
 
 TEST(MissionProgress, CompleteAgainWorseTimeBetterScore) {
   std::vector<MissionDataPtr> progress;
   Medals medals;
   MP::Store(progress, Record(2, true, 50000, 1000, false), false, medals.Advance());
-  EXPECT_EQ(medals.advanced["FIRSTBLOOD"], 1);
+  EXPECT_EQ(medals.advanced[MP::FIRSTBLOOD], 1);
   MP::Store(progress, Record(2, true, 70000, 3000, false), false, medals.Advance());
   EXPECT_EQ(progress[0]->totalTime, 50000);
   EXPECT_EQ(progress[0]->totalScore, 3000);
-  EXPECT_EQ(medals.advanced["FIRSTBLOOD"], 1);  // only the first completion
+  EXPECT_EQ(medals.advanced[MP::FIRSTBLOOD], 1);  // only the first completion
   MP::Store(progress, Record(2, true, 40000, 10, false), false, medals.Advance());
   EXPECT_EQ(progress[0]->totalTime, 40000);
   EXPECT_EQ(progress[0]->totalScore, 3000);
@@ -238,7 +238,7 @@ TEST(MissionProgress, PackageFoundThenDeath) {
   MP::Store(progress, Record(1, false, 0, 0, true), true, medals.Advance());
   EXPECT_TRUE(progress[0]->hiddenPackage);
   EXPECT_FALSE(progress[0]->completed);
-  EXPECT_EQ(medals.advanced["MANDOWN"], 1);
+  EXPECT_EQ(medals.advanced[MP::MANDOWN], 1);
 }
 
 TEST(MissionProgress, DeathInACompletedMissionIsNoManDown) {
@@ -246,8 +246,8 @@ TEST(MissionProgress, DeathInACompletedMissionIsNoManDown) {
   Medals medals;
   // Set-up copies the stored completion into the played record (Part 2.1).
   MP::Store(progress, Record(1, true, 100, 100, false), true, medals.Advance());
-  EXPECT_EQ(medals.advanced.count("MANDOWN"), 0u);
-  EXPECT_EQ(medals.advanced.count("FIRSTBLOOD"), 0u);
+  EXPECT_EQ(medals.advanced.count(MP::MANDOWN), 0u);
+  EXPECT_EQ(medals.advanced.count(MP::FIRSTBLOOD), 0u);
 }
 
 }  // namespace
