@@ -1,0 +1,95 @@
+#include "platform/render/DrawList.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Layers.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderScene.h"
+#include "platform/render/SurfaceRenderer.h"
+
+namespace gorvak {
+
+namespace {
+
+using Planes = std::array<glm::vec4, 6>;
+
+// The six planes of the view volume, pointing inward.
+Planes FrustumPlanes(const glm::mat4& m) {
+  const glm::vec4 row0(m[0][0], m[1][0], m[2][0], m[3][0]);
+  const glm::vec4 row1(m[0][1], m[1][1], m[2][1], m[3][1]);
+  const glm::vec4 row2(m[0][2], m[1][2], m[2][2], m[3][2]);
+  const glm::vec4 row3(m[0][3], m[1][3], m[2][3], m[3][3]);
+  Planes planes = {row3 + row0, row3 - row0, row3 + row1, row3 - row1, row3 + row2, row3 - row2};
+  for (glm::vec4& p : planes) p /= glm::length(glm::vec3(p));
+  return planes;
+}
+
+bool SphereInside(const Planes& planes, const glm::vec3& center, float radius) {
+  for (const glm::vec4& p : planes) {
+    if (glm::dot(glm::vec3(p), center) + p.w < -radius) return false;
+  }
+  return true;
+}
+
+int LookBits(const Material& m) {
+  return static_cast<int>(m.blendMode) | (m.lit ? 4 : 0) | (m.receiveFog ? 8 : 0) | (m.twoSided ? 16 : 0);
+}
+
+const Material& DefaultMaterial() {
+  static const Material material("Default");
+  return material;
+}
+
+}  // namespace
+
+std::size_t DrawList::KeyHash::operator()(const Key& k) const {
+  return std::hash<std::uint64_t>()(k.mesh) ^ (std::hash<const void*>()(k.texture) << 1) ^
+         (static_cast<std::size_t>(k.look) << 7);
+}
+
+void DrawList::Build(const View& view) {
+  for (DrawGroup& group : opaque_) group.instances.clear();
+  opaque_.clear();
+  transparent_.clear();
+  index_.clear();
+  visible_ = 0;
+  const Planes planes = FrustumPlanes(view.viewProj);
+  for (SurfaceRenderer* renderer : RenderScene::renderers()) {
+    if (view.shadowCastersOnly && !renderer->castShadows) continue;
+    const int layer = renderer->gameObject().layer();
+    if (layer < 0 || layer >= Layers::kCount || !(view.cullingMask & Layers::Bit(layer))) continue;
+    const Mesh* mesh = renderer->DrawnMesh();
+    if (!mesh || mesh->triangles().empty()) continue;
+    const glm::mat4 model = renderer->DrawnMatrix();
+    const Bounds box = mesh->bounds().Transformed(model);
+    const float radius = glm::length(box.extents);
+    if (view.camera && !view.camera->Draws(layer, box.center)) continue;
+    const float distance = glm::distance(view.eye, box.center);
+    if (view.drawDistance > 0.0f && layer != Layers::kSkybox && distance - radius > view.drawDistance) continue;
+    if (!SphereInside(planes, box.center, radius)) continue;
+    const MaterialPtr shared = renderer->sharedMaterial();
+    const Material& material = shared ? *shared : DefaultMaterial();
+    if (view.shadowCastersOnly && (!material.castShadows || material.transparent())) continue;
+    Add(*mesh, material, model, distance);
+    ++visible_;
+  }
+  std::sort(transparent_.begin(), transparent_.end(),
+            [](const DrawGroup& a, const DrawGroup& b) { return a.distance > b.distance; });
+}
+
+void DrawList::Add(const Mesh& mesh, const Material& material, const glm::mat4& model, float distance) {
+  const InstanceData instance{model, material.color,
+                              glm::vec4(material.mainTextureOffset, material.mainTextureScale)};
+  if (material.transparent()) {
+    transparent_.push_back(DrawGroup{&mesh, &material, {instance}, distance});
+    return;
+  }
+  const Key key{mesh.id(), material.mainTexture.get(), LookBits(material)};
+  const auto [found, added] = index_.try_emplace(key, opaque_.size());
+  if (added) opaque_.push_back(DrawGroup{&mesh, &material, {}, distance});
+  opaque_[found->second].instances.push_back(instance);
+}
+
+}  // namespace gorvak

@@ -1,0 +1,403 @@
+#include "platform/render/GpuRenderer.h"
+
+#include <algorithm>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/QualitySettings.h"
+#include "platform/render/RenderScene.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/Shaders.h"
+#include "platform/render/TrailRenderer.h"
+
+namespace gorvak {
+
+struct GpuRenderer::View {
+  const Camera* camera = nullptr;
+  PixelRect rect;
+  glm::mat4 view{1.0f};
+  glm::mat4 projection{1.0f};
+  glm::mat4 viewProj{1.0f};
+  glm::vec3 eye{0.0f};
+  glm::mat4 lightMatrix{1.0f};
+  bool shadows = false;
+  bool softShadows = false;
+  float shadowStrength = 1.0f;
+  int fogMode = -1;
+};
+
+namespace {
+
+constexpr int kFloatsPerStreamVertex = 9;
+
+int FogModeNumber() {
+  if (!RenderSettings::fog) return -1;
+  switch (RenderSettings::fogMode) {
+    case FogMode::Linear:
+      return 0;
+    case FogMode::Exponential:
+      return 1;
+    case FogMode::ExponentialSquared:
+      return 2;
+  }
+  return -1;
+}
+
+void PushVertex(std::vector<float>& out, const glm::vec3& p, const glm::vec2& uv, const Color& c) {
+  out.insert(out.end(), {p.x, p.y, p.z, uv.x, uv.y, c.r, c.g, c.b, c.a});
+}
+
+void PushQuadIndices(std::vector<std::uint32_t>& out, std::uint32_t first) {
+  out.insert(out.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+}
+
+}  // namespace
+
+GpuRenderer::GpuRenderer() {
+  glGenBuffers(1, &instanceBuffer_);
+  glGenVertexArrays(1, &emptyArray_);
+  glGenVertexArrays(1, &streamArray_);
+  glGenBuffers(1, &streamVertices_);
+  glGenBuffers(1, &streamIndices_);
+  glBindVertexArray(streamArray_);
+  glBindBuffer(GL_ARRAY_BUFFER, streamVertices_);
+  GpuCache::DescribeVertices();
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, streamIndices_);
+  glBindVertexArray(0);
+  cache_ = std::make_unique<GpuCache>(instanceBuffer_);
+  surface_ = std::make_unique<GlProgram>("surface", shaders::kSurfaceVertex, shaders::kSurfaceFragment);
+  depth_ = std::make_unique<GlProgram>("shadow depth", shaders::kDepthVertex, shaders::kDepthFragment);
+  sky_ = std::make_unique<GlProgram>("sky", shaders::kScreenVertex, shaders::kSkyFragment);
+  post_ = std::make_unique<PostProcessor>();
+}
+
+GpuRenderer::~GpuRenderer() {
+  glDeleteBuffers(1, &instanceBuffer_);
+  glDeleteVertexArrays(1, &emptyArray_);
+  glDeleteVertexArrays(1, &streamArray_);
+  glDeleteBuffers(1, &streamVertices_);
+  glDeleteBuffers(1, &streamIndices_);
+}
+
+void GpuRenderer::EnsureTargets(int width, int height) {
+  const QualityLevel& quality = QualitySettings::current();
+  if (!frame_ || frame_->width() != width || frame_->height() != height || frame_->samples() != quality.antiAliasing) {
+    frame_ = std::make_unique<RenderTarget>(width, height, quality.antiAliasing);
+  }
+  if (qualitySeen_ != QualitySettings::changeCount() || !shadows_) {
+    qualitySeen_ = QualitySettings::changeCount();
+    const bool wanted = quality.shadows != LightShadows::None && quality.shadowResolution > 0;
+    shadows_ = std::make_unique<ShadowMap>(wanted ? quality.shadowResolution : 1);
+  }
+}
+
+void GpuRenderer::BeginFrame(int width, int height, std::uint64_t frame, RenderStats& stats) {
+  stats_ = &stats;
+  frameNumber_ = frame;
+  EnsureTargets(std::max(width, 1), std::max(height, 1));
+  if (frame % 60 == 0) cache_->Sweep(frame);
+  glBindFramebuffer(GL_FRAMEBUFFER, frame_->framebuffer());
+  glViewport(0, 0, frame_->width(), frame_->height());
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glDepthFunc(GL_LEQUAL);
+}
+
+void GpuRenderer::DrawCamera(Camera& camera) {
+  RenderTarget& target = camera.targetTexture ? cache_->Target(*camera.targetTexture, frameNumber_) : *frame_;
+  View view;
+  view.camera = &camera;
+  view.rect = camera.pixelRect(target.width(), target.height());
+  if (view.rect.width <= 0 || view.rect.height <= 0) return;
+  view.view = camera.viewMatrix();
+  view.projection = camera.projectionMatrix(static_cast<float>(view.rect.width) / view.rect.height);
+  view.viewProj = view.projection * view.view;
+  view.eye = camera.transform().position();
+  const QualityLevel& quality = QualitySettings::current();
+  list_.Build({view.viewProj, view.eye, camera.cullingMask, &camera, camera.farClipPlane * quality.drawDistance,
+               false});
+  stats_->visibleRenderers += list_.visibleCount();
+  RenderShadows(camera, view);
+
+  glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer());
+  glViewport(view.rect.x, view.rect.y, view.rect.width, view.rect.height);
+  glScissor(view.rect.x, view.rect.y, view.rect.width, view.rect.height);
+  glEnable(GL_SCISSOR_TEST);
+  Clear(camera, view);
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
+  SetBlend(BlendMode::Opaque);
+  SetSurfaceUniforms(view);
+  DrawGroups(list_.opaque(), *surface_, false);
+  glDepthMask(GL_FALSE);
+  DrawGroups(list_.transparent(), *surface_, false);
+  DrawEffects(camera, view);
+  glDepthMask(GL_TRUE);
+  SetBlend(BlendMode::Opaque);
+  glDisable(GL_SCISSOR_TEST);
+  if (quality.postProcessing) stats_->drawCalls += post_->Apply(target, view.rect, EffectsOf(camera), emptyArray_);
+  ++stats_->cameras;
+}
+
+void GpuRenderer::RenderShadows(const Camera& camera, View& view) {
+  const QualityLevel& quality = QualitySettings::current();
+  const Light* sun = Light::Sun();
+  view.shadows = false;
+  if (!sun || sun->shadows == LightShadows::None || quality.shadows == LightShadows::None || shadows_->size() <= 1 ||
+      camera.orthographic || list_.opaque().empty()) {
+    return;
+  }
+  const float halfSize = quality.shadowDistance * 0.5f;
+  const glm::vec3 center = view.eye + camera.transform().forward() * halfSize;
+  const glm::mat4 lightViewProj = ShadowMap::LightViewProj(center, sun->directionToLight(), halfSize);
+  shadowList_.Build({lightViewProj, center, camera.cullingMask, nullptr, 0.0f, true});
+  if (shadowList_.opaque().empty()) return;
+  glBindFramebuffer(GL_FRAMEBUFFER, shadows_->framebuffer());
+  glViewport(0, 0, shadows_->size(), shadows_->size());
+  glDisable(GL_SCISSOR_TEST);
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(1.5f, 3.0f);
+  depth_->Use();
+  depth_->Set("uViewProj", lightViewProj);
+  DrawGroups(shadowList_.opaque(), *depth_, true);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  view.lightMatrix = lightViewProj;
+  view.shadows = true;
+  view.softShadows = sun->shadows == LightShadows::Soft && quality.shadows == LightShadows::Soft;
+  view.shadowStrength = std::clamp(sun->shadowStrength, 0.0f, 1.0f);
+}
+
+void GpuRenderer::Clear(const Camera& camera, const View& view) {
+  glDepthMask(GL_TRUE);
+  switch (camera.clearFlags) {
+    case CameraClear::Skybox:
+      glClear(GL_DEPTH_BUFFER_BIT);
+      DrawSky(view);
+      break;
+    case CameraClear::SolidColor:
+      glClearColor(camera.backgroundColor.r, camera.backgroundColor.g, camera.backgroundColor.b,
+                   camera.backgroundColor.a);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      break;
+    case CameraClear::Depth:
+      glClear(GL_DEPTH_BUFFER_BIT);
+      break;
+    case CameraClear::Nothing:
+      break;
+  }
+}
+
+void GpuRenderer::DrawSky(const View& view) {
+  glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  SetBlend(BlendMode::Opaque);
+  sky_->Use();
+  sky_->Set("uInverseViewProj", glm::inverse(view.viewProj));
+  const Color horizon = RenderSettings::fog ? RenderSettings::fogColor : RenderSettings::skyHorizonColor;
+  sky_->Set("uTop", glm::vec3(RenderSettings::skyTopColor));
+  sky_->Set("uHorizon", glm::vec3(horizon));
+  sky_->Set("uGround", glm::vec3(horizon) * 0.55f);
+  sky_->Set("uTexture", 0);
+  const bool textured = RenderSettings::skyTexture != nullptr;
+  sky_->Set("uUseTexture", textured ? 1 : 0);
+  if (textured) {
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, cache_->Texture(*RenderSettings::skyTexture, frameNumber_));
+  }
+  glBindVertexArray(emptyArray_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  ++stats_->drawCalls;
+  ++stats_->triangles;
+  glDepthMask(GL_TRUE);
+}
+
+void GpuRenderer::SetSurfaceUniforms(const View& view) {
+  surface_->Use();
+  surface_->Set("uViewProj", view.viewProj);
+  surface_->Set("uLightMatrix", view.lightMatrix);
+  surface_->Set("uCameraPosition", view.eye);
+  const Light* sun = Light::Sun();
+  surface_->Set("uSunDirection", sun ? sun->directionToLight() : glm::vec3(0, 1, 0));
+  surface_->Set("uSunColor", sun ? glm::vec3(sun->color) * sun->intensity : glm::vec3(0.0f));
+  surface_->Set("uAmbient", glm::vec3(RenderSettings::ambientLight));
+  surface_->Set("uFogColor", glm::vec3(RenderSettings::fogColor));
+  surface_->Set("uFogParams", glm::vec3(RenderSettings::fogStartDistance, RenderSettings::fogEndDistance,
+                                        RenderSettings::fogDensity));
+  surface_->Set("uShadows", view.shadows ? 1 : 0);
+  surface_->Set("uShadowSoft", view.softShadows ? 1 : 0);
+  surface_->Set("uShadowStrength", view.shadowStrength);
+  surface_->Set("uShadowTexel", 1.0f / static_cast<float>(shadows_->size()));
+  surface_->Set("uTexture", 0);
+  surface_->Set("uShadowMap", 1);
+  surface_->Set("uSoftDot", 0);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, shadows_->texture());
+  glActiveTexture(GL_TEXTURE0);
+  fogMode_ = FogModeNumber();
+}
+
+void GpuRenderer::SetBlend(BlendMode blend) {
+  if (blend == BlendMode::Opaque) {
+    glDisable(GL_BLEND);
+    return;
+  }
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, blend == BlendMode::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void GpuRenderer::DrawGroups(const std::vector<DrawGroup>& groups, GlProgram& program, bool shadowPass) {
+  for (const DrawGroup& group : groups) {
+    const GpuCache::GpuMesh* mesh = cache_->Mesh(*group.mesh, frameNumber_);
+    if (!mesh || group.instances.empty()) continue;
+    if (!shadowPass) {
+      const Material& m = *group.material;
+      const bool textured = m.mainTexture != nullptr;
+      program.Set("uUseTexture", textured ? 1 : 0);
+      if (textured) glBindTexture(GL_TEXTURE_2D, cache_->Texture(*m.mainTexture, frameNumber_));
+      program.Set("uLit", m.lit ? 1 : 0);
+      program.Set("uFogMode", m.receiveFog ? fogMode_ : -1);
+      program.Set("uFogToBlack", m.blendMode == BlendMode::Additive ? 1 : 0);
+      if (m.twoSided) {
+        glDisable(GL_CULL_FACE);
+      } else {
+        glEnable(GL_CULL_FACE);
+      }
+      SetBlend(m.blendMode);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(group.instances.size() * sizeof(InstanceData)),
+                 group.instances.data(), GL_STREAM_DRAW);
+    glBindVertexArray(mesh->vertexArray);
+    glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(group.instances.size()));
+    ++stats_->drawCalls;
+    stats_->triangles += static_cast<std::int64_t>(mesh->indexCount / 3) * static_cast<std::int64_t>(group.instances.size());
+  }
+  glBindVertexArray(0);
+}
+
+void GpuRenderer::DrawEffects(const Camera& camera, const View& view) {
+  const glm::vec3 right = camera.transform().right();
+  const glm::vec3 up = camera.transform().up();
+  std::vector<float> vertices;
+  std::vector<std::uint32_t> indices;
+  for (const ParticleSystem* system : RenderScene::particleSystems()) {
+    if (system->particleCount() == 0 || !camera.Draws(system->gameObject().layer(), system->transform().position())) {
+      continue;
+    }
+    vertices.clear();
+    indices.clear();
+    for (const Particle& p : system->particles()) {
+      const float t = std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
+      const float half = p.size * (1.0f + (system->endSize - 1.0f) * t) * 0.5f;
+      const Color color = p.color * glm::mix(Color(1.0f), system->endColor, t);
+      const glm::vec3 center = system->WorldPosition(p);
+      const auto first = static_cast<std::uint32_t>(vertices.size() / kFloatsPerStreamVertex);
+      PushVertex(vertices, center - right * half - up * half, {0, 0}, color);
+      PushVertex(vertices, center + right * half - up * half, {1, 0}, color);
+      PushVertex(vertices, center + right * half + up * half, {1, 1}, color);
+      PushVertex(vertices, center - right * half + up * half, {0, 1}, color);
+      PushQuadIndices(indices, first);
+    }
+    DrawStream(vertices, indices, system->blendMode, system->texture.get());
+  }
+  const double now = Time::time();
+  for (const TrailRenderer* trail : RenderScene::trails()) {
+    const auto& points = trail->points();
+    if (points.size() < 2 || !camera.Draws(trail->gameObject().layer(), points.back().position)) continue;
+    vertices.clear();
+    indices.clear();
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      const glm::vec3 along = points[std::min(i + 1, points.size() - 1)].position - points[i > 0 ? i - 1 : 0].position;
+      const glm::vec3 toEye = view.eye - points[i].position;
+      glm::vec3 side = glm::cross(along, toEye);
+      const float length = glm::length(side);
+      side = length > 1e-6f ? side / length : right;
+      const float age = trail->time > 0.0f ? static_cast<float>((now - points[i].born) / trail->time) : 1.0f;
+      const float t = std::clamp(age, 0.0f, 1.0f);
+      const float half = glm::mix(trail->startWidth, trail->endWidth, t) * 0.5f;
+      const Color color = glm::mix(trail->startColor, trail->endColor, t);
+      const float v = static_cast<float>(i) / static_cast<float>(points.size() - 1);
+      PushVertex(vertices, points[i].position - side * half, {0, v}, color);
+      PushVertex(vertices, points[i].position + side * half, {1, v}, color);
+      if (i > 0) {
+        const auto a = static_cast<std::uint32_t>((i - 1) * 2);
+        indices.insert(indices.end(), {a, a + 1, a + 3, a, a + 3, a + 2});
+      }
+    }
+    DrawStream(vertices, indices, trail->blendMode, trail->texture.get());
+  }
+}
+
+void GpuRenderer::DrawStream(const std::vector<float>& vertices, const std::vector<std::uint32_t>& indices,
+                             BlendMode blend, const Texture* texture) {
+  if (indices.empty()) return;
+  glBindVertexArray(streamArray_);
+  glBindBuffer(GL_ARRAY_BUFFER, streamVertices_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)), vertices.data(),
+               GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+               indices.data(), GL_STREAM_DRAW);
+  // Effects are built in the world already: the instance inputs stand still.
+  glVertexAttrib4f(3, 1, 0, 0, 0);
+  glVertexAttrib4f(4, 0, 1, 0, 0);
+  glVertexAttrib4f(5, 0, 0, 1, 0);
+  glVertexAttrib4f(6, 0, 0, 0, 1);
+  glVertexAttrib4f(7, 1, 1, 1, 1);
+  glVertexAttrib4f(8, 0, 0, 1, 1);
+  surface_->Set("uUseTexture", texture ? 1 : 0);
+  if (texture) glBindTexture(GL_TEXTURE_2D, cache_->Texture(*texture, frameNumber_));
+  surface_->Set("uSoftDot", texture ? 0 : 1);
+  surface_->Set("uLit", 0);
+  surface_->Set("uFogMode", fogMode_);
+  surface_->Set("uFogToBlack", blend == BlendMode::Additive ? 1 : 0);
+  glDisable(GL_CULL_FACE);
+  SetBlend(blend == BlendMode::Opaque ? BlendMode::Transparent : blend);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
+  ++stats_->drawCalls;
+  stats_->triangles += static_cast<std::int64_t>(indices.size() / 3);
+  surface_->Set("uSoftDot", 0);
+  glBindVertexArray(0);
+}
+
+PostEffectSet GpuRenderer::EffectsOf(const Camera& camera) const {
+  PostEffectSet set;
+  for (const PostEffect* effect : camera.gameObject().GetComponents<PostEffect>()) {
+    if (!effect->enabled()) continue;
+    if (const auto* bloom = dynamic_cast<const Bloom*>(effect)) set.bloom = bloom;
+    if (const auto* vignette = dynamic_cast<const Vignette*>(effect)) set.vignette = vignette;
+    if (const auto* grading = dynamic_cast<const ColorGrading*>(effect)) set.grading = grading;
+  }
+  return set;
+}
+
+void GpuRenderer::EndFrame() {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_->framebuffer());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, frame_->width(), frame_->height(), 0, 0, frame_->width(), frame_->height(),
+                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+Image GpuRenderer::ReadFrame() { return frame_ ? frame_->ReadAll() : Image(); }
+
+Image GpuRenderer::ReadTexture(const RenderTexture& texture) {
+  return cache_->Target(texture, frameNumber_).ReadAll();
+}
+
+GLuint GpuRenderer::TextureName(const RenderTexture& texture) {
+  return cache_->Target(texture, frameNumber_).colorTexture();
+}
+
+}  // namespace gorvak
