@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -145,6 +146,18 @@ TEST(GorvakData, CheckerTable) {
   EXPECT_EQ(r.code, 2);
   Result forced = RunTool({"check", "--as", "data", WriteFile("forced.json", "A 1\n")});
   EXPECT_EQ(forced.code, 0);
+}
+
+TEST(GorvakData, EveryShippedDataTextParses) {
+  std::filesystem::path texts = std::filesystem::path(GORVAK_DEFAULT_ASSETS_DIR) / "Texts";
+  int checked = 0;
+  for (const auto& file : std::filesystem::directory_iterator(texts)) {
+    if (file.path().extension() != ".txt") continue;
+    Result r = RunTool({"check", file.path().string()});
+    EXPECT_EQ(r.code, 0) << r.out;
+    ++checked;
+  }
+  EXPECT_GE(checked, 1);
 }
 
 TEST(GorvakData, UsageErrors) {

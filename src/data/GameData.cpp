@@ -1,0 +1,97 @@
+#include "data/GameData.h"
+
+#include "data/Data.h"
+#include "data/DicEntry.h"
+#include "platform/core/Layers.h"
+
+namespace gorvak {
+
+void GameData::Init() {
+  Globals = Data::Globals;
+  Data::GetGlobals();  // raises when there are none
+  defaultLayer = Layers::NameToLayer("Default");
+  interfaceLayer = Layers::NameToLayer("Interface");
+  skyboxLayer = Layers::NameToLayer("Skybox");
+  playerLayer = Layers::NameToLayer("Player");
+  destructiblesLayer = Layers::NameToLayer("Destructibles");
+}
+
+void GameData::CopyFromGlobalsToGameData() {
+  const DataDictionary& g = Data::GetGlobals();
+  cash = g["Cash"].i();
+  invertMouse = g["InvertMouse"].b();
+  mouseSensitivity = g["MouseSensitivity"].f();
+  mission = g["Mission"].i();
+  missionProgress = g["MissionProgress"].s();
+  missionEnds = g["MissionEnds"].b();
+  unlockedMissions = g["UnlockedMissions"].i();
+  loopMissionsAt = g["LoopMissionsAt"].i();
+  skipMissionSelect = g["SkipMissionSelect"].b();
+  // Appended, not replaced: a second copy-in (after the saved data) adds
+  // the saved items after those of the globals text.
+  for (const DicEntryPtr& item : g["BoughtShopItems"].l()) boughtShopItems.push_back(item->s());
+  godMode = g["GodMode"].b();
+  cheatText = g["CheatText"].s();
+  highscore = g["Highscore"].i();
+  buildAI = g["BuildAI"].b();
+  AIController = g["AIController"].b();
+  createDestructibles = g["CreateDestructibles"].b();
+  createVehicles = g["CreateVehicles"].b();
+  skipGetReady = g["SkipGetReady"].b();
+}
+
+void GameData::CopyFromGameDataToGlobals() {
+  DataDictionary& g = Data::GetGlobals();
+  g["Cash"].i(cash);
+  g["InvertMouse"].b(invertMouse);
+  g["MouseSensitivity"].f(mouseSensitivity);
+  g["Mission"].i(mission);
+  g["MissionProgress"].s(missionProgress);
+  g["MissionEnds"].b(missionEnds);
+  g["UnlockedMissions"].i(unlockedMissions);
+  g["LoopMissionsAt"].i(loopMissionsAt);
+  g["SkipMissionSelect"].b(skipMissionSelect);
+  DataList& bought = g["BoughtShopItems"].l();
+  bought.clear();
+  for (const std::string& item : boughtShopItems) bought.push_back(std::make_shared<DicEntry>(item));
+  g["GodMode"].b(godMode);
+  g["CheatText"].s(cheatText);
+  g["Highscore"].i(highscore);
+  g["BuildAI"].b(buildAI);
+  g["AIController"].b(AIController);
+  g["CreateDestructibles"].b(createDestructibles);
+  g["CreateVehicles"].b(createVehicles);
+  g["SkipGetReady"].b(skipGetReady);
+}
+
+void GameData::ResetToDefaults() {
+  Globals.reset();
+  medalProgression.reset();
+  cash = 0;
+  invertMouse = false;
+  mouseSensitivity = 1.0f;
+  mission = 1;
+  missionProgress.clear();
+  missionEnds = true;
+  unlockedMissions = 1;
+  loopMissionsAt = 1;
+  skipMissionSelect = false;
+  boughtShopItems.clear();
+  godMode = false;
+  cheatText.clear();
+  highscore = 0;
+  buildAI = true;
+  AIController = true;
+  createDestructibles = true;
+  createVehicles = true;
+  skipGetReady = false;
+  mobile = false;
+  testWebGL = false;
+  soundDebug = false;
+  skipMenuPanelSequence = false;
+  skipToEndGame = false;
+  currentObjectUnderMouse.reset();
+  defaultLayer = interfaceLayer = skyboxLayer = playerLayer = destructiblesLayer = 0;
+}
+
+}  // namespace gorvak
