@@ -185,7 +185,7 @@ void Animator::AdvanceLayer(int layer, float seconds) {
   const auto step = [&](Playing& playing) {
     const AnimatorState& state = StateOf(layer, playing);
     const double from = playing.passes;
-    playing.passes += seconds * state.speed / state.length();
+    playing.passes += seconds * state.speed / PassLength(state);
     return from;
   };
   if (play.previous.state >= 0) {
@@ -228,7 +228,7 @@ void Animator::TakeTransitions(int layer) {
   const Playing& current = layers_[layer].current;
   const std::string& here = StateOf(layer, current).name;
   for (const Transition& t : spec.transitions) {
-    const bool fromHere = t.from.empty() ? t.to != here : t.from == here;
+    const bool fromHere = t.from.empty() ? t.to != here && !StateOf(layer, current).final : t.from == here;
     if (!fromHere) continue;
     if (t.exitAt >= 0.0f && current.passes < t.exitAt) continue;
     const bool holds = std::all_of(t.conditions.begin(), t.conditions.end(),
@@ -246,6 +246,15 @@ void Animator::StartTransition(int layer, int state, float blendSeconds) {
   play.current = {state, 0.0};
   play.blendSeconds = blendSeconds;
   play.blendElapsed = 0.0f;
+}
+
+float Animator::PassLength(const AnimatorState& state) const {
+  if (!state.blended()) return state.length();
+  // Blended clips keep in step: a pass lasts as long as their weighted lengths.
+  const std::vector<float> weights = MotionWeights(state);
+  float length = 0.0f;
+  for (std::size_t i = 0; i < weights.size(); ++i) length += weights[i] * state.motions[i].clip->length;
+  return length > 0.0f ? length : 1.0f;
 }
 
 std::vector<float> Animator::MotionWeights(const AnimatorState& state) const {

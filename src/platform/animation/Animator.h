@@ -98,6 +98,7 @@ class Animator : public Behaviour {
   void SampleState(const AnimatorState& state, double passes, Pose& pose) const;
   void SampleClip(const AnimationClip& clip, double passes, Pose& pose) const;
   std::vector<float> MotionWeights(const AnimatorState& state) const;
+  float PassLength(const AnimatorState& state) const;
   glm::vec3 RootTravel(const AnimatorState& state, double from, double to) const;
   void MoveByRoot(const glm::vec3& travel);
   void ApplyPose(const Pose& pose) const;

@@ -44,7 +44,8 @@ struct BlendMotion {
 };
 
 // A state plays one clip, blends several by two parameters, or (with
-// neither) adds nothing, letting the layers below show through.
+// neither) adds nothing, letting the layers below show through. A final
+// state (a death) is left only by its own transitions, never from "any".
 struct AnimatorState {
   std::string name;
   std::shared_ptr<const AnimationClip> clip;
@@ -52,6 +53,7 @@ struct AnimatorState {
   std::string blendY;
   std::vector<BlendMotion> motions;
   float speed = 1.0f;
+  bool final = false;
 
   bool blended() const { return !motions.empty(); }
   bool empty() const { return !clip && motions.empty(); }

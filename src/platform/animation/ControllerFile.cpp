@@ -70,17 +70,22 @@ struct Reader {
     AnimatorState state;
     state.name = line.word(1);
     if (layer.StateIndex(state.name) >= 0) line.Fail("state \"" + state.name + "\" twice in the layer");
+    std::size_t end = line.size();
+    if (end > 2 && line.words.back() == "final") {
+      state.final = true;
+      --end;
+    }
     std::size_t next = 2;
-    if (line.size() > 2 && line.word(2) == "blend") {
+    if (end > 2 && line.word(2) == "blend") {
       state.blendX = line.word(3);
       state.blendY = line.word(4);
       next = 5;
-    } else if (line.size() > 2 && line.word(2) != "speed") {
+    } else if (end > 2 && line.word(2) != "speed") {
       state.clip = Clip(line, line.word(2));
       next = 3;
     }
-    if (next < line.size()) {
-      if (line.word(next) != "speed" || next + 2 != line.size()) line.Fail("after the clip only \"speed S\" may follow");
+    if (next < end) {
+      if (line.word(next) != "speed" || next + 2 != end) line.Fail("after the clip only \"speed S\" and \"final\" may follow");
       state.speed = line.Float(next + 1);
     }
     layer.states.push_back(std::move(state));
@@ -107,7 +112,7 @@ struct Reader {
     static const std::map<std::string, Condition::Test> kTests = {
         {">", Condition::Test::Greater}, {"<", Condition::Test::Less},
         {"==", Condition::Test::Equals}, {"!=", Condition::Test::NotEquals}};
-    const auto test = kTests.find(line.word(at));
+    const auto test = at + 1 < line.size() ? kTests.find(line.word(at)) : kTests.end();
     if (test == kTests.end()) line.Fail("a number parameter is compared with >, <, == or !=");
     c.test = test->second;
     c.value = line.Float(at + 1);

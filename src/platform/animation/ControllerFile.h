@@ -17,6 +17,7 @@ namespace gorvak {
 //   state Idle Idle                   a state and its clip (the layer's first
 //   state Empty                       state is where it starts; no clip: adds
 //   state Hit1 Hit1 speed 1.2         nothing)
+//   state Death1 Death1 final         no "any" transition leaves it
 //   state Move blend Horizontal Vertical
 //   motion WalkForward 0 1            a clip of the blend and its place
 //   transition any Hit1 0.1 when Hit1

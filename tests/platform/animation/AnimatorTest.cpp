@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "AnimatorFixture.h"
@@ -90,24 +92,23 @@ TEST_F(AnimatorTest, EventsFireOncePerPassHoweverTheFramesFall) {
   struct Case {
     const char* what;
     const char* state;
+    const char* call;
     float seconds;
     int frames;
-    std::size_t expected;
+    long expected;
   } const cases[] = {
-      {"small frames through one pass", "Walk", 1.0f, 60, 1},
-      {"one frame stepping over the event", "Walk", 0.5f, 1, 1},
-      {"one frame stepping over three passes", "Walk", 3.0f, 1, 3},
-      {"frames ending exactly on passes", "Walk", 3.0f, 3, 3},
-      {"a clip played once fires once", "Raise", 5.0f, 50, 1},
+      {"small frames through one pass", "Walk", "PlaySFX Step", 1.0f, 60, 1},
+      {"one frame stepping over the event", "Walk", "PlaySFX Step", 0.5f, 1, 1},
+      {"one frame stepping over three passes", "Walk", "PlaySFX Step", 3.0f, 1, 3},
+      {"frames ending exactly on passes", "Walk", "PlaySFX Step", 3.0f, 3, 3},
+      {"a clip played once fires once", "Raise", "PlaySFX Raise_5", 5.0f, 50, 1},
   };
   animator->SetFloat("Speed", 1.0f);  // keeps the walk walking
   for (const Case& c : cases) {
     animator->Play(c.state);
     receiver->calls.clear();
     Run(c.seconds, c.frames);
-    std::size_t sounds = 0;
-    for (const std::string& call : receiver->calls) sounds += call.starts_with("PlaySFX") ? 1 : 0;
-    EXPECT_EQ(sounds, c.expected) << c.what;
+    EXPECT_EQ(std::count(receiver->calls.begin(), receiver->calls.end(), c.call), c.expected) << c.what;
   }
 }
 
@@ -178,6 +179,20 @@ TEST_F(AnimatorTest, TheDirectionalBlendFollowsItsParameters) {
     animator->Advance(0.0f);
     EXPECT_NEAR(Degrees(spine, 1), 20.0f * vertical, 0.01f) << "vertical " << vertical;
   }
+}
+
+TEST_F(AnimatorTest, NoAnyStateTransitionLeavesAFinalState) {
+  auto controller = ParseController(
+      "clips clips\nbool Hit\nbool Dead\nlayer Base 1\nstate Idle Still\nstate Hit Spin\n"
+      "state Death Raise final\ntransition any Hit 0 when Hit\ntransition any Death 0 when Dead\n",
+      std::string(GORVAK_TEST_DATA_DIR) + "/fixture/Final.controller");
+  animator->SetController(controller);
+  animator->SetBool("Hit", true);
+  animator->Advance(0.1f);
+  EXPECT_EQ(animator->CurrentStateName(0), "Hit") << "an ordinary state is left from any";
+  animator->Play("Death");
+  animator->Advance(0.1f);
+  EXPECT_EQ(animator->CurrentStateName(0), "Death") << "a hit left set must not raise the dead";
 }
 
 }  // namespace

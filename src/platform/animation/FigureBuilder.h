@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/animation/AnimatorController.h"
+#include "platform/animation/FigureDescription.h"
+#include "platform/animation/SkinnedMeshData.h"
+
+namespace gorvak {
+
+class GameObject;
+class World;
+
+// The skin of a figure: the humanoid body and the figure's own parts as
+// boxes on the bones, in the figure's space at rest.
+std::shared_ptr<const SkinnedMeshData> BuildFigureMesh(const FigureDescription& figure);
+
+// Builds a figure in the world, standing at the parent's origin:
+//   TYPE_Prefab          the figure, with its Animator when given a controller
+//     TYPE               the body, carrying the skin (child 0)
+//     TYPE Bip           the bones, "TYPE Spine1" and the rest below (child 1)
+GameObject* BuildFigure(World& world, const FigureDescription& figure,
+                        std::shared_ptr<const AnimatorController> controller, GameObject* parent = nullptr);
+
+// Reads assets/Animation/Figures/TYPE.figure and its controller and builds
+// the figure. Throws AnimationFileError for a missing or faulty file.
+GameObject* LoadFigure(World& world, const std::string& type, GameObject* parent = nullptr);
+
+}  // namespace gorvak
