@@ -71,6 +71,33 @@ std::vector<std::string> ComponentRegistry::Names() {
   return names;
 }
 
+bool ComponentRegistry::AddField(std::string_view className, ComponentField field) {
+  Tables& t = TheTables();
+  const auto found = t.byName.find(std::string(className));
+  if (found == t.byName.end()) {
+    Log::Error("[ComponentRegistry] AddField: no component class named " + std::string(className));
+    return false;
+  }
+  std::vector<ComponentField>& fields = found->second->fields;
+  for (ComponentField& existing : fields) {
+    if (existing.name == field.name) {
+      existing = std::move(field);
+      return true;
+    }
+  }
+  fields.push_back(std::move(field));
+  return true;
+}
+
+const ComponentField* ComponentRegistry::FindField(std::string_view className, std::string_view fieldName) {
+  const ComponentClass* entry = Find(className);
+  if (!entry) return nullptr;
+  for (const ComponentField& field : entry->fields) {
+    if (field.name == fieldName) return &field;
+  }
+  return nullptr;
+}
+
 std::string ClassNameOf(const std::type_info& type) {
   if (const ComponentClass* entry = ComponentRegistry::Find(std::type_index(type))) return entry->name;
   return Demangled(type);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/FieldValue.h"
 
 namespace gorvak {
 
@@ -21,6 +22,9 @@ struct ComponentClass {
   std::function<std::unique_ptr<Component>(const Component&)> copy;
   // Whether a component is of this class or derives from it.
   std::function<bool(const Component&)> matches;
+  // The fields template and scene files may set, in the order they were
+  // added (see ComponentFields.h).
+  std::vector<ComponentField> fields;
 };
 
 // Component classes by name. Controllers, weapons, characters and the rest
@@ -32,7 +36,7 @@ class ComponentRegistry {
   static void Register(std::string name) {
     static_assert(std::is_base_of_v<Component, T>);
     ComponentClass entry{std::move(name), std::type_index(typeid(T)), nullptr, nullptr,
-                         [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; }};
+                         [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; }, {}};
     if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
       entry.create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
     }
@@ -48,6 +52,11 @@ class ComponentRegistry {
   static const ComponentClass* Find(std::type_index type);
   static std::unique_ptr<Component> Create(std::string_view name);
   static std::vector<std::string> Names();
+
+  // Adds a field to a registered class (replacing one of the same name);
+  // false, with an error logged, when no class has that name.
+  static bool AddField(std::string_view className, ComponentField field);
+  static const ComponentField* FindField(std::string_view className, std::string_view fieldName);
 
  private:
   static void Add(ComponentClass entry);

@@ -60,6 +60,17 @@ void GameObject::AddChild(std::unique_ptr<GameObject> child) {
   children_.push_back(std::move(child));
 }
 
+GameObject* GameObject::AdoptDetachedChild(std::unique_ptr<GameObject> child) {
+  if (world_ || !child || child->world_) {
+    Log::Error("[GameObject] AdoptDetachedChild: " + name_ + " and its new child must both be detached");
+    return nullptr;
+  }
+  GameObject* raw = child.get();
+  AddChild(std::move(child));
+  raw->transform_.MarkWorldDirty();
+  return raw;
+}
+
 std::unique_ptr<GameObject> GameObject::ReleaseChild(GameObject* child) {
   const auto found = std::find_if(children_.begin(), children_.end(),
                                   [child](const auto& c) { return c.get() == child; });

@@ -49,6 +49,10 @@ class GameObject : public Object {
   // keepWorldPlacement the object stays where it is in the world.
   void SetParent(GameObject* newParent, bool keepWorldPlacement = true);
   bool IsChildOf(const GameObject& ancestor) const;
+  // Puts a detached tree last among the children of this detached object,
+  // keeping its local placement: how template and scene files are built.
+  // Refused (and logged) when this object lives in a world.
+  GameObject* AdoptDetachedChild(std::unique_ptr<GameObject> child);
   // The topmost ancestor (the object itself at the top).
   GameObject& root();
 

@@ -222,6 +222,8 @@ std::unique_ptr<GameObject> World::CopyTree(const GameObject& original) {
   return copy;
 }
 
+std::unique_ptr<GameObject> World::CopyDetached(const GameObject& original) { return CopyTree(original); }
+
 // A copied tree joins the world: its behaviours are scheduled in tree order.
 void World::EnterWorld(GameObject& object) {
   object.world_ = this;

@@ -36,6 +36,9 @@ class World {
   GameObject* Instantiate(const GameObject& original, GameObject* parent = nullptr);
   GameObject* Instantiate(const GameObject& original, const glm::vec3& position,
                           const glm::quat& rotation, GameObject* parent = nullptr);
+  // Copies an object tree into a new detached tree, outside every world:
+  // templates built from other templates.
+  static std::unique_ptr<GameObject> CopyDetached(const GameObject& original);
 
   // Destroys an object (with its children) or one component at the end of
   // this frame, or once the delay in game seconds has passed.
@@ -105,7 +108,7 @@ class World {
   void Wake(Component& component);
   void Enable(Component& component);
   void Disable(Component& component);
-  std::unique_ptr<GameObject> CopyTree(const GameObject& original);
+  static std::unique_ptr<GameObject> CopyTree(const GameObject& original);
   void EnterWorld(GameObject& object);
   void Activate(GameObject& object);
   void Deactivate(GameObject& object);
