@@ -106,6 +106,9 @@ void GpuRenderer::BeginFrame(int width, int height, std::uint64_t frame, RenderS
   glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glDepthFunc(GL_LEQUAL);
+  // Front faces wind clockwise as the viewer sees them; the flip of the view
+  // into the card's right-handed space leaves that order as it is on screen.
+  glFrontFace(GL_CW);
 }
 
 void GpuRenderer::DrawCamera(Camera& camera) {
