@@ -1,11 +1,12 @@
 #include "GameClasses.h"
 
+#include "interface/InterfaceClasses.h"
 #include "platform/core/SceneManager.h"
 
 namespace gorvak {
 
 // Each area of the game adds its registration call here.
-void RegisterGameClasses() {}
+void RegisterGameClasses() { RegisterInterfaceClasses(); }
 
 void StartGame() {
   const auto& scenes = SceneManager::BuildList();

@@ -114,10 +114,8 @@ void EventSystem::PointerMove(const glm::vec2& pixel) {
 }
 
 void EventSystem::Refresh() {
-  if (GameObject* hovered = hovered_.get(); hovered && !hovered->activeInHierarchy()) {
-    hovered_.reset();
-    Send(hovered, [](UiEventHandler& h) { h.OnPointerExit(); });
-  }
+  // A switched-off element is forgotten quietly: it receives nothing.
+  if (GameObject* hovered = hovered_.get(); hovered && !hovered->activeInHierarchy()) hovered_.reset();
   UpdateHover();
   if (GameObject* selected = selected_.get(); selected && !selected->activeInHierarchy()) SetSelectedGameObject(nullptr);
 }

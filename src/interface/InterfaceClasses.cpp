@@ -1,0 +1,35 @@
+#include "interface/InterfaceClasses.h"
+
+#include "interface/KGradient.h"
+#include "interface/KLocalize.h"
+#include "interface/KTweenAlpha.h"
+#include "interface/KTweenBlink.h"
+#include "interface/KTweenColor.h"
+#include "interface/KTweenHeight.h"
+#include "interface/KTweenPosition.h"
+#include "interface/KTweenRotation.h"
+#include "interface/KTweenScale.h"
+#include "interface/KTweenSize.h"
+#include "interface/KTweenTransform.h"
+#include "interface/KTweenWidth.h"
+#include "platform/core/ComponentRegistry.h"
+
+namespace gorvak {
+
+void RegisterInterfaceClasses() {
+  ComponentRegistry::Register<KTweener>("KTweener");
+  ComponentRegistry::Register<KTweenAlpha>("KTweenAlpha");
+  ComponentRegistry::Register<KTweenColor>("KTweenColor");
+  ComponentRegistry::Register<KTweenBlink>("KTweenBlink");
+  ComponentRegistry::Register<KTweenWidth>("KTweenWidth");
+  ComponentRegistry::Register<KTweenHeight>("KTweenHeight");
+  ComponentRegistry::Register<KTweenSize>("KTweenSize");
+  ComponentRegistry::Register<KTweenPosition>("KTweenPosition");
+  ComponentRegistry::Register<KTweenRotation>("KTweenRotation");
+  ComponentRegistry::Register<KTweenScale>("KTweenScale");
+  ComponentRegistry::Register<KTweenTransform>("KTweenTransform");
+  ComponentRegistry::Register<KGradient>("KGradient");
+  ComponentRegistry::Register<KLocalize>("KLocalize");
+}
+
+}  // namespace gorvak

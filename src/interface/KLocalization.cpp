@@ -1,0 +1,138 @@
+#include "interface/KLocalization.h"
+
+#include <algorithm>
+
+#include "interface/KLocalize.h"
+#include "platform/core/Log.h"
+#include "platform/resources/ResourceStore.h"
+
+namespace gorvak {
+
+namespace {
+
+constexpr std::string_view kSeparator = " = ";
+
+std::vector<std::string> SplitAtSeparator(std::string_view line) {
+  std::vector<std::string> pieces;
+  std::size_t from = 0;
+  for (std::size_t at = line.find(kSeparator); at != std::string_view::npos; at = line.find(kSeparator, from)) {
+    pieces.emplace_back(line.substr(from, at - from));
+    from = at + kSeparator.size();
+  }
+  pieces.emplace_back(line.substr(from));
+  return pieces;
+}
+
+std::string ExpandLineBreaks(std::string value) {
+  for (std::size_t at = value.find("\\n"); at != std::string::npos; at = value.find("\\n", at + 1)) {
+    value.replace(at, 2, "\n");
+  }
+  return value;
+}
+
+void DropDestroyed(std::vector<Handle<GameObject>>& objects) {
+  objects.erase(std::remove_if(objects.begin(), objects.end(),
+                               [](const Handle<GameObject>& o) { return !o || o->IsDestroying(); }),
+                objects.end());
+}
+
+}  // namespace
+
+const std::string* KLocalization::Find(std::string_view key) {
+  for (const auto& [k, v] : dictionary) {
+    if (k == key) return &v;
+  }
+  return nullptr;
+}
+
+void KLocalization::Parse(std::string_view text) {
+  std::size_t from = 0;
+  while (from <= text.size()) {
+    std::size_t end = text.find('\n', from);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(from, end - from);
+    from = end + 1;
+    // Files saved with CR LF ends read like LF files.
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    const std::vector<std::string> pieces = SplitAtSeparator(line);
+    if (pieces.size() < 2) continue;
+    const std::string& key = pieces[0];
+    std::string value = pieces[1];
+    for (std::size_t i = 2; i < pieces.size(); ++i) {
+      if (pieces[i] == key || pieces[i] == value) continue;
+      value += std::string(kSeparator) + pieces[i];
+    }
+    if (Find(key)) {
+      Log::Warning("[Localization] Identical keys (" + key + ") found while loading localization");
+      continue;
+    }
+    dictionary.emplace_back(key, ExpandLineBreaks(std::move(value)));
+  }
+}
+
+void KLocalization::Load() { LoadLocalization(); }
+
+void KLocalization::LoadLocalization() {
+  if (localizationLoaded) return;
+  dictionary.clear();
+  const std::string path = filePath + currentLanguage;
+  const auto text = ResourceStore::LoadText(path);
+  if (!text) {
+    Log::Warning("[Localization] Localization not found: " + path);
+    return;
+  }
+  Parse(*text);
+  localizationLoaded = true;
+}
+
+void KLocalization::SetLanguage(std::string aLanguage) {
+  currentLanguage = std::move(aLanguage);
+  localizationLoaded = false;
+  Load();
+  DropDestroyed(localizeGameObjects);
+  // Filling a text may register more objects; walk a copy.
+  const std::vector<Handle<GameObject>> objects = localizeGameObjects;
+  for (const Handle<GameObject>& object : objects) {
+    if (!object) continue;
+    if (KLocalize* localize = object->GetComponent<KLocalize>()) localize->LoadKey();
+  }
+}
+
+std::string KLocalization::Get(std::string_view key) {
+  if (!localizationLoaded) {
+    Log::Warning("[Localization] Localization hasn't been loaded yet.");
+    return std::string(key);
+  }
+  if (const std::string* value = Find(key)) return *value;
+  Log::Warning("[Localization] Could not find the key " + std::string(key));
+  return std::string(key);
+}
+
+std::string KLocalization::Get(GameObject& anObject, std::string_view key) {
+  DropDestroyed(localizeGameObjects);
+  const bool known = std::any_of(localizeGameObjects.begin(), localizeGameObjects.end(),
+                                 [&](const Handle<GameObject>& o) { return o.get() == &anObject; });
+  if (!known) localizeGameObjects.emplace_back(&anObject);
+  return Get(key);
+}
+
+void KLocalization::Set(std::string_view key, std::string value) {
+  if (!localizationLoaded) Load();
+  for (auto& [k, v] : dictionary) {
+    if (k == key) {
+      v = std::move(value);
+      return;
+    }
+  }
+  dictionary.emplace_back(std::string(key), std::move(value));
+}
+
+void KLocalization::Reset() {
+  filePath = "Localization/";
+  dictionary.clear();
+  localizationLoaded = false;
+  currentLanguage = "Example";
+  localizeGameObjects.clear();
+}
+
+}  // namespace gorvak

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "interface/KLocalization.h"
+#include "interface/KLocalize.h"
+#include "platform/app/Engine.h"
+#include "platform/app/Paths.h"
+#include "platform/core/Log.h"
+#include "platform/ui/Text.h"
+
+namespace gorvak::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class LocalizationTest : public ::testing::Test {
+ protected:
+  LocalizationTest() {
+    previousAssets_ = Paths::AssetsDir();
+    dir_ = fs::temp_directory_path() / ("gorvak_localization_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    fs::create_directories(dir_ / "Localization");
+    Paths::SetAssetsDir(dir_.string());
+    KLocalization::Reset();
+  }
+  ~LocalizationTest() override {
+    KLocalization::Reset();
+    Paths::SetAssetsDir(previousAssets_);
+    fs::remove_all(dir_);
+  }
+
+  void Write(const std::string& language, const std::string& text) {
+    std::ofstream(dir_ / "Localization" / (language + ".txt"), std::ios::binary) << text;
+  }
+
+  Engine engine{EngineSettings{}};
+
+ private:
+  std::string previousAssets_;
+  fs::path dir_;
+};
+
+struct LineCase {
+  const char* line;
+  const char* key;
+  const char* value;
+};
+
+TEST_F(LocalizationTest, LinesGiveKeysAndValues) {
+  const LineCase cases[] = {
+      {"PlayText = Play", "PlayText", "Play"},
+      {"Tip = Press fire = shoot", "Tip", "Press fire = shoot"},
+      {"Two = first\\nsecond", "Two", "first\nsecond"},
+      {"Windows = crlf\r", "Windows", "crlf"},
+      {" Spaced  =  value ", " Spaced ", " value "},
+      {"Echo = Echo = tail", "Echo", "Echo = tail"},
+      {"Repeat = same = same", "Repeat", "same"},
+  };
+  for (const LineCase& c : cases) {
+    KLocalization::dictionary.clear();
+    KLocalization::Parse(c.line);
+    ASSERT_EQ(KLocalization::dictionary.size(), 1u) << c.line;
+    EXPECT_EQ(KLocalization::dictionary[0].first, c.key);
+    EXPECT_EQ(KLocalization::dictionary[0].second, c.value) << c.line;
+  }
+}
+
+TEST_F(LocalizationTest, LinesWithoutTheSeparatorAreIgnoredAndTheFirstKeyWins) {
+  LogCapture log;
+  KLocalization::Parse("# a note\nNoSeparator=here\nA = one\r\nA = two\n\n");
+  ASSERT_EQ(KLocalization::dictionary.size(), 1u);
+  EXPECT_EQ(KLocalization::dictionary[0].second, "one");
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "[Localization] Identical keys (A) found while loading localization"));
+}
+
+TEST_F(LocalizationTest, MissingKeysAndMissingFilesAnswerWithTheKey) {
+  LogCapture log;
+  EXPECT_EQ(KLocalization::Get("PlayText"), "PlayText");
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "[Localization] Localization hasn't been loaded yet."));
+  KLocalization::SetLanguage("Klingon");
+  EXPECT_FALSE(KLocalization::localizationLoaded);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "[Localization] Localization not found: Localization/Klingon"));
+  Write("English (US)", "PlayText = Play\n");
+  KLocalization::SetLanguage("English (US)");
+  EXPECT_EQ(KLocalization::Get("PlayText"), "Play");
+  EXPECT_EQ(KLocalization::Get("Nope"), "Nope");
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "[Localization] Could not find the key Nope"));
+}
+
+TEST_F(LocalizationTest, SetReplacesInPlaceOrAppends) {
+  Write("Example", "A = 1\nB = 2\n");
+  KLocalization::Set("A", "one");
+  KLocalization::Set("C", "three");
+  ASSERT_EQ(KLocalization::dictionary.size(), 3u);
+  EXPECT_EQ(KLocalization::dictionary[0], (std::pair<std::string, std::string>{"A", "one"}));
+  EXPECT_EQ(KLocalization::dictionary[2].first, "C");
+}
+
+TEST_F(LocalizationTest, LanguageSwitchRefillsRegisteredTextsAndDropsDestroyedOnes) {
+  Write("English (US)", "PlayText = Play\n");
+  Write("English (US) Korrin", "PlayText = Start the run\n");
+  KLocalization::SetLanguage("English (US)");
+  GameObject* label = engine.world().CreateObject("PlayLabel");
+  auto* text = label->AddComponent<Text>();
+  label->SetActive(false);
+  label->AddComponent<KLocalize>()->Key = "PlayText";
+  label->SetActive(true);
+  EXPECT_EQ(text->text, "Play");
+  GameObject* gone = engine.world().CreateObject("Gone");
+  gone->AddComponent<Text>();
+  gone->SetActive(false);
+  gone->AddComponent<KLocalize>()->Key = "PlayText";
+  gone->SetActive(true);
+  EXPECT_EQ(KLocalization::localizeGameObjects.size(), 2u);
+  engine.world().DestroyImmediate(gone);
+  KLocalization::SetLanguage("English (US) Korrin");
+  EXPECT_EQ(text->text, "Start the run");
+  EXPECT_EQ(KLocalization::localizeGameObjects.size(), 1u);
+}
+
+}  // namespace
+}  // namespace gorvak::test

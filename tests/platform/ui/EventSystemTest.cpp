@@ -1,0 +1,180 @@
+#include <string>
+#include <vector>
+
+#include "UiFixture.h"
+#include "platform/ui/UiEventTrigger.h"
+
+namespace gorvak::test {
+namespace {
+
+class EventSystemTest : public UiFixture {
+ protected:
+  // Counts clicks per button name.
+  void Count(Button* button) {
+    button->AddListener([this, name = button->gameObject().name()] { clicks.push_back(name); });
+  }
+  std::vector<std::string> clicks;
+};
+
+TEST_F(EventSystemTest, ClickGoesToTheTopmostOfOverlappingButtons) {
+  Button* below = MakeButton("Below", glm::vec2(200, 200));
+  Button* above = MakeButton("Above", glm::vec2(220, 200));
+  Count(below);
+  Count(above);
+  Click(glm::vec2(210, 200));  // both overlap here
+  Click(glm::vec2(160, 200));  // only the lower one
+  EXPECT_EQ(clicks, (std::vector<std::string>{"Above", "Below"}));
+}
+
+struct Cover {
+  const char* name;
+  void (*hide)(GameObject& top);
+};
+
+// Whatever way the top element is out of the picture, the one below gets the click.
+TEST_F(EventSystemTest, HiddenOrInactiveElementsLetThePointerThrough) {
+  const Cover covers[] = {
+      {"inactive", [](GameObject& top) { top.SetActive(false); }},
+      {"graphic off", [](GameObject& top) { top.GetComponent<Graphic>()->SetEnabled(false); }},
+      {"transparent", [](GameObject& top) { top.GetComponent<Graphic>()->SetAlpha(0.0f); }},
+      {"not a target", [](GameObject& top) { top.GetComponent<Graphic>()->raycastTarget = false; }},
+  };
+  for (const Cover& cover : covers) {
+    SCOPED_TRACE(cover.name);
+    clicks.clear();
+    Button* below = MakeButton("Below", glm::vec2(200, 200));
+    Button* above = MakeButton("Above", glm::vec2(200, 200));
+    Count(below);
+    Count(above);
+    cover.hide(above->gameObject());
+    Click(glm::vec2(200, 200));
+    EXPECT_EQ(clicks, std::vector<std::string>{"Below"});
+    world().DestroyImmediate(&below->gameObject());
+    world().DestroyImmediate(&above->gameObject());
+  }
+}
+
+TEST_F(EventSystemTest, ButtonUnderAnInactiveParentGetsNothing) {
+  GameObject* panel = Element("Panel", glm::vec2(200, 200), glm::vec2(300, 300));
+  GameObject* inside = Element("Inside", glm::vec2(150, 150), glm::vec2(100, 40), panel);
+  inside->AddComponent<UiImage>();
+  Count(inside->AddComponent<Button>());
+  panel->SetActive(false);
+  Click(glm::vec2(200, 200));
+  EXPECT_TRUE(clicks.empty());
+  panel->SetActive(true);
+  Click(glm::vec2(200, 200));
+  EXPECT_EQ(clicks, std::vector<std::string>{"Inside"});
+}
+
+TEST_F(EventSystemTest, ReleaseAwayFromThePressedButtonIsNoClick) {
+  Button* a = MakeButton("A", glm::vec2(200, 200));
+  Button* b = MakeButton("B", glm::vec2(500, 200));
+  Count(a);
+  Count(b);
+  events->PointerMove(Pixel(glm::vec2(200, 200)));
+  events->PointerDown();
+  EXPECT_EQ(a->state(), Selectable::State::Pressed);
+  events->PointerMove(Pixel(glm::vec2(500, 200)));
+  events->PointerUp();
+  EXPECT_TRUE(clicks.empty());
+  EXPECT_EQ(events->currentSelectedGameObject(), &a->gameObject());
+}
+
+TEST_F(EventSystemTest, DisabledButtonNeitherClicksNorSubmits) {
+  Button* button = MakeButton("B", glm::vec2(200, 200));
+  Count(button);
+  button->SetInteractable(false);
+  EXPECT_EQ(button->gameObject().GetComponent<Graphic>()->tint(), button->disabledColor);
+  Click(glm::vec2(200, 200));
+  events->SetSelectedGameObject(&button->gameObject());
+  events->Submit();
+  EXPECT_TRUE(clicks.empty());
+}
+
+TEST_F(EventSystemTest, PointerEnterAndExitFollowTheTopmostElement) {
+  GameObject* item = Element("Item", glm::vec2(200, 200), glm::vec2(100, 100));
+  item->AddComponent<UiImage>();
+  std::vector<std::string> seen;
+  auto* trigger = item->AddComponent<UiEventTrigger>();
+  trigger->AddListener(UiEventTrigger::Event::PointerEnter, [&] { seen.push_back("enter"); });
+  trigger->AddListener(UiEventTrigger::Event::PointerExit, [&] { seen.push_back("exit"); });
+  events->PointerMove(Pixel(glm::vec2(200, 200)));
+  events->PointerMove(Pixel(glm::vec2(210, 210)));
+  events->PointerMove(Pixel(glm::vec2(600, 600)));
+  events->PointerMove(Pixel(glm::vec2(200, 200)));
+  // A switched-off element hears nothing, not even that the pointer left;
+  // back on under the pointer, it is entered again.
+  item->SetActive(false);
+  events->Refresh();
+  EXPECT_EQ(events->hoveredGameObject(), nullptr);
+  item->SetActive(true);
+  events->Refresh();
+  EXPECT_EQ(seen, (std::vector<std::string>{"enter", "exit", "enter", "enter"}));
+}
+
+TEST_F(EventSystemTest, TintsFollowHoverPressAndSelection) {
+  Button* button = MakeButton("B", glm::vec2(200, 200));
+  const Graphic* graphic = button->gameObject().GetComponent<Graphic>();
+  EXPECT_EQ(graphic->tint(), button->normalColor);
+  events->PointerMove(Pixel(glm::vec2(200, 200)));
+  EXPECT_EQ(graphic->tint(), button->highlightedColor);
+  events->PointerDown();
+  EXPECT_EQ(graphic->tint(), button->pressedColor);
+}
+
+TEST_F(EventSystemTest, SubmitPressesTheSelectedButton) {
+  Button* a = MakeButton("A", glm::vec2(200, 200));
+  Count(a);
+  events->SetSelectedGameObject(&a->gameObject());
+  events->Submit();
+  EXPECT_EQ(clicks, std::vector<std::string>{"A"});
+}
+
+class NavigationTest : public EventSystemTest {};
+
+TEST_F(NavigationTest, ArrowsMoveBetweenNeighboursInLayoutOrder) {
+  // A column of three, and one to the right of the middle.
+  Button* top = MakeButton("Top", glm::vec2(300, 500));
+  Button* middle = MakeButton("Middle", glm::vec2(300, 400));
+  Button* bottom = MakeButton("Bottom", glm::vec2(300, 300));
+  Button* right = MakeButton("Right", glm::vec2(600, 390));
+  events->SetSelectedGameObject(&top->gameObject());
+  const std::pair<MoveDirection, Button*> steps[] = {
+      {MoveDirection::Down, middle}, {MoveDirection::Down, bottom}, {MoveDirection::Down, bottom},
+      {MoveDirection::Up, middle},   {MoveDirection::Right, right}, {MoveDirection::Left, middle},
+      {MoveDirection::Up, top},
+  };
+  for (const auto& [direction, expected] : steps) {
+    events->Navigate(direction);
+    EXPECT_EQ(events->currentSelectedGameObject(), &expected->gameObject()) << expected->gameObject().name();
+  }
+}
+
+TEST_F(NavigationTest, SkipsButtonsThatCannotTakeTheFocus) {
+  Button* top = MakeButton("Top", glm::vec2(300, 500));
+  Button* off = MakeButton("Off", glm::vec2(300, 400));
+  Button* hidden = MakeButton("Hidden", glm::vec2(300, 350));
+  Button* bottom = MakeButton("Bottom", glm::vec2(300, 300));
+  off->SetInteractable(false);
+  hidden->gameObject().SetActive(false);
+  events->SetSelectedGameObject(&top->gameObject());
+  events->Navigate(MoveDirection::Down);
+  EXPECT_EQ(events->currentSelectedGameObject(), &bottom->gameObject());
+}
+
+TEST_F(NavigationTest, ExplicitLinksWinAndNothingSelectedPicksOne) {
+  Button* a = MakeButton("A", glm::vec2(300, 500));
+  Button* b = MakeButton("B", glm::vec2(300, 400));
+  Button* far = MakeButton("Far", glm::vec2(900, 100));
+  events->Navigate(MoveDirection::Down);
+  EXPECT_EQ(events->currentSelectedGameObject(), &a->gameObject());
+  a->navigation = Selectable::Navigation::Explicit;
+  a->selectOnDown = far;
+  events->Navigate(MoveDirection::Down);
+  EXPECT_EQ(events->currentSelectedGameObject(), &far->gameObject());
+  EXPECT_NE(events->currentSelectedGameObject(), &b->gameObject());
+}
+
+}  // namespace
+}  // namespace gorvak::test

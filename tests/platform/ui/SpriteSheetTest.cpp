@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/Log.h"
+#include "platform/ui/SpriteSheet.h"
+#include "platform/ui/Utf8.h"
+
+namespace gorvak::test {
+namespace {
+
+TEST(SpriteSheetTest, DrawsShapesIntoPackedSprites) {
+  const auto sprites = SpriteSheet::Build(
+      "# two sprites\n"
+      "sprite Red 8 8\n"
+      "rect 0 0 8 8 #ff0000\n"
+      "sprite Dot 10 10\n"
+      "circle 5 5 3 #00ff0080\n",
+      "Test.txt");
+  ASSERT_EQ(sprites.size(), 2u);
+  EXPECT_EQ(sprites[0]->name, "Red");
+  EXPECT_EQ(sprites[0]->texture, sprites[1]->texture);
+  const UiTexture& sheet = *sprites[0]->texture;
+  const std::uint8_t* red = sheet.Pixel(sprites[0]->x + 4, sprites[0]->y + 4);
+  EXPECT_EQ(red[0], 255);
+  EXPECT_EQ(red[3], 255);
+  const std::uint8_t* centre = sheet.Pixel(sprites[1]->x + 5, sprites[1]->y + 5);
+  EXPECT_EQ(centre[1], 255);
+  EXPECT_EQ(centre[3], 128);
+  const std::uint8_t* corner = sheet.Pixel(sprites[1]->x, sprites[1]->y);
+  EXPECT_EQ(corner[3], 0);
+  // Sprites never overlap.
+  EXPECT_GE(sprites[1]->x, sprites[0]->x + sprites[0]->width);
+}
+
+TEST(SpriteSheetTest, BadLinesAreReportedWithFileAndLine) {
+  LogCapture log;
+  const auto sprites = SpriteSheet::Build(
+      "sprite A 4 4\n"
+      "rect 0 0 4 #fff\n"
+      "blob 1 2 #ffffff\n"
+      "sprite B 0 4\n",
+      "Bad.txt");
+  EXPECT_EQ(sprites.size(), 1u);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Bad.txt line 2: bad colour"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Bad.txt line 3: unknown shape \"blob\""));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Bad.txt line 4:"));
+}
+
+TEST(Utf8Test, DecodesAllLengthsAndReplacesBrokenBytes) {
+  EXPECT_EQ(DecodeUtf8("A\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"), (std::vector<char32_t>{U'A', 0xE9, 0x20AC, 0x1F600}));
+  EXPECT_EQ(DecodeUtf8("\xFF" "b"), (std::vector<char32_t>{0xFFFD, U'b'}));
+  EXPECT_EQ(DecodeUtf8("\xE2\x82" "c"), (std::vector<char32_t>{0xFFFD, U'c'}));
+  EXPECT_EQ(DecodeUtf8("\xC0\xAF"), (std::vector<char32_t>{0xFFFD}));
+}
+
+}  // namespace
+}  // namespace gorvak::test
