@@ -1,6 +1,10 @@
 #include "platform/app/HostServices.h"
 
 #include "platform/app/Engine.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/UiClasses.h"
 #include "platform/ui/UiSystem.h"
@@ -11,10 +15,16 @@ namespace gorvak {
 // physics, audio, rendering.
 void AddHostServices(Engine& engine) {
   engine.AddSystem(InputSystem::Create(engine));
+  // A headless run mixes its sound frame by frame and plays it nowhere.
+  engine.AddSystem(std::make_unique<AudioSystem>(engine.headless() ? AudioOutput::Loopback : AudioOutput::Speakers));
   // The interface draws last, over the 3D picture.
   engine.AddSystem(std::make_unique<UiSystem>(engine));
 }
 
-void RegisterHostClasses() { RegisterUiClasses(); }
+void RegisterHostClasses() {
+  RegisterUiClasses();
+  ComponentRegistry::Register<AudioSource>("AudioSource");
+  ComponentRegistry::Register<AudioListener>("AudioListener");
+}
 
 }  // namespace gorvak

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/SoundRecipe.h"
+
+namespace gorvak {
+
+// The sound clips of the resource store, by resource path
+// ("Audio/SFX/Interface/Buy_SFX"). The game has no recorded sounds: every
+// clip is made from a recipe in the assets folder's recipe texts
+// ("Audio/Recipes/*.txt"), once, on first request, and kept.
+class AudioClips {
+ public:
+  static constexpr const char* kRecipeFolder = "Audio/Recipes";
+
+  // The clip at that path; none when no recipe makes it. A fault in a recipe
+  // text raises ConfigError with the file and line.
+  static AudioClipPtr Load(std::string_view resourcePath);
+
+  // A clip made elsewhere (tests, tools) answers its path from now on.
+  static void Register(std::string resourcePath, AudioClipPtr clip);
+
+  // Every recipe the assets hold, read once.
+  static const std::vector<SoundRecipe>& Recipes();
+
+  // The clip name a resource path gives: its last element.
+  static std::string ClipName(std::string_view resourcePath);
+
+  // Forgets the clips made so far and the recipes read.
+  static void Clear();
+};
+
+}  // namespace gorvak
