@@ -7,9 +7,10 @@
 #include "platform/animation/Animator.h"
 #include "platform/animation/ControllerFile.h"
 #include "platform/animation/HumanoidRig.h"
-#include "platform/animation/SkinnedFigure.h"
 #include "platform/app/Paths.h"
 #include "platform/core/World.h"
+#include "platform/render/Material.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 
 namespace gorvak {
 namespace {
@@ -51,53 +52,79 @@ int BoneIndex(const RestBones& rest, const std::string& name) {
   return -1;
 }
 
-void AddBox(SkinnedMeshData& mesh, const RestBones& rest, const BodyBox& box, const glm::vec3& colour) {
+// The arrays of a mesh while it is put together.
+struct MeshArrays {
+  std::vector<glm::vec3> positions;
+  std::vector<glm::vec3> normals;
+  std::vector<Color> colours;
+  std::vector<BoneWeight> weights;
+  std::vector<std::uint32_t> triangles;
+};
+
+void AddBox(MeshArrays& mesh, const RestBones& rest, const BodyBox& box, const glm::vec3& colour) {
   const int bone = BoneIndex(rest, box.part.bone);
   if (bone < 0) return;
   const int parent = rest.parents[bone];
   const glm::vec3 half = box.part.size * 0.5f;
   const glm::vec3 centre = rest.figurePlaces[bone] + box.part.at;
   for (const Face& face : kFaces) {
-    const auto first = static_cast<unsigned>(mesh.positions.size());
+    const auto first = static_cast<std::uint32_t>(mesh.positions.size());
     for (const glm::vec2 corner : {glm::vec2(-1, -1), glm::vec2(1, -1), glm::vec2(1, 1), glm::vec2(-1, 1)}) {
       const glm::vec3 unit = face.normal + corner.x * face.u + corner.y * face.v;
       mesh.positions.push_back(centre + unit * half);
       mesh.normals.push_back(face.normal);
-      mesh.colours.push_back(colour);
+      mesh.colours.push_back(Color(colour, 1.0f));
       // The top of a jointed box bends with the bone above.
       const bool atJoint = box.jointBlend > 0.0f && parent >= 0 && unit.y > 0.0f;
-      mesh.boneIndices.emplace_back(bone, atJoint ? parent : 0, 0, 0);
-      mesh.boneWeights.emplace_back(atJoint ? 1.0f - box.jointBlend : 1.0f, atJoint ? box.jointBlend : 0.0f, 0, 0);
+      BoneWeight weight;
+      weight.bones = {bone, atJoint ? parent : 0, 0, 0};
+      weight.weights = {atJoint ? 1.0f - box.jointBlend : 1.0f, atJoint ? box.jointBlend : 0.0f, 0.0f, 0.0f};
+      mesh.weights.push_back(weight);
     }
-    for (const unsigned i : {0u, 1u, 2u, 0u, 2u, 3u}) mesh.indices.push_back(first + i);
+    // The corners go round anticlockwise seen from outside; the renderer's
+    // front faces wind the other way.
+    for (const std::uint32_t i : {0u, 2u, 1u, 0u, 3u, 2u}) mesh.triangles.push_back(first + i);
   }
 }
 
 }  // namespace
 
-std::shared_ptr<const SkinnedMeshData> BuildFigureMesh(const FigureDescription& figure) {
+MeshPtr BuildFigureMesh(const FigureDescription& figure) {
   const RestBones rest = PlaceBones(HumanoidBones(figure));
-  auto mesh = std::make_shared<SkinnedMeshData>();
-  for (std::size_t i = 0; i < rest.names.size(); ++i) {
-    mesh->boneNames.push_back(figure.type + " " + rest.names[i]);
-    mesh->inverseBind.push_back(glm::translate(glm::mat4(1.0f), -rest.figurePlaces[i]));
-  }
-  for (const BodyBox& box : HumanoidBody(figure)) AddBox(*mesh, rest, box, figure.Colour(box.part.colour));
-  for (const FigurePart& part : figure.parts) AddBox(*mesh, rest, {part, 0.0f}, figure.Colour(part.colour));
+  MeshArrays arrays;
+  for (const BodyBox& box : HumanoidBody(figure)) AddBox(arrays, rest, box, figure.Colour(box.part.colour));
+  for (const FigurePart& part : figure.parts) AddBox(arrays, rest, {part, 0.0f}, figure.Colour(part.colour));
+  std::vector<glm::mat4> bindposes;
+  for (const glm::vec3& place : rest.figurePlaces) bindposes.push_back(glm::translate(glm::mat4(1.0f), -place));
+  auto mesh = std::make_shared<Mesh>(figure.type);
+  mesh->SetVertices(std::move(arrays.positions));
+  mesh->SetNormals(std::move(arrays.normals));
+  mesh->SetColors(std::move(arrays.colours));
+  mesh->SetTriangles(std::move(arrays.triangles));
+  mesh->SetBoneWeights(std::move(arrays.weights));
+  mesh->SetBindposes(std::move(bindposes));
   return mesh;
 }
 
 GameObject* BuildFigure(World& world, const FigureDescription& figure,
                         std::shared_ptr<const AnimatorController> controller, GameObject* parent) {
   GameObject* root = world.CreateObject(figure.type + "_Prefab", parent);
-  world.CreateObject(figure.type, root)->AddComponent<SkinnedFigure>(BuildFigureMesh(figure));
+  GameObject* body = world.CreateObject(figure.type, root);
   std::map<std::string, GameObject*> made;
+  std::vector<GameObject*> bones;
   for (const RigBone& bone : HumanoidBones(figure)) {
     GameObject* above = bone.parent.empty() ? root : made.at(bone.parent);
     GameObject* object = world.CreateObject(figure.type + " " + bone.name, above);
     object->transform().SetLocalPosition(bone.offset);
     made[bone.name] = object;
+    bones.push_back(object);
   }
+  auto* skin = body->AddComponent<SkinnedMeshRenderer>();
+  skin->SetSharedMesh(BuildFigureMesh(figure));
+  // The colours live in the vertices; one plain material serves every figure.
+  static const MaterialPtr kFigureMaterial = std::make_shared<Material>("Figure");
+  skin->SetSharedMaterial(kFigureMaterial);
+  skin->SetBones(bones);
   if (controller) root->AddComponent<Animator>()->SetController(std::move(controller));
   return root;
 }

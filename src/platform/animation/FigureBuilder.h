@@ -5,7 +5,7 @@
 
 #include "platform/animation/AnimatorController.h"
 #include "platform/animation/FigureDescription.h"
-#include "platform/animation/SkinnedMeshData.h"
+#include "platform/render/Mesh.h"
 
 namespace gorvak {
 
@@ -13,12 +13,13 @@ class GameObject;
 class World;
 
 // The skin of a figure: the humanoid body and the figure's own parts as
-// boxes on the bones, in the figure's space at rest.
-std::shared_ptr<const SkinnedMeshData> BuildFigureMesh(const FigureDescription& figure);
+// boxes on the bones, in the figure's space at rest, coloured per vertex,
+// with one bind pose per bone of the rig in the order HumanoidBones gives.
+MeshPtr BuildFigureMesh(const FigureDescription& figure);
 
 // Builds a figure in the world, standing at the parent's origin:
 //   TYPE_Prefab          the figure, with its Animator when given a controller
-//     TYPE               the body, carrying the skin (child 0)
+//     TYPE               the body: its skinned mesh renderer (child 0)
 //     TYPE Bip           the bones, "TYPE Spine1" and the rest below (child 1)
 GameObject* BuildFigure(World& world, const FigureDescription& figure,
                         std::shared_ptr<const AnimatorController> controller, GameObject* parent = nullptr);

@@ -1,0 +1,164 @@
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/animation/Animator.h"
+#include "platform/animation/FigureBuilder.h"
+#include "platform/app/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/render/SkinnedMeshRenderer.h"
+
+namespace gorvak::test {
+namespace {
+
+const char* const kTypes[] = {"Gorvak",          "EnemySuit",    "EnemySwat",      "EnemyArmored",
+                              "EnemySoldier",    "EnemyZelka",   "EnemyJuggernaut", "EnemyBigBoss"};
+
+class FigureTest : public ::testing::Test {
+ protected:
+  GameObject* Figure(const std::string& type) { return LoadFigure(engine.world(), type); }
+
+  static std::vector<glm::vec3> Skin(GameObject* figure) {
+    const Mesh* mesh = figure->child(0)->GetComponent<SkinnedMeshRenderer>()->DrawnMesh();
+    return mesh ? mesh->vertices() : std::vector<glm::vec3>{};
+  }
+
+  static std::pair<float, float> HeightRange(const std::vector<glm::vec3>& vertices) {
+    const auto [low, high] = std::minmax_element(vertices.begin(), vertices.end(),
+                                                 [](const glm::vec3& a, const glm::vec3& b) { return a.y < b.y; });
+    return {low->y, high->y};
+  }
+
+  Engine engine{EngineSettings{}};
+};
+
+TEST_F(FigureTest, EveryFigureHasItsBonesBodyAndController) {
+  for (const std::string type : kTypes) {
+    GameObject* figure = Figure(type);
+    ASSERT_EQ(figure->childCount(), 2u) << type;
+    EXPECT_EQ(figure->child(0)->name(), type) << "the body comes first";
+    EXPECT_EQ(figure->child(1)->name(), type + " Bip") << "the skeleton is the second child";
+    EXPECT_NE(figure->Find(type + " Bip/" + type + " Spine1"), nullptr) << type;
+    auto* skin = figure->child(0)->GetComponent<SkinnedMeshRenderer>();
+    ASSERT_NE(skin, nullptr) << type;
+    EXPECT_EQ(skin->sharedMesh()->Problem(), "") << type;
+    const auto bones = skin->bones();
+    EXPECT_TRUE(std::none_of(bones.begin(), bones.end(), [](GameObject* b) { return b == nullptr; })) << type;
+    EXPECT_NE(figure->GetComponent<Animator>(), nullptr) << type;
+  }
+}
+
+TEST_F(FigureTest, TheHeroStandsOnTheGroundAtItsHeightWhileIdle) {
+  GameObject* hero = Figure("Gorvak");
+  hero->transform().SetPosition({3.0f, 0.0f, -2.0f});
+  Animator* animator = hero->GetComponent<Animator>();
+  for (int frame = 0; frame < 90; ++frame) {
+    animator->Advance(1.0f / 60.0f);
+    const auto [feet, top] = HeightRange(Skin(hero));
+    ASSERT_NEAR(feet, 0.0f, 0.02f) << "frame " << frame;
+    ASSERT_NEAR(top, 1.85f, 0.03f) << "frame " << frame;
+  }
+  EXPECT_EQ(animator->CurrentStateName(0), "Move");
+}
+
+TEST_F(FigureTest, FiguresDifferInOutlineAndColour) {
+  std::set<std::pair<int, int>> outlines;
+  std::set<std::vector<int>> palettes;
+  for (const std::string type : kTypes) {
+    GameObject* figure = Figure(type);
+    const std::vector<glm::vec3> skin = Skin(figure);
+    float width = 0.0f;
+    for (const glm::vec3& v : skin) width = std::max(width, std::abs(v.x));
+    const int height = static_cast<int>(std::lround(HeightRange(skin).second * 100.0f));
+    outlines.insert({height, static_cast<int>(std::lround(width * 100.0f))});
+    std::set<int> colours;
+    for (const Color& c : figure->child(0)->GetComponent<SkinnedMeshRenderer>()->sharedMesh()->colors()) {
+      colours.insert(static_cast<int>(c.r * 100) * 10000 + static_cast<int>(c.g * 100) * 100 + static_cast<int>(c.b * 100));
+    }
+    palettes.insert(std::vector<int>(colours.begin(), colours.end()));
+  }
+  EXPECT_EQ(outlines.size(), std::size(kTypes));
+  EXPECT_EQ(palettes.size(), std::size(kTypes));
+}
+
+TEST_F(FigureTest, TheSkinFollowsItsBonesByWeight) {
+  GameObject* hero = Figure("Gorvak");
+  const std::vector<glm::vec3> before = Skin(hero);
+  // The forearm's box hangs from the elbow, whose vertices also follow the
+  // upper arm by half; the hand below follows the forearm whole.
+  hero->Find("Gorvak Bip/Gorvak Spine1/Gorvak Spine2/Gorvak LUpperArm/Gorvak LForearm")
+      ->transform()
+      .Translate({0.0f, 1.0f, 0.0f});
+  const std::vector<glm::vec3> after = Skin(hero);
+  ASSERT_EQ(before.size(), after.size());
+  int half = 0, whole = 0, still = 0;
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    const float moved = after[i].y - before[i].y;
+    half += std::abs(moved - 0.5f) < 1e-4f;
+    whole += std::abs(moved - 1.0f) < 1e-4f;
+    still += std::abs(moved) < 1e-4f;
+  }
+  EXPECT_EQ(half, 12) << "the elbow's four top corners on three faces";
+  EXPECT_EQ(whole, 12 + 24) << "the rest of the forearm and the hand";
+  EXPECT_EQ(still + half + whole, static_cast<int>(before.size()));
+}
+
+TEST_F(FigureTest, ControllersOfferWhatTheCharactersSet) {
+  const struct {
+    const char* type;
+    std::vector<std::string> parameters;
+    std::vector<std::string> states;
+  } cases[] = {
+      {"Gorvak",
+       {"Horizontal", "Vertical", "Jump", "Fire1", "Fire3", "Death1", "Death4", "DesertEagle", "Remington", "AK47",
+        "Rpg", "Hit1"},
+       {"Hit1", "Hit2", "Hit3", "Hit4", "GorvakDeath1", "GorvakDeath2", "GorvakDeath3", "GorvakDeath4"}},
+      {"EnemySwat",
+       {"Horizontal", "Vertical", "Hit1", "Hit2", "Hit3", "Hit4", "Death1", "Death2", "Death3", "Death4", "Fire1",
+        "AK47"},
+       {"Death1", "Death2", "Death3", "Death4"}},
+      {"EnemyZelka",
+       {"Horizontal", "Vertical", "Hit1", "Hit4", "Fire1", "Jump"},
+       {"Death1", "Death2", "Death3", "Death4", "Taunt", "Jump"}},
+  };
+  for (const auto& c : cases) {
+    LogCapture log;
+    Animator* animator = Figure(c.type)->GetComponent<Animator>();
+    for (const std::string& p : c.parameters) EXPECT_TRUE(animator->HasParameter(p)) << c.type << " " << p;
+    for (const std::string& s : c.states) {
+      animator->Play(s);
+      EXPECT_EQ(animator->CurrentStateName(0), s) << c.type;
+    }
+    EXPECT_EQ(animator->layerCount(), 2) << "layer 1 aims and fires";
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0) << c.type;
+  }
+}
+
+TEST_F(FigureTest, WalkingSwingsTheLegsAndFiringRaisesTheArm) {
+  GameObject* hero = Figure("Gorvak");
+  Animator* animator = hero->GetComponent<Animator>();
+  GameObject* thigh = hero->Find("Gorvak Bip/Gorvak LThigh");
+  GameObject* arm = hero->Find("Gorvak Bip/Gorvak Spine1/Gorvak Spine2/Gorvak RUpperArm");
+  animator->SetFloat("Vertical", 1.0f);
+  animator->SetBool("AK47", true);
+  float lowest = 0.0f, highest = 0.0f;
+  for (int frame = 0; frame < 60; ++frame) {
+    animator->Advance(1.0f / 60.0f);
+    const float swing = QuatToEulerDegrees(thigh->transform().localRotation()).x;
+    lowest = std::min(lowest, swing > 180.0f ? swing - 360.0f : swing);
+    highest = std::max(highest, swing > 180.0f ? swing - 360.0f : swing);
+  }
+  EXPECT_LT(lowest, -30.0f);
+  EXPECT_GT(highest, 30.0f);
+  EXPECT_EQ(animator->CurrentStateName(1), "AK47");
+  // Held forward, the hand is well in front of the shoulder.
+  const glm::vec3 hand = hero->Find("Gorvak Bip/Gorvak Spine1/Gorvak Spine2/Gorvak RUpperArm/Gorvak RForearm/Gorvak RHand")
+                             ->transform()
+                             .position();
+  EXPECT_GT(hand.z - arm->transform().position().z, 0.2f);
+}
+
+}  // namespace
+}  // namespace gorvak::test
