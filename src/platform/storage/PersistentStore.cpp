@@ -1,0 +1,262 @@
+#include "platform/storage/PersistentStore.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <system_error>
+#include <variant>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/app/Paths.h"
+#include "platform/core/Log.h"
+
+namespace gorvak {
+
+namespace {
+
+using Value = std::variant<std::string, std::int32_t>;
+
+struct StoreState {
+  std::string path;
+  std::map<std::string, Value, std::less<>> values;
+};
+
+StoreState& State() {
+  static StoreState state;
+  return state;
+}
+
+std::string Timestamp() {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char buffer[32];
+  std::strftime(buffer, sizeof buffer, "%Y%m%d-%H%M%S", &local);
+  return buffer;
+}
+
+// A path beside `base` named stem-TIMESTAMP[-n]extension that does not exist.
+std::string FreeName(const std::filesystem::path& dir, std::string_view stem, std::string_view extension) {
+  std::string base = std::string(stem) + "-" + Timestamp();
+  std::filesystem::path candidate = dir / (base + std::string(extension));
+  std::error_code code;
+  for (int n = 2; std::filesystem::exists(candidate, code); ++n) {
+    candidate = dir / (base + "-" + std::to_string(n) + std::string(extension));
+  }
+  return candidate.string();
+}
+
+bool WriteAll(int fd, std::string_view data) {
+  while (!data.empty()) {
+    ssize_t written = ::write(fd, data.data(), data.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+// Writes the file whole: a temporary file, flushed, renamed over the target,
+// then the directory flushed so the rename itself survives a power loss.
+bool WriteFileAtomically(const std::string& path, std::string_view contents, std::string& error) {
+  std::string temp = path + ".tmp";
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    error = "cannot create " + temp + ": " + std::strerror(errno);
+    return false;
+  }
+  bool ok = WriteAll(fd, contents) && ::fsync(fd) == 0;
+  int savedErrno = errno;
+  ok = (::close(fd) == 0) && ok;
+  if (!ok) {
+    error = "cannot write " + temp + ": " + std::strerror(savedErrno ? savedErrno : errno);
+    ::unlink(temp.c_str());
+    return false;
+  }
+  if (::rename(temp.c_str(), path.c_str()) != 0) {
+    error = "cannot replace " + path + ": " + std::strerror(errno);
+    ::unlink(temp.c_str());
+    return false;
+  }
+  std::string dir = std::filesystem::path(path).parent_path().string();
+  int dirFd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd >= 0) {
+    ::fsync(dirFd);
+    ::close(dirFd);
+  }
+  return true;
+}
+
+std::string Serialise(const StoreState& state) {
+  nlohmann::ordered_json strings = nlohmann::ordered_json::object();
+  nlohmann::ordered_json ints = nlohmann::ordered_json::object();
+  for (const auto& [key, value] : state.values) {
+    if (const auto* text = std::get_if<std::string>(&value)) {
+      strings[key] = *text;
+    } else {
+      ints[key] = std::get<std::int32_t>(value);
+    }
+  }
+  nlohmann::ordered_json root = nlohmann::ordered_json::object();
+  root["format"] = 1;
+  root["strings"] = std::move(strings);
+  root["ints"] = std::move(ints);
+  return root.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
+
+// Fills values from the file's text; false with the reason when it is not a
+// store file.
+bool Parse(const std::string& text, std::map<std::string, Value, std::less<>>& values, std::string& why) {
+  nlohmann::json root = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (root.is_discarded()) {
+    why = "it is not JSON";
+    return false;
+  }
+  if (!root.is_object() || !root.contains("format") || root["format"] != 1) {
+    why = "it is not a store file of format 1";
+    return false;
+  }
+  for (const char* section : {"strings", "ints"}) {
+    if (!root.contains(section) || !root[section].is_object()) {
+      why = std::string("it has no \"") + section + "\" object";
+      return false;
+    }
+  }
+  for (const auto& [key, value] : root["strings"].items()) {
+    if (!value.is_string()) {
+      why = "the string " + key + " is not a string";
+      return false;
+    }
+    values[key] = value.get<std::string>();
+  }
+  for (const auto& [key, value] : root["ints"].items()) {
+    bool fits = false;
+    if (value.is_number_unsigned()) {
+      fits = value.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT32_MAX);
+    } else if (value.is_number_integer()) {
+      fits = value.get<std::int64_t>() >= INT32_MIN && value.get<std::int64_t>() <= INT32_MAX;
+    }
+    if (!fits) {
+      why = "the integer " + key + " is not a 32-bit integer";
+      return false;
+    }
+    values[key] = static_cast<std::int32_t>(value.get<std::int64_t>());
+  }
+  return true;
+}
+
+void Persist() {
+  StoreState& state = State();
+  if (state.path.empty()) return;
+  std::string error;
+  if (!WriteFileAtomically(state.path, Serialise(state), error)) {
+    Log::Error("[PersistentStore] " + error + "; the change is kept in memory only");
+  }
+}
+
+}  // namespace
+
+void PersistentStore::Open(const std::string& path) {
+  StoreState& state = State();
+  state.path = path;
+  state.values.clear();
+  std::error_code code;
+  if (!std::filesystem::exists(path, code)) return;  // first run
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream buffer;
+  buffer << file.rdbuf();
+  std::string why;
+  std::map<std::string, Value, std::less<>> values;
+  if (!file) {
+    why = "it cannot be read";
+  } else if (Parse(buffer.str(), values, why)) {
+    state.values = std::move(values);
+    return;
+  }
+  std::string aside = FreeName(std::filesystem::path(path).parent_path(),
+                               std::filesystem::path(path).stem().string() + ".unreadable",
+                               std::filesystem::path(path).extension().string());
+  if (std::rename(path.c_str(), aside.c_str()) == 0) {
+    Log::Warning("[PersistentStore] The store file " + path + " could not be read (" + why +
+                 "); it was moved to " + aside + " and the store starts empty.");
+  } else {
+    Log::Warning("[PersistentStore] The store file " + path + " could not be read (" + why +
+                 ") nor moved aside (" + std::strerror(errno) +
+                 "); the store starts empty and the next change replaces it.");
+  }
+}
+
+void PersistentStore::OpenDefault() { Open(Paths::DataDir() + "/" + kFileName); }
+
+void PersistentStore::OpenInMemory() {
+  State().path.clear();
+  State().values.clear();
+}
+
+const std::string& PersistentStore::FilePath() { return State().path; }
+
+bool PersistentStore::HasKey(std::string_view key) { return State().values.count(key) > 0; }
+
+std::string PersistentStore::GetString(std::string_view key, std::string_view defaultValue) {
+  auto found = State().values.find(key);
+  if (found != State().values.end()) {
+    if (const auto* text = std::get_if<std::string>(&found->second)) return *text;
+  }
+  return std::string(defaultValue);
+}
+
+std::int32_t PersistentStore::GetInt(std::string_view key, std::int32_t defaultValue) {
+  auto found = State().values.find(key);
+  if (found != State().values.end()) {
+    if (const auto* number = std::get_if<std::int32_t>(&found->second)) return *number;
+  }
+  return defaultValue;
+}
+
+void PersistentStore::SetString(std::string_view key, std::string_view value) {
+  State().values[std::string(key)] = std::string(value);
+  Persist();
+}
+
+void PersistentStore::SetInt(std::string_view key, std::int32_t value) {
+  State().values[std::string(key)] = value;
+  Persist();
+}
+
+void PersistentStore::DeleteKey(std::string_view key) {
+  auto found = State().values.find(key);
+  if (found == State().values.end()) return;
+  State().values.erase(found);
+  Persist();
+}
+
+void PersistentStore::DeleteAll() {
+  State().values.clear();
+  Persist();
+}
+
+std::optional<std::string> PersistentStore::KeepBeside(std::string_view stem, std::string_view extension,
+                                                       std::string_view contents) {
+  const std::string& path = State().path;
+  if (path.empty()) return std::nullopt;
+  std::string target = FreeName(std::filesystem::path(path).parent_path(), stem, extension);
+  std::string error;
+  if (!WriteFileAtomically(target, contents, error)) {
+    Log::Error("[PersistentStore] " + error);
+    return std::nullopt;
+  }
+  return target;
+}
+
+}  // namespace gorvak
