@@ -150,3 +150,34 @@ TEST_F(SceneFinders, FindTopParentInCurrentLayer) {
 
 }  // namespace
 }  // namespace gorvak
+
+#include "data/SceneExtensions.h"
+
+namespace gorvak {
+namespace {
+
+TEST_F(SceneFinders, SetLayerRecursively) {
+  GameObject* tank = world.CreateObject("Tank");
+  GameObject* turret = world.CreateObject("Turret", tank);
+  GameObject* barrel = world.CreateObject("Barrel", turret);
+  GameObjectExtensions::SetLayerRecursively(*tank, 15);
+  EXPECT_EQ(tank->layer(), 15);
+  EXPECT_EQ(turret->layer(), 15);
+  EXPECT_EQ(barrel->layer(), 15);
+}
+
+TEST_F(SceneFinders, ResetToParent) {
+  GameObject* hand = world.CreateObject("Hand");
+  hand->transform().SetPosition(glm::vec3(1, 2, 3));
+  GameObject* gun = world.CreateObject("Gun");
+  gun->transform().SetPosition(glm::vec3(-5, 0, 9));
+  gun->transform().SetLocalScale(glm::vec3(2.0f));
+  TransformExtensions::ResetToParent(gun->transform(), hand);
+  EXPECT_EQ(gun->parent(), hand);
+  EXPECT_EQ(gun->transform().localPosition(), glm::vec3(0.0f));
+  EXPECT_EQ(gun->transform().localScale(), glm::vec3(1.0f));
+  EXPECT_EQ(gun->transform().position(), glm::vec3(1, 2, 3));
+}
+
+}  // namespace
+}  // namespace gorvak
