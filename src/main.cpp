@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "GameClasses.h"
+#include "platform/animation/FigureViewer.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/Engine.h"
 #include "platform/app/HostServices.h"
@@ -37,7 +38,11 @@ int Play(const CommandLine& options) {
   }
   RegisterHostClasses();
   RegisterGameClasses();
-  StartGame();
+  if (options.viewFigure.empty()) {
+    StartGame();
+  } else {
+    StartFigureViewer(engine.world(), options.viewFigure);
+  }
   const int code = engine.Run(options.frames, options.seconds);
   Log::Info("[Main] Quit with code " + std::to_string(code));
   return code;

@@ -36,7 +36,10 @@ std::set<std::string> AnimatedBones(const AnimatorController& controller) {
 }  // namespace
 
 Animator::Animator(const Animator& other)
-    : Behaviour(other), controller_(other.controller_), applyRootMotion_(other.applyRootMotion_) {}
+    : Behaviour(other),
+      followTransitions(other.followTransitions),
+      controller_(other.controller_),
+      applyRootMotion_(other.applyRootMotion_) {}
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
   controller_ = std::move(controller);
@@ -195,7 +198,7 @@ void Animator::AdvanceLayer(int layer, float seconds) {
   }
   const double from = step(play.current);
   if (play.weight > 0.0f || layer == 0) FireEvents(layer, StateOf(layer, play.current), from, play.current.passes);
-  TakeTransitions(layer);
+  if (followTransitions) TakeTransitions(layer);
 }
 
 void Animator::FireEvents(int layer, const AnimatorState& state, double from, double to) {

@@ -26,6 +26,7 @@ class Animator : public Behaviour {
  public:
   Animator() = default;
   Animator(const Animator& other);
+  Animator& operator=(const Animator&) = delete;
 
   void SetController(std::shared_ptr<const AnimatorController> controller);
   const AnimatorController* controller() const { return controller_.get(); }
@@ -59,6 +60,10 @@ class Animator : public Behaviour {
   // object instead of the bone.
   bool applyRootMotion() const { return applyRootMotion_; }
   void SetApplyRootMotion(bool apply) { applyRootMotion_ = apply; }
+
+  // Off, every layer stays in the state it was put in (the figure viewer
+  // holds each state for the animator to see).
+  bool followTransitions = true;
 
   // Plays on by a time step and poses the bones; LateUpdate calls it with
   // the frame's step. Does nothing while disabled.

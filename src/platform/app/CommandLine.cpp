@@ -63,6 +63,11 @@ const std::vector<OptionRow>& Options() {
          c.inputScript = v;
          return !v.empty();
        }},
+      {"--view-figure", "TYPE", "show the figure TYPE (\"Gorvak\", \"EnemySwat\") cycling its animations",
+       [](CommandLine& c, const std::string& v) {
+         c.viewFigure = v;
+         return !v.empty();
+       }},
       {"--log-level", "info|warning|error", "drop log lines below this level",
        [](CommandLine& c, const std::string& v) { return Log::ParseLevel(v, c.logLevel); }},
   };

@@ -21,6 +21,8 @@ struct CommandLine {
   std::string profileDir;
   std::string assetsDir;
   std::string inputScript;
+  // A figure type to show in the viewer instead of playing the game.
+  std::string viewFigure;
   LogLevel logLevel = LogLevel::Info;
 };
 
