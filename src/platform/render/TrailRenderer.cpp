@@ -25,9 +25,12 @@ void TrailRenderer::Record(double now) {
   // The newest point follows the object until it is far enough from the last
   // kept one to stay behind.
   if (headIsLive_ && !points_.empty()) points_.pop_back();
-  const bool keep = points_.empty() || glm::distance(points_.back().position, here) >= minVertexDistance;
+  headIsLive_ = false;
+  const float moved = points_.empty() ? minVertexDistance : glm::distance(points_.back().position, here);
+  // Standing still adds nothing: the trail shrinks back to the object.
+  if (!points_.empty() && moved < 1e-4f) return;
   points_.push_back(Point{here, now});
-  headIsLive_ = !keep;
+  headIsLive_ = moved < minVertexDistance;
 }
 
 void TrailRenderer::OnEnable() { RenderScene::Join(RenderScene::trails(), this); }
