@@ -6,6 +6,8 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/input/InputSystem.h"
+#include "platform/physics/PhysicsClasses.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/ui/UiClasses.h"
 #include "platform/ui/UiSystem.h"
 
@@ -15,6 +17,7 @@ namespace gorvak {
 // physics, audio, rendering.
 void AddHostServices(Engine& engine) {
   engine.AddSystem(InputSystem::Create(engine));
+  engine.AddSystem(std::make_unique<PhysicsWorld>());
   // A headless run mixes its sound frame by frame and plays it nowhere.
   engine.AddSystem(std::make_unique<AudioSystem>(engine.headless() ? AudioOutput::Loopback : AudioOutput::Speakers));
   // The interface draws last, over the 3D picture.
@@ -22,6 +25,7 @@ void AddHostServices(Engine& engine) {
 }
 
 void RegisterHostClasses() {
+  RegisterPhysicsClasses();
   RegisterUiClasses();
   ComponentRegistry::Register<AudioSource>("AudioSource");
   ComponentRegistry::Register<AudioListener>("AudioListener");

@@ -1,0 +1,20 @@
+#pragma once
+
+// Conversions between the game's glm values and Bullet's, for the physics
+// sources only.
+
+#include <btBulletCollisionCommon.h>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace gorvak::physics_detail {
+
+inline btVector3 ToBt(const glm::vec3& v) { return btVector3(v.x, v.y, v.z); }
+inline glm::vec3 ToGlm(const btVector3& v) { return glm::vec3(v.x(), v.y(), v.z()); }
+inline btQuaternion ToBt(const glm::quat& q) { return btQuaternion(q.x, q.y, q.z, q.w); }
+inline glm::quat ToGlm(const btQuaternion& q) { return glm::quat(q.w(), q.x(), q.y(), q.z()); }
+inline btTransform MakeBtTransform(const glm::vec3& position, const glm::quat& rotation) {
+  return btTransform(ToBt(glm::normalize(rotation)), ToBt(position));
+}
+
+}  // namespace gorvak::physics_detail

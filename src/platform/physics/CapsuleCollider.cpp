@@ -1,0 +1,40 @@
+#include "platform/physics/CapsuleCollider.h"
+
+#include <algorithm>
+
+#include <btBulletCollisionCommon.h>
+
+namespace gorvak {
+
+void CapsuleCollider::SetRadius(float radius) {
+  if (radius == radius_) return;
+  radius_ = std::abs(radius);
+  Rebuild();
+}
+
+void CapsuleCollider::SetHeight(float height) {
+  if (height == height_) return;
+  height_ = std::abs(height);
+  Rebuild();
+}
+
+void CapsuleCollider::SetDirection(int axis) {
+  axis = std::clamp(axis, 0, 2);
+  if (axis == direction_) return;
+  direction_ = axis;
+  Rebuild();
+}
+
+std::unique_ptr<btCollisionShape> CapsuleCollider::CreateShape(const glm::vec3& scale) {
+  const float along = scale[direction_];
+  const float across = std::max(scale[(direction_ + 1) % 3], scale[(direction_ + 2) % 3]);
+  const float radius = std::max(radius_ * across, 0.001f);
+  const float cylinder = std::max(height_ * along - 2.0f * radius, 0.0f);
+  switch (direction_) {
+    case 0: return std::make_unique<btCapsuleShapeX>(radius, cylinder);
+    case 2: return std::make_unique<btCapsuleShapeZ>(radius, cylinder);
+    default: return std::make_unique<btCapsuleShape>(radius, cylinder);
+  }
+}
+
+}  // namespace gorvak

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_set>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/core/EngineSystem.h"
+#include "platform/physics/RaycastHit.h"
+
+class btBroadphaseInterface;
+class btCollisionConfiguration;
+class btCollisionDispatcher;
+class btCollisionObject;
+class btConstraintSolver;
+class btDiscreteDynamicsWorld;
+class btOverlapFilterCallback;
+
+namespace gorvak {
+
+class CharacterController;
+class Collider;
+class Rigidbody;
+
+// The physics host service: one Bullet world for the running scene.
+//
+// Once per fixed step (after the behaviours' FixedUpdate) it moves static
+// colliders, triggers and kinematic bodies to their objects' transforms,
+// steps Bullet once by the engine's fixed step (Time::fixedDeltaTime, so
+// bullet time's 0.002 s makes short steps), writes the dynamic bodies' poses
+// to their transforms and calls OnCollisionEnter and OnTriggerEnter on the
+// enabled behaviours of the objects involved, once per new contact of two
+// colliders. At frame start it places interpolated bodies for drawing.
+//
+// Colliders and bodies join it themselves when they are enabled; there is
+// one at a time (Current), added by AddHostServices.
+class PhysicsWorld final : public EngineSystem {
+ public:
+  PhysicsWorld();
+  ~PhysicsWorld() override;
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+  // The running physics world, or none.
+  static PhysicsWorld* Current();
+
+  void FrameStart() override;
+  void FixedStep() override;
+
+  // One step of the given length, as FixedStep does; for tests and tools.
+  void Simulate(float seconds);
+
+  glm::vec3 gravity() const;
+  void SetGravity(const glm::vec3& gravity);
+
+  // Queries (see Physics).
+  bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+               std::uint32_t layerMask, RaycastHit& hit);
+  std::vector<RaycastHit> RaycastAll(const glm::vec3& origin, const glm::vec3& direction,
+                                     float maxDistance, std::uint32_t layerMask);
+  std::vector<Collider*> OverlapSphere(const glm::vec3& center, float radius, std::uint32_t layerMask);
+
+  // Moves colliders and kinematic bodies to their transforms now.
+  void SyncTransforms();
+  // The layer collision table changed: pairs are found again.
+  void RefilterPairs();
+
+  std::size_t colliderCount() const { return colliders_.size(); }
+  std::size_t bodyCount() const { return bodies_.size(); }
+  // Steps taken since it was made, and the length of the last one.
+  std::uint64_t stepCount() const { return stepCount_; }
+  float lastStepLength() const { return lastStepLength_; }
+
+  btDiscreteDynamicsWorld& bullet() { return *world_; }
+
+  // For the components.
+  void AddCollider(Collider& collider);
+  void RemoveCollider(Collider& collider);
+  void AddBody(Rigidbody& body);
+  void RemoveBody(Rigidbody& body);
+  // A body setting that changes its Bullet body (mass, kinematic, shape).
+  void RebuildBody(Rigidbody& body);
+  // Moves a body's Bullet pose (and its object) to a pose.
+  void TeleportBody(Rigidbody& body, const glm::vec3& position, const glm::quat& rotation);
+  // The collider a Bullet object (and child shape index) stands for.
+  static Collider* ColliderOf(const btCollisionObject* object, int childIndex);
+
+ private:
+  struct PairKey {
+    std::uint64_t a;
+    std::uint64_t b;
+    bool operator==(const PairKey& o) const { return a == o.a && b == o.b; }
+  };
+  struct PairHash {
+    std::size_t operator()(const PairKey& k) const { return std::hash<std::uint64_t>()(k.a * 0x9E3779B97F4A7C15ull ^ k.b); }
+  };
+
+  static glm::vec3 SurfaceVelocity(const Collider& collider, const glm::vec3& point);
+  void SyncCollider(Collider& collider);
+  void SyncBody(Rigidbody& body, float step);
+  void WriteBodyPoses(float alpha);
+  void DispatchContacts();
+  void BuildBody(Rigidbody& body);
+  void PlaceOwnObject(Collider& collider);
+  Rigidbody* FindBodyFor(const Collider& collider) const;
+  void RebindColliders(Rigidbody& body);
+
+  std::unique_ptr<btCollisionConfiguration> configuration_;
+  std::unique_ptr<btCollisionDispatcher> dispatcher_;
+  std::unique_ptr<btBroadphaseInterface> broadphase_;
+  std::unique_ptr<btConstraintSolver> solver_;
+  std::unique_ptr<btDiscreteDynamicsWorld> world_;
+  std::unique_ptr<btOverlapFilterCallback> filter_;
+
+  std::vector<Collider*> colliders_;
+  std::vector<Rigidbody*> bodies_;
+  std::unordered_set<PairKey, PairHash> touching_;
+  std::uint64_t stepCount_ = 0;
+  float lastStepLength_ = 0.0f;
+};
+
+}  // namespace gorvak

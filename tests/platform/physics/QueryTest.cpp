@@ -1,0 +1,150 @@
+#include "PhysicsFixture.h"
+
+#include "platform/core/Layers.h"
+
+namespace gorvak::test {
+namespace {
+
+using QueryTest = PhysicsTest;
+
+TEST_F(QueryTest, RayReturnsTheNearestHitWithPointNormalDistanceAndObject) {
+  GameObject* near = StaticBox("Near", glm::vec3(0, 0, 10), glm::vec3(2.0f));
+  StaticBox("Far", glm::vec3(0, 0, 20), glm::vec3(2.0f));
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(glm::vec3(0), glm::vec3(0, 0, 1), hit, 100.0f, Physics::kAllLayers));
+  EXPECT_EQ(hit.gameObject(), near);
+  EXPECT_NEAR(hit.distance, 9.0f, 0.01f);
+  EXPECT_NEAR(hit.point.z, 9.0f, 0.01f);
+  EXPECT_NEAR(hit.normal.z, -1.0f, 1e-3f);
+  EXPECT_EQ(hit.collider, near->GetComponent<Collider>());
+  EXPECT_EQ(hit.rigidbody(), nullptr);
+}
+
+TEST_F(QueryTest, RayHonoursTheMaximumLength) {
+  StaticBox("Wall", glm::vec3(0, 0, 10), glm::vec3(2.0f));
+  EXPECT_FALSE(Physics::Raycast(glm::vec3(0), glm::vec3(0, 0, 1), 8.9f, Physics::kAllLayers));
+  EXPECT_TRUE(Physics::Raycast(glm::vec3(0), glm::vec3(0, 0, 1), 9.1f, Physics::kAllLayers));
+  // The length of the direction does not matter.
+  EXPECT_FALSE(Physics::Raycast(glm::vec3(0), glm::vec3(0, 0, 5), 8.9f, Physics::kAllLayers));
+}
+
+TEST_F(QueryTest, RayHonoursTheLayerMask) {
+  StaticBox("Enemy", glm::vec3(0, 0, 5), glm::vec3(1.0f), Layers::kEnemies);
+  GameObject* building = StaticBox("Building", glm::vec3(0, 0, 10), glm::vec3(1.0f), Layers::kBuildings);
+  RaycastHit hit;
+  // 24577 = layers 0, 13 and 14: the ground-and-wall mask skips enemies.
+  ASSERT_EQ(Layers::Bit(0) | Layers::Bit(13) | Layers::Bit(14), 24577u);
+  ASSERT_TRUE(Physics::Raycast(glm::vec3(0), glm::vec3(0, 0, 1), hit, 100.0f, 24577u));
+  EXPECT_EQ(hit.gameObject(), building);
+  // 49152 = layers 14 and 15: nothing here.
+  EXPECT_FALSE(Physics::Raycast(glm::vec3(0), glm::vec3(0, 0, 1), hit, 100.0f, 49152u));
+  ASSERT_TRUE(Physics::Raycast(glm::vec3(0), glm::vec3(0, 0, 1), hit, 100.0f, Layers::Bit(Layers::kEnemies)));
+  EXPECT_EQ(hit.gameObject()->name(), "Enemy");
+}
+
+TEST_F(QueryTest, RayIgnoresTheColliderThatContainsItsOrigin) {
+  // An enemy aims from inside its own capsule.
+  GameObject* self = world.CreateObject("Self");
+  self->SetLayer(Layers::kEnemies);
+  self->AddComponent<CapsuleCollider>();
+  GameObject* target = StaticBox("Target", glm::vec3(0, 0, 10), glm::vec3(2.0f), Layers::kGorvak);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(glm::vec3(0, 0.5f, 0), glm::vec3(0, 0, 1), hit, 100.0f, Physics::kAllLayers));
+  EXPECT_EQ(hit.gameObject(), target);
+  // From outside the capsule, it is hit.
+  ASSERT_TRUE(Physics::Raycast(glm::vec3(0, 0, -5), glm::vec3(0, 0, 1), hit, 100.0f, Physics::kAllLayers));
+  EXPECT_EQ(hit.gameObject(), self);
+}
+
+TEST_F(QueryTest, RayIgnoresAContainingBodyColliderAndConvexMesh) {
+  Rigidbody* body = DynamicBox("Car", glm::vec3(0), glm::vec3(2.0f));
+  body->SetIsKinematic(true);
+  GameObject* hull = world.CreateObject("Hull");
+  hull->transform().SetPosition(glm::vec3(0, 0, 10));
+  auto* mesh = hull->AddComponent<MeshCollider>();
+  mesh->SetConvex(true);
+  mesh->SetMesh(CollisionMesh::Make({{-1, -1, -1}, {1, -1, -1}, {-1, 1, -1}, {1, 1, -1},
+                                     {-1, -1, 1}, {1, -1, 1}, {-1, 1, 1}, {1, 1, 1}}, {}));
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(glm::vec3(0), glm::vec3(0, 0, 1), hit, 100.0f, Physics::kAllLayers));
+  EXPECT_EQ(hit.gameObject(), hull);
+  EXPECT_NEAR(hit.distance, 9.0f, 0.05f);
+  EXPECT_TRUE(mesh->ContainsPoint(glm::vec3(0.5f, 0.5f, 10.5f)));
+  EXPECT_FALSE(Physics::Raycast(glm::vec3(0, 0, 10), glm::vec3(0, 0, 1), hit, 100.0f, Physics::kAllLayers));
+}
+
+TEST_F(QueryTest, RaysAndOverlapsSeeTriggers) {
+  GameObject* jet = StaticBox("Jet", glm::vec3(0, 0, 10), glm::vec3(2.0f), Layers::kVehicles);
+  jet->GetComponent<BoxCollider>()->SetIsTrigger(true);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(glm::vec3(0), glm::vec3(0, 0, 1), hit, 100.0f, Physics::kAllLayers));
+  EXPECT_EQ(hit.gameObject(), jet);
+  EXPECT_EQ(Physics::OverlapSphere(glm::vec3(0, 0, 8), 1.5f, Physics::kAllLayers).size(), 1u);
+}
+
+TEST_F(QueryTest, TriangleMeshIsHitFromTheFrontOnly) {
+  GameObject* level = world.CreateObject("Level");
+  level->SetLayer(Layers::kBuildings);
+  // A floor quad at y = 0 facing up (clockwise seen from above, as meshes wind).
+  level->AddComponent<MeshCollider>()->SetMesh(
+      CollisionMesh::Make({{-10, 0, -10}, {10, 0, -10}, {10, 0, 10}, {-10, 0, 10}}, {0, 1, 2, 0, 2, 3}));
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(glm::vec3(1, 5, 1), glm::vec3(0, -1, 0), hit, 100.0f, 24577u));
+  EXPECT_EQ(hit.gameObject(), level);
+  EXPECT_NEAR(hit.distance, 5.0f, 0.01f);
+  EXPECT_NEAR(hit.normal.y, 1.0f, 1e-3f);
+  // GetParentBelow-style probe from just above the surface.
+  ASSERT_TRUE(Physics::Raycast(glm::vec3(1, 0.025f, 1), glm::vec3(0, -1, 0), hit, 100.0f, 24577u));
+  EXPECT_FALSE(Physics::Raycast(glm::vec3(1, -5, 1), glm::vec3(0, 1, 0), hit, 100.0f, 24577u));
+}
+
+TEST_F(QueryTest, RaycastAllListsEveryColliderNearestFirst) {
+  StaticBox("A", glm::vec3(0, 0, 20), glm::vec3(1.0f));
+  StaticBox("B", glm::vec3(0, 0, 10), glm::vec3(1.0f));
+  const std::vector<RaycastHit> hits = Physics::RaycastAll(glm::vec3(0), glm::vec3(0, 0, 1), 100.0f);
+  ASSERT_EQ(hits.size(), 2u);
+  EXPECT_EQ(hits[0].gameObject()->name(), "B");
+  EXPECT_EQ(hits[1].gameObject()->name(), "A");
+}
+
+TEST_F(QueryTest, SphereOverlapFindsWhatItTouchesOnTheMask) {
+  StaticBox("Inside", glm::vec3(0, 0, 0), glm::vec3(0.5f), Layers::kDestructibles);
+  StaticBox("Touching", glm::vec3(2.9f, 0, 0), glm::vec3(1.0f), Layers::kVehicles);
+  StaticBox("Outside", glm::vec3(5, 0, 0), glm::vec3(1.0f), Layers::kVehicles);
+  StaticBox("OtherLayer", glm::vec3(0, 1, 0), glm::vec3(1.0f), Layers::kTriggers);
+  Rigidbody* body = DynamicBox("Body", glm::vec3(0, -2, 0));
+  body->gameObject().SetLayer(Layers::kDestructibles);
+  const std::vector<Collider*> found = Physics::OverlapSphere(glm::vec3(0), 3.0f, 49152u | Layers::Bit(Layers::kDestructibles));
+  std::vector<std::string> names;
+  for (Collider* c : found) names.push_back(c->gameObject().name());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"Body", "Inside", "Touching"}));
+  EXPECT_TRUE(Physics::OverlapSphere(glm::vec3(0, 50, 0), 3.0f).empty());
+}
+
+TEST_F(QueryTest, MovedStaticCollidersAreFoundWhereTheyAreAfterTheStep) {
+  GameObject* box = StaticBox("Box", glm::vec3(0, 0, 10), glm::vec3(1.0f));
+  box->transform().SetPosition(glm::vec3(0, 0, 20));
+  engine.Step();
+  engine.Step();
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(glm::vec3(0), glm::vec3(0, 0, 1), hit, 100.0f));
+  EXPECT_NEAR(hit.distance, 19.5f, 0.01f);
+  box->transform().SetPosition(glm::vec3(0, 0, 30));
+  Physics::SyncTransforms();
+  ASSERT_TRUE(Physics::Raycast(glm::vec3(0), glm::vec3(0, 0, 1), hit, 100.0f));
+  EXPECT_NEAR(hit.distance, 29.5f, 0.01f);
+}
+
+TEST_F(QueryTest, DisabledCollidersAreGoneFromQueries) {
+  GameObject* box = StaticBox("Box", glm::vec3(0, 0, 10), glm::vec3(1.0f));
+  box->GetComponent<BoxCollider>()->SetEnabled(false);
+  EXPECT_FALSE(Physics::Raycast(glm::vec3(0), glm::vec3(0, 0, 1), 100.0f));
+  box->GetComponent<BoxCollider>()->SetEnabled(true);
+  EXPECT_TRUE(Physics::Raycast(glm::vec3(0), glm::vec3(0, 0, 1), 100.0f));
+  box->SetActive(false);
+  EXPECT_FALSE(Physics::Raycast(glm::vec3(0), glm::vec3(0, 0, 1), 100.0f));
+}
+
+}  // namespace
+}  // namespace gorvak::test
