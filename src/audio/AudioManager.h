@@ -1,0 +1,116 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Handle.h"
+
+namespace gorvak {
+
+class AudioSource;
+class DataDictionary;
+class GameObject;
+
+// The one place through which the game starts, finds, re-tunes, mutes and
+// stops sounds, by name. Every play request gets a fresh source, set up from
+// the global sound settings and, for positional sounds, from a named sound
+// set of the shared data; the source is kept in the effects or the music
+// list until it is found dead. A source lives as long as its sound plays:
+// (n + 1) clip lengths of real time for a repeat count n >= 0, or until it is
+// stopped or its owner goes for n < 0.
+//
+// One instance lives for the whole process (the service registry makes it);
+// the level script calls Update once per frame.
+class AudioManager {
+ public:
+  static constexpr int LIST_CLEAN_TIME = 60;
+
+  // Makes the holder "GameAudio" with the listener, kept across scene loads.
+  AudioManager();
+  AudioManager(const AudioManager&) = delete;
+  AudioManager& operator=(const AudioManager&) = delete;
+
+  // Non-positional effects on the holder.
+  Handle<AudioSource> PlaySFX(const std::string& aBundle, const std::string& aSFXName, float aVolume, int aLoop);
+  Handle<AudioSource> PlaySFX(const std::string& aSFXName);
+  Handle<AudioSource> PlaySFX(const std::string& aSFXName, float aVolume);
+  Handle<AudioSource> PlaySFX(const std::string& aSFXName, float aVolume, int aLoop);
+  Handle<AudioSource> PlaySFX(const std::string& aBundle, const std::string& aSFXName);
+  Handle<AudioSource> PlaySFX(const std::string& aBundle, const std::string& aSFXName, float aVolume);
+
+  // Positional effects on an object, set up by a sound set (the sound's own
+  // name when none is given).
+  Handle<AudioSource> PlaySFX3D(const std::string& aBundle, const std::string& aSFXName,
+                                GameObject* anObjectToBindTo, const std::string& aSet);
+  Handle<AudioSource> PlaySFX3D(const std::string& aSFXName, GameObject* anObjectToBindTo, const std::string& aSet);
+  Handle<AudioSource> PlaySFX3D(const std::string& aSFXName, GameObject* anObjectToBindTo);
+
+  // Music, on the holder unless an owner is given.
+  Handle<AudioSource> PlayMusic(const std::string& aBundle, const std::string& aMusicName, float aVolume, int aLoop,
+                                GameObject* anObjectToBindTo);
+  Handle<AudioSource> PlayMusic(const std::string& aMusicName);
+  Handle<AudioSource> PlayMusic(const std::string& aMusicName, float aVolume);
+  Handle<AudioSource> PlayMusic(const std::string& aMusicName, GameObject* anObjectToBindTo);
+  Handle<AudioSource> PlayMusic(const std::string& aMusicName, float aVolume, int aLoop);
+  Handle<AudioSource> PlayMusic(const std::string& aMusicName, float aVolume, int aLoop, GameObject* anObjectToBindTo);
+  Handle<AudioSource> PlayMusic(const std::string& aBundle, const std::string& aMusicName);
+  Handle<AudioSource> PlayMusic(const std::string& aBundle, const std::string& aMusicName, float aVolume);
+  Handle<AudioSource> PlayMusic(const std::string& aBundle, const std::string& aMusicName,
+                                GameObject* anObjectToBindTo);
+  Handle<AudioSource> PlayMusic(const std::string& aBundle, const std::string& aMusicName, float aVolume, int aLoop);
+
+  // By bare clip name ("JetPackThrust", not "Effects/JetPackThrust"): the
+  // newest live source of that clip only.
+  void StopSFX(const std::string& aName);
+  void StopMusic(const std::string& aName);
+  Handle<AudioSource> GetSFX(const std::string& aName);
+  Handle<AudioSource> GetMusic(const std::string& aName);
+  void SetSFXVolume(const std::string& aName, float aVolume);
+  void SetMusicVolume(const std::string& aName, float aVolume);
+
+  void StopAllSFX();
+  void StopAllMusic();
+  void StopAllAudio();
+  // The raw volume, without the global multipliers.
+  void SetAllSFXVolume(float aVolume);
+  void SetAllMusicVolume(float aVolume);
+  void MuteSFX(bool aMuted);
+  void MuteMusic(bool aMuted);
+  void MuteAllAudio(bool aMuted);
+
+  void CleanAudioSourcesList();
+  void LogAllAudio();
+  // The mute key, then a sweep of dead entries every LIST_CLEAN_TIME calls.
+  void Update();
+
+  // Called after the mute key changed the sound settings, before they are
+  // saved: the interface refreshes its settings panel when it is open.
+  std::function<void()> onMuteKeyToggled;
+
+  static inline Handle<GameObject> audioGameObject;
+  std::vector<Handle<AudioSource>> effectsAudioSources;
+  std::vector<Handle<AudioSource>> musicAudioSources;
+
+ private:
+  using SourceList = std::vector<Handle<AudioSource>>;
+
+  AudioSource* NewSource(GameObject& owner, const AudioClipPtr& clip, int priority, float volume, bool muted);
+  void ApplyLifetime(AudioSource& source, int aLoop);
+  Handle<AudioSource> Start(AudioSource& source, SourceList& list);
+  const DataDictionary* SoundSet(const std::string& aSet, const std::string& aSFXName);
+  void ApplySoundSet(const DataDictionary& set, AudioSource& source, int& repeatCount);
+  // The newest live source of the clip, dead entries met on the way removed;
+  // its index, or -1.
+  int FindNewest(SourceList& list, const std::string& aClipName);
+  void Sweep(SourceList& list);
+  void StopAll(SourceList& list);
+  void SetAll(SourceList& list, float aVolume);
+  void MuteAll(SourceList& list, bool aMuted);
+  void ToggleMasterMute();
+
+  int pCleanLists = LIST_CLEAN_TIME;
+};
+
+}  // namespace gorvak
