@@ -133,7 +133,6 @@ void CanvasRenderer::Draw(int width, int height) {
   glBindVertexArray(vertexArray_);
   glBindBuffer(GL_ARRAY_BUFFER, buffer_);
   std::vector<float> batch;
-  unsigned batchTexture = 0;
   for (Graphic* graphic : graphics) {
     if (!graphic->IsShown() || !graphic->rectTransform()) continue;
     const Canvas* canvas = graphic->rectTransform()->canvas();
@@ -141,18 +140,15 @@ void CanvasRenderer::Draw(int width, int height) {
     // Canvas units to window pixels: the shader maps by the canvas size.
     const UiRect area = canvas->rect();
     glUniform2f(screenLocation_, area.size().x, area.size().y);
+    // The mesh first: building a text renders its new glyphs into the atlas.
+    const std::vector<UiVertex> triangles = graphic->BuildMesh();
     const unsigned texture = TextureFor(graphic->texture());
-    if (texture != batchTexture) {
-      Flush(batch, batchTexture);
-      batchTexture = texture;
-    }
-    for (const UiVertex& v : graphic->BuildMesh()) {
+    for (const UiVertex& v : triangles) {
       batch.insert(batch.end(), {v.position.x, v.position.y, v.uv.x, v.uv.y, v.color.r, v.color.g, v.color.b, v.color.a});
     }
     // Canvases may differ in size, so each graphic's triangles go out under its own canvas.
-    Flush(batch, batchTexture);
+    Flush(batch, texture);
   }
-  Flush(batch, batchTexture);
   glBindVertexArray(0);
   glDisable(GL_BLEND);
 }
