@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <string>
@@ -12,6 +13,7 @@
 #include "platform/core/Log.h"
 #include "platform/input/InputScript.h"
 #include "platform/input/InputSystem.h"
+#include "platform/render/ScreenCapture.h"
 
 using namespace gorvak;
 
@@ -28,6 +30,7 @@ int Play(const CommandLine& options) {
 
   EngineSettings settings;
   settings.headless = options.headless;
+  const long frames = !options.screenshot.empty() && options.frames < 0 ? 1 : options.frames;
   settings.seed = options.seed;
   Engine engine(settings);
   Log::Info(std::string("[Main] Gorvak ") + GORVAK_VERSION + (options.headless ? " headless" : "") + ", seed " +
@@ -43,7 +46,13 @@ int Play(const CommandLine& options) {
   } else {
     StartFigureViewer(engine.world(), options.viewFigure);
   }
-  const int code = engine.Run(options.frames, options.seconds);
+  ScreenCapture* capture = engine.GetSystem<ScreenCapture>();
+  if (!options.screenshot.empty() && capture) capture->RequestScreenshot(options.screenshot, frames);
+  int code = engine.Run(frames, options.seconds);
+  if (!options.screenshot.empty() && (!capture || capture->screenshotPending() || !capture->screenshotError().empty())) {
+    std::cerr << "gorvak: no screenshot written" << (capture ? ": " + capture->screenshotError() : "") << '\n';
+    code = 1;
+  }
   Log::Info("[Main] Quit with code " + std::to_string(code));
   return code;
 }
@@ -67,6 +76,9 @@ int main(int argc, char** argv) {
     return 0;
   }
   Log::SetLevel(options.logLevel);
+  // Screenshots need no display: software OpenGL in an off-screen window,
+  // unless the caller chose a video driver.
+  if (!options.screenshot.empty()) setenv("SDL_VIDEODRIVER", "offscreen", 0);
   try {
     return Play(options);
   } catch (const std::exception& e) {

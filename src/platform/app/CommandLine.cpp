@@ -68,6 +68,12 @@ const std::vector<OptionRow>& Options() {
          c.viewFigure = v;
          return !v.empty();
        }},
+      {"--screenshot", "FILE", "draw the frames (--frames N, 1 without), write the last as a PNG to FILE and quit; "
+       "runs without a display through the off-screen video driver",
+       [](CommandLine& c, const std::string& v) {
+         c.screenshot = v;
+         return !v.empty();
+       }},
       {"--log-level", "info|warning|error", "drop log lines below this level",
        [](CommandLine& c, const std::string& v) { return Log::ParseLevel(v, c.logLevel); }},
   };
@@ -114,6 +120,9 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
       result.error = "bad value for " + name + ": " + value;
       return result;
     }
+  }
+  if (!result.options.screenshot.empty() && result.options.headless) {
+    result.error = "--screenshot draws pictures and cannot run --headless";
   }
   return result;
 }

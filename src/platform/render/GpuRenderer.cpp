@@ -391,6 +391,11 @@ void GpuRenderer::EndFrame() {
   glBlitFramebuffer(0, 0, frame_->width(), frame_->height(), 0, 0, frame_->width(), frame_->height(),
                     GL_COLOR_BUFFER_BIT, GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  // The interface draws next, over the whole window.
+  glViewport(0, 0, frame_->width(), frame_->height());
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  SetBlend(BlendMode::Opaque);
 }
 
 Image GpuRenderer::ReadFrame() { return frame_ ? frame_->ReadAll() : Image(); }

@@ -1,16 +1,13 @@
 #include "platform/render/Renderer.h"
 
-#include <ctime>
-
 #include "platform/app/Engine.h"
 #include "platform/app/WindowBackend.h"
-#include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GpuRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderScene.h"
-#include "platform/render/Screenshots.h"
+#include "platform/render/ScreenCapture.h"
 #include "platform/render/TrailRenderer.h"
 
 namespace gorvak {
@@ -20,14 +17,7 @@ Renderer* gRenderer = nullptr;
 }
 
 Renderer::Renderer(Engine& engine) : engine_(engine) {
-  if (auto* window = dynamic_cast<WindowBackend*>(&engine.backend())) {
-    gpu_ = std::make_unique<GpuRenderer>();
-    window->AddEventHandler([this](const SDL_Event& event) {
-      if (event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_F12 && !event.key.repeat) {
-        picturesShotAsked_ = true;
-      }
-    });
-  }
+  if (dynamic_cast<WindowBackend*>(&engine.backend())) gpu_ = std::make_unique<GpuRenderer>();
   gRenderer = this;
 }
 
@@ -62,45 +52,19 @@ void Renderer::Draw() {
   stats_.particles = particles;
   gpu_->BeginFrame(width, height, Time::frameCount(), stats_);
   for (Camera* camera : Camera::allCameras()) gpu_->DrawCamera(*camera);
-  HandleCaptures();
   gpu_->EndFrame();
 }
 
-void Renderer::HandleCaptures() {
-  const bool screenshotDue = !screenshotPath_.empty() && Time::frameCount() >= screenshotFrame_;
-  if (!keepFrames_ && !screenshotDue && !picturesShotAsked_) return;
-  lastFrame_ = gpu_->ReadFrame();
-  if (screenshotDue) {
-    screenshotError_.clear();
-    if (SavePng(lastFrame_, screenshotPath_, screenshotError_)) {
-      Log::Info("[Renderer] Screenshot written to " + screenshotPath_);
-    } else {
-      Log::Error("[Renderer] " + screenshotError_);
-    }
-    screenshotPath_.clear();
-  }
-  if (picturesShotAsked_) {
-    picturesShotAsked_ = false;
-    SavePicturesScreenshot(lastFrame_);
-  }
-}
-
-void Renderer::SavePicturesScreenshot(const Image& frame) {
-  const std::string path = ScreenshotDirectory() + "/" + ScreenshotFileName(std::time(nullptr));
-  std::string error;
-  if (SavePng(frame, path, error)) {
-    Log::Info("[Renderer] Screenshot written to " + path);
-  } else {
-    Log::Warning("[Renderer] " + error);
-  }
+ScreenCapture& Renderer::capture() {
+  if (ScreenCapture* existing = engine_.GetSystem<ScreenCapture>()) return *existing;
+  return engine_.AddSystem(std::make_unique<ScreenCapture>(engine_));
 }
 
 void Renderer::RequestScreenshot(std::string path, std::uint64_t atFrame) {
-  screenshotPath_ = std::move(path);
-  screenshotFrame_ = atFrame;
-  screenshotError_ = gpu_ ? "" : "no screenshot without a screen: the game runs headless";
-  if (!gpu_) screenshotPath_.clear();
+  capture().RequestScreenshot(std::move(path), atFrame);
 }
+bool Renderer::screenshotPending() { return capture().screenshotPending(); }
+const std::string& Renderer::screenshotError() { return capture().screenshotError(); }
 
 Image Renderer::ReadTexture(const RenderTexture& texture) { return gpu_ ? gpu_->ReadTexture(texture) : Image(); }
 

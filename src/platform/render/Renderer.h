@@ -13,14 +13,13 @@ namespace gorvak {
 
 class Engine;
 class GpuRenderer;
+class ScreenCapture;
 
 // The rendering service. After the frame's logic it moves particles and
 // trails on (headless too, so effects run out on time and can be counted);
-// at the frame's draw it draws every working camera, lowest depth first.
+// at the frame's draw it draws every working camera, lowest depth first,
+// and puts the picture in the window for the interface to draw over.
 // Headless it draws nothing.
-//
-// Screenshots: F12 in a window saves the frame to the pictures directory;
-// the command line's --screenshot saves a chosen frame.
 class Renderer final : public EngineSystem {
  public:
   explicit Renderer(Engine& engine);
@@ -35,33 +34,22 @@ class Renderer final : public EngineSystem {
   bool hasGpu() const { return gpu_ != nullptr; }
   const RenderStats& stats() const { return stats_; }
 
-  // The frame drawn at that frame number is written to the file as PNG.
+  // Pictures of whole frames, taken by the engine's ScreenCapture service
+  // (added after everything else that draws, when there is none yet).
+  ScreenCapture& capture();
   void RequestScreenshot(std::string path, std::uint64_t atFrame);
-  bool screenshotPending() const { return !screenshotPath_.empty(); }
-  // Empty after a screenshot was written; the reason when it failed.
-  const std::string& screenshotError() const { return screenshotError_; }
+  bool screenshotPending();
+  const std::string& screenshotError();
 
-  // Keeps a copy of each drawn frame from now on (tests look at pixels).
-  void SetKeepFrames(bool keep) { keepFrames_ = keep; }
-  const Image& lastFrame() const { return lastFrame_; }
   // A camera's target texture as drawn; empty headless.
   Image ReadTexture(const RenderTexture& texture);
   // The texture's name on the graphics card, for the interface; 0 headless.
   unsigned TextureName(const RenderTexture& texture);
 
  private:
-  void SavePicturesScreenshot(const Image& frame);
-  void HandleCaptures();
-
   Engine& engine_;
   std::unique_ptr<GpuRenderer> gpu_;
   RenderStats stats_;
-  std::string screenshotPath_;
-  std::uint64_t screenshotFrame_ = 0;
-  std::string screenshotError_;
-  bool picturesShotAsked_ = false;
-  bool keepFrames_ = false;
-  Image lastFrame_;
 };
 
 }  // namespace gorvak

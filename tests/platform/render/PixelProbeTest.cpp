@@ -3,7 +3,7 @@
 
 #include "platform/render/PostEffects.h"
 #include "platform/render/Texture.h"
-#include "tests/platform/render/RenderFixture.h"
+#include "platform/render/RenderFixture.h"
 
 namespace gorvak::testing {
 namespace {
@@ -115,7 +115,7 @@ TEST_F(PixelProbeTest, AnOrthographicCameraDrawsIntoItsTexture) {
   ASSERT_EQ(radarPicture.width, 32);
   EXPECT_TRUE(Near(radarPicture.At(16, 16), Color(1, 1, 0, 1)));
   EXPECT_TRUE(Near(radarPicture.At(1, 1), Color(0, 0, 0, 1))) << "outside the box, and the other layer unseen";
-  EXPECT_TRUE(Near(Probe(renderer_->lastFrame(), 0.5f, 0.5f), Color(0, 0, 0, 0))) << "nothing on the screen";
+  EXPECT_TRUE(Near(Probe(capture_->lastFrame(), 0.5f, 0.5f), Color(0, 0, 0, 0))) << "nothing on the screen";
 }
 
 TEST_F(PixelProbeTest, TheSunLightsFacesTurnedToItAndShadowsTheGroundBelowABox) {
@@ -213,12 +213,12 @@ TEST_F(PixelProbeTest, AScreenshotIsWrittenAsAPictureOfTheFrame) {
   MakeCamera({0, 0, 0}, {0, 0, 1})->backgroundColor = Color(0, 1, 0, 1);
   const std::string path = (std::filesystem::temp_directory_path() / "gorvak-render-test" / "shot.png").string();
   std::filesystem::remove(path);
-  renderer_->RequestScreenshot(path, 2);
+  capture_->RequestScreenshot(path, 2);
   Frame();
-  EXPECT_TRUE(renderer_->screenshotPending()) << "not before its frame";
+  EXPECT_TRUE(capture_->screenshotPending()) << "not before its frame";
   Frame();
-  EXPECT_FALSE(renderer_->screenshotPending());
-  EXPECT_EQ(renderer_->screenshotError(), "");
+  EXPECT_FALSE(capture_->screenshotPending());
+  EXPECT_EQ(capture_->screenshotError(), "");
   const Image picture = LoadImageFile(path);
   EXPECT_EQ(picture.width, kWidth);
   EXPECT_EQ(picture.height, kHeight);

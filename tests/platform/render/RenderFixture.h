@@ -17,6 +17,7 @@
 #include "platform/render/QualitySettings.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/ScreenCapture.h"
 
 namespace gorvak::testing {
 
@@ -39,7 +40,8 @@ class RenderFixture : public ::testing::Test {
     engine_ = std::make_unique<Engine>(settings);
     renderer_ = &engine_->AddSystem(std::make_unique<Renderer>(*engine_));
     ASSERT_TRUE(renderer_->hasGpu()) << "no OpenGL context through the off-screen driver";
-    renderer_->SetKeepFrames(true);
+    capture_ = &engine_->AddSystem(std::make_unique<ScreenCapture>(*engine_));
+    capture_->SetKeepFrames(true);
   }
 
   void TearDown() override {
@@ -87,7 +89,7 @@ class RenderFixture : public ::testing::Test {
   // Draws a frame and gives its pixels.
   const Image& Frame() {
     engine_->Step();
-    return renderer_->lastFrame();
+    return capture_->lastFrame();
   }
 
   // x from the left and y from the top, as shares of the frame.
@@ -97,6 +99,7 @@ class RenderFixture : public ::testing::Test {
 
   std::unique_ptr<Engine> engine_;
   Renderer* renderer_ = nullptr;
+  ScreenCapture* capture_ = nullptr;
 };
 
 inline ::testing::AssertionResult Near(const Color& actual, const Color& expected, float tolerance = 0.04f) {
