@@ -1,0 +1,212 @@
+#include "camera/CameraManager.h"
+
+#include <array>
+
+#include "camera/CameraScript.h"
+#include "camera/CameraSets.h"
+#include "data/Data.h"
+#include "data/GameData.h"
+#include "data/GenericFunctionsScript.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "platform/render/PostEffects.h"
+#include "platform/resources/ResourceStore.h"
+
+namespace gorvak {
+namespace {
+
+// Phones and web builds draw less: the plain camera and the short culling
+// distances.
+bool LowEndBuild() { return GameData::mobile || GameData::testWebGL; }
+
+// How far the enemies (11), the player's things (12), buildings (13),
+// destructibles (14), vehicles (15) and the sky layer (16) are drawn; 0
+// leaves it to the far plane.
+struct CullingRow {
+  std::string_view quality;
+  std::array<float, 6> distances;
+};
+constexpr int kFirstCulledLayer = 11;
+constexpr std::array<CullingRow, 3> kCullingTable{{
+    {"Fastest", {150, 500, 0, 200, 275, 75}},
+    {"Simple", {300, 750, 0, 500, 700, 150}},
+    {"Fantastic", {0, 0, 0, 0, 0, 0}},
+}};
+
+std::array<float, 6> CullingDistances(std::string_view aQuality) {
+  for (const CullingRow& row : kCullingTable) {
+    if (row.quality == aQuality) return row.distances;
+  }
+  return {};
+}
+
+bool HasCamera() { return CameraManager::initialized && !CameraManager::cameraList.empty(); }
+
+bool NameMatches(const GameObject& anObject, const std::string& aName) {
+  return anObject.name() == aName || anObject.name() == aName + "_Prefab";
+}
+
+}  // namespace
+
+std::string CameraManager::TemplatePath() {
+  return LowEndBuild() ? "Prefabs/Cameras/DefaultCameraLQ" : "Prefabs/Cameras/DefaultCameraHQ";
+}
+
+void CameraManager::Initialize() {
+  cameraList.clear();
+  initialized = true;
+}
+
+GameObject* CameraManager::AddCamera() {
+  const std::string path = TemplatePath();
+  const GameObject* source = ResourceStore::LoadTemplate(path);
+  if (!source) {
+    Log::Error("[CameraManager] AddCamera: no camera template at " + path);
+    return nullptr;
+  }
+  GameObject* camera = World::Current().Instantiate(*source);
+  const int n = static_cast<int>(cameraList.size()) + 1;
+  camera->SetName("Camera" + std::to_string(n));
+
+  auto data = std::make_shared<CameraData>();
+  GenericFunctionsScript::ParseDictionaryToClass(CameraSets::Camera("Default"), *data);
+  data->id = n;
+  auto* script = camera->AddComponent<CameraScript>();
+  script->Initialize(data);
+
+  if (cameraList.empty()) {
+    activeCamera = camera;
+    activeCameraScript = script;
+    activeCameraData = data;
+  } else {
+    camera->SetActive(false);
+  }
+  cameraList.push_back(camera);
+  SetPostProcessingEffects(Data::quality == "Fantastic");
+  SetCullingDistances(Data::quality);
+  return camera;
+}
+
+CameraScript* CameraManager::ScriptOf(GameObject* aCamera) {
+  if (!aCamera || aCamera == activeCamera.get()) return activeCameraScript.get();
+  return aCamera->GetComponent<CameraScript>();
+}
+
+void CameraManager::UpdateSettings(std::string_view aSetting) { UpdateSettings(activeCamera.get(), aSetting, nullptr); }
+
+void CameraManager::UpdateSettings(std::string_view aSetting, GameObject* aTarget) {
+  UpdateSettings(activeCamera.get(), aSetting, aTarget);
+}
+
+void CameraManager::UpdateSettings(GameObject* aCamera, std::string_view aSetting, GameObject* aTarget) {
+  const DataDictionary* set = CameraSets::FindCamera(aSetting);
+  if (!set) {
+    Log::Warning("[CameraManager] Set does not exist. Please check SharedData.txt");
+    return;
+  }
+  CameraScript* script = ScriptOf(aCamera);
+  if (!script || !script->cameraData) return;
+  const Handle<GameObject> previousTarget = script->follow ? script->follow->target : Handle<GameObject>();
+  GenericFunctionsScript::ParseDictionaryToClass(*set, *script->cameraData);
+  script->cameraData->settings = std::string(aSetting);
+  script->InitializeSettings();
+  if (aTarget) {
+    SetTarget(aCamera, aTarget);
+  } else {
+    FindDefaultTarget(aCamera, previousTarget);
+  }
+}
+
+void CameraManager::SetTarget(GameObject* aCamera, GameObject* aTarget) {
+  UpdateSetting("targetName", CameraValue(aTarget->name()), aCamera);
+  UpdateSetting("target", CameraValue(Handle<GameObject>(aTarget)), aCamera);
+}
+
+// A set switched to without a target follows the object the set names. The
+// object followed so far is kept when it still carries that name (as
+// written, or as a vehicle's "_Prefab" object): several vehicles share a
+// name, and a search would pick any of them.
+void CameraManager::FindDefaultTarget(GameObject* aCamera, const Handle<GameObject>& aPrevious) {
+  const CameraValue name = GetSetting("targetName", aCamera);
+  const std::string* targetName = std::get_if<std::string>(&name);
+  if (!targetName || *targetName == "None") return;
+  GameObject* target = aPrevious.get();
+  if (!target || target->IsDestroying() || !NameMatches(*target, *targetName)) {
+    target = World::Current().Find(*targetName);
+  }
+  if (target) UpdateSetting("target", CameraValue(Handle<GameObject>(target)), aCamera);
+}
+
+void CameraManager::UpdateSetting(std::string_view aSetting, const CameraValue& aValue) {
+  UpdateSetting(aSetting, aValue, activeCamera.get());
+}
+
+void CameraManager::UpdateSetting(std::string_view aSetting, const CameraValue& aValue, GameObject* aCamera) {
+  CameraScript* script = ScriptOf(aCamera);
+  if (!script || !script->cameraData) return;
+  bool stored = false;
+  if (const auto* field = CameraData::ValueFields().Find(aSetting)) {
+    stored = field->set(*script->cameraData, aValue);
+  } else if (script->cameraData->state == CameraStates::Follow && script->follow) {
+    const auto* followField = CameraSettingsFollow::ValueFields().Find(aSetting);
+    if (!followField) return;
+    stored = followField->set(*script->follow, aValue);
+  } else {
+    return;
+  }
+  if (!stored) Log::Warning("[CameraManager] UpdateSetting: the value for " + std::string(aSetting) + " has the wrong type");
+}
+
+CameraValue CameraManager::GetSetting(std::string_view aSetting) { return GetSetting(aSetting, activeCamera.get()); }
+
+CameraValue CameraManager::GetSetting(std::string_view aSetting, GameObject* aCamera) {
+  const CameraScript* script = ScriptOf(aCamera);
+  if (!script || !script->cameraData) return {};
+  if (const auto* field = CameraData::ValueFields().Find(aSetting)) return field->get(*script->cameraData);
+  if (script->cameraData->state == CameraStates::Follow && script->follow) {
+    if (const auto* field = CameraSettingsFollow::ValueFields().Find(aSetting)) return field->get(*script->follow);
+  }
+  return {};
+}
+
+void CameraManager::AllowInput(bool aState) { AllowInput(activeCamera.get(), aState); }
+
+void CameraManager::AllowInput(GameObject* aCamera, bool aState) {
+  CameraScript* script = ScriptOf(aCamera);
+  if (!script || !script->cameraData) return;
+  script->cameraData->allowInput = aState;
+  script->Reset();
+}
+
+void CameraManager::SetPostProcessingEffects(bool aState) { SetPostProcessingEffects(activeCamera.get(), aState); }
+
+void CameraManager::SetPostProcessingEffects(GameObject* aCamera, bool aState) {
+  if (!HasCamera() || !aCamera) return;
+  for (PostEffect* effect : aCamera->GetComponentsInChildren<PostEffect>(true)) effect->SetEnabled(aState);
+}
+
+void CameraManager::SetCullingDistances(std::string_view aQualitySetting) {
+  SetCullingDistances(activeCamera.get(), aQualitySetting);
+}
+
+void CameraManager::SetCullingDistances(GameObject* aCamera, std::string_view aQualitySetting) {
+  if (!HasCamera() || !aCamera) return;
+  const std::string quality = LowEndBuild() ? "Fastest" : std::string(aQualitySetting);
+  Camera* camera = aCamera->GetComponentInChildren<Camera>(true);
+  if (!camera) return;
+  camera->layerCullSpherical = true;
+  Log::Info("[CameraManager] SetCullingDistances. Quality = " + quality);
+  std::array<float, Layers::kCount> distances{};
+  const std::array<float, 6> row = CullingDistances(quality);
+  for (std::size_t i = 0; i < row.size(); ++i) distances[kFirstCulledLayer + i] = row[i];
+  camera->layerCullDistances = distances;
+}
+
+void CameraManager::Reset() {
+  for (const Handle<GameObject>& camera : cameraList) {
+    if (camera && World::HasCurrent()) World::Current().Destroy(camera.get());
+  }
+  cameraList.clear();
+}
+
+}  // namespace gorvak

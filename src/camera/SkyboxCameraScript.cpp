@@ -1,0 +1,41 @@
+#include "camera/SkyboxCameraScript.h"
+
+#include <algorithm>
+
+#include "camera/CameraManager.h"
+
+namespace gorvak {
+
+void SkyboxCameraScript::GetCamera() {
+  skyboxCamera = gameObject().GetComponent<Camera>();
+  GameObject* main = CameraManager::activeCamera.get();
+  parentCamera = main ? main->GetComponentInChildren<Camera>(true) : nullptr;
+}
+
+void SkyboxCameraScript::OnEnable() { pWorking.push_back(this); }
+
+void SkyboxCameraScript::OnDisable() { std::erase(pWorking, this); }
+
+void SkyboxCameraScript::Start() { GetCamera(); }
+
+void SkyboxCameraScript::LateUpdate() { Follow(); }
+
+// After a scene change the old main camera is gone; the new one is found on
+// the next frame.
+void SkyboxCameraScript::Follow() {
+  if (!parentCamera) GetCamera();
+  Camera* parent = parentCamera.get();
+  Camera* own = skyboxCamera.get();
+  if (!parent || !own) return;
+  own->rect = parent->rect;
+  transform().SetRotation(parent->transform().rotation());
+  transform().SetPosition(glm::vec3(0.0f, verticalOffset, 0.0f));
+  own->fieldOfView = parent->fieldOfView;
+}
+
+void SkyboxCameraScript::FollowAll() {
+  const std::vector<SkyboxCameraScript*> working = pWorking;
+  for (SkyboxCameraScript* sky : working) sky->Follow();
+}
+
+}  // namespace gorvak
