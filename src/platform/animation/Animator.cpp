@@ -37,6 +37,7 @@ std::set<std::string> AnimatedBones(const AnimatorController& controller) {
 
 Animator::Animator(const Animator& other)
     : Behaviour(other),
+      motionScale(other.motionScale),
       followTransitions(other.followTransitions),
       controller_(other.controller_),
       applyRootMotion_(other.applyRootMotion_) {}
@@ -157,23 +158,14 @@ void Animator::Advance(float seconds) {
   for (std::size_t b = 0; b < bones_.size(); ++b) pose[b] = bones_[b].rest;
   glm::vec3 travel(0.0f);
   for (int l = 0; l < layerCount(); ++l) {
-    const double before = layers_[l].current.passes;
-    const int stateBefore = layers_[l].current.state;
+    const Playing before = layers_[l].current;
     AdvanceLayer(l, seconds);
-    LayerPlay& play = layers_[l];
-    if (l == 0 && play.current.state == stateBefore) {
-      travel = RootTravel(StateOf(l, play.current), before, play.current.passes);
-    }
-    Pose layerPose = pose;
-    if (play.previous.state >= 0) SampleState(StateOf(l, play.previous), play.previous.passes, layerPose);
-    Pose target = layerPose;
-    SampleState(StateOf(l, play.current), play.current.passes, target);
-    const float blend = play.previous.state >= 0 ? play.blendElapsed / play.blendSeconds : 1.0f;
-    MixInto(layerPose, target, blend, {});
-    MixInto(pose, layerPose, l == 0 ? 1.0f : play.weight, play.mask);
+    const Playing& now = layers_[l].current;
+    if (l == 0 && now.state == before.state) travel = RootTravel(StateOf(l, now), before.passes, now.passes);
+    PoseLayer(l, pose);
   }
-  if (applyRootMotion_) MoveByRoot(travel);
   if (applyRootMotion_) {
+    MoveByRoot(travel);
     // The object carries the root's horizontal travel; the bone keeps only its height.
     if (const int root = Slot(kRootBone); root >= 0) {
       pose[root].position.x = bones_[root].rest.position.x;
@@ -181,6 +173,18 @@ void Animator::Advance(float seconds) {
     }
   }
   ApplyPose(pose);
+}
+
+void Animator::PoseLayer(int layer, Pose& pose) const {
+  const LayerPlay& play = layers_[layer];
+  Pose layerPose = pose;
+  if (play.previous.state >= 0) SampleState(StateOf(layer, play.previous), play.previous.passes, layerPose);
+  Pose target = layerPose;
+  SampleState(StateOf(layer, play.current), play.current.passes, target);
+  const float blend = play.previous.state >= 0 ? play.blendElapsed / play.blendSeconds : 1.0f;
+  MixInto(layerPose, target, blend, {});
+  // The base layer always counts whole; the layers above by their weight.
+  MixInto(pose, layerPose, layer == 0 ? 1.0f : play.weight, play.mask);
 }
 
 void Animator::AdvanceLayer(int layer, float seconds) {
@@ -293,7 +297,7 @@ void Animator::SampleClip(const AnimationClip& clip, double passes, Pose& pose) 
     const int slot = Slot(track.bone);
     if (slot < 0) continue;
     const BonePlacement& rest = bones_[slot].rest;
-    pose[slot] = {rest.position + track.OffsetAt(time), rest.rotation * track.RotationAt(time)};
+    pose[slot] = {rest.position + motionScale * track.OffsetAt(time), rest.rotation * track.RotationAt(time)};
   }
 }
 
@@ -301,7 +305,8 @@ glm::vec3 Animator::RootTravel(const AnimatorState& state, double from, double t
   const auto travelOf = [&](const AnimationClip& clip) {
     const BoneTrack* track = clip.Track(kRootBone);
     if (!track) return glm::vec3(0.0f);
-    return clip.TravelledOffset(*track, to * clip.length) - clip.TravelledOffset(*track, from * clip.length);
+    return motionScale *
+           (clip.TravelledOffset(*track, to * clip.length) - clip.TravelledOffset(*track, from * clip.length));
   };
   if (state.clip) return travelOf(*state.clip);
   glm::vec3 travel(0.0f);

@@ -61,6 +61,10 @@ class Animator : public Behaviour {
   bool applyRootMotion() const { return applyRootMotion_; }
   void SetApplyRootMotion(bool apply) { applyRootMotion_ = apply; }
 
+  // Clip moves are written for a figure 1.85 m tall; a taller or shorter
+  // figure moves its bones in proportion, so hips still reach the ground.
+  float motionScale = 1.0f;
+
   // Off, every layer stays in the state it was put in (the figure viewer
   // holds each state for the animator to see).
   bool followTransitions = true;
@@ -97,6 +101,7 @@ class Animator : public Behaviour {
   bool ValidLayer(int layer) const;
   const AnimatorState& StateOf(int layer, const Playing& playing) const;
   void AdvanceLayer(int layer, float seconds);
+  void PoseLayer(int layer, Pose& pose) const;
   void FireEvents(int layer, const AnimatorState& state, double from, double to);
   void TakeTransitions(int layer);
   void StartTransition(int layer, int state, float blendSeconds);

@@ -15,6 +15,9 @@
 namespace gorvak {
 namespace {
 
+// The height of the figure the clips' moves are written for.
+constexpr float kClipFigureHeight = 1.85f;
+
 // The six faces of a unit box: normal, and two axes spanning the face.
 struct Face {
   glm::vec3 normal, u, v;
@@ -125,7 +128,11 @@ GameObject* BuildFigure(World& world, const FigureDescription& figure,
   static const MaterialPtr kFigureMaterial = std::make_shared<Material>("Figure");
   skin->SetSharedMaterial(kFigureMaterial);
   skin->SetBones(bones);
-  if (controller) root->AddComponent<Animator>()->SetController(std::move(controller));
+  if (controller) {
+    auto* animator = root->AddComponent<Animator>();
+    animator->motionScale = figure.height / kClipFigureHeight;
+    animator->SetController(std::move(controller));
+  }
   return root;
 }
 

@@ -160,5 +160,22 @@ TEST_F(FigureTest, WalkingSwingsTheLegsAndFiringRaisesTheArm) {
   EXPECT_GT(hand.z - arm->transform().position().z, 0.2f);
 }
 
+TEST_F(FigureTest, EveryDeathEndsLyingOnTheGround) {
+  for (const std::string type : kTypes) {
+    for (int n = 1; n <= 4; ++n) {
+      GameObject* figure = Figure(type);
+      const float height = HeightRange(Skin(figure)).second;
+      Animator* animator = figure->GetComponent<Animator>();
+      animator->Play((type == "Gorvak" ? "GorvakDeath" : "Death") + std::to_string(n));
+      for (int frame = 0; frame < 100; ++frame) animator->Advance(1.0f / 60.0f);
+      const auto [low, high] = HeightRange(Skin(figure));
+      EXPECT_GT(low, -0.05f * height) << type << " death " << n << " sinks into the ground";
+      EXPECT_LT(low, 0.05f * height) << type << " death " << n << " floats above the ground";
+      EXPECT_LT(high, 0.4f * height) << type << " death " << n << " lies down";
+      engine.world().DestroyImmediate(figure);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace gorvak::test
