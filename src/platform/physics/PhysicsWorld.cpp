@@ -742,11 +742,64 @@ bool NeedsObject(const btBroadphaseProxy* proxy, std::uint32_t mask) {
 }
 
 struct RayCallback final : btCollisionWorld::RayResultCallback {
-  RayCallback(const glm::vec3& origin, std::uint32_t mask, bool all) : origin(origin), mask(mask), all(all) {
+  RayCallback(const glm::vec3& origin, const glm::vec3& start, const glm::vec3& end, std::uint32_t mask, bool all)
+      : origin(origin), from(ToBt(start)), to(ToBt(end)), mask(mask), all(all) {
     m_flags |= btTriangleRaycastCallback::kF_FilterBackfaces;
   }
 
-  bool needsCollision(btBroadphaseProxy* proxy) const override { return NeedsObject(proxy, mask); }
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    if (!NeedsObject(proxy, mask)) return false;
+    // Boxes of their own (most of a city) are tested here, exactly and
+    // faster than Bullet's general convex cast.
+    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    if (object->getUserIndex() == kColliderObject &&
+        object->getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+      const_cast<RayCallback*>(this)->HitBox(*object);
+      return false;
+    }
+    return true;
+  }
+
+  void HitBox(const btCollisionObject& object) {
+    const auto* box = static_cast<const btBoxShape*>(object.getCollisionShape());
+    const btVector3 half = box->getHalfExtentsWithMargin();
+    const btTransform& pose = object.getWorldTransform();
+    const btVector3 o = pose.invXform(from);
+    const btVector3 d = pose.getBasis().transpose() * (to - from);
+    float enter = -BT_LARGE_FLOAT, leave = BT_LARGE_FLOAT;
+    int axis = -1;
+    bool inside = true;
+    for (int i = 0; i < 3; ++i) {
+      if (std::abs(o[i]) > half[i]) inside = false;
+      if (std::abs(d[i]) < 1e-12f) {
+        if (std::abs(o[i]) > half[i]) return;
+        continue;
+      }
+      float t1 = (-half[i] - o[i]) / d[i];
+      float t2 = (half[i] - o[i]) / d[i];
+      if (t1 > t2) std::swap(t1, t2);
+      if (t1 > enter) {
+        enter = t1;
+        axis = i;
+      }
+      leave = std::min(leave, t2);
+    }
+    // Host rule: a box that holds the origin is not hit.
+    if (inside || axis < 0 || enter > leave || enter < 0.0f || enter > 1.0f) return;
+    if (!all && enter >= m_closestHitFraction) return;
+    btVector3 normal(0, 0, 0);
+    normal[axis] = d[axis] > 0.0f ? -1.0f : 1.0f;
+    normal = pose.getBasis() * normal;
+    auto* collider = static_cast<Collider*>(object.getUserPointer());
+    if (all) {
+      hits.push_back({collider, enter, ToGlm(normal)});
+      return;
+    }
+    m_closestHitFraction = enter;
+    m_collisionObject = &object;
+    best = collider;
+    bestNormal = ToGlm(normal);
+  }
 
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
     const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
@@ -772,6 +825,8 @@ struct RayCallback final : btCollisionWorld::RayResultCallback {
     glm::vec3 normal;
   };
   glm::vec3 origin;
+  btVector3 from;
+  btVector3 to;
   std::uint32_t mask;
   bool all;
   Collider* best = nullptr;
@@ -808,15 +863,30 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
   const float length = glm::length(direction);
   if (!(length > 0.0f) || !(maxDistance > 0.0f)) return false;
   const float reach = std::min(maxDistance, kLongestRay);
-  const glm::vec3 to = origin + direction / length * reach;
-  RayCallback callback(origin, layerMask, false);
-  world_->rayTest(ToBt(origin), ToBt(to), callback);
-  if (!callback.best) return false;
-  hit.collider = callback.best;
-  hit.distance = callback.m_closestHitFraction * reach;
-  hit.point = origin + direction / length * hit.distance;
-  hit.normal = callback.bestNormal;
-  return true;
+  const glm::vec3 unit = direction / length;
+  // The ray goes out in growing pieces and stops at the first piece with a
+  // hit: the broadphase walks only what lies near the nearest hit. Something
+  // that holds a piece's start was entered in an earlier piece (and hit there)
+  // or holds the origin, so skipping it there is right.
+  float start = 0.0f;
+  float piece = 16.0f;
+  while (start < reach) {
+    const float end = std::min(start + piece, reach);
+    const glm::vec3 from = origin + unit * start;
+    const glm::vec3 to = origin + unit * end;
+    RayCallback callback(origin, from, to, layerMask, false);
+    world_->rayTest(ToBt(from), ToBt(to), callback);
+    if (callback.best) {
+      hit.collider = callback.best;
+      hit.distance = start + callback.m_closestHitFraction * (end - start);
+      hit.point = origin + unit * hit.distance;
+      hit.normal = callback.bestNormal;
+      return true;
+    }
+    start = end;
+    piece *= 2.0f;
+  }
+  return false;
 }
 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(const glm::vec3& origin, const glm::vec3& direction,
@@ -826,7 +896,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const glm::vec3& origin, const 
   if (!(length > 0.0f) || !(maxDistance > 0.0f)) return hits;
   const float reach = std::min(maxDistance, kLongestRay);
   const glm::vec3 unit = direction / length;
-  RayCallback callback(origin, layerMask, true);
+  RayCallback callback(origin, origin, origin + unit * reach, layerMask, true);
   world_->rayTest(ToBt(origin), ToBt(origin + unit * reach), callback);
   std::sort(callback.hits.begin(), callback.hits.end(),
             [](const RayCallback::Found& x, const RayCallback::Found& y) { return x.fraction < y.fraction; });

@@ -73,6 +73,24 @@ TEST_F(QueryTest, RayIgnoresAContainingBodyColliderAndConvexMesh) {
   EXPECT_FALSE(Physics::Raycast(glm::vec3(0, 0, 10), glm::vec3(0, 0, 1), hit, 100.0f, Physics::kAllLayers));
 }
 
+TEST_F(QueryTest, LongRaysFindTheNearestHitAtAnyDistance) {
+  // A long box around the origin, a ball across 16 m, a box far away.
+  StaticBox("Street", glm::vec3(0, 0, 20), glm::vec3(4, 4, 44));
+  GameObject* ball = world.CreateObject("Ball");
+  ball->transform().SetPosition(glm::vec3(0, 0, 16.5f));
+  ball->AddComponent<SphereCollider>()->SetRadius(1.0f);
+  GameObject* far = StaticBox("Far", glm::vec3(0, 0, 400), glm::vec3(2.0f));
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(glm::vec3(0), glm::vec3(0, 0, 1), hit, 1000.0f));
+  EXPECT_EQ(hit.gameObject(), ball);
+  EXPECT_NEAR(hit.distance, 15.5f, 0.01f);
+  ball->SetActive(false);
+  ASSERT_TRUE(Physics::Raycast(glm::vec3(0), glm::vec3(0, 0, 1), hit, 1000.0f));
+  EXPECT_EQ(hit.gameObject(), far) << "the street holds the origin and is not hit";
+  EXPECT_NEAR(hit.distance, 399.0f, 0.05f);
+  EXPECT_FALSE(Physics::Raycast(glm::vec3(0), glm::vec3(0, 0, 1), 398.0f));
+}
+
 TEST_F(QueryTest, RaysAndOverlapsSeeTriggers) {
   GameObject* jet = StaticBox("Jet", glm::vec3(0, 0, 10), glm::vec3(2.0f), Layers::kVehicles);
   jet->GetComponent<BoxCollider>()->SetIsTrigger(true);
