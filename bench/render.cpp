@@ -1,0 +1,155 @@
+// Frame cost of a city under the software OpenGL renderer at 1280x720:
+// 2,000 static boxes (buildings, props), 100 moving objects (cars, people),
+// a sun with shadows, fog and a smoke column, at each quality level.
+// Reports the frame time and, per frame, draw calls and triangles.
+//
+// Set GORVAK_BENCH_SHOT to a file name to also save a picture of the scene.
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "platform/app/Engine.h"
+#include "platform/core/Random.h"
+#include "platform/core/World.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/PostEffects.h"
+#include "platform/render/Primitives.h"
+#include "platform/render/QualitySettings.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/ScreenCapture.h"
+
+namespace {
+
+using namespace gorvak;
+
+MaterialPtr Paint(const Color& color) {
+  auto material = std::make_shared<Material>("City");
+  material->color = color;
+  return material;
+}
+
+GameObject* Shape(World& world, PrimitiveType type, const glm::vec3& position, const glm::vec3& scale,
+                  const MaterialPtr& material, int layer) {
+  GameObject* object = world.CreateObject("Shape");
+  object->SetLayer(layer);
+  object->transform().SetPosition(position);
+  object->transform().SetLocalScale(scale);
+  object->AddComponent<MeshFilter>()->SetSharedMesh(Primitives::Get(type));
+  object->AddComponent<MeshRenderer>()->SetSharedMaterial(material);
+  return object;
+}
+
+// A grid of blocks with streets between them; returns the moving objects.
+std::vector<GameObject*> BuildCity(World& world) {
+  Random::Seed(7);
+  const std::vector<MaterialPtr> walls = {Paint(ColorFrom8Bit(196, 178, 150)), Paint(ColorFrom8Bit(150, 160, 170)),
+                                          Paint(ColorFrom8Bit(180, 120, 96)), Paint(ColorFrom8Bit(220, 214, 200))};
+  Shape(world, PrimitiveType::Plane, {0, 0, 0}, {60, 1, 60}, Paint(ColorFrom8Bit(112, 128, 92)), 0);
+  for (int i = 0; i < 2000; ++i) {
+    const int gx = i % 50;
+    const int gz = i / 50;
+    const float height = i % 7 == 0 ? Random::Range(12.0f, 40.0f) : Random::Range(2.0f, 10.0f);
+    const float width = Random::Range(3.0f, 6.0f);
+    Shape(world, PrimitiveType::Box, {gx * 10.0f - 250.0f, height * 0.5f, gz * 10.0f - 100.0f},
+          {width, height, Random::Range(3.0f, 6.0f)}, walls[i % walls.size()], 13);
+  }
+  std::vector<GameObject*> movers;
+  const MaterialPtr car = Paint(ColorFrom8Bit(200, 40, 30));
+  const MaterialPtr person = Paint(ColorFrom8Bit(60, 90, 160));
+  for (int i = 0; i < 100; ++i) {
+    const bool isCar = i % 2 == 0;
+    movers.push_back(Shape(world, isCar ? PrimitiveType::Box : PrimitiveType::Capsule, {0, 1, 0},
+                           isCar ? glm::vec3(1.8f, 1.4f, 4.0f) : glm::vec3(0.8f, 0.9f, 0.8f), isCar ? car : person,
+                           isCar ? 15 : 11));
+  }
+  GameObject* smoke = world.CreateObject("Smoke");
+  smoke->transform().SetPosition({10, 2, 40});
+  smoke->transform().SetEulerAngles({-90, 0, 0});
+  auto* puffs = smoke->AddComponent<ParticleSystem>();
+  puffs->rateOverTime = 40.0f;
+  puffs->startLifetime = {3.0f, 4.0f};
+  puffs->startSize = {1.5f, 2.5f};
+  puffs->endSize = 3.0f;
+  puffs->startColor = ColorFrom8Bit(90, 90, 90, 160);
+  puffs->blendMode = BlendMode::Transparent;
+  return movers;
+}
+
+void MoveAlong(const std::vector<GameObject*>& movers, float time) {
+  for (std::size_t i = 0; i < movers.size(); ++i) {
+    const float street = (static_cast<int>(i) % 20) * 10.0f - 95.0f;
+    const float along = std::fmod(time * (4.0f + i % 5) + i * 7.0f, 200.0f) - 100.0f;
+    movers[i]->transform().SetPosition({street + 5.0f, 1.0f, along});
+  }
+}
+
+void BM_CityFrame(benchmark::State& state) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  QualitySettings::SetQualityLevel(static_cast<int>(state.range(0)));
+  state.SetLabel(QualitySettings::current().name);
+  RenderSettings::Reset();
+  RenderSettings::fog = true;
+  RenderSettings::fogColor = ColorFrom8Bit(177, 170, 156);
+  RenderSettings::fogStartDistance = 40.0f;
+  RenderSettings::fogEndDistance = 320.0f;
+  RenderSettings::ambientLight = ColorFrom8Bit(96, 104, 120);
+  EngineSettings settings;
+  settings.headless = false;
+  settings.width = 1280;
+  settings.height = 720;
+  Engine engine(settings);
+  auto& renderer = engine.AddSystem(std::make_unique<Renderer>(engine));
+  auto& capture = engine.AddSystem(std::make_unique<ScreenCapture>(engine));
+  World& world = engine.world();
+  GameObject* sun = world.CreateObject("SunLight");
+  sun->transform().SetEulerAngles({50, -30, 0});
+  sun->AddComponent<Light>()->intensity = 0.9f;
+  GameObject* eye = world.CreateObject("Camera");
+  eye->transform().SetPosition({-20, 18, -70});
+  eye->transform().LookAt({10, 4, 20});
+  Camera* camera = eye->AddComponent<Camera>();
+  camera->farClipPlane = 600.0f;
+  eye->AddComponent<Bloom>();
+  eye->AddComponent<Vignette>();
+  eye->AddComponent<ColorGrading>();
+  const std::vector<GameObject*> movers = BuildCity(world);
+  float time = 0.0f;
+  for (int warm = 0; warm < 3; ++warm) {
+    MoveAlong(movers, time += 1.0f / 60.0f);
+    engine.Step();
+  }
+  if (const char* shot = std::getenv("GORVAK_BENCH_SHOT")) {
+    capture.RequestScreenshot(std::string(shot) + "-" + QualitySettings::current().name + ".png", 0);
+  }
+  double drawCalls = 0.0;
+  double triangles = 0.0;
+  for (auto _ : state) {
+    MoveAlong(movers, time += 1.0f / 60.0f);
+    engine.Step();
+    drawCalls += renderer.stats().drawCalls;
+    triangles += static_cast<double>(renderer.stats().triangles);
+  }
+  const double frames = static_cast<double>(state.iterations());
+  state.counters["draw_calls"] = drawCalls / frames;
+  state.counters["triangles"] = triangles / frames;
+  state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
+}
+
+BENCHMARK(BM_CityFrame)
+    ->DenseRange(0, 2)
+    ->ArgName("quality")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2.0);
+
+}  // namespace
+
+BENCHMARK_MAIN();
