@@ -142,7 +142,8 @@ void CanvasRenderer::Draw(int width, int height) {
     glUniform2f(screenLocation_, area.size().x, area.size().y);
     // The mesh first: building a text renders its new glyphs into the atlas.
     const std::vector<UiVertex> triangles = graphic->BuildMesh();
-    const unsigned texture = TextureFor(graphic->texture());
+    const unsigned onCard = graphic->gpuTexture();
+    const unsigned texture = onCard ? onCard : TextureFor(graphic->texture());
     for (const UiVertex& v : triangles) {
       batch.insert(batch.end(), {v.position.x, v.position.y, v.uv.x, v.uv.y, v.color.r, v.color.g, v.color.b, v.color.a});
     }

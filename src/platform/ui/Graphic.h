@@ -35,6 +35,9 @@ class Graphic : public Component {
   std::vector<UiVertex> BuildMesh() const;
   // The picture the triangles sample; none for plain colour.
   virtual std::shared_ptr<UiTexture> texture() const { return nullptr; }
+  // A picture that lives only on the graphics card (a camera's target);
+  // 0 when the graphic samples texture() instead.
+  virtual unsigned gpuTexture() const { return 0; }
 
   RectTransform* rectTransform() const;
 

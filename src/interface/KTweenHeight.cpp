@@ -1,0 +1,28 @@
+#include "interface/KTweenHeight.h"
+
+#include "interface/TweenTargets.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/RectTransform.h"
+
+namespace gorvak {
+
+namespace {
+RectTransform* RectOf(const Component& tween) { return tween.gameObject().GetComponent<RectTransform>(); }
+}  // namespace
+
+void KTweenHeight::SetValue() {
+  if (const RectTransform* rect = RectOf(*this)) value = rect->size().y;
+  start = from;
+  end = to;
+}
+
+void KTweenHeight::ChangeValue(float factor) {
+  value = ClampedLerp(start, end, factor);
+  ObjectType();
+}
+
+void KTweenHeight::ObjectType() {
+  if (RectTransform* rect = RectOf(*this)) rect->SetSize(glm::vec2(rect->size().x, value));
+}
+
+}  // namespace gorvak

@@ -1,0 +1,28 @@
+#include "interface/KTweenWidth.h"
+
+#include "interface/TweenTargets.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/RectTransform.h"
+
+namespace gorvak {
+
+namespace {
+RectTransform* RectOf(const Component& tween) { return tween.gameObject().GetComponent<RectTransform>(); }
+}  // namespace
+
+void KTweenWidth::SetValue() {
+  if (const RectTransform* rect = RectOf(*this)) value = rect->size().x;
+  start = from;
+  end = to;
+}
+
+void KTweenWidth::ChangeValue(float factor) {
+  value = ClampedLerp(start, end, factor);
+  ObjectType();
+}
+
+void KTweenWidth::ObjectType() {
+  if (RectTransform* rect = RectOf(*this)) rect->SetSize(glm::vec2(value, rect->size().y));
+}
+
+}  // namespace gorvak
