@@ -6,6 +6,10 @@
 #include "data/DataError.h"
 #include "data/DataFile.h"
 #include "data/TextLoader.h"
+#include "GameClasses.h"
+#include "platform/app/HostServices.h"
+#include "platform/resources/ContentCheck.h"
+#include "platform/resources/ContentFiles.h"
 
 namespace gorvak::datatool {
 
@@ -19,10 +23,44 @@ std::optional<CheckProblem> CheckDataText(std::string_view contents) {
   return std::nullopt;
 }
 
+namespace {
+
+// Files name component classes and templates: the game's tables must be
+// filled before the first of them is read.
+void RegisterContentClassesOnce() {
+  static const bool registered = [] {
+    RegisterHostClasses();
+    RegisterGameClasses();
+    ContentFiles::InstallTemplateLoader();
+    return true;
+  }();
+  (void)registered;
+}
+
+std::optional<CheckProblem> CheckContent(const std::string& path, std::string_view contents, ContentKind kind) {
+  RegisterContentClassesOnce();
+  if (const auto error = CheckContentFile(path, contents, kind)) {
+    return CheckProblem{error->line, error->column, error->message};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<CheckProblem> CheckTemplateFile(const std::string& path, std::string_view contents) {
+  return CheckContent(path, contents, ContentKind::Template);
+}
+
+std::optional<CheckProblem> CheckSceneFile(const std::string& path, std::string_view contents) {
+  return CheckContent(path, contents, ContentKind::Scene);
+}
+
 const std::vector<FileChecker>& Checkers() {
   // The first row is the fallback. Add a row per new kind of file.
   static const std::vector<FileChecker> table = {
       {"data", {".txt"}, CheckDataText},
+      {"template", {".prefab"}, nullptr, CheckTemplateFile},
+      {"scene", {".scene"}, nullptr, CheckSceneFile},
   };
   return table;
 }

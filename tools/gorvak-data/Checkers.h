@@ -24,6 +24,9 @@ struct FileChecker {
   std::string kind;                     // "data", ... (also the --as name)
   std::vector<std::string> extensions;  // lower case, with the dot: ".txt"
   std::function<std::optional<CheckProblem>(std::string_view contents)> check;
+  // For kinds whose files refer to others (templates, scenes): checks with
+  // the file's path too. Used instead of check when set.
+  std::function<std::optional<CheckProblem>(const std::string& path, std::string_view contents)> checkFile = nullptr;
 };
 
 const std::vector<FileChecker>& Checkers();
@@ -34,5 +37,10 @@ const FileChecker* CheckerByKind(std::string_view kind);
 
 // The data text checker: parses the text with the game's reader.
 std::optional<CheckProblem> CheckDataText(std::string_view contents);
+
+// Template (".prefab") and scene (".scene") files, read as the game reads
+// them; the templates they copy come from the assets folder they lie in.
+std::optional<CheckProblem> CheckTemplateFile(const std::string& path, std::string_view contents);
+std::optional<CheckProblem> CheckSceneFile(const std::string& path, std::string_view contents);
 
 }  // namespace gorvak::datatool

@@ -23,7 +23,8 @@ const char kUsage[] =
     "save   prints what the game's writer writes for the file, byte for byte;\n"
     "       the KEYs are the save list, else the file's own \"SaveList\"\n"
     "check  prints FILE:LINE:COLUMN: message for each file that fails and exits 1;\n"
-    "       nothing and exit 0 when all pass\n";
+    "       nothing and exit 0 when all pass; data texts (.txt), templates\n"
+    "       (.prefab) and scenes (.scene) by extension, or as --as data|template|scene\n";
 
 // Routes the game's log lines (the writer's "property not found") to err
 // while a command runs.
@@ -140,7 +141,7 @@ int Check(const std::vector<std::string>& args, std::ostream& out, std::ostream&
       problem = CheckProblem{0, 0, "cannot read the file: " + error};
     } else {
       const FileChecker& checker = forced ? *forced : CheckerForPath(path);
-      problem = checker.check(text);
+      problem = checker.checkFile ? checker.checkFile(path, text) : checker.check(text);
     }
     if (problem) {
       out << path << ':' << problem->line << ':' << problem->column << ": "

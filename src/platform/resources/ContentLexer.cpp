@@ -28,6 +28,7 @@ class Splitter {
 
   std::vector<Token> Run() {
     std::vector<Token> tokens;
+    if (text_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;  // a byte order mark some editors write
     while (pos_ < text_.size()) {
       const char c = text_[pos_];
       if (IsSpace(c)) {

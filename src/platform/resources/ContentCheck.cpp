@@ -1,0 +1,68 @@
+#include "platform/resources/ContentCheck.h"
+
+#include <system_error>
+
+#include "platform/app/Paths.h"
+#include "platform/core/GameObject.h"
+#include "platform/resources/ContentFiles.h"
+#include "platform/resources/ResourceStore.h"
+
+namespace gorvak {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::optional<fs::path> EnclosingAssetsFolder(const fs::path& file) {
+  std::error_code code;
+  const fs::path full = fs::weakly_canonical(fs::absolute(file, code), code);
+  if (code) return std::nullopt;
+  for (fs::path folder = full.parent_path(); !folder.empty(); folder = folder.parent_path()) {
+    if (folder.filename() == "assets") return folder;
+    if (folder == folder.root_path()) break;
+  }
+  return std::nullopt;
+}
+
+// Points the store at the file's own assets folder for one check. Templates
+// made from another folder are dropped so none leaks across trees.
+class AssetsFolderFor {
+ public:
+  explicit AssetsFolderFor(const fs::path& file) : previous_(Paths::AssetsDir()) {
+    if (const auto folder = EnclosingAssetsFolder(file); folder && folder->string() != previous_) {
+      Paths::SetAssetsDir(folder->string());
+      ResourceStore::ClearTemplateCache();
+      switched_ = true;
+    }
+  }
+  ~AssetsFolderFor() {
+    if (!switched_) return;
+    Paths::SetAssetsDir(previous_);
+    ResourceStore::ClearTemplateCache();
+  }
+  AssetsFolderFor(const AssetsFolderFor&) = delete;
+  AssetsFolderFor& operator=(const AssetsFolderFor&) = delete;
+
+ private:
+  std::string previous_;
+  bool switched_ = false;
+};
+
+}  // namespace
+
+std::optional<ContentError> CheckContentFile(const fs::path& file, std::string_view text, ContentKind kind) {
+  const AssetsFolderFor folder(file);
+  const std::string label = ContentFiles::Label(file);
+  try {
+    if (kind == ContentKind::Template) {
+      ContentFiles::ReadTemplate(text, label);
+    } else {
+      ContentFiles::ReadScene(text, label);
+    }
+  } catch (const ContentError& e) {
+    return e;
+  }
+  return std::nullopt;
+}
+
+}  // namespace gorvak

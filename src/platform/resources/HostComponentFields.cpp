@@ -1,0 +1,199 @@
+#include "platform/resources/HostComponentFields.h"
+
+#include <map>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "platform/audio/AudioSource.h"
+#include "platform/core/ComponentFields.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Primitives.h"
+
+namespace gorvak {
+
+namespace {
+
+template <class E>
+using Choices = std::vector<std::pair<const char*, E>>;
+
+// The member of a small set of named choices, or a FieldError that lists them.
+template <class E>
+E Choose(const FieldValue& value, const Choices<E>& choices) {
+  std::string known;
+  for (const auto& [name, member] : choices) {
+    if (value.AsString() == name) return member;
+    known += (known.empty() ? "" : ", ") + std::string(name);
+  }
+  throw FieldError("no choice named \"" + value.AsString() + "\" (" + known + ")");
+}
+
+const Choices<PrimitiveType> kPrimitives = {{"Box", PrimitiveType::Box},         {"Sphere", PrimitiveType::Sphere},
+                                            {"Cylinder", PrimitiveType::Cylinder}, {"Cone", PrimitiveType::Cone},
+                                            {"Capsule", PrimitiveType::Capsule},   {"Plane", PrimitiveType::Plane}};
+const Choices<LightShadows> kShadows = {
+    {"None", LightShadows::None}, {"Hard", LightShadows::Hard}, {"Soft", LightShadows::Soft}};
+const Choices<CameraClear> kClears = {{"Skybox", CameraClear::Skybox},
+                                      {"SolidColor", CameraClear::SolidColor},
+                                      {"Depth", CameraClear::Depth},
+                                      {"Nothing", CameraClear::Nothing}};
+const Choices<ParticleShape> kParticleShapes = {
+    {"Point", ParticleShape::Point}, {"Sphere", ParticleShape::Sphere}, {"Hemisphere", ParticleShape::Hemisphere},
+    {"Cone", ParticleShape::Cone},   {"Box", ParticleShape::Box},       {"Circle", ParticleShape::Circle}};
+const Choices<ParticleSpace> kParticleSpaces = {{"Local", ParticleSpace::Local}, {"World", ParticleSpace::World}};
+const Choices<BlendMode> kBlends = {
+    {"Opaque", BlendMode::Opaque}, {"Transparent", BlendMode::Transparent}, {"Additive", BlendMode::Additive}};
+const Choices<AudioRolloffMode> kRolloffs = {{"Logarithmic", AudioRolloffMode::Logarithmic},
+                                            {"Linear", AudioRolloffMode::Linear}};
+
+// One shared material per colour, so every building of a colour shares a
+// material and the renderer can draw same-looking objects together.
+MaterialPtr MaterialOfColour(const glm::vec4& colour) {
+  static std::map<std::tuple<float, float, float, float>, MaterialPtr> materials;
+  MaterialPtr& material = materials[{colour.r, colour.g, colour.b, colour.a}];
+  if (!material) {
+    material = std::make_shared<Material>("Colour");
+    material->color = colour;
+    if (colour.a < 1.0f) material->blendMode = BlendMode::Transparent;
+  }
+  return material;
+}
+
+float NonNegative(const FieldValue& value) {
+  if (value.AsFloat() < 0.0f) throw FieldError("must not be below 0");
+  return value.AsFloat();
+}
+
+void RegisterRenderFields() {
+  FieldTable<MeshFilter>("MeshFilter").Add("mesh", ValueKind::String, [](MeshFilter& f, const FieldValue& v) {
+    f.SetSharedMesh(Primitives::Get(Choose(v, kPrimitives)));
+  });
+  FieldTable<SurfaceRenderer>("Renderer")
+      .Add("color", ValueKind::Colour,
+           [](SurfaceRenderer& r, const FieldValue& v) { r.SetSharedMaterial(MaterialOfColour(v.AsColour())); })
+      .Add("castShadows", &SurfaceRenderer::castShadows)
+      .Add("receiveShadows", &SurfaceRenderer::receiveShadows);
+  FieldTable<MeshRenderer>("MeshRenderer").Inherit("Renderer");
+  FieldTable<Light>("Light")
+      .Add("color", &Light::color)
+      .Add("intensity", &Light::intensity)
+      .Add("shadows", ValueKind::String, [](Light& l, const FieldValue& v) { l.shadows = Choose(v, kShadows); })
+      .Add("shadowStrength", &Light::shadowStrength)
+      .Add("shadowBias", &Light::shadowBias);
+  FieldTable<Camera>("Camera")
+      .Add("fieldOfView", &Camera::fieldOfView)
+      .Add("nearClipPlane", &Camera::nearClipPlane)
+      .Add("farClipPlane", &Camera::farClipPlane)
+      .Add("depth", &Camera::depth)
+      .Add("clearFlags", ValueKind::String, [](Camera& c, const FieldValue& v) { c.clearFlags = Choose(v, kClears); })
+      .Add("backgroundColor", &Camera::backgroundColor)
+      .Add("orthographic", &Camera::orthographic)
+      .Add("orthographicSize", &Camera::orthographicSize);
+  FieldTable<ParticleSystem>("ParticleSystem")
+      .Add("duration", &ParticleSystem::duration)
+      .Add("looping", &ParticleSystem::looping)
+      .Add("playOnAwake", &ParticleSystem::playOnAwake)
+      .Add("startLifetime", ValueKind::Float,
+           [](ParticleSystem& p, const FieldValue& v) { p.startLifetime = {v.AsFloat(), v.AsFloat()}; })
+      .Add("startSpeed", ValueKind::Float,
+           [](ParticleSystem& p, const FieldValue& v) { p.startSpeed = {v.AsFloat(), v.AsFloat()}; })
+      .Add("startSize", ValueKind::Float,
+           [](ParticleSystem& p, const FieldValue& v) { p.startSize = {v.AsFloat(), v.AsFloat()}; })
+      .Add("startColor", &ParticleSystem::startColor)
+      .Add("gravityModifier", &ParticleSystem::gravityModifier)
+      .Add("drag", &ParticleSystem::drag)
+      .Add("simulationSpace", ValueKind::String,
+           [](ParticleSystem& p, const FieldValue& v) { p.simulationSpace = Choose(v, kParticleSpaces); })
+      .Add("maxParticles", &ParticleSystem::maxParticles)
+      .Add("emissionEnabled", &ParticleSystem::emissionEnabled)
+      .Add("rateOverTime", &ParticleSystem::rateOverTime)
+      .Add("shape", ValueKind::String, [](ParticleSystem& p, const FieldValue& v) { p.shape = Choose(v, kParticleShapes); })
+      .Add("shapeRadius", &ParticleSystem::shapeRadius)
+      .Add("shapeAngle", &ParticleSystem::shapeAngle)
+      .Add("endSize", &ParticleSystem::endSize)
+      .Add("endColor", &ParticleSystem::endColor)
+      .Add("blendMode", ValueKind::String, [](ParticleSystem& p, const FieldValue& v) { p.blendMode = Choose(v, kBlends); });
+}
+
+void RegisterPhysicsFields() {
+  FieldTable<Collider>("Collider")
+      .Add("isTrigger", ValueKind::Bool, [](Collider& c, const FieldValue& v) { c.SetIsTrigger(v.AsBool()); })
+      .Add("center", ValueKind::Vector3, [](Collider& c, const FieldValue& v) { c.SetCenter(v.AsVector3()); })
+      .Add("friction", ValueKind::Float,
+           [](Collider& c, const FieldValue& v) {
+             PhysicMaterial m = c.material();
+             m.dynamicFriction = m.staticFriction = NonNegative(v);
+             c.SetMaterial(m);
+           })
+      .Add("bounciness", ValueKind::Float, [](Collider& c, const FieldValue& v) {
+        PhysicMaterial m = c.material();
+        m.bounciness = NonNegative(v);
+        c.SetMaterial(m);
+      });
+  FieldTable<BoxCollider>("BoxCollider").Inherit("Collider").Add("size", ValueKind::Vector3, [](BoxCollider& c, const FieldValue& v) {
+    if (glm::any(glm::lessThan(v.AsVector3(), glm::vec3(0.0f)))) throw FieldError("a size must not be below 0");
+    c.SetSize(v.AsVector3());
+  });
+  FieldTable<SphereCollider>("SphereCollider").Inherit("Collider").Add("radius", ValueKind::Float, [](SphereCollider& c, const FieldValue& v) {
+    c.SetRadius(NonNegative(v));
+  });
+  FieldTable<CapsuleCollider>("CapsuleCollider")
+      .Inherit("Collider")
+      .Add("radius", ValueKind::Float, [](CapsuleCollider& c, const FieldValue& v) { c.SetRadius(NonNegative(v)); })
+      .Add("height", ValueKind::Float, [](CapsuleCollider& c, const FieldValue& v) { c.SetHeight(NonNegative(v)); })
+      .Add("direction", ValueKind::Int, [](CapsuleCollider& c, const FieldValue& v) {
+        if (v.AsInt() < 0 || v.AsInt() > 2) throw FieldError("the axis is 0 (X), 1 (Y) or 2 (Z)");
+        c.SetDirection(v.AsInt());
+      });
+  FieldTable<Rigidbody>("Rigidbody")
+      .Add("mass", ValueKind::Float,
+           [](Rigidbody& b, const FieldValue& v) {
+             if (v.AsFloat() <= 0.0f) throw FieldError("a mass must be above 0");
+             b.SetMass(v.AsFloat());
+           })
+      .Add("drag", ValueKind::Float, [](Rigidbody& b, const FieldValue& v) { b.SetDrag(NonNegative(v)); })
+      .Add("angularDrag", ValueKind::Float, [](Rigidbody& b, const FieldValue& v) { b.SetAngularDrag(NonNegative(v)); })
+      .Add("isKinematic", ValueKind::Bool, [](Rigidbody& b, const FieldValue& v) { b.SetIsKinematic(v.AsBool()); })
+      .Add("useGravity", ValueKind::Bool, [](Rigidbody& b, const FieldValue& v) { b.SetUseGravity(v.AsBool()); })
+      .Add("freezeRotation", ValueKind::Bool, [](Rigidbody& b, const FieldValue& v) { b.SetFreezeRotation(v.AsBool()); })
+      .Add("centerOfMass", ValueKind::Vector3,
+           [](Rigidbody& b, const FieldValue& v) { b.SetCenterOfMass(v.AsVector3()); });
+}
+
+void RegisterAudioFields() {
+  FieldTable<AudioSource>("AudioSource")
+      .Add("volume", &AudioSource::volume)
+      .Add("pitch", &AudioSource::pitch)
+      .Add("mute", &AudioSource::mute)
+      .Add("loop", &AudioSource::loop)
+      .Add("playOnAwake", &AudioSource::playOnAwake)
+      .Add("priority", &AudioSource::priority)
+      .Add("dopplerLevel", &AudioSource::dopplerLevel)
+      .Add("rolloffMode", ValueKind::String,
+           [](AudioSource& a, const FieldValue& v) { a.rolloffMode = Choose(v, kRolloffs); })
+      .Add("minDistance", &AudioSource::minDistance)
+      .Add("maxDistance", &AudioSource::maxDistance)
+      .Add("spatialBlend", &AudioSource::spatialBlend)
+      .Add("spread", &AudioSource::spread);
+}
+
+}  // namespace
+
+void RegisterHostComponentFields() {
+  RegisterRenderFields();
+  RegisterPhysicsFields();
+  RegisterAudioFields();
+}
+
+}  // namespace gorvak
