@@ -41,8 +41,10 @@ class AudioSource : public Component {
   float minDistance = 1.0f;
   float maxDistance = 500.0f;
   // 0: heard the same wherever it is (2D); 1: fully placed in the world (3D).
+  // Between, the sound is drawn toward full volume and the centre.
   float spatialBlend = 0.0f;
-  // Degrees the sound is spread around the listener; 0 is a point.
+  // Degrees the sound is spread around the listener: 0 is a point, 360 is
+  // heard all round.
   float spread = 0.0f;
 
  protected:

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
 #include "platform/audio/AudioListener.h"
@@ -25,6 +26,17 @@ AudioSystem* gCurrent = nullptr;
 // The listener's frame (x right, y up, z forward) in OpenAL's axes, where
 // the listener looks down -z.
 glm::vec3 ToOpenAL(const glm::vec3& v) { return {v.x, v.y, -v.z}; }
+
+// OpenAL Soft spreads a source by its radius: a radius equal to the distance
+// covers half the circle around the listener, and the whole circle is
+// approached as the radius grows beyond it. The angle wanted is the source's
+// spread, or more as its blend toward flat falls.
+float SpreadRadius(const AudioSource& source, float blend, float distance) {
+  constexpr float kTwoPi = 6.2831853f;
+  const float spread = std::max(glm::radians(std::clamp(source.spread, 0.0f, 360.0f)), (1.0f - blend) * kTwoPi);
+  if (spread <= kTwoPi * 0.5f) return distance * std::sin(spread * 0.5f);
+  return distance * std::min(1000.0f, (kTwoPi * 0.5f) / std::max(1e-3f, kTwoPi - spread));
+}
 
 std::vector<std::int16_t> ToPcm16(const std::vector<float>& samples) {
   std::vector<std::int16_t> pcm(samples.size());
@@ -202,7 +214,12 @@ void AudioSystem::PlaceVoice(AudioSource& source, float dt) {
   source.hasLastPosition_ = true;
 
   const glm::quat toEars = glm::inverse(ears_.rotation);
-  const glm::vec3 local = toEars * (world - ears_.position) * blend;
+  const glm::vec3 offset = toEars * (world - ears_.position);
+  // A partly positional sound is drawn in toward full volume and widened
+  // toward the centre as its blend falls.
+  const float distance = glm::length(offset);
+  const float drawnIn = glm::mix(std::min(distance, source.minDistance), distance, blend);
+  const glm::vec3 local = distance > 0.0f && blend > 0.0f ? offset * (drawnIn / distance) : glm::vec3(0.0f);
   const glm::vec3 velocity = toEars * (worldVelocity - ears_.velocity) * (blend * source.dopplerLevel);
   alSourcefv(voice, AL_POSITION, &ToOpenAL(local)[0]);
   alSourcefv(voice, AL_VELOCITY, &ToOpenAL(velocity)[0]);
@@ -216,12 +233,7 @@ void AudioSystem::PlaceVoice(AudioSource& source, float dt) {
     alSourcei(voice, AL_DISTANCE_MODEL,
               source.rolloffMode == AudioRolloffMode::Linear ? AL_LINEAR_DISTANCE_CLAMPED : AL_INVERSE_DISTANCE_CLAMPED);
   }
-  if (device_.hasSourceRadius()) {
-    // A spread sound is a sphere around its place wide enough to cover the
-    // spread angle as seen from the listener.
-    const float halfAngle = glm::radians(std::clamp(source.spread, 0.0f, 180.0f) * 0.5f);
-    alSourcef(voice, AL_SOURCE_RADIUS, glm::length(local) * std::sin(halfAngle));
-  }
+  if (device_.hasSourceRadius()) alSourcef(voice, AL_SOURCE_RADIUS, SpreadRadius(source, blend, drawnIn));
 }
 
 void AudioSystem::RenderFrame() {

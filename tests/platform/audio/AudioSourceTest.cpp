@@ -192,5 +192,64 @@ TEST_F(AudioSourceTest, ACopiedTemplateSourceKeepsItsSettingsButDoesNotPlay) {
   EXPECT_FALSE(copied->isPlaying());
 }
 
+// How far to the left a sound at the listener's left is heard: the left
+// channel's share of both.
+TEST_F(AudioSourceTest, BlendAndSpreadWidenASoundTowardTheCentre) {
+  const struct {
+    float blend;
+    float spread;
+    float leftShareAtLeast;
+    float leftShareAtMost;
+  } cases[] = {
+      {1.0f, 0.0f, 0.75f, 1.0f},    // a point: hard left
+      {0.5f, 0.0f, 0.55f, 0.75f},   // half placed: left of centre
+      {1.0f, 360.0f, 0.45f, 0.55f}, // all round: centred
+      {0.0f, 0.0f, 0.49f, 0.51f},   // flat
+  };
+  for (const auto& c : cases) {
+    AudioSource* source = AddSource({-5, 0, 0}, c.blend);
+    source->spread = c.spread;
+    source->minDistance = 10.0f;
+    source->Play();
+    Step(3);
+    const float share = Rms(0) / (Rms(0) + Rms(1));
+    EXPECT_GE(share, c.leftShareAtLeast) << c.blend << " " << c.spread;
+    EXPECT_LE(share, c.leftShareAtMost) << c.blend << " " << c.spread;
+    source->Stop();
+  }
+}
+
+// A sound coming at the listener fast is heard higher, by its Doppler level.
+TEST_F(AudioSourceTest, DopplerRaisesAnApproachingSound) {
+  const auto crossings = [this] {
+    const std::vector<float>& mix = audio_->lastMix();
+    int count = 0;
+    for (std::size_t i = 2; i < mix.size(); i += 2) count += (mix[i - 2] < 0.0f) != (mix[i] < 0.0f);
+    return count;
+  };
+  const struct {
+    float level;
+    float ratioAtLeast;
+    float ratioAtMost;
+  } cases[] = {{0.0f, 0.95f, 1.05f}, {1.0f, 1.3f, 1.5f}};  // 100 m/s: 343 / 243 = 1.41
+  int still = 0;
+  for (const auto& c : cases) {
+    AudioSource* source = AddSource({0, 0, 60}, 1.0f, Tone(2.0f, 2000.0f));
+    source->minDistance = 100.0f;
+    source->dopplerLevel = c.level;
+    source->Play();
+    for (int frame = 0; frame < 6; ++frame) {
+      source->transform().SetPosition({0, 0, 60.0f - 100.0f * frame / 60.0f});
+      Step();
+    }
+    if (still == 0) still = crossings();
+    const float ratio = static_cast<float>(crossings()) / static_cast<float>(still);
+    EXPECT_GE(ratio, c.ratioAtLeast) << c.level;
+    EXPECT_LE(ratio, c.ratioAtMost) << c.level;
+    source->Stop();
+    Step();
+  }
+}
+
 }  // namespace
 }  // namespace gorvak::test
