@@ -5,12 +5,14 @@
 #include "interface/KTweenAlpha.h"
 #include "interface/KTweenBlink.h"
 #include "interface/KTweenColor.h"
+#include "interface/KTweenFOV.h"
 #include "interface/KTweenHeight.h"
 #include "interface/KTweenPosition.h"
 #include "interface/KTweenRotation.h"
 #include "interface/KTweenScale.h"
 #include "interface/KTweenSize.h"
 #include "interface/KTweenTransform.h"
+#include "interface/KTweenTransformCamera.h"
 #include "interface/KTweenWidth.h"
 #include "platform/core/ComponentRegistry.h"
 
@@ -21,6 +23,7 @@ void RegisterInterfaceClasses() {
   ComponentRegistry::Register<KTweenAlpha>("KTweenAlpha");
   ComponentRegistry::Register<KTweenColor>("KTweenColor");
   ComponentRegistry::Register<KTweenBlink>("KTweenBlink");
+  ComponentRegistry::Register<KTweenFOV>("KTweenFOV");
   ComponentRegistry::Register<KTweenWidth>("KTweenWidth");
   ComponentRegistry::Register<KTweenHeight>("KTweenHeight");
   ComponentRegistry::Register<KTweenSize>("KTweenSize");
@@ -28,6 +31,7 @@ void RegisterInterfaceClasses() {
   ComponentRegistry::Register<KTweenRotation>("KTweenRotation");
   ComponentRegistry::Register<KTweenScale>("KTweenScale");
   ComponentRegistry::Register<KTweenTransform>("KTweenTransform");
+  ComponentRegistry::Register<KTweenTransformCamera>("KTweenTransformCamera");
   ComponentRegistry::Register<KGradient>("KGradient");
   ComponentRegistry::Register<KLocalize>("KLocalize");
 }
