@@ -26,6 +26,7 @@ MeshCollider::~MeshCollider() {
 
 void MeshCollider::SetMesh(std::shared_ptr<const CollisionMesh> mesh) {
   mesh_ = std::move(mesh);
+  hull_ = nullptr;
   Rebuild();
 }
 
@@ -36,7 +37,7 @@ void MeshCollider::SetConvex(bool convex) {
 }
 
 std::unique_ptr<btCollisionShape> MeshCollider::CreateShape(const glm::vec3& scale) {
-  hullPlanes_.clear();
+  hull_ = nullptr;
   if (!mesh_ || mesh_->vertices.empty()) return std::make_unique<btEmptyShape>();
   if (convex_) return CreateHull(scale);
   Rigidbody* body = attachedRigidbody();
@@ -48,28 +49,26 @@ std::unique_ptr<btCollisionShape> MeshCollider::CreateShape(const glm::vec3& sca
   return CreateTriangles(scale);
 }
 
-std::unique_ptr<btCollisionShape> MeshCollider::CreateHull(const glm::vec3& scale) {
+namespace {
+
+CollisionMesh::Hull MakeHull(const CollisionMesh& mesh, const glm::vec3& scale) {
+  CollisionMesh::Hull made;
+  made.scale = scale;
   std::vector<float> points;
-  points.reserve(mesh_->vertices.size() * 3);
-  for (const glm::vec3& v : mesh_->vertices) {
+  points.reserve(mesh.vertices.size() * 3);
+  for (const glm::vec3& v : mesh.vertices) {
     const glm::vec3 s = v * scale;
     points.insert(points.end(), {s.x, s.y, s.z});
   }
   btConvexHullComputer hull;
-  hull.compute(points.data(), static_cast<int>(sizeof(float) * 3), static_cast<int>(mesh_->vertices.size()),
-               0.0f, 0.0f);
-  if (hull.vertices.size() == 0) return std::make_unique<btEmptyShape>();
-
-  auto shape = std::make_unique<btConvexHullShape>();
+  hull.compute(points.data(), static_cast<int>(sizeof(float) * 3), static_cast<int>(mesh.vertices.size()), 0.0f,
+               0.0f);
   btVector3 middle(0, 0, 0);
   for (int i = 0; i < hull.vertices.size(); ++i) {
-    shape->addPoint(hull.vertices[i], false);
+    made.points.push_back(ToGlm(hull.vertices[i]));
     middle += hull.vertices[i];
   }
-  middle /= static_cast<btScalar>(hull.vertices.size());
-  shape->recalcLocalAabb();
-  shape->setMargin(0.01f);
-
+  if (hull.vertices.size() > 0) middle /= static_cast<btScalar>(hull.vertices.size());
   for (int f = 0; f < hull.faces.size(); ++f) {
     const btConvexHullComputer::Edge* first = &hull.edges[hull.faces[f]];
     const btConvexHullComputer::Edge* second = first->getNextEdgeOfFace();
@@ -85,8 +84,27 @@ std::unique_ptr<btCollisionShape> MeshCollider::CreateHull(const glm::vec3& scal
       normal = -normal;
       offset = -offset;
     }
-    hullPlanes_.push_back(glm::vec4(ToGlm(normal), offset));
+    made.planes.push_back(glm::vec4(ToGlm(normal), offset));
   }
+  return made;
+}
+
+}  // namespace
+
+std::unique_ptr<btCollisionShape> MeshCollider::CreateHull(const glm::vec3& scale) {
+  const CollisionMesh::Hull* hull = nullptr;
+  for (const CollisionMesh::Hull& h : mesh_->hulls) {
+    if (h.scale == scale) hull = &h;
+  }
+  if (!hull) {
+    mesh_->hulls.push_back(MakeHull(*mesh_, scale));
+    hull = &mesh_->hulls.back();
+  }
+  if (hull->points.empty()) return std::make_unique<btEmptyShape>();
+  hull_ = hull;
+  auto shape = std::make_unique<btConvexHullShape>(&hull->points[0].x, static_cast<int>(hull->points.size()),
+                                                   static_cast<int>(sizeof(glm::vec3)));
+  shape->setMargin(0.01f);
   return shape;
 }
 
@@ -113,9 +131,9 @@ std::unique_ptr<btCollisionShape> MeshCollider::CreateTriangles(const glm::vec3&
 }
 
 bool MeshCollider::ShapeContainsPoint(const btVector3& localPoint) const {
-  if (hullPlanes_.empty()) return false;
+  if (!hull_ || hull_->planes.empty()) return false;
   const glm::vec3 p = ToGlm(localPoint);
-  for (const glm::vec4& plane : hullPlanes_) {
+  for (const glm::vec4& plane : hull_->planes) {
     if (glm::dot(glm::vec3(plane), p) + plane.w > 0.0f) return false;
   }
   return true;

@@ -14,7 +14,8 @@ namespace gorvak {
 // moving bodies (vehicles, debris). Not convex: the triangles themselves,
 // for static level geometry and kinematic bodies; a ray from behind a
 // triangle does not hit it. A non-convex mesh on a dynamic body is treated
-// as convex (and a warning logged).
+// as convex (and a warning logged). Front faces wind clockwise seen from
+// outside, as the renderer's meshes do.
 class MeshCollider : public Collider {
  public:
   MeshCollider();
@@ -41,8 +42,8 @@ class MeshCollider : public Collider {
   std::vector<float> scaledVertices_;
   std::vector<int> indices_;
   std::unique_ptr<btStridingMeshInterface> meshInterface_;
-  // The hull's faces as planes (normal, offset): inside is below all.
-  std::vector<glm::vec4> hullPlanes_;
+  // The hull in use (shared with the mesh), for ContainsPoint.
+  const CollisionMesh::Hull* hull_ = nullptr;
 };
 
 }  // namespace gorvak

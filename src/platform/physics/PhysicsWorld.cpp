@@ -17,6 +17,7 @@
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
+#include "platform/physics/MeshCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -359,14 +360,17 @@ void PhysicsWorld::RemoveBody(Rigidbody& body) {
 
 void PhysicsWorld::RebuildBody(Rigidbody& body) {
   if (body.world_ != this) return;
-  // The simple way: leave and join again, keeping the motion (RemoveBody
-  // keeps the velocities for AddBody). Mesh shapes are made again too, as
-  // they depend on whether the body is kinematic.
-  const Rigidbody::Pose pose = body.current_;
-  const bool dynamic = !body.kinematic_;
-  RemoveBody(body);
-  if (dynamic) body.transform().SetPositionAndRotation(pose.position, pose.rotation);
-  AddBody(body);
+  // A non-convex mesh is a hull on a dynamic body and triangles on a
+  // kinematic one: such shapes are made again. The old ones live until the
+  // body has let go of them.
+  std::vector<std::unique_ptr<btCollisionShape>> old;
+  for (Collider* collider : body.colliders_) {
+    const auto* mesh = dynamic_cast<const MeshCollider*>(collider);
+    if (!mesh || mesh->convex()) continue;
+    old.push_back(std::move(collider->shape_));
+    collider->shape_ = collider->CreateShape(collider->shapeScale_);
+  }
+  BuildBody(body);
 }
 
 void PhysicsWorld::BuildBody(Rigidbody& body) {

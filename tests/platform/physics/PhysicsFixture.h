@@ -66,6 +66,27 @@ class PhysicsTest : public ::testing::Test {
   PhysicsWorld& physics;
 };
 
+// A box of triangles around the origin, front faces clockwise seen from
+// outside.
+inline std::shared_ptr<const CollisionMesh> BoxMesh(const glm::vec3& half) {
+  std::vector<glm::vec3> vertices;
+  std::vector<std::uint32_t> triangles;
+  const glm::vec3 axes[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+  for (int axis = 0; axis < 3; ++axis) {
+    for (float side : {-1.0f, 1.0f}) {
+      const glm::vec3 n = axes[axis] * side;
+      const glm::vec3 u = axes[(axis + 1) % 3] * side;
+      const glm::vec3 v = glm::cross(n, u);
+      const auto base = static_cast<std::uint32_t>(vertices.size());
+      for (const glm::vec2 c : {glm::vec2(-1, -1), glm::vec2(1, -1), glm::vec2(1, 1), glm::vec2(-1, 1)}) {
+        vertices.push_back((n + u * c.x + v * c.y) * half);
+      }
+      triangles.insert(triangles.end(), {base, base + 3, base + 2, base, base + 2, base + 1});
+    }
+  }
+  return CollisionMesh::Make(std::move(vertices), std::move(triangles));
+}
+
 // Records the physics callbacks it gets.
 class ContactRecorder : public Behaviour {
  public:

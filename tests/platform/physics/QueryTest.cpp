@@ -116,6 +116,18 @@ TEST_F(QueryTest, TriangleMeshIsHitFromTheFrontOnly) {
   EXPECT_FALSE(Physics::Raycast(glm::vec3(1, -5, 1), glm::vec3(0, 1, 0), hit, 100.0f, 24577u));
 }
 
+TEST_F(QueryTest, ClosedMeshIsHitFromOutsideButNotFromInside) {
+  GameObject* building = world.CreateObject("Building");
+  building->transform().SetPosition(glm::vec3(0, 0, 10));
+  building->AddComponent<MeshCollider>()->SetMesh(BoxMesh(glm::vec3(2.0f)));
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(glm::vec3(0), glm::vec3(0, 0, 1), hit, 100.0f));
+  EXPECT_NEAR(hit.distance, 8.0f, 0.01f);
+  EXPECT_NEAR(hit.normal.z, -1.0f, 1e-3f);
+  EXPECT_FALSE(Physics::Raycast(glm::vec3(0, 0, 10), glm::vec3(0, 0, 1), hit, 100.0f))
+      << "from inside, every wall is met from behind";
+}
+
 TEST_F(QueryTest, RaycastAllListsEveryColliderNearestFirst) {
   StaticBox("A", glm::vec3(0, 0, 20), glm::vec3(1.0f));
   StaticBox("B", glm::vec3(0, 0, 10), glm::vec3(1.0f));

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/core/Log.h"
+
 namespace gorvak::test {
 namespace {
 
@@ -209,6 +211,52 @@ TEST_F(RigidbodyTest, CopiesTakeSettingsOnlyAndMakeTheirOwnBody) {
   RunFor(0.5f);
   EXPECT_LT(a->transform().position().y, 10.0f);
   EXPECT_LT(b->transform().position().y, 10.0f);
+}
+
+TEST_F(RigidbodyTest, KinematicSwitchKeepsTheBodyAndItsColliders) {
+  Ground();
+  // A car as Part 5.2 builds it: a kinematic body first, dynamic later; its
+  // convex mesh collider on a child object.
+  GameObject* car = world.CreateObject("Car");
+  car->transform().SetPosition(glm::vec3(0, 2, 0));
+  GameObject* hull = world.CreateObject("CarBody", car);
+  auto* mesh = hull->AddComponent<MeshCollider>();
+  hull->transform().SetLocalPosition(glm::vec3(0, 0.5f, 0));
+  mesh->SetMesh(BoxMesh(glm::vec3(1, 0.5f, 2)));
+  Rigidbody* body = car->AddComponent<Rigidbody>();
+  body->SetMass(1200.0f);
+  body->SetIsKinematic(true);
+  RunFor(0.5f);
+  EXPECT_NEAR(car->transform().position().y, 2.0f, 1e-5f) << "kinematic: it stays";
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(glm::vec3(0, 10, 0), glm::vec3(0, -1, 0), hit, 20.0f));
+  EXPECT_EQ(hit.rigidbody(), body);
+
+  LogCapture log;
+  body->SetIsKinematic(false);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "treated as convex"));
+  mesh->SetConvex(true);
+  RunFor(2.0f);
+  EXPECT_NEAR(car->transform().position().y, 0.0f, 0.05f) << "dynamic: it falls and rests";
+  EXPECT_EQ(body->colliders().size(), 1u);
+  // Every copy shares the mesh's hull.
+  GameObject* copy = world.Instantiate(*car);
+  EXPECT_EQ(copy->GetComponentInChildren<MeshCollider>()->mesh(), mesh->mesh());
+  EXPECT_EQ(mesh->mesh()->hulls.size(), 1u);
+}
+
+TEST_F(RigidbodyTest, RagdollCollidersTurnToTriggersAndBack) {
+  Ground();
+  Rigidbody* limb = DynamicBox("Limb", glm::vec3(0, 3, 0));
+  auto* box = limb->gameObject().GetComponent<BoxCollider>();
+  limb->SetIsKinematic(true);
+  box->SetIsTrigger(true);
+  EXPECT_TRUE(limb->colliders().empty());
+  EXPECT_EQ(box->attachedRigidbody(), limb) << "a trigger rides its body";
+  limb->SetIsKinematic(false);
+  box->SetIsTrigger(false);
+  RunFor(1.5f);
+  EXPECT_NEAR(limb->position().y, 0.5f, 0.05f);
 }
 
 TEST_F(RigidbodyTest, RemovingTheBodyLeavesItsCollidersStatic) {
