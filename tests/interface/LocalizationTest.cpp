@@ -8,7 +8,9 @@
 #include "platform/app/Engine.h"
 #include "platform/app/Paths.h"
 #include "platform/core/Log.h"
+#include "platform/ui/SpriteSheet.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiImage.h"
 
 namespace gorvak::test {
 namespace {
@@ -32,6 +34,10 @@ class LocalizationTest : public ::testing::Test {
 
   void Write(const std::string& language, const std::string& text) {
     std::ofstream(dir_ / "Localization" / (language + ".txt"), std::ios::binary) << text;
+  }
+  void WriteAsset(const std::string& path, const std::string& text) {
+    fs::create_directories((dir_ / path).parent_path());
+    std::ofstream(dir_ / path, std::ios::binary) << text;
   }
 
   Engine engine{EngineSettings{}};
@@ -117,6 +123,25 @@ TEST_F(LocalizationTest, LanguageSwitchRefillsRegisteredTextsAndDropsDestroyedOn
   KLocalization::SetLanguage("English (US) Korrin");
   EXPECT_EQ(text->text, "Start the run");
   EXPECT_EQ(KLocalization::localizeGameObjects.size(), 1u);
+}
+
+TEST_F(LocalizationTest, ImagesTakeTheSpriteNamedByTheirKeyUnderTheFilePath) {
+  SpriteSheet::ClearCache();
+  WriteAsset("Sprites/Flags.txt", "sprite UnitedStates 4 4\nrect 0 0 4 4 #ff0000\nsprite Korrin 4 4\nrect 0 0 4 4 #00ff00\n");
+  Write("English (US)", "FilePath = Sprites/Flags/\nFlag = UnitedStates\n");
+  Write("English (US) Korrin", "FilePath = Sprites/Flags/\nFlag = Korrin\n");
+  KLocalization::SetLanguage("English (US)");
+  GameObject* flag = engine.world().CreateObject("Flag");
+  auto* image = flag->AddComponent<UiImage>();
+  flag->SetActive(false);
+  flag->AddComponent<KLocalize>()->Key = "Flag";
+  flag->SetActive(true);
+  ASSERT_TRUE(image->sprite);
+  EXPECT_EQ(image->sprite->name, "UnitedStates");
+  KLocalization::SetLanguage("English (US) Korrin");
+  ASSERT_TRUE(image->sprite);
+  EXPECT_EQ(image->sprite->name, "Korrin");
+  SpriteSheet::ClearCache();
 }
 
 }  // namespace
