@@ -1,0 +1,254 @@
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "CameraFixture.h"
+#include "platform/core/Layers.h"
+
+namespace gorvak::test {
+namespace {
+
+using FollowTest = CameraFixture;
+
+struct WallCase {
+  const char* name;
+  int layer;
+  bool blocks;
+};
+
+class WallRayTest : public CameraFixture, public ::testing::WithParamInterface<WallCase> {};
+
+// The hero at the origin: the look-at point at (0, 1, 2), the wanted camera
+// point at (0, 3, -5). A wall across z = -2 stands between them.
+TEST_P(WallRayTest, OnlyGroundAndWallLayersPullTheCameraIn) {
+  CameraManager::UpdateSettings("Near", Hero());
+  Wall(glm::vec3(0.0f, 2.0f, -2.5f), glm::vec3(10.0f, 10.0f, 1.0f), GetParam().layer);
+  Frames(1);
+  const glm::vec3 from(0.0f, 1.0f, 2.0f);
+  const glm::vec3 wanted(0.0f, 3.0f, -5.0f);
+  const glm::vec3 dir = glm::normalize(wanted - from);
+  if (!GetParam().blocks) {
+    EXPECT_TRUE(Near3(view().position(), wanted));
+    EXPECT_FLOAT_EQ(lens().nearClipPlane, 0.5f);
+    return;
+  }
+  // The ray meets the wall's face at z = -2.
+  const float hitDistance = (-2.0f - from.z) / dir.z;
+  const glm::vec3 hit = from + dir * hitDistance;
+  EXPECT_TRUE(Near3(view().position(), hit - dir * 0.25f, 1e-2f));
+  EXPECT_LE(lens().nearClipPlane, 0.25f);
+  EXPECT_GT(view().position().z, -2.0f) << "the camera stays on the target's side of the wall";
+  // The look-at point went back by as much as the camera came in.
+  const float pulledIn = glm::length(wanted - from) - hitDistance;
+  EXPECT_TRUE(Near3(follow().cameraLookAt->transform().position(), from - dir * pulledIn, 1e-2f));
+}
+
+INSTANTIATE_TEST_SUITE_P(Layers, WallRayTest,
+                         ::testing::Values(WallCase{"Default", Layers::kDefault, true},
+                                           WallCase{"Buildings", Layers::kBuildings, true},
+                                           WallCase{"Destructibles", Layers::kDestructibles, true},
+                                           WallCase{"Enemies", Layers::kEnemies, false},
+                                           WallCase{"Vehicles", Layers::kVehicles, false},
+                                           WallCase{"Hero", Layers::kGorvak, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FollowTest, WithoutWallRaysAWallIsIgnored) {
+  CameraManager::UpdateSettings("Fixed", Hero());
+  Wall(glm::vec3(0.0f, 2.0f, -2.5f), glm::vec3(10.0f, 10.0f, 1.0f), Layers::kBuildings);
+  Frames(1);
+  EXPECT_TRUE(Near3(view().position(), glm::vec3(0.0f, 2.0f, -5.0f)));
+}
+
+TEST_F(FollowTest, ShakeOfThreeRunsOutIn0225SecondsOfFrameTime) {
+  CameraManager::UpdateSettings("Near", Hero());
+  data().shakeIntensity = 3.0f;
+  Frames(13);  // 0.2167 s
+  EXPECT_GT(data().shakeIntensity, 0.0f);
+  Frames(1);  // 0.2333 s
+  EXPECT_FLOAT_EQ(data().shakeIntensity, 0.0f);
+}
+
+TEST_F(FollowTest, ShakeSwitchedOffLeavesTheStrengthAlone) {
+  CameraManager::UpdateSettings("Near", Hero());
+  data().shake = false;
+  data().shakeIntensity = 3.0f;
+  Frames(5);
+  EXPECT_FLOAT_EQ(data().shakeIntensity, 3.0f);
+}
+
+// A camera without look input keeps its pivot as the rig left it; a shake
+// only tilts the frame's aim and never adds up in the rig.
+TEST_F(FollowTest, ShakeTiltsTheAimOnlyForItsFrame) {
+  CameraManager::UpdateSettings("Fixed", Hero());
+  Frames(1);
+  const glm::vec3 calmForward = view().forward();
+  data().shakeIntensity = 8.0f;
+  Frames(1);
+  EXPECT_GT(glm::length(view().forward() - calmForward), 1e-3f) << "the shake shows";
+  const glm::quat pivot = follow().cameraTarget->transform().localRotation();
+  EXPECT_NEAR(std::abs(glm::dot(pivot, glm::quat(1.0f, 0.0f, 0.0f, 0.0f))), 1.0f, 1e-5f);
+  Frames(40);  // 8 degrees run out in 0.6 s
+  EXPECT_FLOAT_EQ(data().shakeIntensity, 0.0f);
+  EXPECT_TRUE(Near3(view().forward(), calmForward));
+}
+
+TEST_F(FollowTest, ACameraOnRealTimeShakesOutWhileTheGameStandsStill) {
+  CameraManager::UpdateSettings("Paused", Hero());
+  Time::SetTimeScale(0.0f);
+  data().shakeIntensity = 3.0f;
+  Frames(14);
+  EXPECT_FLOAT_EQ(data().shakeIntensity, 0.0f);
+}
+
+TEST_F(FollowTest, ACameraOnGameTimeKeepsItsShakeWhileTheGameStandsStill) {
+  CameraManager::UpdateSettings("Near", Hero());
+  Time::SetTimeScale(0.0f);
+  data().shakeIntensity = 3.0f;
+  Frames(14);
+  EXPECT_FLOAT_EQ(data().shakeIntensity, 3.0f);
+}
+
+struct LookCase {
+  const char* name;
+  float input;
+  bool invert;
+  float expected;
+};
+
+class VerticalLookTest : public CameraFixture, public ::testing::WithParamInterface<LookCase> {};
+
+// "Look" allows -30 to 50 degrees; each frame adds the input.
+TEST_P(VerticalLookTest, TheVerticalAngleStaysWithinItsLimits) {
+  CameraManager::UpdateSettings("Near", Hero());
+  CameraManager::AllowInput(true);
+  GameData::invertMouse = GetParam().invert;
+  Look(0.0f, GetParam().input);
+  Frames(10);
+  EXPECT_FLOAT_EQ(script().mouseSettings->y, GetParam().expected);
+  const float pitch = follow().cameraTarget->transform().localEulerAngles().x;
+  const float wrapped = pitch > 180.0f ? pitch - 360.0f : pitch;
+  EXPECT_NEAR(wrapped, -GetParam().expected, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, VerticalLookTest,
+                         ::testing::Values(LookCase{"Within", 2.0f, false, 20.0f},
+                                           LookCase{"AtTheTop", 20.0f, false, 50.0f},
+                                           LookCase{"AtTheBottom", -20.0f, false, -30.0f},
+                                           LookCase{"Inverted", 2.0f, true, -20.0f},
+                                           LookCase{"InvertedToTheTop", -20.0f, true, 50.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FollowTest, WithoutLimitsTheVerticalAngleStaysLevel) {
+  CameraManager::UpdateSettings("Near", Hero());
+  CameraManager::AllowInput(true);
+  script().mouseSettings->mouseLookYLimit = glm::vec2(0.0f);
+  Look(0.0f, 5.0f);
+  Frames(3);
+  EXPECT_FLOAT_EQ(script().mouseSettings->y, 0.0f);
+}
+
+TEST_F(FollowTest, LookInputIsReadOnlyWhileAllowed) {
+  CameraManager::UpdateSettings("Near", Hero());
+  Look(3.0f, 3.0f);
+  Frames(3);
+  EXPECT_FLOAT_EQ(script().mouseSettings->y, 0.0f);
+  EXPECT_FLOAT_EQ(script().mouseSettings->x, 0.0f);
+}
+
+TEST_F(FollowTest, ThePlayersSensitivityScalesBothAxes) {
+  CameraManager::UpdateSettings("Near", Hero());
+  CameraManager::AllowInput(true);
+  GameData::mouseSensitivity = 0.5f;
+  Look(4.0f, 4.0f);
+  Frames(1);
+  EXPECT_FLOAT_EQ(script().mouseSettings->x, 4.0f * 2.0f * 0.5f);  // set factor 2
+  EXPECT_FLOAT_EQ(script().mouseSettings->y, 4.0f * 1.0f * 0.5f);
+}
+
+TEST_F(FollowTest, ATouchStickSetsTheAngleAgainstWhereItRested) {
+  GameData::mobile = true;
+  CameraManager::UpdateSettings("Near", Hero());
+  CameraManager::AllowInput(true);
+  script().mouseSettings->y = 10.0f;
+  Look(0.0f, 0.0f);
+  Frames(1);
+  EXPECT_FLOAT_EQ(script().mouseSettings->storedY, 10.0f);
+  Look(0.0f, 0.5f);  // goal 10 + 0.5 * 30 = 25
+  Frames(1);
+  EXPECT_FLOAT_EQ(script().mouseSettings->y, 25.0f + (10.0f - 25.0f) * 0.7f);
+  Frames(40);
+  EXPECT_NEAR(script().mouseSettings->y, 25.0f, 1e-3f);
+  Look(0.0f, 0.0f);
+  Frames(1);
+  EXPECT_NEAR(script().mouseSettings->y, 25.0f, 1e-3f) << "releasing keeps the angle";
+  EXPECT_NEAR(script().mouseSettings->storedY, 25.0f, 1e-3f);
+}
+
+// The pivot rides on the target: it is re-parented once and the yaw the
+// look input gives it adds up over the frames.
+TEST_F(FollowTest, APivotOnTheTargetKeepsItsYaw) {
+  GameObject* hero = Hero(glm::vec3(3.0f, 0.0f, 0.0f));
+  CameraManager::UpdateSettings("Riding", hero);
+  CameraManager::AllowInput(true);
+  Look(5.0f, 0.0f);  // 10 degrees a frame
+  Frames(3);
+  Transform& pivot = follow().cameraTarget->transform();
+  EXPECT_EQ(pivot.gameObject().parent(), hero);
+  EXPECT_NEAR(pivot.localEulerAngles().y, 30.0f, 1e-3f);
+}
+
+TEST_F(FollowTest, APivotOnTheTargetTurnsWithIt) {
+  GameObject* car = Hero(glm::vec3(0.0f));
+  CameraManager::UpdateSettings("Riding", car);
+  car->transform().SetEulerAngles(glm::vec3(0.0f, 90.0f, 0.0f));
+  Frames(1);
+  // Behind a car facing +X is -X.
+  EXPECT_TRUE(Near3(view().position(), glm::vec3(-5.0f, 2.0f, 0.0f)));
+}
+
+TEST_F(FollowTest, AWorldPivotFollowsTheTargetWithoutTakingItsTurn) {
+  GameObject* hero = Hero(glm::vec3(0.0f));
+  CameraManager::UpdateSettings("Fixed", hero);
+  Frames(1);
+  hero->transform().SetPositionAndRotation(glm::vec3(4.0f, 0.0f, 4.0f), EulerDegreesToQuat(glm::vec3(0, 90, 0)));
+  Frames(1);
+  EXPECT_EQ(follow().cameraTarget->parent(), nullptr);
+  EXPECT_TRUE(Near3(view().position(), glm::vec3(4.0f, 2.0f, -1.0f)));
+}
+
+TEST_F(FollowTest, SmoothingAt15ClosesAQuarterOfTheGapPerFrameAt60Fps) {
+  GameObject* hero = Hero(glm::vec3(0.0f));
+  CameraManager::UpdateSettings("Smooth", hero);
+  Frames(200);
+  const glm::vec3 settled = view().position();
+  EXPECT_TRUE(Near3(settled, glm::vec3(0.0f, 2.0f, -5.0f), 1e-2f));
+  hero->transform().SetPosition(glm::vec3(8.0f, 0.0f, 0.0f));
+  Frames(1);
+  EXPECT_NEAR(view().position().x, 2.0f, 0.05f);
+  Frames(1);
+  EXPECT_NEAR(view().position().x, 2.0f + 6.0f * 0.25f, 0.05f);
+}
+
+TEST_F(FollowTest, ACameraOutOfStateFollowStaysWhereItIs) {
+  CameraManager::UpdateSettings("Near", Hero());
+  Frames(1);
+  const glm::vec3 before = view().position();
+  CameraManager::UpdateSettings("Still");
+  Hero(glm::vec3(20.0f), "Hero");
+  Frames(3);
+  EXPECT_TRUE(Near3(view().position(), before));
+}
+
+TEST_F(FollowTest, ARigDestroyedWithItsTargetIsBuiltAgain) {
+  GameObject* car = Hero(glm::vec3(0.0f));
+  CameraManager::UpdateSettings("Riding", car);
+  Frames(1);
+  world().Destroy(car);
+  Frames(2);
+  ASSERT_TRUE(follow().cameraTarget);
+  EXPECT_NE(world().Find("Camera1Target"), nullptr);
+  EXPECT_NE(world().Find("Camera1Position"), nullptr);
+}
+
+}  // namespace
+}  // namespace gorvak::test
