@@ -160,6 +160,42 @@ TEST_F(FigureTest, WalkingSwingsTheLegsAndFiringRaisesTheArm) {
   EXPECT_GT(hand.z - arm->transform().position().z, 0.2f);
 }
 
+// How fast the foot that bears the weight (the lower one, down at the
+// ground) slides over the ground while the hero moves at a motor speed, as
+// the fraction of "Vertical" given.
+float PlantedFootSlide(GameObject* hero, float vertical, float motorSpeed) {
+  Animator* animator = hero->GetComponent<Animator>();
+  animator->SetFloat("Vertical", vertical);
+  GameObject* feet[] = {hero->Find("Gorvak Bip/Gorvak LThigh/Gorvak LCalf/Gorvak LFoot"),
+                        hero->Find("Gorvak Bip/Gorvak RThigh/Gorvak RCalf/Gorvak RFoot")};
+  constexpr float kStep = 1.0f / 240.0f;
+  const float groundAnkle = feet[0]->transform().position().y + 0.04f;
+  float slide = 0.0f;
+  int planted = -1, frames = 0;
+  glm::vec3 last(0.0f);
+  for (int frame = 0; frame < 480; ++frame) {
+    hero->transform().Translate({0.0f, 0.0f, motorSpeed * vertical * kStep});
+    animator->Advance(kStep);
+    const glm::vec3 l = feet[0]->transform().position(), r = feet[1]->transform().position();
+    const int lower = l.y < r.y ? 0 : 1;
+    const glm::vec3 now = lower == 0 ? l : r;
+    if (frame > 240 && lower == planted && now.y < groundAnkle && std::abs(l.y - r.y) > 0.05f) {
+      slide += std::abs(now.z - last.z) / kStep;
+      ++frames;
+    }
+    planted = lower;
+    last = now;
+  }
+  return frames ? slide / frames : 0.0f;
+}
+
+TEST_F(FigureTest, TheBearingFootHoldsTheGroundAtTheDataSpeed) {
+  // A character's speed in the data is 13 unless set otherwise; a walk is half of it.
+  for (const float vertical : {0.5f, 1.0f}) {
+    EXPECT_LT(PlantedFootSlide(Figure("Gorvak"), vertical, 13.0f), 0.2f * 13.0f * vertical) << "vertical " << vertical;
+  }
+}
+
 TEST_F(FigureTest, EveryDeathEndsLyingOnTheGround) {
   for (const std::string type : kTypes) {
     for (int n = 1; n <= 4; ++n) {
