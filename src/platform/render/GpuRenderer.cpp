@@ -158,7 +158,7 @@ void GpuRenderer::RenderShadows(const Camera& camera, View& view) {
   }
   const float halfSize = quality.shadowDistance * 0.5f;
   const glm::vec3 center = view.eye + camera.transform().forward() * halfSize;
-  const glm::mat4 lightViewProj = ShadowMap::LightViewProj(center, sun->directionToLight(), halfSize);
+  const glm::mat4 lightViewProj = ShadowMap::LightViewProj(center, sun->directionToLight(), halfSize, shadows_->size());
   shadowList_.Build({lightViewProj, center, camera.cullingMask, nullptr, 0.0f, true});
   if (shadowList_.opaque().empty()) return;
   glBindFramebuffer(GL_FRAMEBUFFER, shadows_->framebuffer());

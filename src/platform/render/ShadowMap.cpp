@@ -1,5 +1,6 @@
 #include "platform/render/ShadowMap.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -29,10 +30,19 @@ ShadowMap::~ShadowMap() {
   glDeleteTextures(1, &texture_);
 }
 
-glm::mat4 ShadowMap::LightViewProj(const glm::vec3& center, const glm::vec3& towardLight, float halfSize) {
+glm::mat4 ShadowMap::LightViewProj(const glm::vec3& center, const glm::vec3& towardLight, float halfSize,
+                                   int texels) {
   const glm::vec3 up = std::abs(towardLight.y) > 0.95f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
   const float reach = halfSize * 4.0f;
-  const glm::mat4 view = glm::lookAt(center + towardLight * reach, center, up);
+  const glm::mat4 turn = glm::lookAt(glm::vec3(0.0f), -towardLight, up);
+  // The box moves with the camera in whole texels, so shadow edges stay put
+  // instead of crawling as the camera moves.
+  const float texel = 2.0f * halfSize / static_cast<float>(std::max(texels, 1));
+  glm::vec3 seen = glm::vec3(turn * glm::vec4(center, 1.0f));
+  seen.x = std::floor(seen.x / texel) * texel;
+  seen.y = std::floor(seen.y / texel) * texel;
+  const glm::vec3 snapped = glm::vec3(glm::inverse(turn) * glm::vec4(seen, 1.0f));
+  const glm::mat4 view = glm::lookAt(snapped + towardLight * reach, snapped, up);
   return glm::ortho(-halfSize, halfSize, -halfSize, halfSize, 0.1f, reach * 2.0f) * view;
 }
 

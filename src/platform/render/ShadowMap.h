@@ -18,8 +18,9 @@ class ShadowMap {
   GLuint framebuffer() const { return framebuffer_; }
   GLuint texture() const { return texture_; }
 
-  // The sun's view of a box of that half size around the centre.
-  static glm::mat4 LightViewProj(const glm::vec3& center, const glm::vec3& towardLight, float halfSize);
+  // The sun's view of a box of that half size around the centre, for a map
+  // of that many texels a side.
+  static glm::mat4 LightViewProj(const glm::vec3& center, const glm::vec3& towardLight, float halfSize, int texels);
 
  private:
   int size_;

@@ -3,6 +3,8 @@
 #include "platform/app/Engine.h"
 #include "platform/core/World.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderScene.h"
 #include "platform/render/RenderClasses.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SkinnedMeshRenderer.h"
@@ -104,6 +106,31 @@ TEST_F(TrailAndSkinTest, ARendererAskedForItsMaterialGetsItsOwnCopy) {
   EXPECT_EQ(rightRenderer->sharedMaterial()->mainTextureOffset.y, 0.0f);
   EXPECT_EQ(shared->mainTextureOffset.y, 0.0f);
   EXPECT_EQ(leftRenderer->material().name, "TankTrack_Material");
+}
+
+}  // namespace
+}  // namespace gorvak
+
+namespace gorvak {
+namespace {
+
+TEST(RenderSceneTest, AFinishedSceneLeavesNothingToDraw) {
+  RegisterRenderClasses();
+  {
+    Engine engine{EngineSettings{}};
+    GameObject* object = engine.world().CreateObject("Crate");
+    object->AddComponent<MeshRenderer>();
+    object->AddComponent<ParticleSystem>();
+    object->AddComponent<TrailRenderer>();
+    EXPECT_EQ(RenderScene::renderers().size(), 1u);
+    object->SetActive(false);
+    EXPECT_TRUE(RenderScene::renderers().empty());
+    object->SetActive(true);
+    EXPECT_EQ(RenderScene::particleSystems().size(), 1u);
+  }
+  EXPECT_TRUE(RenderScene::renderers().empty());
+  EXPECT_TRUE(RenderScene::particleSystems().empty());
+  EXPECT_TRUE(RenderScene::trails().empty());
 }
 
 }  // namespace
