@@ -49,10 +49,11 @@ float Oscillator(Waveform wave, float phase, Noise& noise) {
   return 0.0f;
 }
 
-float Envelope(const SoundLayer& layer, float t, float duration) {
+// The linear rise and fall at the layer's edges; the decay is kept by the
+// caller, one multiplication a sample.
+float Edges(const SoundLayer& layer, float t, float duration) {
   float level = 1.0f;
   if (layer.attack > 0.0f && t < layer.attack) level = t / layer.attack;
-  if (layer.decay > 0.0f) level *= std::exp(-std::max(0.0f, t - layer.attack) / layer.decay);
   const float untilEnd = duration - t;
   if (layer.release > 0.0f && untilEnd < layer.release) level *= std::max(0.0f, untilEnd / layer.release);
   return level;
@@ -74,14 +75,20 @@ void AddLayer(const SoundLayer& layer, std::vector<float>& out, int sampleRate, 
   const float lowK = layer.lowpass > 0.0f ? OnePole(layer.lowpass, sampleRate) : 1.0f;
   const float highK = layer.highpass > 0.0f ? OnePole(layer.highpass, sampleRate) : 0.0f;
   const float endFrequency = layer.frequencyEnd > 0.0f ? layer.frequencyEnd : layer.frequency;
+  // Glides are exponential, the way pitch is heard: one factor a sample.
+  const double glide =
+      count > 0 ? std::pow(endFrequency / std::max(1.0f, layer.frequency), 1.0 / static_cast<double>(count)) : 1.0;
+  const double decayStep = layer.decay > 0.0f ? std::exp(-1.0 / (layer.decay * rate)) : 1.0;
+  double glided = layer.frequency;
+  double decay = 1.0;
   float phase = 0.0f;
   float low = 0.0f;
   float highBase = 0.0f;
   for (std::size_t i = 0; i < count && (wrap > 0 || first + i < out.size()); ++i) {
     const float t = static_cast<float>(i) / rate;
-    const float progress = duration > 0.0f ? t / duration : 0.0f;
-    // Glides are exponential, the way pitch is heard.
-    float frequency = layer.frequency * std::pow(endFrequency / std::max(1.0f, layer.frequency), progress);
+    float frequency = static_cast<float>(glided);
+    glided *= glide;
+    if (t > layer.attack) decay *= decayStep;
     if (layer.vibrato > 0.0f) {
       frequency *= std::pow(2.0f, layer.vibratoDepth * std::sin(kTwoPi * layer.vibrato * t) / 12.0f);
     }
@@ -98,7 +105,7 @@ void AddLayer(const SoundLayer& layer, std::vector<float>& out, int sampleRate, 
       sample *= 1.0f - layer.tremoloDepth * 0.5f * (1.0f + std::sin(kTwoPi * layer.tremolo * t));
     }
     const std::size_t at = wrap > 0 ? (first + i) % wrap : first + i;
-    out[at] += sample * layer.gain * Envelope(layer, t, duration);
+    out[at] += sample * layer.gain * static_cast<float>(decay) * Edges(layer, t, duration);
   }
 }
 
