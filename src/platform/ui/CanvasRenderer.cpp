@@ -123,7 +123,10 @@ void CanvasRenderer::Draw(int width, int height) {
   const std::vector<Graphic*> graphics = CollectDrawOrder();
   if (graphics.empty() || width <= 0 || height <= 0) return;
   Prepare();
+  // Over the finished picture in the window, whatever target the 3D pass left bound.
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, width, height);
+  glDisable(GL_SCISSOR_TEST);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
