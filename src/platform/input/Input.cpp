@@ -39,6 +39,16 @@ bool Input::GetKeyUp(std::string_view keyName) {
   return s && s->KeyReleasedThisFrame(keyName);
 }
 
+bool Input::anyKey() {
+  const InputSystem* s = InputSystem::Current();
+  return s && s->keyboardMouse().AnyHeld();
+}
+
+std::string Input::inputString() {
+  const InputSystem* s = InputSystem::Current();
+  return s ? s->keyboardMouse().typedText() : std::string();
+}
+
 glm::vec2 Input::mousePosition() {
   const InputSystem* s = InputSystem::Current();
   return s ? s->keyboardMouse().mousePosition() : glm::vec2(0.0f);

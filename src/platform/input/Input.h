@@ -26,6 +26,11 @@ class Input {
   static bool GetKeyDown(std::string_view keyName);
   static bool GetKeyUp(std::string_view keyName);
 
+  // Whether any key or mouse button is held, and the text typed since the
+  // last frame (UTF-8).
+  static bool anyKey();
+  static std::string inputString();
+
   // Window pixels from the top-left corner.
   static glm::vec2 mousePosition();
 

@@ -25,6 +25,7 @@ constexpr ActionSpec kActions[] = {
     {"button-down", InputScript::Action::ButtonDown, "NAME", 1},
     {"button-up", InputScript::Action::ButtonUp, "NAME", 1},
     {"axis", InputScript::Action::Axis, "NAME VALUE", 2},
+    {"type", InputScript::Action::Type, "TEXT", 1},
 };
 
 constexpr const char* kMouseButtonNames[] = {"", "left", "middle", "right", "x1", "x2"};
@@ -68,6 +69,7 @@ InputScript::Step ReadStep(const ConfigLine& line, const std::string& file) {
       break;
     case InputScript::Action::ButtonDown:
     case InputScript::Action::ButtonUp:
+    case InputScript::Action::Type:
       step.name = first;
       break;
     case InputScript::Action::Axis:
@@ -98,6 +100,8 @@ void Apply(const InputScript::Step& step, InputSystem& input) {
       return touch.ReleaseButton(step.name);
     case InputScript::Action::Axis:
       return touch.SetAxis(step.name, step.x);
+    case InputScript::Action::Type:
+      return km.TypeText(step.name);
   }
 }
 

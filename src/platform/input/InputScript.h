@@ -15,11 +15,12 @@ class InputSystem;
 //   FRAME  mouse-move             DX DY
 //   FRAME  button-down|button-up  "Name"     (a virtual button)
 //   FRAME  axis                   "Name" VALUE  (a virtual axis)
+//   FRAME  type                   "text"     (typed text)
 // Steps for frame N are applied at the start of frame N (the first frame is
 // 1), before anything reads input, in the order they are written.
 class InputScript {
  public:
-  enum class Action { KeyDown, KeyUp, MouseDown, MouseUp, MouseMove, ButtonDown, ButtonUp, Axis };
+  enum class Action { KeyDown, KeyUp, MouseDown, MouseUp, MouseMove, ButtonDown, ButtonUp, Axis, Type };
 
   struct Step {
     std::uint64_t frame = 0;

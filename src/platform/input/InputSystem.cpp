@@ -74,6 +74,9 @@ void InputSystem::HandleEvent(const SDL_Event& event) {
       keyboardMouse_.MoveMouse({static_cast<float>(event.motion.xrel), -static_cast<float>(event.motion.yrel)},
                                {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
       break;
+    case SDL_TEXTINPUT:
+      keyboardMouse_.TypeText(event.text.text);
+      break;
     case SDL_MOUSEWHEEL:
       keyboardMouse_.ScrollWheel(event.wheel.preciseY);
       break;

@@ -34,6 +34,8 @@ void KeyboardMouse::MoveMouse(glm::vec2 delta, glm::vec2 position) {
 
 void KeyboardMouse::ScrollWheel(float steps) { axesPending_[static_cast<int>(MouseAxis::Wheel)] += steps; }
 
+void KeyboardMouse::TypeText(std::string_view text) { typedPending_ += text; }
+
 void KeyboardMouse::ReleaseAll() {
   for (int k = 0; k < kKeyCount; ++k) ReleaseKey(k);
   for (int b = 0; b < kMouseButtonCount; ++b) ReleaseMouseButton(b);
@@ -50,6 +52,8 @@ void KeyboardMouse::BeginFrame() {
   buttonsReleasedPending_.reset();
   axes_ = axesPending_;
   axesPending_ = {};
+  typed_ = std::move(typedPending_);
+  typedPending_.clear();
 }
 
 bool KeyboardMouse::KeyHeld(int scancode) const { return ValidKey(scancode) && keysHeld_[scancode]; }

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <bitset>
+#include <string>
+#include <string_view>
 
 #include <glm/vec2.hpp>
 
@@ -25,6 +27,8 @@ class KeyboardMouse {
   void ReleaseMouseButton(int button);
   void MoveMouse(glm::vec2 delta, glm::vec2 position);
   void ScrollWheel(float steps);
+  // Text the player typed (UTF-8), as the keyboard layout makes it.
+  void TypeText(std::string_view text);
   // Lets go of everything, as when the window loses focus.
   void ReleaseAll();
 
@@ -40,6 +44,10 @@ class KeyboardMouse {
   // Motion in pixels (right and up positive) or wheel steps of this frame.
   float MouseAxisValue(MouseAxis axis) const;
   glm::vec2 mousePosition() const { return position_; }
+  // Whether any key or mouse button is held.
+  bool AnyHeld() const { return keysHeld_.any() || buttonsHeld_.any(); }
+  // The text typed since the last frame.
+  const std::string& typedText() const { return typed_; }
 
  private:
   static bool ValidKey(int scancode) { return scancode >= 0 && scancode < kKeyCount; }
@@ -58,6 +66,8 @@ class KeyboardMouse {
   std::array<float, 3> axesPending_{};
   std::array<float, 3> axes_{};
   glm::vec2 position_{0.0f};
+  std::string typedPending_;
+  std::string typed_;
 };
 
 }  // namespace gorvak

@@ -22,7 +22,8 @@ TEST_F(InputScriptTest, StepsHappenAtTheStartOfTheirFrame) {
       "3 key-up \"Left Ctrl\"\n"
       "2 button-down \"Use\"\n"
       "4 mouse-move 12 0\n"
-      "4 axis \"Horizontal\" 0.5\n",
+      "4 axis \"Horizontal\" 0.5\n"
+      "4 type \"gorvak\"\n",
       "run.txt"));
   Step();  // frame 1
   EXPECT_FALSE(Input::GetButton("Use"));
@@ -37,6 +38,9 @@ TEST_F(InputScriptTest, StepsHappenAtTheStartOfTheirFrame) {
   Step();  // frame 4
   EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 12.0f);
   EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), 0.5f);
+  EXPECT_EQ(Input::inputString(), "gorvak");
+  Step();  // frame 5
+  EXPECT_EQ(Input::inputString(), "");
 }
 
 TEST(InputScriptParseTest, FaultsNameTheFileAndLine) {

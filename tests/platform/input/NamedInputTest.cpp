@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdio>
+
 #include "InputTestFixture.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
@@ -146,6 +148,23 @@ TEST_F(NamedInputTest, AnUnknownNameReadsIdleAndIsReportedOnce) {
   EXPECT_FALSE(Input::GetButton("Horizonal"));
   EXPECT_EQ(log.Count(LogLevel::Error), 1);
   EXPECT_TRUE(log.Contains("\"Horizonal\""));
+}
+
+TEST_F(NamedInputTest, AnyKeyAndTypedTextForTheCheatCodes) {
+  Step();
+  EXPECT_FALSE(Input::anyKey());
+  SDL_Event text{};
+  text.type = SDL_TEXTINPUT;
+  std::snprintf(text.text.text, sizeof text.text.text, "%s", "ab");
+  input_->HandleEvent(text);
+  Press("B");
+  Step();
+  EXPECT_TRUE(Input::anyKey());
+  EXPECT_EQ(Input::inputString(), "ab");
+  Release("B");
+  Step();
+  EXPECT_FALSE(Input::anyKey());
+  EXPECT_EQ(Input::inputString(), "");
 }
 
 TEST_F(NamedInputTest, LosingTheWindowFocusReleasesHeldKeys) {
