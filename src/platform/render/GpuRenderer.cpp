@@ -1,8 +1,10 @@
 #include "platform/render/GpuRenderer.h"
 
 #include <algorithm>
+#include <string>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -301,7 +303,18 @@ void GpuRenderer::DrawEffects(const Camera& camera, const View& view) {
     }
     vertices.clear();
     indices.clear();
-    for (const Particle& p : system->particles()) {
+    order_.clear();
+    for (const Particle& p : system->particles()) order_.push_back(&p);
+    if (system->blendMode == BlendMode::Transparent) {
+      // Blended smoke must be drawn from the back: far puffs first.
+      const glm::vec3 forward = camera.transform().forward();
+      std::sort(order_.begin(), order_.end(), [&](const Particle* a, const Particle* b) {
+        return glm::dot(system->WorldPosition(*a) - view.eye, forward) >
+               glm::dot(system->WorldPosition(*b) - view.eye, forward);
+      });
+    }
+    for (const Particle* particle : order_) {
+      const Particle& p = *particle;
       const float t = std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
       const float half = p.size * (1.0f + (system->endSize - 1.0f) * t) * 0.5f;
       const Color color = p.color * glm::mix(Color(1.0f), system->endColor, t);
@@ -391,6 +404,11 @@ void GpuRenderer::EndFrame() {
   glBlitFramebuffer(0, 0, frame_->width(), frame_->height(), 0, 0, frame_->width(), frame_->height(),
                     GL_COLOR_BUFFER_BIT, GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (const GLenum error = glGetError(); error != GL_NO_ERROR && !reportedGlError_) {
+    reportedGlError_ = true;
+    Log::Error("[Renderer] OpenGL error " + std::to_string(error) + " while drawing frame " +
+               std::to_string(frameNumber_));
+  }
   // The interface draws next, over the whole window.
   glViewport(0, 0, frame_->width(), frame_->height());
   glDisable(GL_SCISSOR_TEST);

@@ -16,6 +16,7 @@
 namespace gorvak {
 
 class Camera;
+struct Particle;
 class Light;
 
 // The drawing itself, on the OpenGL context of the window. A frame: the
@@ -70,7 +71,9 @@ class GpuRenderer {
   RenderStats* stats_ = nullptr;
   std::uint64_t frameNumber_ = 0;
   unsigned qualitySeen_ = ~0u;
-  int fogMode_ = -1;  // for this camera's surfaces; -1 without fog
+  int fogMode_ = -1;
+  bool reportedGlError_ = false;
+  std::vector<const Particle*> order_;  // for this camera's surfaces; -1 without fog
 };
 
 }  // namespace gorvak

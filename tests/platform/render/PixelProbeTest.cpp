@@ -1,7 +1,9 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/PostEffects.h"
+#include "platform/render/TrailRenderer.h"
 #include "platform/render/Texture.h"
 #include "platform/render/RenderFixture.h"
 
@@ -187,6 +189,35 @@ TEST_F(PixelProbeTest, AMeshChangedAtRunTimeIsDrawnAnew) {
   EXPECT_TRUE(Near(Probe(Frame(), 0.5f, 0.5f), Color(1, 0, 1, 1)));
   EXPECT_TRUE(Near(Primitives::Get(PrimitiveType::Box)->colors().empty() ? Color(1.0f) : Color(0.0f), Color(1.0f)))
       << "the shared box is untouched";
+}
+
+TEST_F(PixelProbeTest, ParticlesAndTrailsAreDrawnFacingTheCamera) {
+  MakeCamera({0, 0, 0}, {0, 0, 1});
+  GameObject* sparks = world().CreateObject("Sparks");
+  sparks->transform().SetPosition({0, 0, 5});
+  auto* system = sparks->AddComponent<ParticleSystem>();
+  system->rateOverTime = 0.0f;
+  system->startSpeed = {0.0f, 0.0f};
+  system->startSize = {2.0f, 2.0f};
+  system->startColor = Color(1.0f, 0.5f, 0.0f, 1.0f);
+  system->shape = ParticleShape::Point;
+  system->Emit(1);
+  const Image first = Frame();
+  EXPECT_GT(Probe(first, 0.5f, 0.5f).r, 0.8f) << "the middle of the soft dot";
+  EXPECT_TRUE(Near(Probe(first, 0.5f, 0.1f), Color(0, 0, 0, 1)));
+  system->Clear();
+  GameObject* rocket = world().CreateObject("Rocket");
+  auto* trail = rocket->AddComponent<TrailRenderer>();
+  trail->startWidth = trail->endWidth = 1.0f;
+  trail->startColor = trail->endColor = Color(0, 1, 0, 1);
+  trail->blendMode = BlendMode::Transparent;
+  trail->time = 5.0f;
+  for (const float x : {-3.0f, 0.0f, 3.0f}) {
+    rocket->transform().SetPosition({x, 0, 6});
+    Frame();
+  }
+  EXPECT_TRUE(Near(Probe(capture_->lastFrame(), 0.5f, 0.5f), Color(0, 1, 0, 1)));
+  EXPECT_TRUE(Near(Probe(capture_->lastFrame(), 0.5f, 0.2f), Color(0, 0, 0, 1)));
 }
 
 TEST_F(PixelProbeTest, ASwitchedOffRendererIsNotDrawn) {
