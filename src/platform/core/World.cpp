@@ -466,23 +466,18 @@ void World::RunStarts() {
   }
 }
 
-void World::RunFixedStep() {
+void World::StepStarted(void (*step)(Behaviour&)) {
   const std::uint64_t frame = Time::frameCount();
+  // Behaviours attached during the pass are not stepped until the next frame.
   const std::size_t count = schedule_.size();
   for (std::size_t i = 0; i < count; ++i) {
     Behaviour* b = schedule_[i];
-    if (b && Steppable(*b, frame, true)) LifecycleCalls::FixedUpdate(*b);
+    if (b && Steppable(*b, frame, true)) step(*b);
   }
 }
 
-void World::RunUpdates() {
-  const std::uint64_t frame = Time::frameCount();
-  const std::size_t count = schedule_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Behaviour* b = schedule_[i];
-    if (b && Steppable(*b, frame, true)) LifecycleCalls::Update(*b);
-  }
-}
+void World::RunFixedStep() { StepStarted(&LifecycleCalls::FixedUpdate); }
+void World::RunUpdates() { StepStarted(&LifecycleCalls::Update); }
 
 void World::RunSequencesAndCalls() {
   const std::size_t count = schedule_.size();
@@ -496,14 +491,7 @@ void World::RunSequencesAndCalls() {
   }
 }
 
-void World::RunLateUpdates() {
-  const std::uint64_t frame = Time::frameCount();
-  const std::size_t count = schedule_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Behaviour* b = schedule_[i];
-    if (b && Steppable(*b, frame, true)) LifecycleCalls::LateUpdate(*b);
-  }
-}
+void World::RunLateUpdates() { StepStarted(&LifecycleCalls::LateUpdate); }
 
 void World::EndFrame() {
   FlushDestroys();

@@ -119,6 +119,8 @@ class World {
   void FreeObject(GameObject& object);
   void FreeComponent(Component& component);
   void CompactSchedule();
+  // Runs one step of every started behaviour that is live this frame.
+  void StepStarted(void (*step)(Behaviour&));
   void FlushDestroys();
 
   std::vector<std::unique_ptr<GameObject>> roots_;
