@@ -48,7 +48,10 @@ Selectable::State Selectable::state() const {
 }
 
 Graphic* Selectable::tinted() const {
-  if (Graphic* chosen = targetGraphic.get()) return chosen;
+  // A copy made from a template still names the template's graphic; only one
+  // in the same world as this selectable counts.
+  Graphic* chosen = targetGraphic.get();
+  if (chosen && chosen->attached() && attached() && chosen->gameObject().world() == gameObject().world()) return chosen;
   return attached() ? gameObject().GetComponent<Graphic>() : nullptr;
 }
 

@@ -131,6 +131,38 @@ TEST_F(EventSystemTest, SubmitPressesTheSelectedButton) {
   EXPECT_EQ(clicks, std::vector<std::string>{"A"});
 }
 
+TEST_F(EventSystemTest, CanvasWithTheHigherOrderIsOnTop) {
+  GameObject* overlay = world().CreateObject("Overlay");
+  Canvas* top = overlay->AddComponent<Canvas>();
+  overlay->AddComponent<RectTransform>();
+  top->sortOrder = 1;
+  GameObject* cover = world().CreateObject("Cover", overlay);
+  cover->AddComponent<RectTransform>()->Place(glm::vec2(0.0f), glm::vec2(200, 200), glm::vec2(100, 40));
+  cover->AddComponent<UiImage>();
+  Count(cover->AddComponent<Button>());
+  // Made after the overlay, yet below it.
+  Count(MakeButton("Below", glm::vec2(200, 200)));
+  Click(glm::vec2(200, 200));
+  top->sortOrder = -1;
+  Click(glm::vec2(200, 200));
+  EXPECT_EQ(clicks, (std::vector<std::string>{"Cover", "Below"}));
+}
+
+TEST_F(EventSystemTest, SelectionIsDroppedWhenItsObjectGoesAndCancelReachesTheSelected) {
+  Button* a = MakeButton("A", glm::vec2(200, 200));
+  int cancels = 0;
+  a->gameObject().AddComponent<UiEventTrigger>()->AddListener(UiEventTrigger::Event::Cancel, [&] { ++cancels; });
+  events->SetSelectedGameObject(&a->gameObject());
+  EXPECT_EQ(a->state(), Selectable::State::Highlighted);
+  events->Cancel();
+  EXPECT_EQ(cancels, 1);
+  a->gameObject().SetActive(false);
+  events->Refresh();
+  EXPECT_EQ(events->currentSelectedGameObject(), nullptr);
+  events->Cancel();
+  EXPECT_EQ(cancels, 1);
+}
+
 class NavigationTest : public EventSystemTest {};
 
 TEST_F(NavigationTest, ArrowsMoveBetweenNeighboursInLayoutOrder) {
