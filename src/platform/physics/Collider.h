@@ -104,6 +104,8 @@ class Collider : public Component {
   std::unique_ptr<btCollisionObject> object_;
   Rigidbody* body_ = nullptr;
   int childIndex_ = -1;
+  // Its place in the physics world's list.
+  std::size_t worldIndex_ = 0;
   // The object matrix its Bullet pose and shape were last made from.
   glm::mat4 syncedMatrix_{1.0f};
   glm::vec3 shapeScale_{1.0f};

@@ -46,8 +46,12 @@ int Depth(const GameObject& object) {
   return depth;
 }
 
-bool InSubtree(const GameObject& object, const GameObject& root) {
-  return &object == &root || object.IsChildOf(root);
+// Every collider on the object and below it, those on their way out too.
+void CollidersBelow(const GameObject& object, std::vector<Collider*>& found) {
+  for (const auto& component : object.components()) {
+    if (auto* collider = dynamic_cast<Collider*>(component.get())) found.push_back(collider);
+  }
+  for (const auto& child : object.children()) CollidersBelow(*child, found);
 }
 
 // What the pair filter needs to know about a Bullet object.
@@ -221,6 +225,7 @@ glm::vec3 PhysicsWorld::SurfaceVelocity(const Collider& collider, const glm::vec
 void PhysicsWorld::AddCollider(Collider& collider) {
   if (collider.world_ || !collider.attached()) return;
   collider.world_ = this;
+  collider.worldIndex_ = colliders_.size();
   colliders_.push_back(&collider);
   Rigidbody* body = FindBodyFor(collider);
   collider.body_ = body;
@@ -234,6 +239,7 @@ void PhysicsWorld::AddCollider(Collider& collider) {
     return;
   }
   collider.syncedMatrix_ = t.localToWorldMatrix();
+  if (body) body->triggers_.push_back(&collider);
   const bool controller = dynamic_cast<CharacterController*>(&collider) != nullptr;
   auto object = std::make_unique<btCollisionObject>();
   object->setCollisionShape(collider.shape_.get());
@@ -256,7 +262,10 @@ void PhysicsWorld::AddCollider(Collider& collider) {
 
 void PhysicsWorld::RemoveCollider(Collider& collider) {
   if (collider.world_ != this) return;
-  colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), &collider), colliders_.end());
+  Collider* last = colliders_.back();
+  colliders_[collider.worldIndex_] = last;
+  last->worldIndex_ = collider.worldIndex_;
+  colliders_.pop_back();
   const std::uint64_t id = collider.InstanceId();
   for (auto it = touching_.begin(); it != touching_.end();) {
     if (it->a == id || it->b == id) it = touching_.erase(it);
@@ -265,6 +274,10 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
   if (collider.object_) {
     world_->removeCollisionObject(collider.object_.get());
     collider.object_.reset();
+    if (Rigidbody* body = collider.body_) {
+      body->triggers_.erase(std::remove(body->triggers_.begin(), body->triggers_.end(), &collider),
+                            body->triggers_.end());
+    }
   } else if (Rigidbody* body = collider.body_) {
     body->colliders_.erase(std::remove(body->colliders_.begin(), body->colliders_.end(), &collider),
                            body->colliders_.end());
@@ -313,6 +326,7 @@ void PhysicsWorld::AddBody(Rigidbody& body) {
   const Transform& t = body.transform();
   body.current_ = body.previous_ = Rigidbody::Pose{t.position(), t.rotation()};
   body.colliders_.clear();
+  body.triggers_.clear();
   BuildBody(body);
   body.body_->setLinearVelocity(ToBt(body.pendingVelocity_ * body.LinearFactor()));
   body.body_->setAngularVelocity(ToBt(body.pendingAngularVelocity_ * body.AngularFactor()));
@@ -322,11 +336,9 @@ void PhysicsWorld::AddBody(Rigidbody& body) {
 // Colliders below the body that belong to it now (or no longer) move over.
 void PhysicsWorld::RebindColliders(Rigidbody& body) {
   std::vector<Collider*> below;
-  for (Collider* collider : colliders_) {
-    if (InSubtree(collider->gameObject(), body.gameObject())) below.push_back(collider);
-  }
+  CollidersBelow(body.gameObject(), below);
   for (Collider* collider : below) {
-    if (FindBodyFor(*collider) == collider->body_) continue;
+    if (collider->world_ != this || FindBodyFor(*collider) == collider->body_) continue;
     RemoveCollider(*collider);
     AddCollider(*collider);
   }
@@ -339,11 +351,10 @@ void PhysicsWorld::RemoveBody(Rigidbody& body) {
   body.pendingAngularVelocity_ = ToGlm(body.body_->getAngularVelocity());
   if (body.body_->getBroadphaseHandle()) world_->removeRigidBody(body.body_.get());
 
-  std::vector<Collider*> riders;
-  for (Collider* collider : colliders_) {
-    if (collider->body_ == &body) riders.push_back(collider);
-  }
+  std::vector<Collider*> riders = body.colliders_;
+  riders.insert(riders.end(), body.triggers_.begin(), body.triggers_.end());
   body.colliders_.clear();
+  body.triggers_.clear();
   body.world_ = nullptr;
   // They become static (or join a body further up) once this one is gone.
   for (Collider* collider : riders) {

@@ -182,6 +182,8 @@ class Rigidbody : public Component {
   std::unique_ptr<btRigidBody> body_;
   std::unique_ptr<btCompoundShape> compound_;
   std::vector<Collider*> colliders_;
+  // Triggers that ride on it with objects of their own.
+  std::vector<Collider*> triggers_;
   // The centre of mass its compound shape is built around.
   glm::vec3 builtCenterOfMass_{0.0f};
   // The poses at the last two fixed steps, for interpolation.
