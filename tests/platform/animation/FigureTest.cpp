@@ -7,6 +7,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/animation/FigureBuilder.h"
 #include "platform/app/Engine.h"
+#include "platform/app/HostServices.h"
 #include "platform/core/Log.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 
@@ -48,6 +49,21 @@ TEST_F(FigureTest, EveryFigureHasItsBonesBodyAndController) {
     EXPECT_TRUE(std::none_of(bones.begin(), bones.end(), [](GameObject* b) { return b == nullptr; })) << type;
     EXPECT_NE(figure->GetComponent<Animator>(), nullptr) << type;
   }
+}
+
+TEST_F(FigureTest, ACopiedFigureMovesItsOwnBones) {
+  RegisterHostClasses();  // templates copy what the registry knows
+  GameObject* original = Figure("EnemySwat");
+  GameObject* copy = engine.world().Instantiate(*original, glm::vec3(5.0f, 0.0f, 0.0f), glm::quat(1, 0, 0, 0));
+  Animator* animator = copy->GetComponent<Animator>();
+  ASSERT_NE(animator, nullptr);
+  ASSERT_NE(animator->controller(), nullptr) << "the copy plays the same controller";
+  animator->Play("Death1");
+  for (int frame = 0; frame < 90; ++frame) animator->Advance(1.0f / 60.0f);
+  const char* spine = "EnemySwat Bip/EnemySwat Spine1";
+  EXPECT_LT(copy->Find(spine)->transform().position().y, 0.5f) << "the copy lies down";
+  EXPECT_GT(original->Find(spine)->transform().position().y, 1.0f) << "the original still stands";
+  EXPECT_LT(HeightRange(Skin(copy)).second, 0.8f) << "and its skin follows its own bones";
 }
 
 TEST_F(FigureTest, TheHeroStandsOnTheGroundAtItsHeightWhileIdle) {
