@@ -53,7 +53,8 @@ void Animator::Awake() { Bind(); }
 void Animator::LateUpdate() { Advance(Time::deltaTime()); }
 
 void Animator::Bind() {
-  parameters_.Reset(controller_, attached() ? gameObject().name() : std::string());
+  warnings_.Reset(attached() ? gameObject().name() : std::string(), controller_ ? controller_->name : "(none)");
+  parameters_.Reset(controller_, &warnings_);
   layers_.clear();
   bones_.clear();
   bound_ = true;
@@ -106,13 +107,13 @@ int Animator::Slot(std::string_view key) const {
 
 int Animator::GetLayerIndex(std::string_view name) const {
   const int index = controller_ ? controller_->LayerIndex(name) : -1;
-  if (index < 0) parameters_.WarnOnce("layer \"" + std::string(name) + "\"");
+  if (index < 0) warnings_.Lacks("layer \"" + std::string(name) + "\"");
   return index;
 }
 
 bool Animator::ValidLayer(int layer) const {
   if (layer >= 0 && layer < layerCount()) return true;
-  parameters_.WarnOnce("layer " + std::to_string(layer));
+  warnings_.Lacks("layer " + std::to_string(layer));
   return false;
 }
 
@@ -133,7 +134,7 @@ void Animator::Play(std::string_view state, int layer, float normalizedTime) {
     return;
   }
   if (layer >= 0 && !ValidLayer(layer)) return;
-  parameters_.WarnOnce("state \"" + std::string(state) + "\"");
+  warnings_.Lacks("state \"" + std::string(state) + "\"");
 }
 
 std::string Animator::CurrentStateName(int layer) const {
@@ -222,7 +223,7 @@ void Animator::FireEvents(int layer, const AnimatorState& state, double from, do
     for (double pass = std::max(firstPass, 0.0); pass <= lastPass; ++pass) {
       if (pass + at < from || pass + at >= to) continue;
       if (!gameObject().SendMessage(event.operation, event.argument)) {
-        parameters_.WarnOnce("receiver for the event \"" + event.operation + "\"");
+        warnings_.Lacks("receiver for the event \"" + event.operation + "\"");
       }
       // An event may play another state; the rest of this pass is then over.
       if (layers_[layer].current.state != current.state || layers_[layer].current.passes != current.passes) return;

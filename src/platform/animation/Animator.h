@@ -7,6 +7,7 @@
 
 #include "platform/animation/AnimatorController.h"
 #include "platform/animation/AnimatorParameters.h"
+#include "platform/animation/AnimatorWarnings.h"
 #include "platform/animation/Pose.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
@@ -116,6 +117,7 @@ class Animator : public Behaviour {
 
   std::shared_ptr<const AnimatorController> controller_;
   bool applyRootMotion_ = false;
+  AnimatorWarnings warnings_;
   AnimatorParameters parameters_;
   std::vector<LayerPlay> layers_;
   std::vector<Bone> bones_;

@@ -2,13 +2,12 @@
 
 #include <cmath>
 
-#include "platform/core/Log.h"
-
 namespace gorvak {
 
-void AnimatorParameters::Reset(std::shared_ptr<const AnimatorController> controller, std::string owner) {
+void AnimatorParameters::Reset(std::shared_ptr<const AnimatorController> controller,
+                               const AnimatorWarnings* warnings) {
   controller_ = std::move(controller);
-  owner_ = std::move(owner);
+  warnings_ = warnings;
   values_.clear();
   if (!controller_) return;
   for (const ParameterSpec& p : controller_->parameters) values_.push_back(p.initial);
@@ -25,7 +24,7 @@ int AnimatorParameters::Index(std::string_view name) const {
 void AnimatorParameters::Set(std::string_view name, float value) {
   const int i = Index(name);
   if (i < 0) {
-    WarnOnce("parameter \"" + std::string(name) + "\"");
+    Lacks(name);
     return;
   }
   const ParameterKind kind = controller_->parameters[i].kind;
@@ -37,7 +36,7 @@ void AnimatorParameters::Set(std::string_view name, float value) {
 float AnimatorParameters::Get(std::string_view name) const {
   const int i = Index(name);
   if (i < 0) {
-    WarnOnce("parameter \"" + std::string(name) + "\"");
+    Lacks(name);
     return 0.0f;
   }
   return values_[i];
@@ -65,10 +64,8 @@ void AnimatorParameters::Consume(const std::vector<Condition>& conditions) {
   }
 }
 
-void AnimatorParameters::WarnOnce(const std::string& what) const {
-  if (!warned_.insert(what).second) return;
-  Log::Warning("[Animator] " + owner_ + ": the controller " + (controller_ ? controller_->name : "(none)") +
-               " has no " + what);
+void AnimatorParameters::Lacks(std::string_view name) const {
+  if (warnings_) warnings_->Lacks("parameter \"" + std::string(name) + "\"");
 }
 
 }  // namespace gorvak

@@ -71,7 +71,7 @@ void FigureViewer::Update() {
 void StartFigureViewer(World& world, const std::string& type) {
   GameObject* ground = world.CreateObject("Ground");
   ground->AddComponent<MeshFilter>()->SetSharedMesh(Primitives::Get(PrimitiveType::Plane));
-  ground->AddComponent<MeshRenderer>();
+  ground->AddComponent<MeshRenderer>()->material().color = Color(0.42f, 0.45f, 0.40f, 1.0f);
   ground->transform().SetLocalScale({2.0f, 1.0f, 2.0f});  // 20 m square
 
   GameObject* sun = world.CreateObject("Sun");
