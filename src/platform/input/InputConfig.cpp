@@ -109,11 +109,11 @@ std::size_t ReadPads(const LineReader& r, InputBinding& b) {
   return 4;
 }
 
-struct SourceSpec {
+struct SourceRow {
   const char* word;
   SourceReader read;
 };
-constexpr SourceSpec kSources[] = {
+constexpr SourceRow kSources[] = {
     {"key", ReadKey}, {"keys", ReadKeys}, {"mouse", ReadMouse}, {"pad", ReadPad}, {"pads", ReadPads},
 };
 
@@ -139,7 +139,7 @@ void ReadOption(const LineReader& r, const std::string& word, InputBinding& b) {
 InputBinding ReadBinding(const LineReader& r) {
   const std::string& sourceWord = r.Word(1, "source (key, keys, mouse, pad or pads)");
   InputBinding binding;
-  for (const SourceSpec& s : kSources) {
+  for (const SourceRow& s : kSources) {
     if (sourceWord != s.word) continue;
     for (std::size_t i = s.read(r, binding); i < r.line.words.size(); ++i) ReadOption(r, r.line.words[i], binding);
     return binding;

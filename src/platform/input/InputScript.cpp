@@ -9,14 +9,14 @@ namespace gorvak {
 
 namespace {
 
-struct ActionSpec {
+struct ActionRow {
   const char* word;
   InputScript::Action action;
   const char* arguments;  // for the error message
   std::size_t count;      // words after the action
 };
 
-constexpr ActionSpec kActions[] = {
+constexpr ActionRow kActions[] = {
     {"key-down", InputScript::Action::KeyDown, "KEY", 1},
     {"key-up", InputScript::Action::KeyUp, "KEY", 1},
     {"mouse-down", InputScript::Action::MouseDown, "BUTTON", 1},
@@ -44,13 +44,13 @@ InputScript::Step ReadStep(const ConfigLine& line, const std::string& file) {
   const int frame = ParseConfigInt(line.words[0], file, line.number);
   if (frame < 1) fail("frames count from 1: " + line.words[0]);
   step.frame = static_cast<std::uint64_t>(frame);
-  const ActionSpec* spec = nullptr;
-  for (const ActionSpec& a : kActions) {
-    if (line.words[1] == a.word) spec = &a;
+  const ActionRow* row = nullptr;
+  for (const ActionRow& a : kActions) {
+    if (line.words[1] == a.word) row = &a;
   }
-  if (!spec) fail("unknown action: " + line.words[1]);
-  if (line.words.size() != 2 + spec->count) fail(std::string(spec->word) + " takes " + spec->arguments);
-  step.action = spec->action;
+  if (!row) fail("unknown action: " + line.words[1]);
+  if (line.words.size() != 2 + row->count) fail(std::string(row->word) + " takes " + row->arguments);
+  step.action = row->action;
   const std::string& first = line.words[2];
   switch (step.action) {
     case InputScript::Action::KeyDown:
