@@ -67,8 +67,7 @@ bool AudioDevice::OpenSpeakers() {
     CloseDevice();
     return false;
   }
-  const ALCchar* name = alcGetString(Device(device_), ALC_DEVICE_SPECIFIER);
-  Log::Info(std::string("[Audio] Sound device: ") + (name ? name : "default"));
+  Log::Info("[Audio] Playing on the default sound device");
   return true;
 }
 
