@@ -113,5 +113,35 @@ TEST(ShippedSoundsTest, EverySoundIsDistinct) {
   }
 }
 
+// Loudness in 50 ms windows, in dB below full scale.
+std::vector<float> WindowLevels(const std::vector<float>& s) {
+  std::vector<float> levels;
+  const std::size_t window = kRate / 20;
+  for (std::size_t start = 0; start + window <= s.size(); start += window) {
+    double sum = 0.0;
+    for (std::size_t i = start; i < start + window; ++i) sum += s[i] * s[i];
+    levels.push_back(static_cast<float>(10.0 * std::log10(std::max(1e-12, sum / window))));
+  }
+  return levels;
+}
+
+// Shots and blasts hit at once; engines, rotors and fire hold steady, so a
+// loop never seems to stutter.
+TEST(ShippedSoundsTest, ShotsHitAtOnceAndMachineLoopsHoldSteady) {
+  for (const auto& [path, s] : Rendered()) {
+    const std::vector<float> levels = WindowLevels(s);
+    const auto loudest = std::max_element(levels.begin(), levels.end());
+    const bool shot = path.find("Fire_SFX") != std::string::npos || path.find("Shot_SFX") != std::string::npos ||
+                      path.find("Explosion") != std::string::npos;
+    if (shot) {
+      EXPECT_LE(loudest - levels.begin(), 1) << path;
+    }
+    const bool machine = RecipeOf(path).loop && path.find("Audio/SFX/") == 0 && path.find("LowHealth") == std::string::npos;
+    if (machine) {
+      EXPECT_GT(*std::min_element(levels.begin(), levels.end()), *loudest - 12.0f) << path;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace gorvak::test
