@@ -162,6 +162,29 @@ TEST_F(CharacterTest, NoJumpWhenJumpingIsOff) {
   EXPECT_NEAR(Feet(motor), 0.0f, 0.05f);
 }
 
+TEST_F(CharacterTest, MotorCanStepInTheFixedStep) {
+  Ground();
+  CharacterMotor* motor = Hero(glm::vec3(0, 1, 0));
+  motor->useFixedUpdate = true;
+  RunFor(1.0f);
+  EXPECT_TRUE(motor->grounded);
+  EXPECT_NEAR(Feet(motor), 0.0f, 0.05f);
+  motor->inputMoveDirection = glm::vec3(0, 1, -1);
+  RunFor(1.0f);
+  EXPECT_NEAR(motor->velocity().z, -5.0f, 0.05f);
+  EXPECT_NEAR(motor->transform().position().z, -5.0f, 0.3f);
+}
+
+TEST_F(CharacterTest, SlidesDownASlopeTooSteepToStandOn) {
+  Ground();
+  Ramp(60.0f, 3.0f);
+  CharacterMotor* motor = Hero(glm::vec3(4.5f, 3.2f, 0), 45.0f);
+  motor->sliding.enabled = true;
+  RunFor(2.0f);
+  EXPECT_LT(motor->transform().position().x, 3.5f) << "it came down the slope";
+  EXPECT_LT(Feet(motor), 0.5f);
+}
+
 TEST_F(CharacterTest, RidesAMovingPlatform) {
   GameObject* platform = StaticBox("Platform", glm::vec3(0, -0.25f, 0), glm::vec3(6, 0.5f, 6));
   Rigidbody* body = platform->AddComponent<Rigidbody>();
