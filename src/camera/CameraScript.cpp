@@ -84,6 +84,7 @@ void CameraScript::InitializeFollow(bool reParse) {
 }
 
 void CameraScript::LateUpdate() {
+  if (!cameraData) return;  // added without Initialize: nothing to run yet
   cameraData->deltaTime = cameraData->useUnscaledDeltaTime ? Time::unscaledDeltaTime() : Time::deltaTime();
   cameraData->currentframe = static_cast<float>(Time::realtimeSinceStartup());
   cameraData->myDelta = cameraData->currentframe - cameraData->lastframe;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CameraFixture.h"
+#include "audio/AudioManager.h"
 #include "data/DataError.h"
 #include "platform/core/Log.h"
 
@@ -135,6 +136,45 @@ TEST_F(CameraSettingsTest, ASwitchKeepsShakeAndInputOfTheCameraData) {
   CameraManager::UpdateSettings("Far");
   EXPECT_TRUE(data().allowInput);
   EXPECT_FLOAT_EQ(data().shakeIntensity, 4.0f);
+}
+
+}  // namespace
+}  // namespace gorvak::test
+
+namespace gorvak::test {
+namespace {
+
+TEST_F(CameraSettingsTest, ResetDestroysEveryCameraAndKeepsTheActiveData) {
+  CameraManager::AddCamera();
+  const std::shared_ptr<CameraData> active = CameraManager::activeCameraData;
+  CameraManager::Reset();
+  EXPECT_TRUE(CameraManager::cameraList.empty());
+  Frames(1);
+  EXPECT_EQ(world().Find("Camera1"), nullptr);
+  EXPECT_EQ(world().FindIncludingInactive("Camera2"), nullptr);
+  EXPECT_EQ(CameraManager::activeCameraData, active);
+  active->shakeIntensity = 5.0f;  // a late shake request lands harmlessly
+}
+
+TEST_F(CameraSettingsTest, ASwitchOnAnotherCameraLeavesTheActiveOneAlone) {
+  GameObject* second = CameraManager::AddCamera();
+  CameraManager::UpdateSettings(second, "Far", Hero());
+  EXPECT_EQ(second->GetComponent<CameraScript>()->cameraData->settings, "Far");
+  EXPECT_EQ(data().settings, "Default");
+  EXPECT_EQ(world().FindIncludingInactive("Camera2Target"), second->GetComponent<CameraScript>()->follow->cameraTarget.get());
+}
+
+TEST_F(CameraSettingsTest, TheAudioHolderGoesWhereTheViewIs) {
+  CameraManager::Reset();
+  Frames(1);
+  GameObject* holder = world().CreateObject("GameAudio");
+  AudioManager::audioGameObject = holder;
+  CameraManager::Initialize();
+  camera_ = CameraManager::AddCamera();
+  CameraManager::UpdateSettings("Near", Hero(glm::vec3(3.0f, 0.0f, 0.0f)));
+  Frames(1);
+  EXPECT_TRUE(Near3(holder->transform().position(), view().position()));
+  AudioManager::audioGameObject.reset();
 }
 
 }  // namespace
