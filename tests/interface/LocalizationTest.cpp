@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "TestTempDir.h"
 #include "interface/KLocalization.h"
 #include "interface/KLocalize.h"
 #include "platform/app/Engine.h"
@@ -21,7 +22,7 @@ class LocalizationTest : public ::testing::Test {
  protected:
   LocalizationTest() {
     previousAssets_ = Paths::AssetsDir();
-    dir_ = fs::temp_directory_path() / ("gorvak_localization_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    dir_ = tempDir_.path();
     fs::create_directories(dir_ / "Localization");
     Paths::SetAssetsDir(dir_.string());
     KLocalization::Reset();
@@ -29,7 +30,6 @@ class LocalizationTest : public ::testing::Test {
   ~LocalizationTest() override {
     KLocalization::Reset();
     Paths::SetAssetsDir(previousAssets_);
-    fs::remove_all(dir_);
   }
 
   void Write(const std::string& language, const std::string& text) {
@@ -44,6 +44,7 @@ class LocalizationTest : public ::testing::Test {
 
  private:
   std::string previousAssets_;
+  const TestTempDir tempDir_{"localization"};
   fs::path dir_;
 };
 

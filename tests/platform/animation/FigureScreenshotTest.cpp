@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "TestTempDir.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/FigureBuilder.h"
 #include "platform/app/Engine.h"
@@ -45,8 +46,8 @@ TEST(FigureScreenshotTest, TheIdleHeroStandsOnTheGroundAtItsHeight) {
   camera->clearFlags = CameraClear::SolidColor;
   camera->backgroundColor = Color(0.0f, 0.0f, 0.0f, 1.0f);
 
-  const std::string shot = (std::filesystem::temp_directory_path() / "gorvak-idle-hero.png").string();
-  std::filesystem::remove(shot);
+  const TestTempDir folder("idle-hero");
+  const std::string shot = (folder.path() / "idle-hero.png").string();
   for (int frame = 0; frame < 30; ++frame) engine.Step();
   renderer.RequestScreenshot(shot, Time::frameCount() + 1);
   for (int frame = 0; frame < 2 && renderer.screenshotPending(); ++frame) engine.Step();

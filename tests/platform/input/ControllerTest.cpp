@@ -6,6 +6,7 @@
 
 #include <SDL2/SDL.h>
 
+#include "TestTempDir.h"
 #include "InputTestFixture.h"
 #include "platform/input/Input.h"
 
@@ -42,7 +43,7 @@ class ControllerTest : public InputFixture {
     ASSERT_GE(deviceIndex_, 0) << SDL_GetError();
     char guid[64];
     SDL_JoystickGetGUIDString(SDL_JoystickGetDeviceGUID(deviceIndex_), guid, sizeof guid);
-    mappings_ = std::filesystem::temp_directory_path() / "gorvak_test_mappings.txt";
+    mappings_ = mappingsDir_.path() / "mappings.txt";
     std::ofstream(mappings_) << "# test pad\n"
                              << guid << ",Gorvak Test Pad,a:b3,b:b0,dpleft:b5,dpright:b6,leftx:a0,lefty:a1,"
                              << "righttrigger:a3,platform:" << SDL_GetPlatform() << ",\n";
@@ -54,7 +55,6 @@ class ControllerTest : public InputFixture {
   void TearDown() override {
     if (joystick_) SDL_JoystickClose(joystick_);
     if (deviceIndex_ >= 0) SDL_JoystickDetachVirtual(deviceIndex_);
-    std::filesystem::remove(mappings_);
     InputFixture::TearDown();
   }
 
@@ -63,6 +63,7 @@ class ControllerTest : public InputFixture {
 
   int deviceIndex_ = -1;
   SDL_Joystick* joystick_ = nullptr;
+  const TestTempDir mappingsDir_{"mappings"};
   std::filesystem::path mappings_;
 };
 
