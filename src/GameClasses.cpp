@@ -2,19 +2,22 @@
 
 #include "camera/CameraClasses.h"
 #include "interface/InterfaceClasses.h"
-#include "platform/core/SceneManager.h"
+#include "resources/ResourceClasses.h"
+#include "startup/BuildScenes.h"
+#include "startup/StartUpClasses.h"
 
 namespace gorvak {
 
 // Each area of the game adds its registration call here.
 void RegisterGameClasses() {
+  RegisterStartUpClasses();
+  RegisterResourceClasses();
   RegisterInterfaceClasses();
   RegisterCameraClasses();
 }
 
-void StartGame() {
-  const auto& scenes = SceneManager::BuildList();
-  if (!scenes.empty() && SceneManager::CanLoadScene(scenes.front())) SceneManager::LoadScene(scenes.front());
-}
+// The build list, then the scene "StartUp", whose start-up object brings up
+// the services and goes on to "Loading" and "Game".
+void StartGame() { BuildScenes::LoadStartUp(); }
 
 }  // namespace gorvak

@@ -3,6 +3,9 @@
 #include "data/Data.h"
 #include "data/DicEntry.h"
 #include "platform/core/Layers.h"
+#include "startup/BuildScenes.h"
+#include "startup/Languages.h"
+#include "startup/Options.h"
 
 namespace gorvak {
 
@@ -14,6 +17,17 @@ void GameData::Init() {
   skyboxLayer = Layers::NameToLayer("Skybox");
   playerLayer = Layers::NameToLayer("Player");
   destructiblesLayer = Layers::NameToLayer("Destructibles");
+}
+
+void GameData::Start() {
+  // A desktop or web build is never a phone by itself; the globals can
+  // still make it behave as one.
+  mobile = Data::platform == "iOS" || Data::platform == "Android";
+  medalProgression = Data::GetGlobals()["MedalProgression"].dShared();
+  // The medals manager is made and registered in Scripts here.
+  Options::SetVisuals();
+  Languages::Init();
+  BuildScenes::LoadIfPossible(BuildScenes::kLoading, "GameData");
 }
 
 void GameData::CopyFromGlobalsToGameData() {

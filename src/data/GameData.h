@@ -54,6 +54,10 @@ class GameData {
 
   // Globals = Data::GetGlobals(); the layer ids by their names.
   static void Init();
+  // The last step of start-up, after the saved data is in: the mobile flag,
+  // the medal progression, the visual settings, the language, then the
+  // scene "Loading" (an error is logged when it cannot be loaded).
+  static void Start();
   static void CopyFromGlobalsToGameData();
   static void CopyFromGameDataToGlobals();
 

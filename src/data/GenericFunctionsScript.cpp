@@ -4,6 +4,8 @@
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 
 namespace gorvak {
 
@@ -113,6 +115,18 @@ GameObject* GenericFunctionsScript::FindChildSimple(const GameObject* anObject, 
   const auto& children = anObject->children();
   for (std::size_t i = children.size(); i-- > 0;) {
     if (children[i]->name() == aName) return children[i].get();
+  }
+  return nullptr;
+}
+
+Transform* GenericFunctionsScript::GetParentBelow(const glm::vec3& aPosition, const GameObject* anObject) {
+  const glm::vec3 origin = aPosition + glm::vec3(0.0f, kBelowRayLift, 0.0f);
+  for (const RaycastHit& hit : Physics::RaycastAll(origin, glm::vec3(0.0f, -1.0f, 0.0f), kBelowRayLength,
+                                                   kGroundAndWallMask)) {
+    GameObject* struck = hit.gameObject();
+    if (!struck) continue;
+    if (anObject && (struck == anObject || struck->IsChildOf(*anObject))) continue;
+    return &struck->transform();
   }
   return nullptr;
 }

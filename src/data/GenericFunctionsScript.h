@@ -10,10 +10,12 @@
 #include "data/DataDictionary.h"
 #include "data/DicEntry.h"
 #include "data/RecordFields.h"
+#include "platform/core/Layers.h"
 
 namespace gorvak {
 
 class GameObject;
+class Transform;
 struct ComponentClass;
 
 // Record mapping, conversions and scene-tree finders (Part 1.5). All static
@@ -21,6 +23,12 @@ struct ComponentClass;
 class GenericFunctionsScript {
  public:
   GenericFunctionsScript() = delete;
+
+  // The ground and the walls: "Default", buildings and destructibles.
+  static constexpr std::uint32_t kGroundAndWallMask =
+      Layers::Bit(Layers::kDefault) | Layers::Bit(Layers::kBuildings) | Layers::Bit(Layers::kDestructibles);
+  static constexpr float kBelowRayLift = 0.025f;
+  static constexpr float kBelowRayLength = 100.0f;
 
   // 1/255 as a 32-bit float.
   static constexpr float COLORINTTOFLOAT = 1.0f / 255.0f;
@@ -71,6 +79,11 @@ class GenericFunctionsScript {
   static GameObject* FindChild(const GameObject* anObject, std::string_view aName);
   // The direct children only, from the last to the first.
   static GameObject* FindChildSimple(const GameObject* anObject, std::string_view aName);
+  // The object of the first ground or wall surface straight below the
+  // position (a ray from 0.025 above it, 100 long). The colliders of
+  // anObject and its descendants are passed through, so an object asking
+  // about its own position finds what it stands on, not itself.
+  static Transform* GetParentBelow(const glm::vec3& aPosition, const GameObject* anObject = nullptr);
   // The highest ancestor reached through parents in that layer (at most 15
   // steps up).
   static GameObject* FindTopParentInCurrentLayer(GameObject* anObject, int aLayer);

@@ -1,17 +1,37 @@
 #pragma once
 
+#include <vector>
+
 namespace gorvak {
 
 class GameObject;
 class Transform;
 
-// The scene-tree helpers of Part 1.5 that need only the scene graph. The
-// particle, sound and view helpers join when those parts of the host do.
+// Helpers over an object and its tree. "Active descendants" are those
+// active in the hierarchy; an inactive object contributes nothing.
 class GameObjectExtensions {
  public:
   GameObjectExtensions() = delete;
   // The object's layer, then each child's, recursively (object before children).
   static void SetLayerRecursively(GameObject& anObject, int aLayer);
+
+  // The object and every active descendant (the object first, then depth
+  // first), or only those that show a mesh, each detached to the top of the
+  // scene where it stands. Returns them in that order.
+  static std::vector<GameObject*> UnparentChildren(GameObject& anObject, bool onlyMeshes = false);
+
+  // Every particle system of the object and its active descendants.
+  static void SetEmissionInChildren(GameObject& anObject, bool aState);
+  static void EmitInChildren(GameObject& anObject, int aCount);
+  static void PlayInChildren(GameObject& anObject);
+  static void StopInChildren(GameObject& anObject);
+
+  // Switches every sound source of the object and its active descendants.
+  static void SetAudioSourcesInChildren(GameObject& anObject, bool aState);
+
+  // Whether the active camera exists and the object's position is in front
+  // of it and inside the screen.
+  static bool IsInView(const GameObject& anObject);
 };
 
 class TransformExtensions {

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "missions/MissionData.h"
+
+namespace gorvak {
+
+// The mission manager's process-wide state. So far it holds the progress
+// records and their string; setting up, running and ending missions join it.
+class MissionManager {
+ public:
+  MissionManager() = delete;
+
+  // One record per mission number, in the order they were first stored.
+  static inline std::vector<MissionDataPtr> missionProgress;
+  // A mission is being played (between its start and its end).
+  static inline bool missionInProgress = false;
+
+  // Appends the records of a progress string ("Dynamic": none) built from
+  // the shared "Missions" set. A string that does not parse adds nothing; a
+  // member that does not parse or names a mission missing from "Missions" is
+  // skipped; both with a warning, and start-up goes on.
+  static void LoadMissionProgress(std::string_view aString);
+  // Encodes every record into GameData::missionProgress and saves the user
+  // data.
+  static void SaveMissionProgress();
+
+  // Position of the first record with the mission's number, or -1.
+  static int GetMissionIndex(const MissionData& aMissionData);
+  // The first record with that number, or none.
+  static MissionDataPtr GetMissionByID(int anID);
+
+  // The next mission, unlocking it; play starts over after loopMissionsAt.
+  static void NextMission();
+
+  // Back to a fresh process's state (tests).
+  static void ResetForTests();
+};
+
+}  // namespace gorvak

@@ -1,0 +1,13 @@
+#include "resources/AutoDestruct.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+
+namespace gorvak {
+
+void AutoDestruct::Start() {
+  if (time == 0.0f) time = 2.0f;
+  gameObject().world()->Destroy(&gameObject(), time);
+}
+
+}  // namespace gorvak

@@ -1,0 +1,78 @@
+#include "resources/Loader.h"
+
+#include <map>
+
+#include "platform/audio/AudioClips.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "platform/resources/ResourceStore.h"
+
+namespace gorvak {
+
+namespace {
+
+struct Registered {
+  std::map<std::string, MaterialPtr, std::less<>> materials;
+  std::map<std::string, PhysicMaterial, std::less<>> physicMaterials;
+};
+
+Registered& TheRegistered() {
+  static Registered registered;
+  return registered;
+}
+
+std::string Prefixed(std::string_view aPrefix, std::string_view aPath) {
+  return std::string(aPrefix) + std::string(aPath);
+}
+
+}  // namespace
+
+std::string Loader::LastSegment(std::string_view aPath) {
+  const std::size_t slash = aPath.find_last_of('/');
+  return std::string(slash == std::string_view::npos ? aPath : aPath.substr(slash + 1));
+}
+
+GameObject* Loader::LoadGameObject(std::string_view aPathGameObjectName) {
+  const GameObject* source = ResourceStore::LoadTemplate(Prefixed(kPrefabs, aPathGameObjectName));
+  if (!source) return nullptr;
+  if (!World::HasCurrent()) {
+    Log::Error("[Loader] LoadGameObject: no world to place " + std::string(aPathGameObjectName) + " in.");
+    return nullptr;
+  }
+  GameObject* copy = World::Current().Instantiate(*source);
+  copy->SetName(LastSegment(aPathGameObjectName));
+  return copy;
+}
+
+MaterialPtr Loader::LoadMaterial(std::string_view aPathMaterialName) {
+  const auto& materials = TheRegistered().materials;
+  const auto found = materials.find(Prefixed(kMaterials, aPathMaterialName));
+  return found == materials.end() ? nullptr : found->second;
+}
+
+AudioClipPtr Loader::LoadAudio(std::string_view anAudioSourceName) {
+  return AudioClips::Load(Prefixed(kAudio, anAudioSourceName));
+}
+
+std::optional<PhysicMaterial> Loader::LoadPhysicMaterial(std::string_view aPathPhysicMaterialName) {
+  const auto& materials = TheRegistered().physicMaterials;
+  const auto found = materials.find(Prefixed(kPhysicMaterials, aPathPhysicMaterialName));
+  if (found == materials.end()) return std::nullopt;
+  return found->second;
+}
+
+void Loader::RegisterMaterial(std::string aResourcePath, MaterialPtr aMaterial) {
+  TheRegistered().materials[std::move(aResourcePath)] = std::move(aMaterial);
+}
+
+void Loader::RegisterPhysicMaterial(std::string aResourcePath, const PhysicMaterial& aMaterial) {
+  TheRegistered().physicMaterials[std::move(aResourcePath)] = aMaterial;
+}
+
+void Loader::ClearRegistered() {
+  TheRegistered().materials.clear();
+  TheRegistered().physicMaterials.clear();
+}
+
+}  // namespace gorvak

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace gorvak {
+
+// Registers the pool and clean-up behaviours by name.
+void RegisterResourceClasses();
+
+}  // namespace gorvak

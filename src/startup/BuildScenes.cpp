@@ -1,0 +1,29 @@
+#include "startup/BuildScenes.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
+
+namespace gorvak {
+
+const std::vector<std::string>& BuildScenes::List() {
+  static const std::vector<std::string> scenes = {kStartUp, kLoading, kGame};
+  return scenes;
+}
+
+bool BuildScenes::LoadIfPossible(const std::string& aScene, const std::string& aCaller) {
+  if (!SceneManager::CanLoadScene(aScene)) {
+    Log::Error("[" + aCaller + "] The scene " + aScene + " cannot be loaded; staying in the scene " +
+               (SceneManager::ActiveSceneName().empty() ? std::string("(none)") : SceneManager::ActiveSceneName()) +
+               ".");
+    return false;
+  }
+  SceneManager::LoadScene(aScene);
+  return true;
+}
+
+void BuildScenes::LoadStartUp() {
+  SceneManager::SetBuildList(List());
+  LoadIfPossible(kStartUp, "Main");
+}
+
+}  // namespace gorvak

@@ -1,0 +1,14 @@
+#include "startup/CursorManager.h"
+
+#include "data/GameData.h"
+#include "platform/app/Application.h"
+
+namespace gorvak {
+
+void CursorManager::SetCursor(bool aState) {
+  if (GameData::mobile) return;
+  Application::SetCursorVisible(aState);
+  Application::SetCursorLocked(!aState);
+}
+
+}  // namespace gorvak

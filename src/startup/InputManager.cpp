@@ -1,0 +1,26 @@
+#include "startup/InputManager.h"
+
+#include "data/Data.h"
+#include "platform/input/Input.h"
+#include "startup/LevelCalls.h"
+
+namespace gorvak {
+
+namespace {
+
+bool PauseReleased() {
+  return Input::GetKeyUp("P") || Input::GetKeyUp("Escape") || Input::GetButtonUp("Joystick Pause");
+}
+
+}  // namespace
+
+void InputManager::Update() {
+  if (!Data::pausingAllowed || !PauseReleased()) return;
+  if (Data::pause) {
+    LevelCalls::UnPauseGame();
+  } else {
+    LevelCalls::PauseGame();
+  }
+}
+
+}  // namespace gorvak

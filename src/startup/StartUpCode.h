@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/Behaviour.h"
+
+namespace gorvak {
+
+// The behaviour of the object "StartUp" in the scene "StartUp", where the
+// game proper begins. The first stage runs when the object is created: one
+// copy per process survives every later scene load, and both data texts are
+// parsed into the globals mirror. The second stage runs once, in the first
+// frame in which the first three scenes of the build can be loaded: saved
+// data, services, visuals, language, then the scene "Loading".
+class StartUpCode : public Behaviour {
+ public:
+  // Resource paths of the globals text and of the shared-data text, set in
+  // the scene file.
+  std::string globalsText = "Texts/Globals";
+  std::string sharedText = "SharedData";
+
+  // The second stage. It runs at most once, also when one of its steps
+  // fails: a half-started game is left as it is rather than started twice.
+  void Initialize();
+
+  bool initialized() const { return pInitialized; }
+  static bool ranOnce() { return pRanOnce; }
+
+  // Forgets that start-up ran in this process (tests that start again).
+  static void ResetRunOnce() { pRanOnce = false; }
+
+ protected:
+  void Awake() override;
+  void Update() override;
+  void DefineOperations(Operations& operations) override;
+
+ private:
+  void LoadTexts();
+  // Whether the build scenes 0, 1 and 2 can be loaded.
+  static bool BuildScenesReady();
+  // Pauses a running mission when the window loses or gains the focus.
+  void OnApplicationFocus(bool aFocus);
+
+  static inline bool pRanOnce = false;
+  bool pInitialized = false;
+  bool pFocused = true;
+};
+
+}  // namespace gorvak
