@@ -14,6 +14,8 @@
 #include "platform/input/InputScript.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/ScreenCapture.h"
+#include "platform/resources/ContentFiles.h"
+#include "platform/resources/SceneViewer.h"
 
 using namespace gorvak;
 
@@ -41,10 +43,14 @@ int Play(const CommandLine& options) {
   }
   RegisterHostClasses();
   RegisterGameClasses();
-  if (options.viewFigure.empty()) {
-    StartGame();
-  } else {
+  ContentFiles::InstallTemplateLoader();
+  ContentFiles::RegisterSceneFiles();
+  if (!options.viewFigure.empty()) {
     StartFigureViewer(engine.world(), options.viewFigure);
+  } else if (!options.viewScene.empty()) {
+    if (!StartSceneViewer(engine.world(), options.viewScene)) return 1;
+  } else {
+    StartGame();
   }
   ScreenCapture* capture = engine.GetSystem<ScreenCapture>();
   if (!options.screenshot.empty() && capture) capture->RequestScreenshot(options.screenshot, frames);

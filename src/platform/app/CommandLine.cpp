@@ -68,6 +68,12 @@ const std::vector<OptionRow>& Options() {
          c.viewFigure = v;
          return !v.empty();
        }},
+      {"--view-scene", "NAME", "fly over the scene NAME (\"Game\") with a free camera: W A S D, Q E, "
+       "right mouse button to look",
+       [](CommandLine& c, const std::string& v) {
+         c.viewScene = v;
+         return !v.empty();
+       }},
       {"--screenshot", "FILE", "draw the frames (--frames N, 1 without), write the last as a PNG to FILE and quit; "
        "runs without a display through the off-screen video driver",
        [](CommandLine& c, const std::string& v) {

@@ -23,6 +23,8 @@ struct CommandLine {
   std::string inputScript;
   // A figure type to show in the viewer instead of playing the game.
   std::string viewFigure;
+  // A scene to fly over with a free camera instead of playing the game.
+  std::string viewScene;
   // A PNG to write of the last frame drawn (--frames, 1 when not given).
   std::string screenshot;
   LogLevel logLevel = LogLevel::Info;

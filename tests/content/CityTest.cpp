@@ -1,0 +1,154 @@
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "CityFixture.h"
+#include "platform/core/Layers.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/RaycastHit.h"
+#include "platform/render/MeshRenderer.h"
+
+namespace gorvak::test {
+namespace {
+
+using CityTest = CityFixture;
+
+TEST_F(CityTest, TheGameSceneHoldsEveryNamedHolder) {
+  StartEngine(false);
+  LoadScene("Game");
+  std::vector<std::string> paths = {"Street",          "Buildings",          "Misc",
+                                    "PlayerUnitsMain", "PlayerUnits",        "GorvakSpawnDefault",
+                                    "HiddenPackage",   "OutfitSigns/OutfitSign", "ParkingSigns/ParkingSign",
+                                    "Effects",         "Pools",              "Sun"};
+  for (int n = 1; n <= 10; ++n) {
+    for (const char* part : {"Misc", "Units", "Traffic"}) {
+      paths.push_back("Mission/Mission" + std::to_string(n) + "/" + part);
+    }
+  }
+  for (const std::string& path : paths) {
+    EXPECT_NE(world().FindIncludingInactive(path), nullptr) << path;
+  }
+  // Shop signs and the missions wait to be switched on by set-up.
+  EXPECT_FALSE(world().FindIncludingInactive("OutfitSigns/OutfitSign")->activeSelf());
+  EXPECT_FALSE(world().FindIncludingInactive("ParkingSigns/ParkingSign")->activeSelf());
+  EXPECT_FALSE(world().FindIncludingInactive("Mission/Mission1")->activeSelf());
+}
+
+TEST_F(CityTest, EveryBuildingIsItsOwnSolidObjectOfVariedSize) {
+  StartEngine(false);
+  LoadScene("Game");
+  const GameObject* buildings = world().Find("Buildings");
+  ASSERT_NE(buildings, nullptr);
+  std::set<std::string> names;
+  std::vector<float> heights;
+  std::set<int> footprints;
+  for (const auto& building : buildings->children()) {
+    EXPECT_TRUE(names.insert(building->name()).second) << "two buildings named " << building->name();
+    EXPECT_EQ(building->name().rfind("Building", 0), 0u) << building->name();
+    EXPECT_EQ(building->layer(), Layers::kBuildings) << building->name();
+    EXPECT_NE(building->GetComponent<MeshRenderer>(), nullptr) << building->name();
+    EXPECT_NE(building->GetComponent<Collider>(), nullptr) << building->name();
+    EXPECT_EQ(building->childCount(), 0u) << building->name() << ": a part of its own would break apart from it";
+    const glm::vec3 size = building->transform().localScale();
+    heights.push_back(size.y);
+    footprints.insert(static_cast<int>(size.x * size.z / 25.0f));
+  }
+  EXPECT_GE(buildings->childCount(), 200u);
+  EXPECT_GE(*std::max_element(heights.begin(), heights.end()), 100.0f) << "a landmark towers over the city";
+  EXPECT_LE(*std::min_element(heights.begin(), heights.end()), 10.0f);
+  EXPECT_GE(footprints.size(), 30u) << "footprints vary";
+}
+
+// The blocks of the city from its pavements: centre and half size in x and z.
+struct Block {
+  float x, z, halfX, halfZ;
+};
+
+std::vector<Block> Blocks(const GameObject& street) {
+  std::vector<Block> blocks;
+  for (const auto& piece : street.children()) {
+    if (piece->name().rfind("Street_Pavement_", 0) != 0) continue;
+    const glm::vec3 p = piece->transform().localPosition();
+    const glm::vec3 s = piece->transform().localScale();
+    blocks.push_back(Block{p.x, p.z, s.x / 2, s.z / 2});
+  }
+  return blocks;
+}
+
+// Every distinct value, in order.
+std::vector<float> Distinct(std::vector<float> values) {
+  std::sort(values.begin(), values.end());
+  values.erase(std::unique(values.begin(), values.end(), [](float a, float b) { return std::abs(a - b) < 0.5f; }),
+               values.end());
+  return values;
+}
+
+TEST_F(CityTest, ARayDownFromAnyStreetPointHitsTheGround) {
+  StartEngine(false);
+  LoadScene("Game");
+  const GameObject* street = world().Find("Street");
+  ASSERT_NE(street, nullptr);
+  const std::vector<Block> blocks = Blocks(*street);
+  ASSERT_GE(blocks.size(), 64u) << "at least 8 by 8 blocks";
+  std::vector<float> xs, zs;
+  for (const Block& b : blocks) {
+    xs.push_back(b.x);
+    zs.push_back(b.z);
+  }
+  xs = Distinct(xs);
+  zs = Distinct(zs);
+  ASSERT_GE(xs.size(), 8u);
+  ASSERT_GE(zs.size(), 8u);
+  const float half = blocks.front().halfX;
+  const float pitch = xs[1] - xs[0];
+  // Road centres: between neighbouring blocks, and beyond the outer ones.
+  std::vector<float> roads;
+  for (std::size_t i = 0; i + 1 < xs.size(); ++i) roads.push_back((xs[i] + xs[i + 1]) / 2);
+  roads.push_back(xs.front() - pitch / 2);
+  roads.push_back(xs.back() + pitch / 2);
+  const float laneSpan = pitch - 2 * half;
+  const float from = xs.front() - pitch / 2, to = xs.back() + pitch / 2;
+  int rays = 0;
+  for (float road : roads) {
+    for (float lane = -laneSpan / 2 + 0.5f; lane <= laneSpan / 2 - 0.5f; lane += laneSpan / 4) {
+      for (float along = from; along <= to; along += 7.3f) {
+        for (const glm::vec3 origin : {glm::vec3(road + lane, 3.0f, along), glm::vec3(along, 3.0f, road + lane)}) {
+          RaycastHit hit;
+          ASSERT_TRUE(Physics::Raycast(origin, {0, -1, 0}, hit, 10.0f, Layers::Mask({"Default", "Buildings"})))
+              << "nothing below the street at " << origin.x << ", " << origin.z;
+          EXPECT_NEAR(hit.point.y, 0.0f, 0.25f) << "at " << origin.x << ", " << origin.z;
+          ++rays;
+        }
+      }
+    }
+  }
+  EXPECT_GT(rays, 1000);
+  // The hero starts on solid ground too.
+  const glm::vec3 spawn = world().Find("GorvakSpawnDefault")->transform().position();
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(spawn + glm::vec3(0, 2, 0), {0, -1, 0}, hit, 10.0f));
+  EXPECT_NEAR(hit.point.y, spawn.y, 0.05f);
+}
+
+TEST_F(CityTest, TheCityIsWalledIn) {
+  StartEngine(false);
+  LoadScene("Game");
+  // From the middle outwards along both axes, a wall stops a body before the
+  // ground ends.
+  for (const glm::vec3 direction : {glm::vec3(1, 0, 0), glm::vec3(-1, 0, 0), glm::vec3(0, 0, 1), glm::vec3(0, 0, -1)}) {
+    RaycastHit wall;
+    const glm::vec3 origin = glm::vec3(0, 1.0f, 0) + direction * 340.0f;
+    ASSERT_TRUE(Physics::Raycast(origin, direction, wall, 100.0f)) << direction.x << "," << direction.z;
+    RaycastHit ground;
+    EXPECT_TRUE(Physics::Raycast(wall.point - direction * 0.5f + glm::vec3(0, 1, 0), {0, -1, 0}, ground, 5.0f))
+        << "ground reaches the wall";
+  }
+}
+
+}  // namespace
+}  // namespace gorvak::test
