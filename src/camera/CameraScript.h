@@ -23,6 +23,10 @@ namespace gorvak {
 // ("Camera1Position") below it.
 class CameraScript : public Behaviour {
  public:
+  CameraScript() = default;
+  // A copy is a camera of its own: it waits for its own Initialize.
+  CameraScript(const CameraScript& other) : Behaviour(other) {}
+
   Handle<Camera> cameraObject;
   std::shared_ptr<CameraData> cameraData;
   std::shared_ptr<CameraMouseSettings> mouseSettings;

@@ -2,6 +2,7 @@
 
 #include "CameraFixture.h"
 #include "camera/SkyboxCameraScript.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/resources/ResourceStore.h"
 
 namespace gorvak::test {
@@ -73,6 +74,15 @@ TEST_F(SkyCameraTest, TheSkyIsDrawnFirstAndOnlyByTheSkyCamera) {
   EXPECT_EQ(skyLens.cullingMask, Layers::Bit(Layers::kSkybox));
   EXPECT_EQ(lens().cullingMask & Layers::Bit(Layers::kSkybox), 0u);
   EXPECT_EQ(lens().clearFlags, CameraClear::Depth);
+}
+
+TEST_F(SkyCameraTest, ASceneFileSetsTheSkyCamerasHeight) {
+  const ComponentField* field = ComponentRegistry::FindField("SkyboxCameraScript", "verticalOffset");
+  ASSERT_NE(field, nullptr);
+  GameObject* sky = SkyCamera(0.0f);
+  field->set(*sky->GetComponent<SkyboxCameraScript>(), FieldValue::Float(25.0f));
+  Frames(1);
+  EXPECT_TRUE(Near3(sky->transform().position(), glm::vec3(0.0f, 25.0f, 0.0f)));
 }
 
 }  // namespace
