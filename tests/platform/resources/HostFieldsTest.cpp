@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/app/HostServices.h"
+#include "platform/core/GameObject.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Primitives.h"
+#include "platform/resources/ContentError.h"
+#include "platform/resources/ContentFiles.h"
+
+namespace gorvak::test {
+namespace {
+
+class HostFieldsTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { RegisterHostClasses(); }
+
+  static std::unique_ptr<GameObject> Read(const std::string& text) {
+    return ContentFiles::ReadTemplate(text, "Prefabs/Test.prefab");
+  }
+  static std::string ErrorOf(const std::string& text) {
+    try {
+      Read(text);
+    } catch (const ContentError& e) {
+      return e.message;
+    }
+    return "";
+  }
+};
+
+TEST_F(HostFieldsTest, RenderersLightsAndCollidersTakeTheirFields) {
+  const auto crate = Read(R"(
+object Crate {
+  MeshFilter { mesh = Cylinder }
+  MeshRenderer { color = #336699; castShadows = false }
+  BoxCollider { size = 2 3 4; center = 0 1.5 0; isTrigger = true; friction = 0.2; bounciness = 0.5 }
+  Rigidbody { mass = 80; isKinematic = true; useGravity = false }
+  Light { color = 1 0.5 0; intensity = 2; shadows = Hard }
+})");
+  EXPECT_EQ(crate->GetComponent<MeshFilter>()->sharedMesh(), Primitives::Get(PrimitiveType::Cylinder));
+  const MeshRenderer* renderer = crate->GetComponent<MeshRenderer>();
+  ASSERT_NE(renderer->sharedMaterial(), nullptr);
+  EXPECT_NEAR(renderer->sharedMaterial()->color.b, 0x99 / 255.0f, 1e-6);
+  EXPECT_FALSE(renderer->castShadows);
+  const BoxCollider* box = crate->GetComponent<BoxCollider>();
+  EXPECT_EQ(box->size(), glm::vec3(2, 3, 4));
+  EXPECT_EQ(box->center(), glm::vec3(0, 1.5f, 0));
+  EXPECT_TRUE(box->isTrigger());
+  EXPECT_FLOAT_EQ(box->material().dynamicFriction, 0.2f);
+  EXPECT_FLOAT_EQ(box->material().staticFriction, 0.2f);
+  EXPECT_FLOAT_EQ(box->material().bounciness, 0.5f);
+  const Rigidbody* body = crate->GetComponent<Rigidbody>();
+  EXPECT_FLOAT_EQ(body->mass(), 80.0f);
+  EXPECT_TRUE(body->isKinematic());
+  EXPECT_FALSE(body->useGravity());
+  const Light* light = crate->GetComponent<Light>();
+  EXPECT_EQ(light->color, glm::vec4(1, 0.5f, 0, 1));
+  EXPECT_FLOAT_EQ(light->intensity, 2.0f);
+  EXPECT_EQ(light->shadows, LightShadows::Hard);
+}
+
+TEST_F(HostFieldsTest, OneColourIsOneSharedMaterial) {
+  const auto street = Read(R"(
+object Street {
+  object A { MeshFilter { mesh = Box }; MeshRenderer { color = #3b3e42 } }
+  object B { MeshFilter { mesh = Box }; MeshRenderer { color = #3b3e42 } }
+  object C { MeshFilter { mesh = Box }; MeshRenderer { color = #e8e8e0 } }
+})");
+  const auto material = [&](const char* name) { return street->Find(name)->GetComponent<MeshRenderer>()->sharedMaterial(); };
+  EXPECT_EQ(material("A"), material("B")) << "same colour, same material: drawn together";
+  EXPECT_NE(material("A"), material("C"));
+}
+
+struct RefusedCase {
+  const char* text;
+  const char* message;
+};
+
+TEST_F(HostFieldsTest, ValuesTheComponentsCannotTakeAreRefused) {
+  const RefusedCase cases[] = {
+      {"object A {\n  MeshFilter { mesh = Teapot }\n}",
+       "MeshFilter.mesh: no choice named \"Teapot\" (Box, Sphere, Cylinder, Cone, Capsule, Plane)"},
+      {"object A {\n  Rigidbody { mass = 0 }\n}", "Rigidbody.mass: a mass must be above 0"},
+      {"object A {\n  BoxCollider { size = 1 -1 1 }\n}", "BoxCollider.size: a size must not be below 0"},
+      {"object A {\n  CapsuleCollider { direction = 3 }\n}", "CapsuleCollider.direction: the axis is 0 (X), 1 (Y) or 2 (Z)"},
+      {"object A {\n  SphereCollider { radius = -0.5 }\n}", "SphereCollider.radius: must not be below 0"},
+      {"object A {\n  Light { shadows = Blurry }\n}", "Light.shadows: no choice named \"Blurry\" (None, Hard, Soft)"},
+      {"object A {\n  Camera { clearFlags = Sky }\n}",
+       "Camera.clearFlags: no choice named \"Sky\" (Skybox, SolidColor, Depth, Nothing)"},
+  };
+  for (const RefusedCase& c : cases) EXPECT_EQ(ErrorOf(c.text), c.message) << c.text;
+}
+
+}  // namespace
+}  // namespace gorvak::test
