@@ -1,0 +1,68 @@
+// Content costs: reading the city's scene file (with its templates made and
+// kept), and building the whole level into a world as a scene load does.
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "GameClasses.h"
+#include "platform/app/Engine.h"
+#include "platform/app/HostServices.h"
+#include "platform/app/Paths.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/resources/ContentFiles.h"
+
+namespace {
+
+using namespace gorvak;
+
+void Prepare() {
+  static const bool ready = [] {
+    RegisterHostClasses();
+    RegisterGameClasses();
+    Paths::SetAssetsDir(GORVAK_DEFAULT_ASSETS_DIR);
+    ContentFiles::InstallTemplateLoader();
+    ContentFiles::RegisterSceneFiles();
+    return true;
+  }();
+  (void)ready;
+}
+
+std::string GameSceneText() {
+  std::ifstream in(std::string(GORVAK_DEFAULT_ASSETS_DIR) + "/Scenes/Game.scene", std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void BM_ReadGameScene(benchmark::State& state) {
+  Prepare();
+  const std::string text = GameSceneText();
+  for (auto _ : state) {
+    auto roots = ContentFiles::ReadScene(text, "Scenes/Game.scene");
+    benchmark::DoNotOptimize(roots.data());
+  }
+}
+BENCHMARK(BM_ReadGameScene)->Unit(benchmark::kMillisecond);
+
+// A reload of "Game" as after each mission: the old level goes, the new one
+// is built and its colliders join the physics world.
+void BM_LoadGameScene(benchmark::State& state) {
+  Prepare();
+  Engine engine;
+  engine.AddSystem(std::make_unique<PhysicsWorld>());
+  for (auto _ : state) {
+    SceneManager::LoadScene("Game");
+    engine.Step();
+  }
+  state.counters["objects"] = static_cast<double>(engine.world().ObjectCount());
+}
+BENCHMARK(BM_LoadGameScene)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
