@@ -10,7 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/render/PostEffects.h"
-#include "platform/resources/ResourceStore.h"
+#include "resources/Loader.h"
 
 namespace gorvak {
 namespace {
@@ -49,7 +49,7 @@ bool NameMatches(const GameObject& anObject, const std::string& aName) {
 }  // namespace
 
 std::string CameraManager::TemplatePath() {
-  return LowEndBuild() ? "Prefabs/Cameras/DefaultCameraLQ" : "Prefabs/Cameras/DefaultCameraHQ";
+  return LowEndBuild() ? "Cameras/DefaultCameraLQ" : "Cameras/DefaultCameraHQ";
 }
 
 void CameraManager::Initialize() {
@@ -59,12 +59,11 @@ void CameraManager::Initialize() {
 
 GameObject* CameraManager::AddCamera() {
   const std::string path = TemplatePath();
-  const GameObject* source = ResourceStore::LoadTemplate(path);
-  if (!source) {
-    Log::Error("[CameraManager] AddCamera: no camera template at " + path);
+  GameObject* camera = Loader::LoadGameObject(path);
+  if (!camera) {
+    Log::Error("[CameraManager] AddCamera: no camera template at Prefabs/" + path);
     return nullptr;
   }
-  GameObject* camera = World::Current().Instantiate(*source);
   const int n = static_cast<int>(cameraList.size()) + 1;
   camera->SetName("Camera" + std::to_string(n));
 

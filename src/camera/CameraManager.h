@@ -64,7 +64,7 @@ class CameraManager {
   // Destroys every camera made; the active fields stay as they are.
   static void Reset();
 
-  // The template path cameras are made from on this build.
+  // The template cameras are made from on this build (below "Prefabs/").
   static std::string TemplatePath();
 
  private:
