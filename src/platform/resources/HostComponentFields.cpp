@@ -1,6 +1,8 @@
 #include "platform/resources/HostComponentFields.h"
 
+#include <exception>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -16,6 +18,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
@@ -70,15 +73,75 @@ MaterialPtr MaterialOfColour(const glm::vec4& colour) {
   return material;
 }
 
+std::vector<float> Numbers(const FieldValue& value) {
+  std::vector<float> numbers;
+  for (const std::string& item : value.AsList()) {
+    std::size_t used = 0;
+    float number = 0.0f;
+    try {
+      number = std::stof(item, &used);
+    } catch (const std::exception&) {
+      used = 0;
+    }
+    if (used == 0 || used != item.size()) throw FieldError("\"" + item + "\" is not a number");
+    numbers.push_back(number);
+  }
+  return numbers;
+}
+
+// Mesh data written in a file: corner positions, three numbers each.
+void SetMeshVertices(MeshFilter& filter, const FieldValue& value) {
+  const std::vector<float> numbers = Numbers(value);
+  if (numbers.empty() || numbers.size() % 3 != 0) throw FieldError("the corners are written as x, y, z, x, y, z, ...");
+  std::vector<glm::vec3> corners;
+  for (std::size_t i = 0; i < numbers.size(); i += 3) corners.emplace_back(numbers[i], numbers[i + 1], numbers[i + 2]);
+  auto mesh = std::make_shared<Mesh>("FileMesh");
+  mesh->SetVertices(std::move(corners));
+  filter.SetSharedMesh(mesh);
+}
+
+// The triangles over the corners, three indices each, clockwise seen from
+// outside. Every triangle gets corners of its own, so each face lights flat;
+// a copy that changes its mesh writes vertices and triangles again.
+void SetMeshTriangles(MeshFilter& filter, const FieldValue& value) {
+  const MeshPtr& mesh = filter.sharedMesh();
+  if (!mesh || mesh->name() != "FileMesh" || mesh->vertexCount() == 0) {
+    throw FieldError("set vertices before triangles");
+  }
+  const std::vector<float> numbers = Numbers(value);
+  if (numbers.empty() || numbers.size() % 3 != 0) throw FieldError("the triangles are written as three corner numbers each");
+  const std::vector<glm::vec3> shared = mesh->vertices();
+  std::vector<glm::vec3> corners;
+  std::vector<std::uint32_t> triangles;
+  for (const float number : numbers) {
+    const auto index = static_cast<std::size_t>(number);
+    if (number < 0.0f || static_cast<float>(index) != number || index >= shared.size()) {
+      throw FieldError("corner " + std::to_string(static_cast<long long>(number)) + " is not one of the " +
+                       std::to_string(shared.size()) + " corners (counted from 0)");
+    }
+    triangles.push_back(static_cast<std::uint32_t>(corners.size()));
+    corners.push_back(shared[index]);
+  }
+  // A new mesh: the old one may be a template's, shared with its copies.
+  auto made = std::make_shared<Mesh>("FileMesh");
+  made->SetVertices(std::move(corners));
+  made->SetTriangles(std::move(triangles));
+  made->RecalculateNormals();
+  made->RecalculateBounds();
+  filter.SetSharedMesh(made);
+}
+
 float NonNegative(const FieldValue& value) {
   if (value.AsFloat() < 0.0f) throw FieldError("must not be below 0");
   return value.AsFloat();
 }
 
 void RegisterRenderFields() {
-  FieldTable<MeshFilter>("MeshFilter").Add("mesh", ValueKind::String, [](MeshFilter& f, const FieldValue& v) {
-    f.SetSharedMesh(Primitives::Get(Choose(v, kPrimitives)));
-  });
+  FieldTable<MeshFilter>("MeshFilter")
+      .Add("mesh", ValueKind::String,
+           [](MeshFilter& f, const FieldValue& v) { f.SetSharedMesh(Primitives::Get(Choose(v, kPrimitives))); })
+      .Add("vertices", ValueKind::List, SetMeshVertices)
+      .Add("triangles", ValueKind::List, SetMeshTriangles);
   FieldTable<SurfaceRenderer>("Renderer")
       .Add("color", ValueKind::Colour,
            [](SurfaceRenderer& r, const FieldValue& v) { r.SetSharedMaterial(MaterialOfColour(v.AsColour())); })

@@ -77,6 +77,29 @@ object Street {
   EXPECT_NE(material("A"), material("C"));
 }
 
+TEST_F(HostFieldsTest, MeshDataMakesAFlatShadedMeshOfItsOwn) {
+  // A wedge: a square base and a ridge, five faces.
+  const auto wedge = Read(R"(
+object Wedge {
+  MeshFilter {
+    vertices = [0, 0, 0,  1, 0, 0,  1, 0, 1,  0, 0, 1,  0, 1, 0.5,  1, 1, 0.5]
+    triangles = [0, 1, 2,  0, 2, 3,  0, 4, 5,  0, 5, 1,  3, 2, 5,  3, 5, 4,  0, 3, 4,  1, 5, 2]
+  }
+  MeshRenderer { color = #888888 }
+})");
+  const MeshPtr& mesh = wedge->GetComponent<MeshFilter>()->sharedMesh();
+  ASSERT_NE(mesh, nullptr);
+  EXPECT_EQ(mesh->Problem(), "");
+  EXPECT_EQ(mesh->triangleCount(), 8u);
+  EXPECT_EQ(mesh->vertexCount(), 24u) << "every triangle has corners of its own";
+  for (std::size_t t = 0; t < mesh->triangleCount(); ++t) {
+    const glm::vec3 n = mesh->normals()[3 * t];
+    EXPECT_EQ(mesh->normals()[3 * t + 1], n);
+    EXPECT_EQ(mesh->normals()[3 * t + 2], n) << "one normal per face: flat shading";
+  }
+  EXPECT_EQ(mesh->bounds().max(), glm::vec3(1, 1, 1));
+}
+
 struct RefusedCase {
   const char* text;
   const char* message;
@@ -91,6 +114,12 @@ TEST_F(HostFieldsTest, ValuesTheComponentsCannotTakeAreRefused) {
       {"object A {\n  CapsuleCollider { direction = 3 }\n}", "CapsuleCollider.direction: the axis is 0 (X), 1 (Y) or 2 (Z)"},
       {"object A {\n  SphereCollider { radius = -0.5 }\n}", "SphereCollider.radius: must not be below 0"},
       {"object A {\n  Light { shadows = Blurry }\n}", "Light.shadows: no choice named \"Blurry\" (None, Hard, Soft)"},
+      {"object A {\n  MeshFilter { triangles = [0, 1, 2] }\n}", "MeshFilter.triangles: set vertices before triangles"},
+      {"object A {\n  MeshFilter { vertices = [0, 0, 0, 1, 0] }\n}",
+       "MeshFilter.vertices: the corners are written as x, y, z, x, y, z, ..."},
+      {"object A {\n  MeshFilter { vertices = [0, 0, zero] }\n}", "MeshFilter.vertices: \"zero\" is not a number"},
+      {"object A {\n  MeshFilter { vertices = [0, 0, 0, 1, 0, 0, 0, 1, 0]; triangles = [0, 1, 3] }\n}",
+       "MeshFilter.triangles: corner 3 is not one of the 3 corners (counted from 0)"},
       {"object A {\n  Camera { clearFlags = Sky }\n}",
        "Camera.clearFlags: no choice named \"Sky\" (Skybox, SolidColor, Depth, Nothing)"},
   };
