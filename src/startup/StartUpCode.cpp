@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include "data/Data.h"
 #include "data/DataError.h"
@@ -52,6 +53,7 @@ void StartUpCode::Awake() {
   pRanOnce = true;
   gameObject().world()->KeepAcrossLoads(&gameObject());
   LoadTexts();
+  pDataLoaded = true;
   // A desktop build has no editor to keep running in the background for.
   Application::SetTargetFrameRate(Data::targetFrameRate);
 }
@@ -74,8 +76,27 @@ bool StartUpCode::BuildScenesReady() {
   return SceneManager::CanLoadScene(0) && SceneManager::CanLoadScene(1) && SceneManager::CanLoadScene(2);
 }
 
+void StartUpCode::ReportWaiting() {
+  if (pReportedWaiting) return;
+  pReportedWaiting = true;
+  std::string missing;
+  const std::vector<std::string>& build = SceneManager::BuildList();
+  for (int index = 0; index < 3; ++index) {
+    if (SceneManager::CanLoadScene(index)) continue;
+    const auto at = static_cast<std::size_t>(index);
+    missing += " " + std::to_string(index) + (at < build.size() ? " (" + build[at] + ")" : std::string(" (none)"));
+  }
+  Log::Warning("[StartUpCode] Waiting for the build scenes to become loadable:" + missing);
+}
+
 void StartUpCode::Update() {
-  if (!pInitialized && BuildScenesReady()) Initialize();
+  if (!pInitialized) {
+    if (BuildScenesReady()) {
+      Initialize();
+    } else {
+      ReportWaiting();
+    }
+  }
   const bool focused = Application::isFocused();
   if (focused != pFocused) {
     pFocused = focused;
@@ -87,6 +108,12 @@ void StartUpCode::Initialize() {
   Log::Info("[StartUpCode] Initialize() called.");
   if (pInitialized) return;
   pInitialized = true;
+  if (!pDataLoaded) {
+    // The game would run on half its data: start-up ends with the error the
+    // first stage logged.
+    Log::Error("[StartUpCode] Initialize: the data texts did not load; start-up stops here.");
+    return;
+  }
   if (Data::loadUserData) {
     UserData::Load();
     MissionManager::LoadMissionProgress(GameData::missionProgress);
@@ -102,6 +129,8 @@ void StartUpCode::OnApplicationFocus(bool) {
 
 void StartUpCode::DefineOperations(Operations& operations) {
   operations.Define("Initialize", [this] { Initialize(); });
+  // The focus as a window reports it: "true" gained, anything else lost.
+  operations.Define("OnApplicationFocus", [this](std::string_view aFocus) { OnApplicationFocus(aFocus == "true"); });
 }
 
 }  // namespace gorvak

@@ -21,6 +21,7 @@ class StartUpCode : public Behaviour {
 
   // The second stage. It runs at most once, also when one of its steps
   // fails: a half-started game is left as it is rather than started twice.
+  // After a data text failed to load it only logs that start-up stops.
   void Initialize();
 
   bool initialized() const { return pInitialized; }
@@ -38,12 +39,19 @@ class StartUpCode : public Behaviour {
   void LoadTexts();
   // Whether the build scenes 0, 1 and 2 can be loaded.
   static bool BuildScenesReady();
+  // Once: which of them cannot be loaded yet (a scene not built, or still
+  // streaming in).
+  void ReportWaiting();
   // Pauses a running mission when the window loses or gains the focus.
   void OnApplicationFocus(bool aFocus);
 
   static inline bool pRanOnce = false;
   bool pInitialized = false;
+  // Both data texts parsed and mirrored: without them the second stage
+  // stops at once.
+  bool pDataLoaded = false;
   bool pFocused = true;
+  bool pReportedWaiting = false;
 };
 
 }  // namespace gorvak

@@ -1,0 +1,193 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "StartUpFixture.h"
+#include "data/DicEntry.h"
+#include "data/UserData.h"
+
+namespace gorvak::test {
+namespace {
+
+using StartUpCodeTest = StartUpFixture;
+
+// Where each fragment first appears among the log lines; -1 when it does not.
+std::vector<int> Positions(const LogCapture& aLog, const std::vector<std::string>& aFragments) {
+  std::vector<int> positions;
+  for (const std::string& fragment : aFragments) {
+    int found = -1;
+    const auto& lines = aLog.Lines();
+    for (std::size_t i = 0; i < lines.size() && found < 0; ++i) {
+      if (lines[i].text.find(fragment) != std::string::npos) found = static_cast<int>(i);
+    }
+    positions.push_back(found);
+  }
+  return positions;
+}
+
+int CountLines(const LogCapture& aLog, const std::string& aFragment) {
+  const auto& lines = aLog.Lines();
+  return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const LogCapture::Line& line) {
+    return line.text.find(aFragment) != std::string::npos;
+  }));
+}
+
+TEST_F(StartUpCodeTest, AFirstRunBringsUpTheServicesInOrderAndGoesOnToLoading) {
+  LogCapture log;
+  StartUp();
+  const std::vector<int> order = Positions(
+      log, {"[StartUpCode] Awake() called.", "[StartUpCode] Initialize() called.", "[UserData] Loading: failed.",
+            "[Scripts] Initialize()", "[Options] SetVisuals quality: Simple", "[Languages] Init called.",
+            "[Languages] Language set to: English (US)", "[SceneManager] Loading scene Loading"});
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    ASSERT_GE(order[i], 0) << "line " << i << " missing";
+    if (i > 0) {
+      EXPECT_LT(order[i - 1], order[i]) << "line " << i << " out of order";
+    }
+  }
+  EXPECT_NE(Scripts::audioManager, nullptr);
+  EXPECT_NE(Scripts::inputManager, nullptr);
+  EXPECT_EQ(SceneManager::ActiveSceneName(), "Loading");
+  EXPECT_EQ(CountNamed("Loader"), 1u);
+  // The start-up object came along into the loading scene.
+  EXPECT_EQ(CountNamed("StartUp"), 1u);
+  EXPECT_EQ(Application::targetFrameRate(), Data::targetFrameRate);
+  // A first run stores the initial state.
+  EXPECT_TRUE(PersistentStore::HasKey("Save"));
+  EXPECT_EQ(GameData::medalProgression.get(), &Data::GetGlobals()["MedalProgression"].d());
+}
+
+TEST_F(StartUpCodeTest, OpeningStartUpAgainKeepsOneObjectAndParsesNothingAgain) {
+  StartUp();
+  const auto globals = Data::Globals;
+  const AudioManager* audio = Scripts::audioManager.get();
+  LogCapture log;
+  SceneManager::LoadScene(BuildScenes::kStartUp);
+  Run(3);
+  EXPECT_EQ(CountNamed("StartUp"), 1u);
+  EXPECT_EQ(Data::Globals, globals);
+  EXPECT_EQ(Scripts::audioManager.get(), audio);
+  EXPECT_EQ(CountLines(log, "[StartUpCode] Initialize() called."), 0);
+}
+
+TEST_F(StartUpCodeTest, TheSecondStageWaitsUntilTheBuildScenesCanBeLoaded) {
+  SceneManager::SetBuildList({"StartUp", "Loading", "GameStillStreaming"});
+  LogCapture log;
+  StartUp(5);
+  EXPECT_EQ(Scripts::audioManager, nullptr);
+  EXPECT_EQ(SceneManager::ActiveSceneName(), "StartUp");
+  EXPECT_EQ(CountLines(log, "[StartUpCode] Waiting for the build scenes to become loadable: 2 (GameStillStreaming)"), 1);
+  SceneManager::SetBuildList(BuildScenes::List());
+  Run(3);
+  EXPECT_NE(Scripts::audioManager, nullptr);
+  EXPECT_EQ(SceneManager::ActiveSceneName(), "Loading");
+}
+
+TEST_F(StartUpCodeTest, TheSecondStageRunsOnceEvenWhenItFails) {
+  // Without "MedalProgression" GameData.Start stops at its second step.
+  std::string globals = ShippedGlobals();
+  const std::size_t at = globals.find("\nMedalProgression ");
+  ASSERT_NE(at, std::string::npos);
+  globals.erase(at + 1, globals.find('\n', at + 1) - at);
+  WriteAsset("Texts/Globals.txt", globals);
+  LogCapture log;
+  StartUp(6);
+  EXPECT_EQ(CountLines(log, "[StartUpCode] Initialize() called."), 1);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "MedalProgression"));
+  EXPECT_NE(Scripts::audioManager, nullptr);
+  EXPECT_EQ(SceneManager::ActiveSceneName(), "StartUp");
+}
+
+TEST_F(StartUpCodeTest, WithoutLoadUserDataNothingStoredIsReadAndTheRestStillRuns) {
+  WriteAsset("Texts/Globals.txt", GlobalsWith("LoadUserData", "false"));
+  PersistentStore::SetString("Save", "VersionNumber 1.0.0\r\nCash 999\r\n");
+  StartUp();
+  EXPECT_EQ(GameData::cash, 0);
+  EXPECT_EQ(GameData::missionProgress, "Dynamic");
+  EXPECT_EQ(PersistentStore::GetString("Save"), "VersionNumber 1.0.0\r\nCash 999\r\n");
+  EXPECT_NE(Scripts::audioManager, nullptr);
+  EXPECT_EQ(SceneManager::ActiveSceneName(), "Loading");
+}
+
+TEST_F(StartUpCodeTest, StoredProgressIsDecodedAndAMemberForAnUnknownMissionIsSkipped) {
+  // A save written by this version of the game: its own text, with the
+  // progress of missions 3 and 99 (there is no mission 99).
+  Data::Initialize(ShippedGlobals(), ReadFile(assets_ / "SharedData.txt"));
+  GameData::cash = 1234;
+  GameData::missionProgress =
+      "{\"Mission3\":{\"completed\":true.\"totalTime\":61250.\"totalScore\":4200.\"hiddenPackage\":false}."
+      "\"Mission99\":{\"completed\":true.\"totalTime\":1.\"totalScore\":1.\"hiddenPackage\":true}}";
+  UserData::Save();
+  Data::ResetToDefaults();
+  GameData::ResetToDefaults();
+  LogCapture log;
+  StartUp();
+  EXPECT_EQ(GameData::cash, 1234);
+  ASSERT_EQ(MissionManager::missionProgress.size(), 1u);
+  const MissionData& third = *MissionManager::missionProgress.front();
+  EXPECT_EQ(third.mission, 3);
+  EXPECT_TRUE(third.completed);
+  EXPECT_EQ(third.totalTime, 61250);
+  EXPECT_EQ(third.targetAmount, 20);  // from the shipped Missions set
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "Mission99"));
+  EXPECT_EQ(SceneManager::ActiveSceneName(), "Loading");
+}
+
+TEST_F(StartUpCodeTest, AFormatErrorNamesTheTextAndLineAndStopsStartUp) {
+  WriteAsset("SharedData.txt", "Missions_Begin\nMission1 [#target:Enemy\nMissions_End\n");
+  LogCapture log;
+  StartUp(4);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "[StartUpCode] SharedData:2:"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "start-up stops here"));
+  EXPECT_EQ(Scripts::audioManager, nullptr);
+  EXPECT_NE(SceneManager::ActiveSceneName(), "Loading");
+}
+
+TEST_F(StartUpCodeTest, AMissingGlobalsKeyNamesTheGlobalsText) {
+  std::string globals = ShippedGlobals();
+  const std::size_t at = globals.find("\nCash ");
+  ASSERT_NE(at, std::string::npos);
+  globals.erase(at + 1, globals.find('\n', at + 1) - at);
+  WriteAsset("Texts/Globals.txt", globals);
+  LogCapture log;
+  StartUp(4);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "[StartUpCode] Texts/Globals: "));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Cash"));
+  EXPECT_NE(SceneManager::ActiveSceneName(), "Loading");
+}
+
+TEST_F(StartUpCodeTest, TextsSavedWithAByteOrderMarkReadTheSame) {
+  std::string globals = GlobalsWith("LoadUserData", "false");
+  globals.replace(globals.find("\nCash 0"), 7, "\nCash 77");
+  WriteAsset("Texts/Globals.txt", "\xEF\xBB\xBF" + globals);
+  WriteAsset("SharedData.txt", "\xEF\xBB\xBF" + ReadFile(std::filesystem::path(shippedAssets_) / "SharedData.txt"));
+  StartUp();
+  EXPECT_EQ(GameData::cash, 77);
+  EXPECT_TRUE(Data::Shared->Contains("Missions"));
+  EXPECT_EQ(SceneManager::ActiveSceneName(), "Loading");
+}
+
+TEST_F(StartUpCodeTest, WhenLoadingIsNotInTheBuildStartUpLogsAndStays) {
+  SceneManager::SetBuildList({"StartUp", "Game", "Loading"});
+  StartUp();
+  ASSERT_EQ(SceneManager::ActiveSceneName(), "Loading");
+  SceneManager::SetBuildList({"StartUp", "Game"});
+  LogCapture log;
+  GameData::Start();
+  Run(2);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "[GameData] The scene Loading cannot be loaded"));
+  EXPECT_EQ(SceneManager::ActiveSceneName(), "Loading");
+}
+
+TEST_F(StartUpCodeTest, StartGameLoadsStartUpFirst) {
+  StartGame();
+  Run(3);
+  EXPECT_EQ(SceneManager::BuildList(), BuildScenes::List());
+  EXPECT_EQ(SceneManager::ActiveSceneName(), "Loading");
+  EXPECT_TRUE(StartUpCode::ranOnce());
+}
+
+}  // namespace
+}  // namespace gorvak::test
