@@ -35,7 +35,7 @@ std::string Check(const fs::path& file) {
          problem->message;
 }
 
-TEST(AssetsCheck, EveryTemplateSceneAndDataTextOfTheGameLoads) {
+TEST(AssetsCheck, EveryTemplateSceneSurfaceAndDataTextOfTheGameLoads) {
   Paths::SetAssetsDir(GORVAK_DEFAULT_ASSETS_DIR);
   const fs::path assets = GORVAK_DEFAULT_ASSETS_DIR;
   int templates = 0, scenes = 0;
@@ -43,7 +43,7 @@ TEST(AssetsCheck, EveryTemplateSceneAndDataTextOfTheGameLoads) {
     const fs::path& file = entry.path();
     const std::string extension = file.extension().string();
     const bool dataText = extension == ".txt" && file.parent_path().filename() == "Texts";
-    if (extension != ".prefab" && extension != ".scene" && !dataText) continue;
+    if (extension != ".prefab" && extension != ".scene" && extension != ".physicmaterial" && !dataText) continue;
     templates += extension == ".prefab";
     scenes += extension == ".scene";
     EXPECT_EQ(Check(file), "");

@@ -135,6 +135,25 @@ TEST_F(CityTest, ARayDownFromAnyStreetPointHitsTheGround) {
   EXPECT_NEAR(hit.point.y, spawn.y, 0.05f);
 }
 
+TEST_F(CityTest, SurfacesHaveTheirPhysicMaterials) {
+  StartEngine(false);
+  LoadScene("Game");
+  const auto surfaceBelow = [](const glm::vec3& point) -> std::string {
+    RaycastHit hit;
+    if (!Physics::Raycast(point + glm::vec3(0, 3, 0), {0, -1, 0}, hit, 10.0f)) return "nothing";
+    return hit.collider->material().name;
+  };
+  const glm::vec3 spawn = world().Find("GorvakSpawnDefault")->transform().position();
+  EXPECT_EQ(surfaceBelow(spawn), "Concrete") << "the square";
+  EXPECT_EQ(surfaceBelow(spawn - glm::vec3(0, 0, 16)), "Asphalt") << "the road south of it";
+  const GameObject* park = nullptr;
+  for (const auto& piece : world().Find("Street")->children()) {
+    if (piece->name().rfind("Street_Park_", 0) == 0) park = piece.get();
+  }
+  ASSERT_NE(park, nullptr);
+  EXPECT_EQ(surfaceBelow(park->transform().position() + glm::vec3(6, 0, 6)), "Grass");
+}
+
 TEST_F(CityTest, TheCityIsWalledIn) {
   StartEngine(false);
   LoadScene("Game");

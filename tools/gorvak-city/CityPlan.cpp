@@ -66,6 +66,9 @@ constexpr const char* kLineWhite = "#e8e8e0";
 constexpr const char* kLineYellow = "#e0b53a";
 constexpr const char* kWall = "#6c6a64";
 
+constexpr const char* kAsphaltSurface = "PhysicMaterials/Asphalt";
+constexpr const char* kGrassSurface = "PhysicMaterials/Grass";
+
 constexpr const char* kBox = "Prefabs/City/Box_Prefab";
 constexpr const char* kMarking = "Prefabs/City/Marking_Prefab";
 constexpr const char* kBuilding = "Prefabs/City/Building_Prefab";
@@ -124,6 +127,7 @@ class Planner {
   void AddGroundAndWalls() {
     const float half = size_.halfExtent();
     Street(kBox, "Street_Ground", {0, -0.5f, 0}, {2 * half, 1, 2 * half}, kAsphalt);
+    plan_.street.back().surface = kAsphaltSurface;
     const float h = size_.wallHeight;
     Street(kBox, "Street_WallNorth", {0, h / 2, half + 0.5f}, {2 * half + 2, h, 1}, kWall);
     Street(kBox, "Street_WallSouth", {0, h / 2, -half - 0.5f}, {2 * half + 2, h, 1}, kWall);
@@ -228,6 +232,7 @@ class Planner {
     const float lot = LotSize();
     const float grassTop = Top() + 0.1f;
     Street(kBox, "Street_Park_" + Cell(column, row), centre + glm::vec3(0, Top() + 0.05f, 0), {lot, 0.1f, lot}, kGrass);
+    plan_.street.back().surface = kGrassSurface;
     Street(kMarking, "Street_ParkPathX_" + Cell(column, row), centre + glm::vec3(0, grassTop + 0.01f, 0),
            {lot, 0.04f, 4.0f}, kPath);
     Street(kMarking, "Street_ParkPathZ_" + Cell(column, row), centre + glm::vec3(0, grassTop + 0.01f, 0),
@@ -251,6 +256,7 @@ class Planner {
     const float lot = LotSize();
     const float y = Top() + 0.05f;
     Street(kBox, "Street_Parking_" + Cell(column, row), centre + glm::vec3(0, Top() + 0.025f, 0), {lot, 0.05f, lot}, kAsphalt);
+    plan_.street.back().surface = kAsphaltSurface;
     for (int side = -1; side <= 1; side += 2) {
       for (int bay = 0; bay <= 14; ++bay) {
         const float x = -lot / 2 + 1.0f + static_cast<float>(bay) * 3.0f;

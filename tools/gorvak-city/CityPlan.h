@@ -46,6 +46,7 @@ struct Piece {
   glm::vec3 scale{1.0f};
   float yaw = 0.0f;
   std::string colour;  // #RRGGBB; empty keeps the template's
+  std::string surface = {};  // a physic material path; empty keeps the template's
 };
 
 // The three generated branches of the level.

@@ -34,6 +34,7 @@ void WritePiece(std::ostream& out, const Piece& piece) {
   if (piece.scale != glm::vec3(1.0f)) out << "; scale = " << Vector(piece.scale);
   if (piece.yaw != 0.0f) out << "; rotation = 0 " << Number(piece.yaw) << " 0";
   if (!piece.colour.empty()) out << "; MeshRenderer { color = " << piece.colour << " }";
+  if (!piece.surface.empty()) out << "; BoxCollider { material = " << piece.surface << " }";
   out << " }\n";
 }
 

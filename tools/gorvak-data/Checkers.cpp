@@ -55,12 +55,17 @@ std::optional<CheckProblem> CheckSceneFile(const std::string& path, std::string_
   return CheckContent(path, contents, ContentKind::Scene);
 }
 
+std::optional<CheckProblem> CheckPhysicMaterialFile(const std::string& path, std::string_view contents) {
+  return CheckContent(path, contents, ContentKind::PhysicMaterial);
+}
+
 const std::vector<FileChecker>& Checkers() {
   // The first row is the fallback. Add a row per new kind of file.
   static const std::vector<FileChecker> table = {
       {"data", {".txt"}, CheckDataText},
       {"template", {".prefab"}, nullptr, CheckTemplateFile},
       {"scene", {".scene"}, nullptr, CheckSceneFile},
+      {"physicmaterial", {".physicmaterial"}, nullptr, CheckPhysicMaterialFile},
   };
   return table;
 }

@@ -38,9 +38,11 @@ const FileChecker* CheckerByKind(std::string_view kind);
 // The data text checker: parses the text with the game's reader.
 std::optional<CheckProblem> CheckDataText(std::string_view contents);
 
-// Template (".prefab") and scene (".scene") files, read as the game reads
+// Template (".prefab"), scene (".scene") and physic material
+// (".physicmaterial") files, read as the game reads
 // them; the templates they copy come from the assets folder they lie in.
 std::optional<CheckProblem> CheckTemplateFile(const std::string& path, std::string_view contents);
 std::optional<CheckProblem> CheckSceneFile(const std::string& path, std::string_view contents);
+std::optional<CheckProblem> CheckPhysicMaterialFile(const std::string& path, std::string_view contents);
 
 }  // namespace gorvak::datatool

@@ -24,7 +24,8 @@ const char kUsage[] =
     "       the KEYs are the save list, else the file's own \"SaveList\"\n"
     "check  prints FILE:LINE:COLUMN: message for each file that fails and exits 1;\n"
     "       nothing and exit 0 when all pass; data texts (.txt), templates\n"
-    "       (.prefab) and scenes (.scene) by extension, or as --as data|template|scene\n";
+    "       (.prefab), scenes (.scene) and physic materials (.physicmaterial) by\n"
+    "       extension, or as --as data|template|scene|physicmaterial\n";
 
 // Routes the game's log lines (the writer's "property not found") to err
 // while a command runs.

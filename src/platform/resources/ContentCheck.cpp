@@ -5,6 +5,7 @@
 #include "platform/app/Paths.h"
 #include "platform/core/GameObject.h"
 #include "platform/resources/ContentFiles.h"
+#include "platform/resources/PhysicMaterialFiles.h"
 #include "platform/resources/ResourceStore.h"
 
 namespace gorvak {
@@ -32,6 +33,7 @@ class AssetsFolderFor {
     if (const auto folder = EnclosingAssetsFolder(file); folder && folder->string() != previous_) {
       Paths::SetAssetsDir(folder->string());
       ResourceStore::ClearTemplateCache();
+      PhysicMaterialFiles::ClearCache();
       switched_ = true;
     }
   }
@@ -39,6 +41,7 @@ class AssetsFolderFor {
     if (!switched_) return;
     Paths::SetAssetsDir(previous_);
     ResourceStore::ClearTemplateCache();
+    PhysicMaterialFiles::ClearCache();
   }
   AssetsFolderFor(const AssetsFolderFor&) = delete;
   AssetsFolderFor& operator=(const AssetsFolderFor&) = delete;
@@ -54,10 +57,10 @@ std::optional<ContentError> CheckContentFile(const fs::path& file, std::string_v
   const AssetsFolderFor folder(file);
   const std::string label = ContentFiles::Label(file);
   try {
-    if (kind == ContentKind::Template) {
-      ContentFiles::ReadTemplate(text, label);
-    } else {
-      ContentFiles::ReadScene(text, label);
+    switch (kind) {
+      case ContentKind::Template: ContentFiles::ReadTemplate(text, label); break;
+      case ContentKind::Scene: ContentFiles::ReadScene(text, label); break;
+      case ContentKind::PhysicMaterial: PhysicMaterialFiles::Read(text, label, file.stem().string()); break;
     }
   } catch (const ContentError& e) {
     return e;

@@ -23,6 +23,9 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Primitives.h"
+#include "platform/resources/ContentError.h"
+#include "platform/resources/PhysicMaterialFiles.h"
+#include "platform/resources/ResourceStore.h"
 
 namespace gorvak {
 
@@ -131,6 +134,21 @@ void SetMeshTriangles(MeshFilter& filter, const FieldValue& value) {
   filter.SetSharedMesh(made);
 }
 
+// A physics surface material by resource path ("PhysicMaterials/Tyre").
+PhysicMaterial PhysicMaterialAt(const std::string& path) {
+  if (const std::string problem = ResourceStore::CheckPath(path); !problem.empty()) {
+    throw FieldError("refused " + problem + ": \"" + path + "\"");
+  }
+  std::optional<PhysicMaterial> material;
+  try {
+    material = PhysicMaterialFiles::Load(path);
+  } catch (const ContentError& e) {
+    throw FieldError("the physic material " + path + " is broken: " + e.what());
+  }
+  if (!material) throw FieldError("no physic material at \"" + path + "\"");
+  return *material;
+}
+
 float NonNegative(const FieldValue& value) {
   if (value.AsFloat() < 0.0f) throw FieldError("must not be below 0");
   return value.AsFloat();
@@ -193,6 +211,8 @@ void RegisterPhysicsFields() {
   FieldTable<Collider>("Collider")
       .Add("isTrigger", ValueKind::Bool, [](Collider& c, const FieldValue& v) { c.SetIsTrigger(v.AsBool()); })
       .Add("center", ValueKind::Vector3, [](Collider& c, const FieldValue& v) { c.SetCenter(v.AsVector3()); })
+      .Add("material", ValueKind::String,
+           [](Collider& c, const FieldValue& v) { c.SetMaterial(PhysicMaterialAt(v.AsString())); })
       .Add("friction", ValueKind::Float,
            [](Collider& c, const FieldValue& v) {
              PhysicMaterial m = c.material();
