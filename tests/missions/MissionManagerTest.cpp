@@ -1,0 +1,113 @@
+// The mission manager's progress list: loading appends and skips what it
+// cannot use, saving writes the string and the store, and the next mission
+// unlocks and loops.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "data/Data.h"
+#include "data/GameData.h"
+#include "missions/MissionManager.h"
+#include "platform/app/Paths.h"
+#include "platform/core/Log.h"
+#include "platform/storage/PersistentStore.h"
+
+namespace gorvak {
+namespace {
+
+constexpr const char* kShared =
+    "Missions_Begin\n"
+    "Mission1 [#target:Enemy,#targetAmount:10]\n"
+    "Mission2 [#target:Traffic,#targetAmount:3]\n"
+    "Missions_End\n";
+
+std::string ShippedGlobals() {
+  std::ifstream file(Paths::AssetsDir() + "/Texts/Globals.txt", std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+class MissionManagerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    PersistentStore::OpenInMemory();
+    Data::ResetToDefaults();
+    GameData::ResetToDefaults();
+    MissionManager::ResetForTests();
+    Data::Initialize(ShippedGlobals(), kShared);
+  }
+  void TearDown() override {
+    MissionManager::ResetForTests();
+    Data::ResetToDefaults();
+    GameData::ResetToDefaults();
+  }
+};
+
+constexpr const char* kTwoMissions =
+    "{\"Mission2\":{\"completed\":true.\"totalTime\":5000.\"totalScore\":70.\"hiddenPackage\":true}."
+    "\"Mission1\":{\"completed\":false.\"totalTime\":0.\"totalScore\":0.\"hiddenPackage\":false}}";
+
+TEST_F(MissionManagerTest, LoadingAppendsInTheTextsOrderAndSkipsWhatItCannotUse) {
+  LogCapture log;
+  MissionManager::LoadMissionProgress(
+      "{\"Mission2\":{\"completed\":true.\"totalTime\":5000.\"totalScore\":70.\"hiddenPackage\":true}."
+      "\"Mission7\":{\"completed\":true.\"totalTime\":1.\"totalScore\":1.\"hiddenPackage\":true}."
+      "\"Mission1\":{\"completed\":\"yes\".\"totalTime\":0.\"totalScore\":0.\"hiddenPackage\":false}}");
+  ASSERT_EQ(MissionManager::missionProgress.size(), 1u);
+  const MissionData& second = *MissionManager::missionProgress[0];
+  EXPECT_EQ(second.mission, 2);
+  EXPECT_EQ(second.target, "Traffic");
+  EXPECT_EQ(second.targetsLeft, 0);
+  EXPECT_TRUE(second.hiddenPackage);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "Mission7"));
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "Mission1"));
+}
+
+TEST_F(MissionManagerTest, LoadingAgainKeepsTheRecordsAlreadyThere) {
+  MissionManager::LoadMissionProgress(kTwoMissions);
+  const MissionDataPtr first = MissionManager::GetMissionByID(2);
+  MissionManager::LoadMissionProgress(kTwoMissions);
+  EXPECT_EQ(MissionManager::missionProgress.size(), 2u);
+  EXPECT_EQ(MissionManager::GetMissionByID(2), first);
+  EXPECT_EQ(MissionManager::GetMissionIndex(*MissionManager::GetMissionByID(1)), 1);
+}
+
+TEST_F(MissionManagerTest, NothingIsLoadedFromDynamicOrFromAStringThatDoesNotParse) {
+  for (const char* text : {"Dynamic", "{\"Mission1\":", "[1.2]", ""}) {
+    MissionManager::LoadMissionProgress(text);
+    EXPECT_TRUE(MissionManager::missionProgress.empty()) << text;
+  }
+}
+
+TEST_F(MissionManagerTest, SavingWritesTheStringAndTheStoreAndReadsBackTheSame) {
+  MissionManager::LoadMissionProgress(kTwoMissions);
+  MissionManager::SaveMissionProgress();
+  EXPECT_EQ(GameData::missionProgress, kTwoMissions);
+  EXPECT_NE(PersistentStore::GetString("Save").find(std::string("MissionProgress ") + kTwoMissions),
+            std::string::npos);
+  MissionManager::missionProgress.clear();
+  MissionManager::SaveMissionProgress();
+  EXPECT_EQ(GameData::missionProgress, "{}");
+}
+
+TEST_F(MissionManagerTest, TheNextMissionUnlocksAndPlayStartsOverAfterTheLast) {
+  struct Case {
+    int mission, unlocked, loopAt;
+    int nextMission, nextUnlocked;
+  };
+  for (const Case& c : {Case{1, 1, 10, 2, 2}, Case{2, 5, 10, 3, 5}, Case{5, 5, 5, 1, 6}, Case{10, 10, 10, 1, 11}}) {
+    GameData::mission = c.mission;
+    GameData::unlockedMissions = c.unlocked;
+    GameData::loopMissionsAt = c.loopAt;
+    MissionManager::NextMission();
+    EXPECT_EQ(GameData::mission, c.nextMission) << c.mission;
+    EXPECT_EQ(GameData::unlockedMissions, c.nextUnlocked) << c.mission;
+  }
+}
+
+}  // namespace
+}  // namespace gorvak
