@@ -43,7 +43,9 @@ TEST(AssetsCheck, EveryTemplateSceneSurfaceAndDataTextOfTheGameLoads) {
     const fs::path& file = entry.path();
     const std::string extension = file.extension().string();
     const bool dataText = extension == ".txt" && file.parent_path().filename() == "Texts";
-    if (extension != ".prefab" && extension != ".scene" && extension != ".physicmaterial" && !dataText) continue;
+    const bool content = extension == ".prefab" || extension == ".scene" || extension == ".physicmaterial" ||
+                         extension == ".material";
+    if (!content && !dataText) continue;
     templates += extension == ".prefab";
     scenes += extension == ".scene";
     EXPECT_EQ(Check(file), "");

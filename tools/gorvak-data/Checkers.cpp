@@ -59,6 +59,10 @@ std::optional<CheckProblem> CheckPhysicMaterialFile(const std::string& path, std
   return CheckContent(path, contents, ContentKind::PhysicMaterial);
 }
 
+std::optional<CheckProblem> CheckMaterialFile(const std::string& path, std::string_view contents) {
+  return CheckContent(path, contents, ContentKind::Material);
+}
+
 const std::vector<FileChecker>& Checkers() {
   // The first row is the fallback. Add a row per new kind of file.
   static const std::vector<FileChecker> table = {
@@ -66,6 +70,7 @@ const std::vector<FileChecker>& Checkers() {
       {"template", {".prefab"}, nullptr, CheckTemplateFile},
       {"scene", {".scene"}, nullptr, CheckSceneFile},
       {"physicmaterial", {".physicmaterial"}, nullptr, CheckPhysicMaterialFile},
+      {"material", {".material"}, nullptr, CheckMaterialFile},
   };
   return table;
 }

@@ -38,11 +38,12 @@ const FileChecker* CheckerByKind(std::string_view kind);
 // The data text checker: parses the text with the game's reader.
 std::optional<CheckProblem> CheckDataText(std::string_view contents);
 
-// Template (".prefab"), scene (".scene") and physic material
-// (".physicmaterial") files, read as the game reads
+// Template (".prefab"), scene (".scene"), physic material
+// (".physicmaterial") and material (".material") files, read as the game reads
 // them; the templates they copy come from the assets folder they lie in.
 std::optional<CheckProblem> CheckTemplateFile(const std::string& path, std::string_view contents);
 std::optional<CheckProblem> CheckSceneFile(const std::string& path, std::string_view contents);
 std::optional<CheckProblem> CheckPhysicMaterialFile(const std::string& path, std::string_view contents);
+std::optional<CheckProblem> CheckMaterialFile(const std::string& path, std::string_view contents);
 
 }  // namespace gorvak::datatool

@@ -24,8 +24,8 @@ const char kUsage[] =
     "       the KEYs are the save list, else the file's own \"SaveList\"\n"
     "check  prints FILE:LINE:COLUMN: message for each file that fails and exits 1;\n"
     "       nothing and exit 0 when all pass; data texts (.txt), templates\n"
-    "       (.prefab), scenes (.scene) and physic materials (.physicmaterial) by\n"
-    "       extension, or as --as data|template|scene|physicmaterial\n";
+    "       (.prefab), scenes (.scene), physic materials (.physicmaterial) and\n"
+    "       materials (.material) by extension, or as --as KIND\n";
 
 // Routes the game's log lines (the writer's "property not found") to err
 // while a command runs.

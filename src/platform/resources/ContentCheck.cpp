@@ -5,6 +5,7 @@
 #include "platform/app/Paths.h"
 #include "platform/core/GameObject.h"
 #include "platform/resources/ContentFiles.h"
+#include "platform/resources/MaterialFiles.h"
 #include "platform/resources/PhysicMaterialFiles.h"
 #include "platform/resources/ResourceStore.h"
 
@@ -34,6 +35,7 @@ class AssetsFolderFor {
       Paths::SetAssetsDir(folder->string());
       ResourceStore::ClearTemplateCache();
       PhysicMaterialFiles::ClearCache();
+      MaterialFiles::ClearCache();
       switched_ = true;
     }
   }
@@ -42,6 +44,7 @@ class AssetsFolderFor {
     Paths::SetAssetsDir(previous_);
     ResourceStore::ClearTemplateCache();
     PhysicMaterialFiles::ClearCache();
+    MaterialFiles::ClearCache();
   }
   AssetsFolderFor(const AssetsFolderFor&) = delete;
   AssetsFolderFor& operator=(const AssetsFolderFor&) = delete;
@@ -61,6 +64,7 @@ std::optional<ContentError> CheckContentFile(const fs::path& file, std::string_v
       case ContentKind::Template: ContentFiles::ReadTemplate(text, label); break;
       case ContentKind::Scene: ContentFiles::ReadScene(text, label); break;
       case ContentKind::PhysicMaterial: PhysicMaterialFiles::Read(text, label, file.stem().string()); break;
+      case ContentKind::Material: MaterialFiles::Read(text, label, file.stem().string()); break;
     }
   } catch (const ContentError& e) {
     return e;

@@ -8,9 +8,9 @@
 
 namespace gorvak {
 
-enum class ContentKind { Template, Scene, PhysicMaterial };
+enum class ContentKind { Template, Scene, PhysicMaterial, Material };
 
-// The mistake in a template, scene or physic material file's text, or none; nothing is kept.
+// The mistake in a template, scene, physic material or material file's text, or none; nothing is kept.
 // The templates its instances name are looked up in the assets folder the
 // file lies in (the nearest folder named "assets" above it), or in the
 // game's assets folder when it lies in none, so a modder can check a copy

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/ComponentFields.h"
 #include "platform/physics/BoxCollider.h"
@@ -24,6 +25,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Primitives.h"
 #include "platform/resources/ContentError.h"
+#include "platform/resources/MaterialFiles.h"
 #include "platform/resources/PhysicMaterialFiles.h"
 #include "platform/resources/ResourceStore.h"
 
@@ -149,6 +151,36 @@ PhysicMaterial PhysicMaterialAt(const std::string& path) {
   return *material;
 }
 
+// A surface look by resource path ("Materials/Vehicles/TankTrack_Material").
+MaterialPtr MaterialAt(const std::string& path) {
+  if (const std::string problem = ResourceStore::CheckPath(path); !problem.empty()) {
+    throw FieldError("refused " + problem + ": \"" + path + "\"");
+  }
+  MaterialPtr material;
+  try {
+    material = MaterialFiles::Load(path);
+  } catch (const ContentError& e) {
+    throw FieldError("the material " + path + " is broken: " + e.what());
+  }
+  if (!material) throw FieldError("no material at \"" + path + "\"");
+  return material;
+}
+
+// A sound clip by resource path ("Audio/SFX/Vehicles/Engine_SFX").
+AudioClipPtr ClipAt(const std::string& path) {
+  if (const std::string problem = ResourceStore::CheckPath(path); !problem.empty()) {
+    throw FieldError("refused " + problem + ": \"" + path + "\"");
+  }
+  AudioClipPtr clip;
+  try {
+    clip = AudioClips::Load(path);
+  } catch (const std::exception& e) {
+    throw FieldError(std::string("the sound recipes are broken: ") + e.what());
+  }
+  if (!clip) throw FieldError("no sound clip at \"" + path + "\"");
+  return clip;
+}
+
 float NonNegative(const FieldValue& value) {
   if (value.AsFloat() < 0.0f) throw FieldError("must not be below 0");
   return value.AsFloat();
@@ -163,6 +195,8 @@ void RegisterRenderFields() {
   FieldTable<SurfaceRenderer>("Renderer")
       .Add("color", ValueKind::Colour,
            [](SurfaceRenderer& r, const FieldValue& v) { r.SetSharedMaterial(MaterialOfColour(v.AsColour())); })
+      .Add("material", ValueKind::String,
+           [](SurfaceRenderer& r, const FieldValue& v) { r.SetSharedMaterial(MaterialAt(v.AsString())); })
       .Add("castShadows", &SurfaceRenderer::castShadows)
       .Add("receiveShadows", &SurfaceRenderer::receiveShadows);
   FieldTable<MeshRenderer>("MeshRenderer").Inherit("Renderer");
@@ -256,6 +290,7 @@ void RegisterPhysicsFields() {
 
 void RegisterAudioFields() {
   FieldTable<AudioSource>("AudioSource")
+      .Add("clip", ValueKind::String, [](AudioSource& a, const FieldValue& v) { a.clip = ClipAt(v.AsString()); })
       .Add("volume", &AudioSource::volume)
       .Add("pitch", &AudioSource::pitch)
       .Add("mute", &AudioSource::mute)
