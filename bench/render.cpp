@@ -1,6 +1,7 @@
 // Frame cost of a city under the software OpenGL renderer at 1280x720:
 // 2,000 static boxes (buildings, props), 100 moving objects (cars, people),
-// a sun with shadows, fog and a smoke column, at each quality level.
+// a sun with shadows, fog and a smoke column, at each quality level (the
+// web builds' levels too).
 // Reports the frame time and, per frame, draw calls and triangles.
 //
 // Set GORVAK_BENCH_SHOT to a file name to also save a picture of the scene.
@@ -144,7 +145,7 @@ void BM_CityFrame(benchmark::State& state) {
 }
 
 BENCHMARK(BM_CityFrame)
-    ->DenseRange(0, 2)
+    ->DenseRange(0, 5)
     ->ArgName("quality")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()

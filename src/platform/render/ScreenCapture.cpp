@@ -19,7 +19,7 @@ ScreenCapture::ScreenCapture(Engine& engine) : engine_(engine) {
   if (!window) return;
   window->AddEventHandler([this](const SDL_Event& event) {
     if (event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_F12 && !event.key.repeat) {
-      picturesShotAsked_ = true;
+      SaveNextFrameToPictures();
     }
   });
 }

@@ -27,6 +27,9 @@ class ScreenCapture final : public EngineSystem {
   // Empty after a screenshot was written; the reason when it failed.
   const std::string& screenshotError() const { return screenshotError_; }
 
+  // What F12 does: the next frame drawn goes to the pictures directory.
+  void SaveNextFrameToPictures() { picturesShotAsked_ = true; }
+
   // Keeps a copy of each drawn frame from now on.
   void SetKeepFrames(bool keep) { keepFrames_ = keep; }
   const Image& lastFrame() const { return lastFrame_; }

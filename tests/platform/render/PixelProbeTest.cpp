@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "platform/render/ParticleSystem.h"
@@ -254,6 +255,29 @@ TEST_F(PixelProbeTest, AScreenshotIsWrittenAsAPictureOfTheFrame) {
   EXPECT_EQ(picture.width, kWidth);
   EXPECT_EQ(picture.height, kHeight);
   EXPECT_TRUE(Near(picture.At(3, 3), Color(0, 1, 0, 1)));
+}
+
+TEST_F(PixelProbeTest, ThePictureKeyWritesTheNextFrameToThePicturesDirectory) {
+  MakeCamera({0, 0, 0}, {0, 0, 1})->backgroundColor = Color(1, 0, 1, 1);
+  const std::filesystem::path pictures = std::filesystem::temp_directory_path() / "gorvak-pictures-key";
+  std::filesystem::remove_all(pictures);
+  const char* before = std::getenv("XDG_PICTURES_DIR");
+  const std::string kept = before ? before : "";
+  setenv("XDG_PICTURES_DIR", pictures.c_str(), 1);
+  capture_->SaveNextFrameToPictures();
+  Frame();
+  Frame();
+  if (before) {
+    setenv("XDG_PICTURES_DIR", kept.c_str(), 1);
+  } else {
+    unsetenv("XDG_PICTURES_DIR");
+  }
+  std::vector<std::filesystem::path> written;
+  for (const auto& entry : std::filesystem::directory_iterator(pictures / "Gorvak")) written.push_back(entry.path());
+  ASSERT_EQ(written.size(), 1u) << "one picture for one key press";
+  EXPECT_EQ(written.front().extension(), ".png");
+  EXPECT_TRUE(Near(LoadImageFile(written.front().string()).At(5, 5), Color(1, 0, 1, 1)));
+  std::filesystem::remove_all(pictures);
 }
 
 }  // namespace
