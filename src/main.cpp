@@ -16,6 +16,7 @@
 #include "platform/render/ScreenCapture.h"
 #include "platform/resources/ContentFiles.h"
 #include "platform/resources/SceneViewer.h"
+#include "platform/storage/PersistentStore.h"
 
 using namespace gorvak;
 
@@ -29,6 +30,8 @@ int Play(const CommandLine& options) {
   }
   if (!options.assetsDir.empty()) Paths::SetAssetsDir(options.assetsDir);
   if (!Log::OpenFile(Paths::LogFile())) Log::Warning("[Main] Cannot write the log file " + Paths::LogFile());
+  // After the log, so a store file that has to be moved aside is reported there.
+  PersistentStore::OpenDefault();
 
   EngineSettings settings;
   settings.headless = options.headless;
