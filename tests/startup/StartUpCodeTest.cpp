@@ -7,6 +7,7 @@
 #include "StartUpFixture.h"
 #include "data/DicEntry.h"
 #include "data/UserData.h"
+#include "platform/resources/ContentFiles.h"
 
 namespace gorvak::test {
 namespace {
@@ -179,6 +180,21 @@ TEST_F(StartUpCodeTest, WhenLoadingIsNotInTheBuildStartUpLogsAndStays) {
   Run(2);
   EXPECT_TRUE(log.Contains(LogLevel::Error, "[GameData] The scene Loading cannot be loaded"));
   EXPECT_EQ(SceneManager::ActiveSceneName(), "Loading");
+}
+
+TEST_F(StartUpCodeTest, TheShippedScenesStartTheGameWithTheShippedTexts) {
+  Paths::SetAssetsDir(shippedAssets_);
+  ContentFiles::InstallTemplateLoader();
+  ContentFiles::RegisterSceneFiles();
+  LogCapture log;
+  StartGame();
+  Run(3);
+  EXPECT_EQ(log.Count(LogLevel::Error), 0);
+  EXPECT_EQ(SceneManager::ActiveSceneName(), "Loading");
+  EXPECT_EQ(CountNamed("StartUp"), 1u);
+  EXPECT_EQ(CountNamed("Loader"), 1u);
+  EXPECT_TRUE(Data::Shared->Contains("Missions"));
+  EXPECT_EQ(Data::quality, "Simple");
 }
 
 TEST_F(StartUpCodeTest, StartGameLoadsStartUpFirst) {
