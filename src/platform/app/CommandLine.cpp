@@ -127,6 +127,9 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
       return result;
     }
   }
+  if (!result.options.viewFigure.empty() && !result.options.viewScene.empty()) {
+    result.error = "--view-figure and --view-scene each show a scene of their own: choose one";
+  }
   if (!result.options.screenshot.empty() && result.options.headless) {
     result.error = "--screenshot draws pictures and cannot run --headless";
   }

@@ -35,6 +35,15 @@ TEST(CommandLineTest, RejectsWhatItCannotUse) {
   }
 }
 
+TEST(CommandLineTest, ViewSceneTakesOneSceneName) {
+  const CommandLineResult r = ParseCommandLine({"--view-scene", "Game"});
+  ASSERT_EQ(r.error, "");
+  EXPECT_EQ(r.options.viewScene, "Game");
+  EXPECT_EQ(ParseCommandLine({"--view-scene="}).error, "bad value for --view-scene: ");
+  EXPECT_EQ(ParseCommandLine({"--view-scene", "Game", "--view-figure", "Gorvak"}).error,
+            "--view-figure and --view-scene each show a scene of their own: choose one");
+}
+
 TEST(CommandLineTest, SecondsAcceptAFraction) {
   const CommandLineResult r = ParseCommandLine({"--seconds", "2.5"});
   ASSERT_EQ(r.error, "");
