@@ -21,6 +21,14 @@ struct ObjectSetting {
   void (*apply)(GameObject&, const FieldValue&);
 };
 
+// Paths of names find objects ("Mission/Mission1/Units"), so a name may
+// not hold the separator.
+const std::string& CheckedName(const std::string& name) {
+  if (name.empty()) throw FieldError("an object needs a name");
+  if (name.find('/') != std::string::npos) throw FieldError("a name cannot hold '/' (it separates the names of a path)");
+  return name;
+}
+
 int LayerFromText(const std::string& text) {
   const int named = Layers::NameToLayer(text);
   if (named >= 0) return named;
@@ -37,7 +45,7 @@ int LayerFromText(const std::string& text) {
 }
 
 const ObjectSetting kSettings[] = {
-    {"name", ValueKind::String, [](GameObject& o, const FieldValue& v) { o.SetName(v.AsString()); }},
+    {"name", ValueKind::String, [](GameObject& o, const FieldValue& v) { o.SetName(CheckedName(v.AsString())); }},
     {"layer", ValueKind::String, [](GameObject& o, const FieldValue& v) { o.SetLayer(LayerFromText(v.AsString())); }},
     {"active", ValueKind::Bool, [](GameObject& o, const FieldValue& v) { o.SetActive(v.AsBool()); }},
     {"position", ValueKind::Vector3,
@@ -140,6 +148,11 @@ void ObjectFileReader::Expect(TokenKind kind, const std::string& what) {
 std::unique_ptr<GameObject> ObjectFileReader::ReadObject() {
   Next();  // "object"
   const Token& name = ExpectName("expected the object's name after object");
+  try {
+    CheckedName(name.text);
+  } catch (const FieldError& e) {
+    Fail(name, e.what());
+  }
   std::unique_ptr<GameObject> object = GameObject::CreateDetached(name.text);
   const Token& opening = Peek();
   Expect(TokenKind::OpenBrace, "'{' after the object's name");
