@@ -6,20 +6,17 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
+#include "platform/resources/ContentError.h"
+#include "platform/resources/PhysicMaterialFiles.h"
 #include "platform/resources/ResourceStore.h"
 
 namespace gorvak {
 
 namespace {
 
-struct Registered {
-  std::map<std::string, MaterialPtr, std::less<>> materials;
-  std::map<std::string, PhysicMaterial, std::less<>> physicMaterials;
-};
-
-Registered& TheRegistered() {
-  static Registered registered;
-  return registered;
+std::map<std::string, MaterialPtr, std::less<>>& TheMaterials() {
+  static std::map<std::string, MaterialPtr, std::less<>> materials;
+  return materials;
 }
 
 std::string Prefixed(std::string_view aPrefix, std::string_view aPath) {
@@ -46,7 +43,7 @@ GameObject* Loader::LoadGameObject(std::string_view aPathGameObjectName) {
 }
 
 MaterialPtr Loader::LoadMaterial(std::string_view aPathMaterialName) {
-  const auto& materials = TheRegistered().materials;
+  const auto& materials = TheMaterials();
   const auto found = materials.find(Prefixed(kMaterials, aPathMaterialName));
   return found == materials.end() ? nullptr : found->second;
 }
@@ -56,23 +53,18 @@ AudioClipPtr Loader::LoadAudio(std::string_view anAudioSourceName) {
 }
 
 std::optional<PhysicMaterial> Loader::LoadPhysicMaterial(std::string_view aPathPhysicMaterialName) {
-  const auto& materials = TheRegistered().physicMaterials;
-  const auto found = materials.find(Prefixed(kPhysicMaterials, aPathPhysicMaterialName));
-  if (found == materials.end()) return std::nullopt;
-  return found->second;
+  try {
+    return PhysicMaterialFiles::Load(Prefixed(kPhysicMaterials, aPathPhysicMaterialName));
+  } catch (const ContentError& error) {
+    Log::Error(std::string("[Loader] LoadPhysicMaterial: ") + error.what());
+    return std::nullopt;
+  }
 }
 
 void Loader::RegisterMaterial(std::string aResourcePath, MaterialPtr aMaterial) {
-  TheRegistered().materials[std::move(aResourcePath)] = std::move(aMaterial);
+  TheMaterials()[std::move(aResourcePath)] = std::move(aMaterial);
 }
 
-void Loader::RegisterPhysicMaterial(std::string aResourcePath, const PhysicMaterial& aMaterial) {
-  TheRegistered().physicMaterials[std::move(aResourcePath)] = aMaterial;
-}
-
-void Loader::ClearRegistered() {
-  TheRegistered().materials.clear();
-  TheRegistered().physicMaterials.clear();
-}
+void Loader::ClearRegistered() { TheMaterials().clear(); }
 
 }  // namespace gorvak

@@ -34,12 +34,13 @@ class Loader {
   static AudioClipPtr LoadAudio(std::string_view anAudioSourceName);
   static std::optional<PhysicMaterial> LoadPhysicMaterial(std::string_view aPathPhysicMaterialName);
 
-  // Materials and surface materials are made in code (there are no files
-  // for them): each is registered under its whole resource path
+  // Materials are made in code (there are no material files): each is
+  // registered under its whole resource path
   // ("Materials/Vehicles/TankTrack_Material") and answers it from then on.
+  // Surface materials are files (PhysicMaterialFiles); a broken one loads as
+  // none, with its file and line logged.
   static void RegisterMaterial(std::string aResourcePath, MaterialPtr aMaterial);
-  static void RegisterPhysicMaterial(std::string aResourcePath, const PhysicMaterial& aMaterial);
-  // Forgets every registered material and surface material.
+  // Forgets every registered material.
   static void ClearRegistered();
 
   // The last segment of a path split at "/".

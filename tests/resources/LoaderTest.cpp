@@ -40,15 +40,14 @@ TEST_F(LoaderTest, AMissingTemplateGivesNoneAndCreatesNothing) {
 TEST_F(LoaderTest, EachKindIsFoundOnlyUnderItsOwnFolder) {
   auto tracks = std::make_shared<Material>("TankTrack_Material");
   Loader::RegisterMaterial("Materials/Vehicles/TankTrack_Material", tracks);
-  PhysicMaterial ice;
-  ice.name = "Ice";
-  ice.dynamicFriction = 0.05f;
-  Loader::RegisterPhysicMaterial("PhysicMaterials/Ice", ice);
   EXPECT_EQ(Loader::LoadMaterial("Vehicles/TankTrack_Material"), tracks);
-  EXPECT_EQ(Loader::LoadMaterial("Ice"), nullptr);
-  ASSERT_TRUE(Loader::LoadPhysicMaterial("Ice").has_value());
-  EXPECT_FLOAT_EQ(Loader::LoadPhysicMaterial("Ice")->dynamicFriction, 0.05f);
+  EXPECT_EQ(Loader::LoadMaterial("Concrete"), nullptr);
+  // The shipped surface material file PhysicMaterials/Concrete.
+  const auto concrete = Loader::LoadPhysicMaterial("Concrete");
+  ASSERT_TRUE(concrete.has_value());
+  EXPECT_FLOAT_EQ(concrete->dynamicFriction, 0.7f);
   EXPECT_FALSE(Loader::LoadPhysicMaterial("Vehicles/TankTrack_Material").has_value());
+  EXPECT_FALSE(Loader::LoadPhysicMaterial("../Concrete").has_value());
   Loader::ClearRegistered();
   EXPECT_EQ(Loader::LoadMaterial("Vehicles/TankTrack_Material"), nullptr);
 }
