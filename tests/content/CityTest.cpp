@@ -154,7 +154,7 @@ TEST_F(CityTest, SurfacesHaveTheirPhysicMaterials) {
   EXPECT_EQ(surfaceBelow(park->transform().position() + glm::vec3(6, 0, 6)), "Grass");
 }
 
-TEST_F(CityTest, TheCityIsWalledIn) {
+TEST_F(CityTest, TheCityIsWalledInAndLandLiesBeyond) {
   StartEngine(false);
   LoadScene("Game");
   // From the middle outwards along both axes, a wall stops a body before the
@@ -166,6 +166,11 @@ TEST_F(CityTest, TheCityIsWalledIn) {
     RaycastHit ground;
     EXPECT_TRUE(Physics::Raycast(wall.point - direction * 0.5f + glm::vec3(0, 1, 0), {0, -1, 0}, ground, 5.0f))
         << "ground reaches the wall";
+    // Whatever flies over the wall still comes down on land.
+    for (const float beyond : {5.0f, 200.0f, 900.0f}) {
+      const glm::vec3 above = wall.point + direction * beyond + glm::vec3(0, 20, 0);
+      EXPECT_TRUE(Physics::Raycast(above, {0, -1, 0}, ground, 30.0f)) << beyond << " m beyond the wall";
+    }
   }
 }
 

@@ -80,6 +80,9 @@ constexpr const char* kTree = "Prefabs/City/Tree_Prefab";
 constexpr const char* kBench = "Prefabs/City/Bench_Prefab";
 constexpr const char* kKiosk = "Prefabs/City/Kiosk_Prefab";
 constexpr const char* kBin = "Prefabs/City/Bin_Prefab";
+constexpr const char* kTrafficLight = "Prefabs/City/TrafficLight_Prefab";
+constexpr const char* kHydrant = "Prefabs/City/Hydrant_Prefab";
+constexpr const char* kFields = "#8a9a62";
 
 // How far above the ground each prop template has its origin (the middle of
 // its main part); the templates in assets/Prefabs/City say the same.
@@ -87,7 +90,8 @@ struct PropTemplate {
   const char* path;
   float originHeight;
 };
-const PropTemplate kProps[] = {{kLamp, 3.0f}, {kTree, 1.5f}, {kBench, 0.225f}, {kKiosk, 1.3f}, {kBin, 0.45f}};
+const PropTemplate kProps[] = {{kLamp, 3.0f},    {kTree, 1.5f},         {kBench, 0.225f}, {kKiosk, 1.3f},
+                               {kBin, 0.45f},    {kTrafficLight, 2.5f}, {kHydrant, 0.4f}};
 
 float OriginHeight(const char* path) {
   for (const PropTemplate& p : kProps) {
@@ -128,6 +132,11 @@ class Planner {
     const float half = size_.halfExtent();
     Street(kBox, "Street_Ground", {0, -0.5f, 0}, {2 * half, 1, 2 * half}, kAsphalt);
     plan_.street.back().surface = kAsphaltSurface;
+    // Below the city's ground and reaching far beyond the walls: whoever
+    // flies over them still lands on something.
+    const float land = 2 * (half + size_.outskirts);
+    Street(kBox, "Street_Outskirts", {0, -0.55f, 0}, {land, 1, land}, kFields);
+    plan_.street.back().surface = kGrassSurface;
     const float h = size_.wallHeight;
     Street(kBox, "Street_WallNorth", {0, h / 2, half + 0.5f}, {2 * half + 2, h, 1}, kWall);
     Street(kBox, "Street_WallSouth", {0, h / 2, -half - 0.5f}, {2 * half + 2, h, 1}, kWall);
@@ -154,12 +163,24 @@ class Planner {
     }
   }
 
+  // Traffic lights on two corners of the busy crossings in the middle.
+  void AddTrafficLights(int i, int j, float w) {
+    const glm::vec3 centre(size_.roadCentre(i), Top() + OriginHeight(kTrafficLight), size_.roadCentre(j));
+    const float nearEdge = w / 2 + 0.8f;
+    const float along = w / 2 + 3.5f;
+    plan_.street.push_back(Piece{kTrafficLight, "TrafficLight_" + Cell(i, j) + "_0",
+                                 centre + glm::vec3(nearEdge, 0, along), glm::vec3(1), 180.0f, ""});
+    plan_.street.push_back(Piece{kTrafficLight, "TrafficLight_" + Cell(i, j) + "_1",
+                                 centre + glm::vec3(-nearEdge, 0, -along), glm::vec3(1), 0.0f, ""});
+  }
+
   // Stop lines on every side of a crossing; zebra stripes in the middle of
   // the city, where the most people walk.
   void AddCrossing(int i, int j, float w, float y) {
     const glm::vec3 centre(size_.roadCentre(i), y, size_.roadCentre(j));
     const float edge = w / 2 + 1.5f;
     const bool zebra = IsCentral(i) && IsCentral(j);
+    if (zebra) AddTrafficLights(i, j, w);
     const std::array<glm::vec2, 4> sides = {glm::vec2(1, 0), glm::vec2(-1, 0), glm::vec2(0, 1), glm::vec2(0, -1)};
     for (std::size_t s = 0; s < sides.size(); ++s) {
       const glm::vec2 d = sides[s];
@@ -186,6 +207,10 @@ class Planner {
     Street(kBox, "Street_Pavement_" + Cell(column, row), centre + glm::vec3(0, kerb / 2, 0),
            {size_.blockSize, kerb, size_.blockSize}, use == BlockUse::Plaza ? kPlaza : kPavement);
     AddCornerLamps(column, row, centre);
+    const float kerbSide = size_.blockSize / 2 - 0.6f;
+    plan_.street.push_back(Piece{kHydrant, "Hydrant_" + Cell(column, row),
+                                 centre + glm::vec3(dice_.Between(-12, 12), Top() + OriginHeight(kHydrant), -kerbSide),
+                                 glm::vec3(1), 0.0f, ""});
     const District district = DistrictOf(size_, column, row);
     switch (use) {
       case BlockUse::Park: AddPark(column, row, centre); break;

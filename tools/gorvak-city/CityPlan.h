@@ -26,6 +26,7 @@ struct CitySize {
   float kerbHeight = 0.2f;
   float margin = 24.0f;         // ground beyond the outer roads
   float wallHeight = 5.0f;
+  float outskirts = 1000.0f;    // open land beyond the walls, for whatever flies over them
   std::uint32_t seed = 9;
 
   float roadWidth() const { return laneWidth * static_cast<float>(lanes); }
