@@ -1,23 +1,17 @@
 #include "resources/Loader.h"
 
-#include <map>
-
 #include "platform/audio/AudioClips.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/resources/ContentError.h"
+#include "platform/resources/MaterialFiles.h"
 #include "platform/resources/PhysicMaterialFiles.h"
 #include "platform/resources/ResourceStore.h"
 
 namespace gorvak {
 
 namespace {
-
-std::map<std::string, MaterialPtr, std::less<>>& TheMaterials() {
-  static std::map<std::string, MaterialPtr, std::less<>> materials;
-  return materials;
-}
 
 std::string Prefixed(std::string_view aPrefix, std::string_view aPath) {
   return std::string(aPrefix) + std::string(aPath);
@@ -43,9 +37,12 @@ GameObject* Loader::LoadGameObject(std::string_view aPathGameObjectName) {
 }
 
 MaterialPtr Loader::LoadMaterial(std::string_view aPathMaterialName) {
-  const auto& materials = TheMaterials();
-  const auto found = materials.find(Prefixed(kMaterials, aPathMaterialName));
-  return found == materials.end() ? nullptr : found->second;
+  try {
+    return MaterialFiles::Load(Prefixed(kMaterials, aPathMaterialName));
+  } catch (const ContentError& error) {
+    Log::Error(std::string("[Loader] LoadMaterial: ") + error.what());
+    return nullptr;
+  }
 }
 
 AudioClipPtr Loader::LoadAudio(std::string_view anAudioSourceName) {
@@ -60,11 +57,5 @@ std::optional<PhysicMaterial> Loader::LoadPhysicMaterial(std::string_view aPathP
     return std::nullopt;
   }
 }
-
-void Loader::RegisterMaterial(std::string aResourcePath, MaterialPtr aMaterial) {
-  TheMaterials()[std::move(aResourcePath)] = std::move(aMaterial);
-}
-
-void Loader::ClearRegistered() { TheMaterials().clear(); }
 
 }  // namespace gorvak

@@ -28,20 +28,13 @@ class Loader {
   // A copy of the template at "Prefabs/" + the path, placed in the current
   // world and named after the last segment of the path
   // ("Effects/Ricochet_Prefab" gives Ricochet_Prefab); none, creating
-  // nothing, when there is no such template.
+  // nothing, when there is no such template. Materials and surface
+  // materials are files (MaterialFiles, PhysicMaterialFiles); a broken one
+  // loads as none, with its file and line logged.
   static GameObject* LoadGameObject(std::string_view aPathGameObjectName);
   static MaterialPtr LoadMaterial(std::string_view aPathMaterialName);
   static AudioClipPtr LoadAudio(std::string_view anAudioSourceName);
   static std::optional<PhysicMaterial> LoadPhysicMaterial(std::string_view aPathPhysicMaterialName);
-
-  // Materials are made in code (there are no material files): each is
-  // registered under its whole resource path
-  // ("Materials/Vehicles/TankTrack_Material") and answers it from then on.
-  // Surface materials are files (PhysicMaterialFiles); a broken one loads as
-  // none, with its file and line logged.
-  static void RegisterMaterial(std::string aResourcePath, MaterialPtr aMaterial);
-  // Forgets every registered material.
-  static void ClearRegistered();
 
   // The last segment of a path split at "/".
   static std::string LastSegment(std::string_view aPath);

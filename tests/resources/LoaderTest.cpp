@@ -1,6 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <random>
+
 #include "PoolFixture.h"
+#include "platform/app/Paths.h"
+#include "platform/core/Log.h"
+#include "platform/resources/MaterialFiles.h"
+#include "platform/resources/PhysicMaterialFiles.h"
 #include "platform/audio/AudioClips.h"
 #include "resources/AutoDestruct.h"
 #include "resources/Loader.h"
@@ -37,19 +45,56 @@ TEST_F(LoaderTest, AMissingTemplateGivesNoneAndCreatesNothing) {
   EXPECT_EQ(world().ObjectCount(), before);
 }
 
-TEST_F(LoaderTest, EachKindIsFoundOnlyUnderItsOwnFolder) {
-  auto tracks = std::make_shared<Material>("TankTrack_Material");
-  Loader::RegisterMaterial("Materials/Vehicles/TankTrack_Material", tracks);
-  EXPECT_EQ(Loader::LoadMaterial("Vehicles/TankTrack_Material"), tracks);
-  EXPECT_EQ(Loader::LoadMaterial("Concrete"), nullptr);
-  // The shipped surface material file PhysicMaterials/Concrete.
-  const auto concrete = Loader::LoadPhysicMaterial("Concrete");
-  ASSERT_TRUE(concrete.has_value());
-  EXPECT_FLOAT_EQ(concrete->dynamicFriction, 0.7f);
+// An assets folder of the test's own with one material, one surface
+// material and one broken material.
+class MaterialLoaderTest : public PoolFixture {
+ protected:
+  void SetUp() override {
+    PoolFixture::SetUp();
+    shipped_ = Paths::AssetsDir();
+    std::random_device seed;
+    assets_ = std::filesystem::path(testing::TempDir()) / ("gorvak_loader_" + std::to_string(seed()));
+    Write("Materials/Vehicles/TankTrack_Material.material", "color = #5a5a5a\nlit = false\n");
+    Write("Materials/Broken_Material.material", "color = #5a5a5a\nshine = 3\n");
+    Write("PhysicMaterials/Ice.physicmaterial", "dynamicFriction = 0.05\n");
+    Paths::SetAssetsDir(assets_.string());
+    MaterialFiles::ClearCache();
+    PhysicMaterialFiles::ClearCache();
+  }
+  void TearDown() override {
+    Paths::SetAssetsDir(shipped_);
+    MaterialFiles::ClearCache();
+    PhysicMaterialFiles::ClearCache();
+    std::error_code ignored;
+    std::filesystem::remove_all(assets_, ignored);
+    PoolFixture::TearDown();
+  }
+  void Write(const std::string& aPath, const std::string& aText) const {
+    std::filesystem::create_directories((assets_ / aPath).parent_path());
+    std::ofstream(assets_ / aPath) << aText;
+  }
+
+  std::string shipped_;
+  std::filesystem::path assets_;
+};
+
+TEST_F(MaterialLoaderTest, EachKindIsFoundOnlyUnderItsOwnFolder) {
+  const MaterialPtr tracks = Loader::LoadMaterial("Vehicles/TankTrack_Material");
+  ASSERT_NE(tracks, nullptr);
+  EXPECT_FALSE(tracks->lit);
+  EXPECT_EQ(Loader::LoadMaterial("Vehicles/TankTrack_Material"), tracks);  // shared
+  EXPECT_EQ(Loader::LoadMaterial("Ice"), nullptr);
+  const auto ice = Loader::LoadPhysicMaterial("Ice");
+  ASSERT_TRUE(ice.has_value());
+  EXPECT_FLOAT_EQ(ice->dynamicFriction, 0.05f);
   EXPECT_FALSE(Loader::LoadPhysicMaterial("Vehicles/TankTrack_Material").has_value());
-  EXPECT_FALSE(Loader::LoadPhysicMaterial("../Concrete").has_value());
-  Loader::ClearRegistered();
-  EXPECT_EQ(Loader::LoadMaterial("Vehicles/TankTrack_Material"), nullptr);
+  EXPECT_FALSE(Loader::LoadPhysicMaterial("../Ice").has_value());
+}
+
+TEST_F(MaterialLoaderTest, ABrokenMaterialLoadsAsNoneWithItsFileAndLine) {
+  LogCapture log;
+  EXPECT_EQ(Loader::LoadMaterial("Broken_Material"), nullptr);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Materials/Broken_Material.material:2:"));
 }
 
 TEST_F(LoaderTest, SoundsComeFromTheAudioFolder) {
