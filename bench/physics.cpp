@@ -18,7 +18,7 @@ namespace {
 
 using namespace gorvak;
 
-// The projectile mask of Part 4.6: layers 0, 10, 11, 13, 14 and 15.
+// The projectile mask: layers 0, 10, 11, 13, 14 and 15.
 constexpr std::uint32_t kProjectileMask = (1u << 0) | (1u << 10) | (1u << 11) | (1u << 13) | (1u << 14) | (1u << 15);
 
 void BuildGround(World& world) {

@@ -20,4 +20,4 @@ fi
 
 echo "== unit tests"
 export SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null
-ctest --test-dir "$build_dir" --output-on-failure -j "${GORVAK_JOBS:-$(nproc)}"
+ctest --test-dir "$build_dir" --output-on-failure --timeout 300 -j "${GORVAK_JOBS:-$(nproc)}"

@@ -7,22 +7,29 @@ namespace {
 // by name.
 template <class Fields>
 void ListFields(Fields& fields) {
-  fields.Add(GORVAK_FIELD(CameraData, allowInput));
-  fields.Add(GORVAK_FIELD(CameraData, id));
-  fields.Add(GORVAK_FIELD(CameraData, state));
-  fields.Add(GORVAK_FIELD(CameraData, settings));
-  fields.Add(GORVAK_FIELD(CameraData, useUnscaledDeltaTime));
-  fields.Add(GORVAK_FIELD(CameraData, deltaTime));
-  fields.Add(GORVAK_FIELD(CameraData, lastframe));
-  fields.Add(GORVAK_FIELD(CameraData, currentframe));
-  fields.Add(GORVAK_FIELD(CameraData, myDelta));
-  fields.Add(GORVAK_FIELD(CameraData, shake));
-  fields.Add(GORVAK_FIELD(CameraData, shakeIntensity));
+  fields.Add("allowInput", &CameraData::allowInput);
+  fields.Add("id", &CameraData::id);
+  fields.Add("state", &CameraData::state);
+  fields.Add("settings", &CameraData::settings);
+  fields.Add("useUnscaledDeltaTime", &CameraData::useUnscaledDeltaTime);
+  fields.Add("deltaTime", &CameraData::deltaTime);
+  fields.Add("lastframe", &CameraData::lastframe);
+  fields.Add("currentframe", &CameraData::currentframe);
+  fields.Add("myDelta", &CameraData::myDelta);
+  fields.Add("shake", &CameraData::shake);
+  fields.Add("shakeIntensity", &CameraData::shakeIntensity);
 }
 
 }  // namespace
 
-GORVAK_DATA_FIELDS(CameraData) { ListFields(fields); }
+const RecordFields<CameraData>& CameraData::DataFields() {
+  static const RecordFields<CameraData> table = [] {
+    RecordFields<CameraData> fields;
+   ListFields(fields); 
+    return fields;
+  }();
+  return table;
+}
 
 const CameraFieldTable<CameraData>& CameraData::ValueFields() {
   static const CameraFieldTable<CameraData> table = [] {

@@ -25,7 +25,7 @@ struct CameraData {
   bool shake = true;
   float shakeIntensity = 0.0f;  // degrees; anybody may raise it, the camera decays it
 
-  GORVAK_DATA_RECORD(CameraData)
+  static const RecordFields<CameraData>& DataFields();
   static const CameraFieldTable<CameraData>& ValueFields();
 };
 

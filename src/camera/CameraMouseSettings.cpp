@@ -2,15 +2,20 @@
 
 namespace gorvak {
 
-GORVAK_DATA_FIELDS(CameraMouseSettings) {
-  fields.Add(GORVAK_FIELD(CameraMouseSettings, invertMouse));
-  fields.Add(GORVAK_FIELD(CameraMouseSettings, mouseLookX));
-  fields.Add(GORVAK_FIELD(CameraMouseSettings, mouseLookY));
-  fields.Add(GORVAK_FIELD(CameraMouseSettings, mouseLookYLimit));
-  fields.Add(GORVAK_FIELD(CameraMouseSettings, mouseSensitivity));
-  fields.Add(GORVAK_FIELD(CameraMouseSettings, x));
-  fields.Add(GORVAK_FIELD(CameraMouseSettings, y));
-  fields.Add(GORVAK_FIELD(CameraMouseSettings, storedY));
+const RecordFields<CameraMouseSettings>& CameraMouseSettings::DataFields() {
+  static const RecordFields<CameraMouseSettings> table = [] {
+    RecordFields<CameraMouseSettings> fields;
+    fields.Add("invertMouse", &CameraMouseSettings::invertMouse);
+    fields.Add("mouseLookX", &CameraMouseSettings::mouseLookX);
+    fields.Add("mouseLookY", &CameraMouseSettings::mouseLookY);
+    fields.Add("mouseLookYLimit", &CameraMouseSettings::mouseLookYLimit);
+    fields.Add("mouseSensitivity", &CameraMouseSettings::mouseSensitivity);
+    fields.Add("x", &CameraMouseSettings::x);
+    fields.Add("y", &CameraMouseSettings::y);
+    fields.Add("storedY", &CameraMouseSettings::storedY);
+    return fields;
+  }();
+  return table;
 }
 
 }  // namespace gorvak

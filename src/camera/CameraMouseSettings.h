@@ -19,7 +19,7 @@ struct CameraMouseSettings {
   float y = 0.0f;        // vertical look angle, degrees (the hero bends its upper body by it)
   float storedY = 0.0f;  // y when the vertical input last rested
 
-  GORVAK_DATA_RECORD(CameraMouseSettings)
+  static const RecordFields<CameraMouseSettings>& DataFields();
 };
 
 }  // namespace gorvak

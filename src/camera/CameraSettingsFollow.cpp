@@ -7,35 +7,42 @@ namespace {
 // below by name.
 template <class Fields>
 void ListDataFields(Fields& fields) {
-  fields.Add(GORVAK_FIELD(CameraSettingsFollow, parentToTarget));
-  fields.Add(GORVAK_FIELD(CameraSettingsFollow, useTargetUp));
-  fields.Add(GORVAK_FIELD(CameraSettingsFollow, previousUp));
-  fields.Add(GORVAK_FIELD(CameraSettingsFollow, targetUpLerp));
-  fields.Add(GORVAK_FIELD(CameraSettingsFollow, targetName));
-  fields.Add(GORVAK_FIELD(CameraSettingsFollow, targetOffset));
-  fields.Add(GORVAK_FIELD(CameraSettingsFollow, lookAtOffset));
-  fields.Add(GORVAK_FIELD(CameraSettingsFollow, positionOffset));
-  fields.Add(GORVAK_FIELD(CameraSettingsFollow, lerpMultiplier));
-  fields.Add(GORVAK_FIELD(CameraSettingsFollow, lerp));
-  fields.Add(GORVAK_FIELD(CameraSettingsFollow, fov));
-  fields.Add(GORVAK_FIELD(CameraSettingsFollow, mouseSettings));
-  fields.Add(GORVAK_FIELD(CameraSettingsFollow, rayCasting));
+  fields.Add("parentToTarget", &CameraSettingsFollow::parentToTarget);
+  fields.Add("useTargetUp", &CameraSettingsFollow::useTargetUp);
+  fields.Add("previousUp", &CameraSettingsFollow::previousUp);
+  fields.Add("targetUpLerp", &CameraSettingsFollow::targetUpLerp);
+  fields.Add("targetName", &CameraSettingsFollow::targetName);
+  fields.Add("targetOffset", &CameraSettingsFollow::targetOffset);
+  fields.Add("lookAtOffset", &CameraSettingsFollow::lookAtOffset);
+  fields.Add("positionOffset", &CameraSettingsFollow::positionOffset);
+  fields.Add("lerpMultiplier", &CameraSettingsFollow::lerpMultiplier);
+  fields.Add("lerp", &CameraSettingsFollow::lerp);
+  fields.Add("fov", &CameraSettingsFollow::fov);
+  fields.Add("mouseSettings", &CameraSettingsFollow::mouseSettings);
+  fields.Add("rayCasting", &CameraSettingsFollow::rayCasting);
 }
 
 }  // namespace
 
-GORVAK_DATA_FIELDS(CameraSettingsFollow) { ListDataFields(fields); }
+const RecordFields<CameraSettingsFollow>& CameraSettingsFollow::DataFields() {
+  static const RecordFields<CameraSettingsFollow> table = [] {
+    RecordFields<CameraSettingsFollow> fields;
+   ListDataFields(fields); 
+    return fields;
+  }();
+  return table;
+}
 
 const CameraFieldTable<CameraSettingsFollow>& CameraSettingsFollow::ValueFields() {
   static const CameraFieldTable<CameraSettingsFollow> table = [] {
     CameraFieldTable<CameraSettingsFollow> fields;
     ListDataFields(fields);
-    fields.Add(GORVAK_FIELD(CameraSettingsFollow, target));
-    fields.Add(GORVAK_FIELD(CameraSettingsFollow, lookAt));
-    fields.Add(GORVAK_FIELD(CameraSettingsFollow, position));
-    fields.Add(GORVAK_FIELD(CameraSettingsFollow, cameraTarget));
-    fields.Add(GORVAK_FIELD(CameraSettingsFollow, cameraLookAt));
-    fields.Add(GORVAK_FIELD(CameraSettingsFollow, cameraPosition));
+    fields.Add("target", &CameraSettingsFollow::target);
+    fields.Add("lookAt", &CameraSettingsFollow::lookAt);
+    fields.Add("position", &CameraSettingsFollow::position);
+    fields.Add("cameraTarget", &CameraSettingsFollow::cameraTarget);
+    fields.Add("cameraLookAt", &CameraSettingsFollow::cameraLookAt);
+    fields.Add("cameraPosition", &CameraSettingsFollow::cameraPosition);
     return fields;
   }();
   return table;

@@ -47,7 +47,7 @@ struct CameraSettingsFollow {
   Handle<GameObject> cameraLookAt;    // "Camera" + id + "LookAt"
   Handle<GameObject> cameraPosition;  // "Camera" + id + "Position"
 
-  GORVAK_DATA_RECORD(CameraSettingsFollow)
+  static const RecordFields<CameraSettingsFollow>& DataFields();
   static const CameraFieldTable<CameraSettingsFollow>& ValueFields();
 };
 

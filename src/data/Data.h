@@ -10,10 +10,10 @@
 
 namespace gorvak {
 
-// The global settings (Part 1.2): the two process-wide data dictionaries and
+// The global settings: the two process-wide data dictionaries and
 // the typed mirror of the chosen globals entries. Game code reads and
 // changes the fields; the dictionary entries change only when the mirror is
-// copied out before a save (Part 1.4).
+// copied out before a save.
 class Data {
  public:
   Data() = delete;
@@ -58,7 +58,7 @@ class Data {
   // Every mirrored field into its existing entry, then GameData's.
   static void CopyFromDataToGlobals();
 
-  // Back to the defaults of Part 1.2 with no dictionaries (for tests).
+  // Back to the starting values with no dictionaries (for tests).
   static void ResetToDefaults();
 };
 

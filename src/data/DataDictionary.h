@@ -12,7 +12,7 @@ namespace gorvak {
 class DicEntry;
 using DicEntryPtr = std::shared_ptr<DicEntry>;
 
-// A data dictionary (Part 1.1): string keys to shared DicEntry values, kept in
+// A data dictionary: string keys to shared DicEntry values, kept in
 // insertion order. A key that is assigned again keeps its first place. Keys
 // are compared exactly. Small dictionaries (the usual record) are searched in
 // order; larger ones keep an open-addressing index beside the entries.

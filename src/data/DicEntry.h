@@ -10,7 +10,7 @@
 
 namespace gorvak {
 
-// The kinds of a DicEntry (Part 1.1). There is no value 0: an entry whose
+// The kinds of a DicEntry. There is no value 0: an entry whose
 // type is none of these counts as not initialised.
 enum class EntryType : int { BOOL = 1, INT = 2, FLOAT = 3, STRING = 4, DICT = 5, LIST = 6 };
 

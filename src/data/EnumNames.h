@@ -1,45 +1,33 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <vector>
 
 // Enumerations whose member names are data: values from 0 in the order
-// written, names as written. Declare with
+// written, names as written. Beside the enumeration stands its table of
+// names, found by argument lookup:
 //
-//   GORVAK_ENUM(TargetKind, Enemies, Vehicles, Buildings)      // namespace scope
-//   struct WeaponManager { GORVAK_NESTED_ENUM(WEAPONS, DesertEagle, Magnum); };
+//   enum class TargetKind { Enemies, Vehicles, Buildings };
+//   inline constexpr std::string_view kTargetKindNames[] = {"Enemies", "Vehicles", "Buildings"};
+//   constexpr std::span<const std::string_view> EnumNameTable(TargetKind) { return kTargetKindNames; }
 //
-// and read with EnumFromName<E>("Magnum"), EnumName(E::Magnum). Both macros
-// give an enum class and a GorvakEnumNames function found by argument
-// lookup.
-
-#define GORVAK_ENUM(Name, ...)        \
-  enum class Name { __VA_ARGS__ };    \
-  [[maybe_unused]] inline constexpr std::string_view GorvakEnumNames(Name) { return #__VA_ARGS__; }
-
-#define GORVAK_NESTED_ENUM(Name, ...) \
-  enum class Name { __VA_ARGS__ };    \
-  friend constexpr std::string_view GorvakEnumNames(Name) { return #__VA_ARGS__; }
+// (inside a class: a static constexpr table and a friend function). Read
+// with EnumFromName<E>("Vehicles") and EnumName(E::Vehicles).
 
 namespace gorvak {
 
-namespace detail {
-std::vector<std::string_view> SplitEnumNames(std::string_view names);
-}  // namespace detail
-
 template <class E>
 concept NamedEnum = std::is_enum_v<E> && requires(E e) {
-  { GorvakEnumNames(e) } -> std::convertible_to<std::string_view>;
+  { EnumNameTable(e) } -> std::convertible_to<std::span<const std::string_view>>;
 };
 
 // The member names in value order.
 template <NamedEnum E>
-const std::vector<std::string_view>& EnumNames() {
-  static const std::vector<std::string_view> names = detail::SplitEnumNames(GorvakEnumNames(E{}));
-  return names;
+std::span<const std::string_view> EnumNames() {
+  return EnumNameTable(E{});
 }
 
 // The member with exactly that name (case-sensitive), or none.

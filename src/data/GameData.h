@@ -11,7 +11,7 @@
 
 namespace gorvak {
 
-// The game state half of the mirror of the globals (Part 1.2).
+// The game state half of the mirror of the globals.
 class GameData {
  public:
   GameData() = delete;
@@ -61,7 +61,7 @@ class GameData {
   static void CopyFromGlobalsToGameData();
   static void CopyFromGameDataToGlobals();
 
-  // Back to the defaults of Part 1.2 (for tests).
+  // Back to the starting values (for tests).
   static void ResetToDefaults();
 };
 

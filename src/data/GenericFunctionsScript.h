@@ -18,7 +18,7 @@ class GameObject;
 class Transform;
 struct ComponentClass;
 
-// Record mapping, conversions and scene-tree finders (Part 1.5). All static
+// Record mapping, conversions and scene-tree finders. All static
 // and stateless.
 class GenericFunctionsScript {
  public:

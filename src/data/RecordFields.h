@@ -17,7 +17,7 @@
 
 namespace gorvak {
 
-// Record mapping (Part 1.5): a tuning record lists its public fields that
+// Record mapping: a tuning record lists its public fields that
 // data fills, by name, in declaration order, in a field table. The mapping
 // (GenericFunctionsScript::ParseDictionaryToClass) goes through the table:
 // inherited fields first, then the record's own, and for each whose name is
@@ -27,20 +27,24 @@ namespace gorvak {
 //   struct WeaponData : ItemData {
 //     float damage = 10.0f;
 //     glm::vec3 offset{0.0f};
-//     GORVAK_DATA_RECORD(WeaponData)
+//     static const RecordFields<WeaponData>& DataFields();
 //   };
 //   // in the .cpp:
-//   GORVAK_DATA_FIELDS(WeaponData) {
-//     fields.Inherit<ItemData>();
-//     fields.Add(GORVAK_FIELD(WeaponData, damage));
-//     fields.Add(GORVAK_FIELD(WeaponData, offset));
+//   const RecordFields<WeaponData>& WeaponData::DataFields() {
+//     static const RecordFields<WeaponData> table = [] {
+//       RecordFields<WeaponData> fields;
+//       fields.Inherit<ItemData>();
+//       fields.Add("damage", &WeaponData::damage);
+//       fields.Add("offset", &WeaponData::offset);
+//       return fields;
+//     }();
+//     return table;
 //   }
 //
 // A family whose records are filled through a pointer to the base class
-// (a VehicleData that is really a TankData) declares the base with
-// GORVAK_DATA_RECORD_VIRTUAL and each derived class with
-// GORVAK_DATA_RECORD_OVERRIDE, so the mapping uses the table of the object's
-// own class, as the Part's reflection does.
+// (a VehicleData that is really a TankData) gives the base a virtual
+// ParseDataFields that applies DataFields(), and overrides it in each
+// derived class, so the mapping uses the table of the object's own class.
 
 enum class FieldKind { Bool, String, Int, Float, StringList, Vector3, Vector2, Enum };
 
@@ -49,7 +53,7 @@ const char* FieldKindName(FieldKind kind);
 // The error of a vector list with too few elements.
 [[noreturn]] void ThrowIndexOutOfRange();
 
-// Conversions of the table of Part 1.5, with the getters' errors.
+// The conversions of record mapping, with the getters' errors.
 std::vector<std::string> StringListFromEntry(const DicEntry& entry);
 glm::vec3 Vector3FromEntry(const DicEntry& entry);
 glm::vec2 Vector2FromEntry(const DicEntry& entry);
@@ -157,35 +161,3 @@ class RecordFields {
 };
 
 }  // namespace gorvak
-
-// The name and member pointer of a field: fields.Add(GORVAK_FIELD(MissionData, mission)).
-#define GORVAK_FIELD(Class, member) #member, &Class::member
-
-// In the record's class: the field table.
-#define GORVAK_DATA_RECORD(Class) static const ::gorvak::RecordFields<Class>& DataFields();
-
-// In the base of a family filled through base pointers, and in each class
-// derived from it.
-#define GORVAK_DATA_RECORD_VIRTUAL(Class)                              \
-  static const ::gorvak::RecordFields<Class>& DataFields();            \
-  virtual void ParseDataFields(const ::gorvak::DataDictionary& aDictionary) { \
-    DataFields().Apply(*this, aDictionary);                            \
-  }
-#define GORVAK_DATA_RECORD_OVERRIDE(Class)                             \
-  static const ::gorvak::RecordFields<Class>& DataFields();            \
-  void ParseDataFields(const ::gorvak::DataDictionary& aDictionary) override { \
-    DataFields().Apply(*this, aDictionary);                            \
-  }
-
-// Defines the table in the .cpp; the body fills `fields`.
-#define GORVAK_DATA_FIELDS(Class)                                                    \
-  static void GorvakFillDataFields_##Class(::gorvak::RecordFields<Class>& fields);   \
-  const ::gorvak::RecordFields<Class>& Class::DataFields() {                         \
-    static const ::gorvak::RecordFields<Class> table = [] {                          \
-      ::gorvak::RecordFields<Class> fields;                                          \
-      GorvakFillDataFields_##Class(fields);                                          \
-      return fields;                                                                 \
-    }();                                                                             \
-    return table;                                                                    \
-  }                                                                                  \
-  static void GorvakFillDataFields_##Class(::gorvak::RecordFields<Class>& fields)

@@ -9,14 +9,14 @@
 
 namespace gorvak {
 
-// Reader and writer of the data text format (Part 1.1).
+// Reader and writer of the data text format.
 //
 // Errors: a text that breaks the format raises DataFormatError (a DataError)
-// with the Part's message and the line and column where reading stopped;
+// with its fixed message and the line and column where reading stopped;
 // entries stored before the error stay in the target. Writing errors raise
 // DataError.
 //
-// Beyond the Part (decided for issue 3): keys, set names and dictionary item
+// Stricter than a plain reading of the format, on purpose: keys, set names and dictionary item
 // keys also end at a line break, and a key with no value is an error naming
 // the line; a CR not followed by LF is an error on every line; FLOAT is a
 // strict decimal grammar ("inf", "nan", hexadecimal are STRING, "5." and ".5"

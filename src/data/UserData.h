@@ -6,10 +6,10 @@ namespace gorvak {
 
 class DicEntry;
 
-// The saved user data (Part 1.4): the save-listed entries of Data::Globals
+// The saved user data: the save-listed entries of Data::Globals
 // as one data text under the persistent store key "Save".
 //
-// Beyond the Part (decided for issue 3): a stored text that does not parse,
+// So that no progress is lost without a trace: a stored text that does not parse,
 // lacks "VersionNumber", or holds a save-list entry of another kind than the
 // globals text gives it is treated like a version mismatch; and whenever a
 // stored save that was not empty is reset, the rejected text is kept in a

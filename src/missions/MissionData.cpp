@@ -2,24 +2,29 @@
 
 namespace gorvak {
 
-GORVAK_DATA_FIELDS(MissionData) {
-  fields.Add(GORVAK_FIELD(MissionData, mission));
-  fields.Add(GORVAK_FIELD(MissionData, mainContentBuilt));
-  fields.Add(GORVAK_FIELD(MissionData, completed));
-  fields.Add(GORVAK_FIELD(MissionData, target));
-  fields.Add(GORVAK_FIELD(MissionData, targetAmount));
-  fields.Add(GORVAK_FIELD(MissionData, targetsLeft));
-  fields.Add(GORVAK_FIELD(MissionData, time));
-  fields.Add(GORVAK_FIELD(MissionData, targetTime));
-  fields.Add(GORVAK_FIELD(MissionData, totalTime));
-  fields.Add(GORVAK_FIELD(MissionData, score));
-  fields.Add(GORVAK_FIELD(MissionData, targetScore));
-  fields.Add(GORVAK_FIELD(MissionData, totalScore));
-  fields.Add(GORVAK_FIELD(MissionData, hiddenPackage));
-  fields.Add(GORVAK_FIELD(MissionData, spawnLocation));
-  fields.Add(GORVAK_FIELD(MissionData, enemySet));
-  fields.Add(GORVAK_FIELD(MissionData, rewards));
-  fields.Add(GORVAK_FIELD(MissionData, ambientStyle));
+const RecordFields<MissionData>& MissionData::DataFields() {
+  static const RecordFields<MissionData> table = [] {
+    RecordFields<MissionData> fields;
+    fields.Add("mission", &MissionData::mission);
+    fields.Add("mainContentBuilt", &MissionData::mainContentBuilt);
+    fields.Add("completed", &MissionData::completed);
+    fields.Add("target", &MissionData::target);
+    fields.Add("targetAmount", &MissionData::targetAmount);
+    fields.Add("targetsLeft", &MissionData::targetsLeft);
+    fields.Add("time", &MissionData::time);
+    fields.Add("targetTime", &MissionData::targetTime);
+    fields.Add("totalTime", &MissionData::totalTime);
+    fields.Add("score", &MissionData::score);
+    fields.Add("targetScore", &MissionData::targetScore);
+    fields.Add("totalScore", &MissionData::totalScore);
+    fields.Add("hiddenPackage", &MissionData::hiddenPackage);
+    fields.Add("spawnLocation", &MissionData::spawnLocation);
+    fields.Add("enemySet", &MissionData::enemySet);
+    fields.Add("rewards", &MissionData::rewards);
+    fields.Add("ambientStyle", &MissionData::ambientStyle);
+    return fields;
+  }();
+  return table;
 }
 
 }  // namespace gorvak

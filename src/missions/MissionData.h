@@ -11,12 +11,12 @@ namespace gorvak {
 
 // A mission: its targets and limits from the shared-data set "Missions"
 // (entry "Mission" + number, mapped by field name), the running counters of
-// the mission being played, and the stored progress (Part 2.3).
+// the mission being played, and the stored progress.
 struct MissionData {
   std::int32_t mission = 1;
   bool mainContentBuilt = false;
   bool completed = false;          // stored
-  std::string target = "Default";  // target kind (Part 2.2)
+  std::string target = "Default";  // target kind
   std::int32_t targetAmount = 1;
   std::int32_t targetsLeft = 1;
   std::int32_t time = 0;            // ms, running mission
@@ -31,7 +31,7 @@ struct MissionData {
   std::vector<std::string> rewards;
   std::string ambientStyle = "Level1";
 
-  GORVAK_DATA_RECORD(MissionData)
+  static const RecordFields<MissionData>& DataFields();
 };
 
 using MissionDataPtr = std::shared_ptr<MissionData>;

@@ -10,9 +10,9 @@
 
 namespace gorvak {
 
-// The pieces of Part 2.3 that need no scene: the progress string, the
+// The pieces of mission progress that need no scene: the progress string, the
 // lookups and the merging of a played mission into the progress records.
-// MissionManager (Part 2.1) holds the list and calls these.
+// MissionManager holds the list and calls these.
 namespace MissionProgress {
 
 // The stored fields, in this order: "completed", "totalTime", "totalScore",
@@ -38,7 +38,7 @@ int GetMissionIndex(const std::vector<MissionDataPtr>& aProgress, const MissionD
 // The first record with that number, or none.
 MissionDataPtr GetMissionByID(const std::vector<MissionDataPtr>& aProgress, int anID);
 
-// The medals this Part advances (MedalsManager.Medal numbers, Part 2.7).
+// The medals that progress advances (MedalsManager.Medal numbers).
 constexpr int FIRSTBLOOD = 1;
 constexpr int MANDOWN = 2;
 constexpr int MISSIONMASTER = 9;

@@ -1,4 +1,4 @@
-// DicEntry and the data dictionary (Part 1.1).
+// DicEntry and the data dictionary.
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-// Conversions, class lookup and scene-tree finders of GenericFunctionsScript (Part 1.5).
+// Conversions, class lookup and scene-tree finders of GenericFunctionsScript.
 
 #include <gtest/gtest.h>
 

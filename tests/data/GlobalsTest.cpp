@@ -1,4 +1,4 @@
-// Global settings and game state (Part 1.2), with the shipped globals text.
+// Global settings and game state, with the shipped globals text.
 
 #include <gtest/gtest.h>
 
@@ -133,7 +133,7 @@ TEST_F(Globals, CopyOutWritesFieldsAndRebuildsLists) {
 
 TEST_F(Globals, MedalProgressionIsSharedWithTheGlobals) {
   Data::Initialize(ShippedGlobals(), "");
-  // GameData.Start takes the dictionary object itself (Part 1.2).
+  // GameData.Start takes the dictionary object itself.
   GameData::medalProgression = Data::GetGlobals()["MedalProgression"].dShared();
   GameData::medalProgression->At("Medal3").i(4);
   EXPECT_EQ(Data::GetGlobals()["MedalProgression"].d()["Medal3"].i(), 4);

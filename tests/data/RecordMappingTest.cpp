@@ -1,4 +1,4 @@
-// Record mapping through field tables (Part 1.5).
+// Record mapping through field tables.
 
 #include <gtest/gtest.h>
 
@@ -16,53 +16,80 @@ struct ItemRecord {
   std::string name = "Item";
   std::int32_t price = 100;
   bool unlocked = false;
-  GORVAK_DATA_RECORD(ItemRecord)
+  static const RecordFields<ItemRecord>& DataFields();
 };
 
 struct WeaponRecord : ItemRecord {
-  GORVAK_NESTED_ENUM(Mode, Single, Burst, Auto)
+  enum class Mode { Single, Burst, Auto };
+  static constexpr std::string_view kModeNames[] = {"Single", "Burst", "Auto"};
+  friend constexpr std::span<const std::string_view> EnumNameTable(Mode) { return kModeNames; }
   float damage = 10.0f;
   glm::vec3 offset{0.0f};
   glm::vec2 spread{0.5f, 0.5f};
   std::vector<std::string> sounds;
   Mode mode = Mode::Single;
   std::int32_t price = 5;  // hides the base class's field of the same name
-  GORVAK_DATA_RECORD(WeaponRecord)
+  static const RecordFields<WeaponRecord>& DataFields();
 };
 
-GORVAK_DATA_FIELDS(ItemRecord) {
-  fields.Add(GORVAK_FIELD(ItemRecord, name));
-  fields.Add(GORVAK_FIELD(ItemRecord, price));
-  fields.Add(GORVAK_FIELD(ItemRecord, unlocked));
+const RecordFields<ItemRecord>& ItemRecord::DataFields() {
+  static const RecordFields<ItemRecord> table = [] {
+    RecordFields<ItemRecord> fields;
+    fields.Add("name", &ItemRecord::name);
+    fields.Add("price", &ItemRecord::price);
+    fields.Add("unlocked", &ItemRecord::unlocked);
+    return fields;
+  }();
+  return table;
 }
 
-GORVAK_DATA_FIELDS(WeaponRecord) {
-  fields.Inherit<ItemRecord>();
-  fields.Add(GORVAK_FIELD(WeaponRecord, damage));
-  fields.Add(GORVAK_FIELD(WeaponRecord, offset));
-  fields.Add(GORVAK_FIELD(WeaponRecord, spread));
-  fields.Add(GORVAK_FIELD(WeaponRecord, sounds));
-  fields.Add(GORVAK_FIELD(WeaponRecord, mode));
-  fields.Add(GORVAK_FIELD(WeaponRecord, price));
+const RecordFields<WeaponRecord>& WeaponRecord::DataFields() {
+  static const RecordFields<WeaponRecord> table = [] {
+    RecordFields<WeaponRecord> fields;
+    fields.Inherit<ItemRecord>();
+    fields.Add("damage", &WeaponRecord::damage);
+    fields.Add("offset", &WeaponRecord::offset);
+    fields.Add("spread", &WeaponRecord::spread);
+    fields.Add("sounds", &WeaponRecord::sounds);
+    fields.Add("mode", &WeaponRecord::mode);
+    fields.Add("price", &WeaponRecord::price);
+    return fields;
+  }();
+  return table;
 }
 
 // A family filled through a pointer to its base.
 struct VehicleRecord {
   float mass = 1000.0f;
   virtual ~VehicleRecord() = default;
-  GORVAK_DATA_RECORD_VIRTUAL(VehicleRecord)
+  static const RecordFields<VehicleRecord>& DataFields();
+  // Filled through a pointer to the base: each class applies its own table.
+  virtual void ParseDataFields(const DataDictionary& aDictionary) { DataFields().Apply(*this, aDictionary); }
 };
 
 struct TankRecord : VehicleRecord {
   float turretSpeed = 30.0f;
-  GORVAK_DATA_RECORD_OVERRIDE(TankRecord)
+  static const RecordFields<TankRecord>& DataFields();
+  void ParseDataFields(const DataDictionary& aDictionary) override { DataFields().Apply(*this, aDictionary); }
 };
 
-GORVAK_DATA_FIELDS(VehicleRecord) { fields.Add(GORVAK_FIELD(VehicleRecord, mass)); }
+const RecordFields<VehicleRecord>& VehicleRecord::DataFields() {
+  static const RecordFields<VehicleRecord> table = [] {
+    RecordFields<VehicleRecord> fields;
+   fields.Add("mass", &VehicleRecord::mass); 
+    return fields;
+  }();
+  return table;
+}
 
-GORVAK_DATA_FIELDS(TankRecord) {
-  fields.Inherit<VehicleRecord>();
-  fields.Add(GORVAK_FIELD(TankRecord, turretSpeed));
+const RecordFields<TankRecord>& TankRecord::DataFields() {
+  static const RecordFields<TankRecord> table = [] {
+    RecordFields<TankRecord> fields;
+    fields.Inherit<VehicleRecord>();
+    fields.Add("turretSpeed", &TankRecord::turretSpeed);
+    return fields;
+  }();
+  return table;
 }
 
 namespace {

@@ -1,4 +1,4 @@
-// Reading data texts (Part 1.1): a table of texts and what they read as, a
+// Reading data texts: a table of texts and what they read as, a
 // table of texts that fail and how, and the few cases that need more.
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-// Writing data texts (Part 1.1) and reading them back.
+// Writing data texts and reading them back.
 
 #include <gtest/gtest.h>
 

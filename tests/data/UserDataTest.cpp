@@ -1,4 +1,4 @@
-// Saved user data (Part 1.4) over the persistent store, with the decided mends.
+// Saved user data over the persistent store, with the decided mends.
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-// libFuzzer target for the data text reader (Part 1.1): whatever the bytes,
+// libFuzzer target for the data text reader: whatever the bytes,
 // the reader returns or raises DataFormatError with a sane position; it
 // never crashes, hangs or reads out of bounds. Parsed data also goes through
 // the writer, the reader again and the typed JSON of gorvak-data.

@@ -1,4 +1,4 @@
-// Mission progress records (Part 2.3): the progress string and the merging
+// Mission progress records: the progress string and the merging
 // of a played mission.
 
 #include <gtest/gtest.h>
@@ -244,7 +244,7 @@ TEST(MissionProgress, PackageFoundThenDeath) {
 TEST(MissionProgress, DeathInACompletedMissionIsNoManDown) {
   std::vector<MissionDataPtr> progress = {Record(1, true, 100, 100, false)};
   Medals medals;
-  // Set-up copies the stored completion into the played record (Part 2.1).
+  // Set-up copies the stored completion into the played record.
   MP::Store(progress, Record(1, true, 100, 100, false), true, medals.Advance());
   EXPECT_EQ(medals.advanced.count(MP::MANDOWN), 0u);
   EXPECT_EQ(medals.advanced.count(MP::FIRSTBLOOD), 0u);

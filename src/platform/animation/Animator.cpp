@@ -232,10 +232,10 @@ void Animator::FireEvents(int layer, const AnimatorState& state, double from, do
 }
 
 void Animator::TakeTransitions(int layer) {
-  const AnimatorLayer& spec = controller_->layers[layer];
+  const AnimatorLayer& setup = controller_->layers[layer];
   const Playing& current = layers_[layer].current;
   const std::string& here = StateOf(layer, current).name;
-  for (const Transition& t : spec.transitions) {
+  for (const Transition& t : setup.transitions) {
     const bool fromHere = t.from.empty() ? t.to != here && !StateOf(layer, current).final : t.from == here;
     if (!fromHere) continue;
     if (t.exitAt >= 0.0f && current.passes < t.exitAt) continue;
@@ -243,7 +243,7 @@ void Animator::TakeTransitions(int layer) {
                                    [this](const Condition& c) { return parameters_.Holds(c); });
     if (!holds) continue;
     parameters_.Consume(t.conditions);
-    StartTransition(layer, spec.StateIndex(t.to), t.blendSeconds);
+    StartTransition(layer, setup.StateIndex(t.to), t.blendSeconds);
     return;
   }
 }

@@ -106,9 +106,9 @@ struct Reader {
       name.erase(0, 1);
     }
     c.parameter = name;
-    const ParameterSpec* spec = controller.Parameter(name);
-    if (!spec) line.Fail("no parameter \"" + name + "\"");
-    if (spec->kind == ParameterKind::Bool || spec->kind == ParameterKind::Trigger) return c;
+    const ParameterSpec* declared = controller.Parameter(name);
+    if (!declared) line.Fail("no parameter \"" + name + "\"");
+    if (declared->kind == ParameterKind::Bool || declared->kind == ParameterKind::Trigger) return c;
     static const std::map<std::string, Condition::Test> kTests = {
         {">", Condition::Test::Greater}, {"<", Condition::Test::Less},
         {"==", Condition::Test::Equals}, {"!=", Condition::Test::NotEquals}};

@@ -8,7 +8,7 @@
 namespace gorvak {
 
 // The persistent key-value store of strings and integers (the host's
-// "player preferences"): the saved user data under "Save" (Part 1.4), the
+// "player preferences"): the saved user data under "Save", the
 // weapon choice, the ad and consent flags. One file, written whole on every
 // change so that a crash or power loss never leaves it half written: the new
 // contents go to a temporary file beside it, are flushed to the disk and

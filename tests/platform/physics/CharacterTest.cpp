@@ -20,7 +20,7 @@ class PlatformMover : public Behaviour {
 
 class CharacterTest : public PhysicsTest {
  protected:
-  // A figure set up as Part 3.1 sets up every character.
+  // A figure set up the way every character is set up.
   CharacterMotor* Hero(const glm::vec3& position, float slopeLimit = 45.0f) {
     GameObject* hero = world.CreateObject("Gorvak");
     hero->SetLayer(Layers::kGorvak);

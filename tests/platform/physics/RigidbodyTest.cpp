@@ -215,7 +215,7 @@ TEST_F(RigidbodyTest, CopiesTakeSettingsOnlyAndMakeTheirOwnBody) {
 
 TEST_F(RigidbodyTest, KinematicSwitchKeepsTheBodyAndItsColliders) {
   Ground();
-  // A car as Part 5.2 builds it: a kinematic body first, dynamic later; its
+  // A car as the car physics builds it: a kinematic body first, dynamic later; its
   // convex mesh collider on a child object.
   GameObject* car = world.CreateObject("Car");
   car->transform().SetPosition(glm::vec3(0, 2, 0));
