@@ -3,7 +3,6 @@
 #include "data/Data.h"
 #include "data/GameData.h"
 #include "data/UserData.h"
-#include "missions/MissionProgress.h"
 #include "platform/core/Log.h"
 
 namespace gorvak {
@@ -28,6 +27,10 @@ void MissionManager::SaveMissionProgress() {
   UserData::Save();
 }
 
+void MissionManager::StoreMissionProgress(const MissionDataPtr& aMissionData, bool aGorvakDead) {
+  MissionProgress::Store(missionProgress, aMissionData, aGorvakDead, advanceMedal);
+}
+
 int MissionManager::GetMissionIndex(const MissionData& aMissionData) {
   return MissionProgress::GetMissionIndex(missionProgress, aMissionData);
 }
@@ -45,6 +48,7 @@ void MissionManager::NextMission() {
 void MissionManager::ResetForTests() {
   missionProgress.clear();
   missionInProgress = false;
+  advanceMedal = nullptr;
 }
 
 }  // namespace gorvak

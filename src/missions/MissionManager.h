@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "missions/MissionData.h"
+#include "missions/MissionProgress.h"
 
 namespace gorvak {
 
@@ -17,6 +18,9 @@ class MissionManager {
   static inline std::vector<MissionDataPtr> missionProgress;
   // A mission is being played (between its start and its end).
   static inline bool missionInProgress = false;
+  // Advances a medal by one when it is not yet obtained; the medals manager
+  // sets it when it is made. Until then no medal moves.
+  static inline MissionProgress::MedalAdvance advanceMedal;
 
   // Appends the records of a progress string ("Dynamic": none) built from
   // the shared "Missions" set. A string that does not parse adds nothing; a
@@ -26,6 +30,13 @@ class MissionManager {
   // Encodes every record into GameData::missionProgress and saves the user
   // data.
   static void SaveMissionProgress();
+
+  // Merges the mission just played into the records: the first outcome of a
+  // mission becomes its record; later ones mark completion and the hidden
+  // package, and keep the best score and time. A completion advances the
+  // first-blood and mission-master medals, a death in a mission never
+  // completed the man-down medal.
+  static void StoreMissionProgress(const MissionDataPtr& aMissionData, bool aGorvakDead = false);
 
   // Position of the first record with the mission's number, or -1.
   static int GetMissionIndex(const MissionData& aMissionData);

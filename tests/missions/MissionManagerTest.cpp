@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "data/Data.h"
 #include "data/GameData.h"
@@ -92,6 +93,34 @@ TEST_F(MissionManagerTest, SavingWritesTheStringAndTheStoreAndReadsBackTheSame) 
   MissionManager::missionProgress.clear();
   MissionManager::SaveMissionProgress();
   EXPECT_EQ(GameData::missionProgress, "{}");
+}
+
+TEST_F(MissionManagerTest, StoringKeepsOneRecordPerMissionAndAdvancesTheMedalsOnce) {
+  std::vector<int> advanced;
+  MissionManager::advanceMedal = [&advanced](int aMedal) { advanced.push_back(aMedal); };
+  auto attempt = [](bool aCompleted, int aScore) {
+    auto record = std::make_shared<MissionData>();
+    record->mission = 2;
+    record->completed = aCompleted;
+    record->totalScore = aScore;
+    record->totalTime = 9000;
+    return record;
+  };
+  MissionManager::StoreMissionProgress(attempt(false, 50), true);
+  EXPECT_EQ(advanced, (std::vector<int>{MissionProgress::MANDOWN}));
+  MissionManager::StoreMissionProgress(attempt(true, 80));
+  MissionManager::StoreMissionProgress(attempt(true, 60));
+  ASSERT_EQ(MissionManager::missionProgress.size(), 1u);
+  const MissionData& stored = *MissionManager::missionProgress[0];
+  EXPECT_TRUE(stored.completed);
+  EXPECT_EQ(stored.totalScore, 80);
+  EXPECT_EQ(stored.totalTime, 9000);
+  EXPECT_EQ(advanced, (std::vector<int>{MissionProgress::MANDOWN, MissionProgress::FIRSTBLOOD,
+                                        MissionProgress::MISSIONMASTER}));
+  // Without a medals manager the records still merge.
+  MissionManager::advanceMedal = nullptr;
+  MissionManager::StoreMissionProgress(attempt(true, 90));
+  EXPECT_EQ(MissionManager::missionProgress[0]->totalScore, 90);
 }
 
 TEST_F(MissionManagerTest, TheNextMissionUnlocksAndPlayStartsOverAfterTheLast) {
