@@ -45,9 +45,12 @@ const std::string* KLocalization::Find(std::string_view key) {
   return nullptr;
 }
 
-void KLocalization::Parse(std::string_view text) {
+LocalizationText KLocalization::Read(std::string_view text) {
+  LocalizationText read;
   std::size_t from = 0;
+  int number = 0;
   while (from <= text.size()) {
+    ++number;
     std::size_t end = text.find('\n', from);
     if (end == std::string_view::npos) end = text.size();
     std::string_view line = text.substr(from, end - from);
@@ -55,18 +58,36 @@ void KLocalization::Parse(std::string_view text) {
     // Files saved with CR LF ends read like LF files.
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     const std::vector<std::string> pieces = SplitAtSeparator(line);
-    if (pieces.size() < 2) continue;
+    if (pieces.size() < 2) {
+      // Blank and "#" lines are the file's comments; any other line without
+      // the separator is a text the game would silently never show.
+      const std::size_t first = line.find_first_not_of(" \t");
+      if (first != std::string_view::npos && line[first] != '#') {
+        read.problems.push_back({number, 1, "no \" = \" between the key and the text"});
+      }
+      continue;
+    }
     const std::string& key = pieces[0];
     std::string value = pieces[1];
     for (std::size_t i = 2; i < pieces.size(); ++i) {
       if (pieces[i] == key || pieces[i] == value) continue;
       value += std::string(kSeparator) + pieces[i];
     }
-    if (Find(key)) {
-      Log::Warning("[Localization] Identical keys (" + key + ") found while loading localization");
+    const bool twice = std::any_of(read.texts.begin(), read.texts.end(),
+                                   [&key](const LocalizationText::Entry& entry) { return entry.key == key; });
+    if (twice) read.problems.push_back({number, 1, "the key " + key + " is given twice; the first text is kept"});
+    read.texts.push_back({key, ExpandLineBreaks(std::move(value))});
+  }
+  return read;
+}
+
+void KLocalization::Parse(std::string_view text) {
+  for (LocalizationText::Entry& entry : Read(text).texts) {
+    if (Find(entry.key)) {
+      Log::Warning("[Localization] Identical keys (" + entry.key + ") found while loading localization");
       continue;
     }
-    dictionary.emplace_back(key, ExpandLineBreaks(std::move(value)));
+    dictionary.emplace_back(std::move(entry.key), std::move(entry.value));
   }
 }
 

@@ -7,8 +7,20 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
+#include "platform/core/TextProblem.h"
 
 namespace gorvak {
+
+// What one language file holds, every line in file order (a key given twice
+// included), and the lines the game passes over or keeps only once.
+struct LocalizationText {
+  struct Entry {
+    std::string key;
+    std::string value;
+  };
+  std::vector<Entry> texts;
+  std::vector<TextProblem> problems;
+};
 
 // The table of every text the player reads, for the current language.
 // A language file is a text resource of lines "key = value"; "\n" written in
@@ -35,8 +47,11 @@ class KLocalization {
   static void Load();
   static void LoadLocalization();
 
-  // The lines of a language file into the table (file name for messages).
+  // The lines of a language file into the table; a key already there keeps
+  // its text.
   static void Parse(std::string_view text);
+  // The lines of a language file, without touching the table.
+  static LocalizationText Read(std::string_view text);
 
   // Back to the state before any language was set (tests, restarts).
   static void Reset();

@@ -2,14 +2,26 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 
 #include "data/DataError.h"
 #include "data/DataFile.h"
 #include "data/TextLoader.h"
 #include "GameClasses.h"
+#include "interface/KLocalization.h"
+#include "platform/animation/AssetLines.h"
+#include "platform/animation/ClipFile.h"
+#include "platform/animation/ControllerFile.h"
+#include "platform/animation/FigureDescription.h"
 #include "platform/app/HostServices.h"
+#include "platform/audio/SoundRecipe.h"
+#include "platform/config/ConfigLines.h"
+#include "platform/core/TextProblem.h"
+#include "platform/input/InputConfig.h"
 #include "platform/resources/ContentCheck.h"
 #include "platform/resources/ContentFiles.h"
+#include "platform/ui/SpriteSheet.h"
+#include "platform/ui/TextureFile.h"
 
 namespace gorvak::datatool {
 
@@ -63,34 +75,160 @@ std::optional<CheckProblem> CheckMaterialFile(const std::string& path, std::stri
   return CheckContent(path, contents, ContentKind::Material);
 }
 
-const std::vector<FileChecker>& Checkers() {
-  // The first row is the fallback. Add a row per new kind of file.
-  static const std::vector<FileChecker> table = {
-      {"data", {".txt"}, CheckDataText},
-      {"template", {".prefab"}, nullptr, CheckTemplateFile},
-      {"scene", {".scene"}, nullptr, CheckSceneFile},
-      {"physicmaterial", {".physicmaterial"}, nullptr, CheckPhysicMaterialFile},
-      {"material", {".material"}, nullptr, CheckMaterialFile},
-  };
-  return table;
+namespace {
+
+// The animation readers put the line in their fault; a fault of the whole
+// file (no layer at all, an unreadable file) has line 0.
+CheckProblem FromAnimationError(const AnimationFileError& error) {
+  return CheckProblem{error.line(), error.line() > 0 ? 1 : 0, error.message()};
 }
 
-const FileChecker& CheckerForPath(const std::string& path) {
+CheckProblem FromConfigError(const ConfigError& error) {
+  return CheckProblem{error.line(), error.line() > 0 ? 1 : 0, error.message()};
+}
+
+std::optional<CheckProblem> FirstOf(const std::vector<TextProblem>& problems) {
+  if (problems.empty()) return std::nullopt;
+  return CheckProblem{problems.front().line, problems.front().column, problems.front().message};
+}
+
+std::string Stem(const std::string& path) { return std::filesystem::path(path).stem().string(); }
+
+// The game loads a figure's controller from ../Controllers when it builds
+// the figure; the line that names it is the last "controller" line, as the
+// reader keeps the last.
+std::optional<CheckProblem> CheckFigureController(const std::string& path, std::string_view contents,
+                                                  const std::string& controller) {
+  const std::filesystem::path file =
+      std::filesystem::path(path).parent_path() / ".." / "Controllers" / (controller + ".controller");
+  if (std::filesystem::is_regular_file(file)) return std::nullopt;
+  int number = 0;
+  for (const AssetLine& line : SplitAssetLines(contents, path)) {
+    if (line.word(0) == "controller") number = line.number;
+  }
+  return CheckProblem{number, 1, "no controller " + controller + " (../Controllers/" + controller + ".controller)"};
+}
+
+std::string LowerExtension(const std::string& path) {
   std::string extension;
-  std::size_t slash = path.find_last_of('/');
-  std::size_t dot = path.find_last_of('.');
+  const std::size_t slash = path.find_last_of('/');
+  const std::size_t dot = path.find_last_of('.');
   if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) {
     extension = path.substr(dot);
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   }
-  for (const FileChecker& checker : Checkers()) {
-    if (std::find(checker.extensions.begin(), checker.extensions.end(), extension) !=
-        checker.extensions.end()) {
-      return checker;
-    }
+  return extension;
+}
+
+std::optional<CheckProblem> CheckDataFile(const std::string&, std::string_view contents) {
+  return CheckDataText(contents);
+}
+
+}  // namespace
+
+std::optional<CheckProblem> CheckClipFile(const std::string& path, std::string_view contents) {
+  try {
+    ParseClip(contents, path, Stem(path));
+  } catch (const AnimationFileError& error) {
+    return FromAnimationError(error);
   }
-  return Checkers().front();
+  return std::nullopt;
+}
+
+std::optional<CheckProblem> CheckControllerFile(const std::string& path, std::string_view contents) {
+  try {
+    ParseController(contents, path);
+  } catch (const AnimationFileError& error) {
+    return FromAnimationError(error);
+  }
+  return std::nullopt;
+}
+
+std::optional<CheckProblem> CheckFigureFile(const std::string& path, std::string_view contents) {
+  try {
+    const FigureDescription figure = ParseFigure(contents, path, Stem(path));
+    if (!figure.controller.empty()) return CheckFigureController(path, contents, figure.controller);
+  } catch (const AnimationFileError& error) {
+    return FromAnimationError(error);
+  }
+  return std::nullopt;
+}
+
+std::optional<CheckProblem> CheckSoundRecipeFile(const std::string& path, std::string_view contents) {
+  try {
+    ParseSoundRecipes(contents, path);
+  } catch (const ConfigError& error) {
+    return FromConfigError(error);
+  }
+  return std::nullopt;
+}
+
+std::optional<CheckProblem> CheckInputConfigFile(const std::string& path, std::string_view contents) {
+  try {
+    InputConfig::Parse(contents, path);
+  } catch (const ConfigError& error) {
+    return FromConfigError(error);
+  }
+  return std::nullopt;
+}
+
+std::optional<CheckProblem> CheckLocalizationFile(const std::string&, std::string_view contents) {
+  return FirstOf(KLocalization::Read(contents).problems);
+}
+
+std::optional<CheckProblem> CheckSpriteSheetFile(const std::string&, std::string_view contents) {
+  std::vector<TextProblem> problems;
+  SpriteSheet::Build(contents, problems);
+  return FirstOf(problems);
+}
+
+std::optional<CheckProblem> CheckPictureFile(const std::string& path, std::string_view) {
+  std::string problem;
+  if (DecodeTextureFile(path, problem)) return std::nullopt;
+  return CheckProblem{0, 0, "not a picture the game can read: " + problem};
+}
+
+const std::vector<FileChecker>& Checkers() {
+  // A row per kind of file. Kinds that share an extension are told apart by
+  // the folder below assets/ they lie in.
+  static const std::vector<FileChecker> table = {
+      {"data", "", {".txt"}, CheckDataFile},
+      {"template", "", {".prefab"}, CheckTemplateFile},
+      {"scene", "", {".scene"}, CheckSceneFile},
+      {"physicmaterial", "", {".physicmaterial"}, CheckPhysicMaterialFile},
+      {"material", "", {".material"}, CheckMaterialFile},
+      {"clip", "", {".clip"}, CheckClipFile},
+      {"controller", "", {".controller"}, CheckControllerFile},
+      {"figure", "", {".figure"}, CheckFigureFile},
+      {"soundrecipe", "Audio/Recipes/", {".txt"}, CheckSoundRecipeFile},
+      {"input", "Input/", {".txt"}, CheckInputConfigFile},
+      {"localization", "Localization/", {".txt"}, CheckLocalizationFile},
+      {"spritesheet", "Sprites/", {".txt"}, CheckSpriteSheetFile},
+      {"picture", "", {".png"}, CheckPictureFile},
+  };
+  return table;
+}
+
+std::string PathBelowAssets(const std::string& path) {
+  constexpr std::string_view kAssets = "assets/";
+  for (std::size_t at = path.rfind(kAssets); at != std::string::npos; at = path.rfind(kAssets, at - 1)) {
+    if (at == 0 || path[at - 1] == '/') return path.substr(at + kAssets.size());
+  }
+  return path.starts_with("./") ? path.substr(2) : path;
+}
+
+const FileChecker& CheckerForPath(const std::string& path) {
+  const std::string extension = LowerExtension(path);
+  const std::string below = PathBelowAssets(path);
+  const FileChecker* best = nullptr;
+  for (const FileChecker& checker : Checkers()) {
+    const bool hasExtension =
+        std::find(checker.extensions.begin(), checker.extensions.end(), extension) != checker.extensions.end();
+    if (!hasExtension || !below.starts_with(checker.folder)) continue;
+    if (!best || checker.folder.size() > best->folder.size()) best = &checker;
+  }
+  return best ? *best : *CheckerByKind("data");
 }
 
 const FileChecker* CheckerByKind(std::string_view kind) {

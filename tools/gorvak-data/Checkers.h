@@ -9,31 +9,36 @@
 namespace gorvak::datatool {
 
 // What a checker found wrong with a file: printed as
-// "FILE:LINE:COLUMN: message" (line and column from 1; 0 when the problem
-// has no place in the file).
+// "FILE:LINE:COLUMN: message" (line and column from 1; column 1 when the
+// reader knows only the line; 0:0 when the problem has no place in the file,
+// such as a picture that does not decode).
 struct CheckProblem {
   int line = 0;
   int column = 0;
   std::string message;
 };
 
-// One kind of file `gorvak-data check` knows. The data text checker is the
-// fallback for every file no other checker claims; later kinds (templates,
-// scenes) add a row to the table in Checkers.cpp with their extensions.
+// One kind of file `gorvak-data check` knows. A file goes to the row whose
+// extension it has and whose folder (below assets/, "" for any) it lies in,
+// the longest folder first; the data text checker takes every file no row
+// claims.
 struct FileChecker {
   std::string kind;                     // "data", ... (also the --as name)
+  std::string folder;                   // below assets/, with the slash: "Input/"
   std::vector<std::string> extensions;  // lower case, with the dot: ".txt"
-  std::function<std::optional<CheckProblem>(std::string_view contents)> check;
-  // For kinds whose files refer to others (templates, scenes): checks with
-  // the file's path too. Used instead of check when set.
-  std::function<std::optional<CheckProblem>(const std::string& path, std::string_view contents)> checkFile = nullptr;
+  // Checks a file by its path (for files that refer to others near them)
+  // and its contents.
+  std::function<std::optional<CheckProblem>(const std::string& path, std::string_view contents)> check;
 };
 
 const std::vector<FileChecker>& Checkers();
-// The checker for a path by its extension, or the data text checker.
+// The checker for a path by its folder and extension, or the data text checker.
 const FileChecker& CheckerForPath(const std::string& path);
 // The checker of that kind, or null.
 const FileChecker* CheckerByKind(std::string_view kind);
+// The part of a path below its last "assets/" folder ("Input/InputConfig.txt"),
+// or the path itself when it names none (a check run inside assets/).
+std::string PathBelowAssets(const std::string& path);
 
 // The data text checker: parses the text with the game's reader.
 std::optional<CheckProblem> CheckDataText(std::string_view contents);
@@ -45,5 +50,22 @@ std::optional<CheckProblem> CheckTemplateFile(const std::string& path, std::stri
 std::optional<CheckProblem> CheckSceneFile(const std::string& path, std::string_view contents);
 std::optional<CheckProblem> CheckPhysicMaterialFile(const std::string& path, std::string_view contents);
 std::optional<CheckProblem> CheckMaterialFile(const std::string& path, std::string_view contents);
+
+// Animation clips, controllers (with the clips of the folder they name) and
+// figures (with the controller they name, in ../Controllers).
+std::optional<CheckProblem> CheckClipFile(const std::string& path, std::string_view contents);
+std::optional<CheckProblem> CheckControllerFile(const std::string& path, std::string_view contents);
+std::optional<CheckProblem> CheckFigureFile(const std::string& path, std::string_view contents);
+
+// Sound recipes (Audio/Recipes/), the input configuration (Input/), language
+// files (Localization/) and sprite sheet descriptions (Sprites/); the last
+// two report the first line the game would skip or draw in part.
+std::optional<CheckProblem> CheckSoundRecipeFile(const std::string& path, std::string_view contents);
+std::optional<CheckProblem> CheckInputConfigFile(const std::string& path, std::string_view contents);
+std::optional<CheckProblem> CheckLocalizationFile(const std::string& path, std::string_view contents);
+std::optional<CheckProblem> CheckSpriteSheetFile(const std::string& path, std::string_view contents);
+
+// Pictures (".png"), decoded by the game's image loader.
+std::optional<CheckProblem> CheckPictureFile(const std::string& path, std::string_view contents);
 
 }  // namespace gorvak::datatool

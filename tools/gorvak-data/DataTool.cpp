@@ -1,6 +1,7 @@
 #include "DataTool.h"
 
 #include <exception>
+#include <filesystem>
 
 #include "Checkers.h"
 #include "data/DataError.h"
@@ -23,9 +24,10 @@ const char kUsage[] =
     "save   prints what the game's writer writes for the file, byte for byte;\n"
     "       the KEYs are the save list, else the file's own \"SaveList\"\n"
     "check  prints FILE:LINE:COLUMN: message for each file that fails and exits 1;\n"
-    "       nothing and exit 0 when all pass; data texts (.txt), templates\n"
-    "       (.prefab), scenes (.scene), physic materials (.physicmaterial) and\n"
-    "       materials (.material) by extension, or as --as KIND\n";
+    "       nothing and exit 0 when all pass; every file of assets/ by its\n"
+    "       extension and folder (see docs/data-format.md), or as --as KIND:\n"
+    "       data template scene physicmaterial material clip controller figure\n"
+    "       soundrecipe input localization spritesheet picture\n";
 
 // Routes the game's log lines (the writer's "property not found") to err
 // while a command runs.
@@ -117,6 +119,28 @@ int Save(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
   return 0;
 }
 
+// `check $(find assets -type f)` splits names with spaces ("English (US).txt")
+// into several arguments: an argument that names no file is joined with the
+// ones after it, with single spaces, while that makes a name of a file.
+std::vector<std::string> RejoinSplitNames(const std::vector<std::string>& args) {
+  std::vector<std::string> files;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::error_code ignored;
+    std::size_t last = i;
+    std::string joined = args[i];
+    for (std::size_t j = i + 1; j < args.size() && !std::filesystem::exists(args[i], ignored); ++j) {
+      joined += " " + args[j];
+      if (std::filesystem::exists(joined, ignored)) {
+        last = j;
+        break;
+      }
+    }
+    files.push_back(last == i ? args[i] : joined);
+    i = last;
+  }
+  return files;
+}
+
 int Check(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   const FileChecker* forced = nullptr;
   std::vector<std::string> files;
@@ -135,14 +159,14 @@ int Check(const std::vector<std::string>& args, std::ostream& out, std::ostream&
   }
   if (files.empty()) return Usage(err, "check takes at least one FILE");
   int code = 0;
-  for (const std::string& path : files) {
+  for (const std::string& path : RejoinSplitNames(files)) {
     std::string text, error;
     std::optional<CheckProblem> problem;
     if (!ReadFileBytes(path, text, error)) {
       problem = CheckProblem{0, 0, "cannot read the file: " + error};
     } else {
       const FileChecker& checker = forced ? *forced : CheckerForPath(path);
-      problem = checker.checkFile ? checker.checkFile(path, text) : checker.check(text);
+      problem = checker.check(path, text);
     }
     if (problem) {
       out << path << ':' << problem->line << ':' << problem->column << ": "

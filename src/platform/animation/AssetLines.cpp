@@ -6,13 +6,19 @@
 
 namespace gorvak {
 
+AnimationFileError::AnimationFileError(const std::string& file, int line, const std::string& message)
+    : std::runtime_error(file + (line > 0 ? ":" + std::to_string(line) : std::string()) + ": " + message),
+      file_(file),
+      line_(line),
+      message_(message) {}
+
 const std::string& AssetLine::word(std::size_t index) const {
   if (index >= words.size()) Fail("missing value " + std::to_string(index + 1));
   return words[index];
 }
 
 void AssetLine::Fail(std::string_view message) const {
-  throw AnimationFileError(file + ":" + std::to_string(number) + ": " + std::string(message));
+  throw AnimationFileError(file, number, std::string(message));
 }
 
 float AssetLine::Float(std::size_t index) const {
@@ -63,7 +69,7 @@ std::vector<AssetLine> SplitAssetLines(std::string_view text, const std::string&
 
 std::string ReadAssetFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw AnimationFileError(path + ": cannot be read");
+  if (!in) throw AnimationFileError(path, 0, "cannot be read");
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();

@@ -8,10 +8,21 @@
 namespace gorvak {
 
 // A fault in an animation asset (clip, controller or figure), with the file
-// and line in the message so the animator can find it.
+// and line in the message so the animator can find it; the line and the bare
+// message are kept apart too, for tools that print their own place.
 class AnimationFileError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  // Line 0: the fault belongs to the whole file.
+  AnimationFileError(const std::string& file, int line, const std::string& message);
+
+  const std::string& file() const { return file_; }
+  int line() const { return line_; }
+  const std::string& message() const { return message_; }
+
+ private:
+  std::string file_;
+  int line_;
+  std::string message_;
 };
 
 // One meaningful line of an animation asset: its words, and where it came

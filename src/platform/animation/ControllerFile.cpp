@@ -16,6 +16,10 @@ struct Reader {
   std::string file;
   AnimatorController controller;
   std::map<std::string, std::shared_ptr<const AnimationClip>> clips;
+  // The line of each layer and of each of its states, for faults found only
+  // once the whole file is read.
+  std::vector<int> layerLines;
+  std::vector<std::vector<int>> stateLines;
 
   AnimatorLayer& Layer(const AssetLine& line) {
     if (controller.layers.empty()) line.Fail("\"" + line.word(0) + "\" before any layer");
@@ -34,8 +38,12 @@ struct Reader {
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(folder, error)) {
       if (entry.path().extension() != ".clip") continue;
-      auto clip = std::make_shared<AnimationClip>(LoadClipFile(entry.path().string()));
-      clips[clip->name] = std::move(clip);
+      try {
+        auto clip = std::make_shared<AnimationClip>(LoadClipFile(entry.path().string()));
+        clips[clip->name] = std::move(clip);
+      } catch (const AnimationFileError& clipError) {
+        line.Fail("the clip " + entry.path().stem().string() + " is broken: " + clipError.what());
+      }
     }
     if (error) line.Fail("cannot read the clips folder " + folder.string());
   }
@@ -63,6 +71,8 @@ struct Reader {
     layer.weight = line.Float(2);
     layer.mask.assign(line.words.begin() + std::min<std::ptrdiff_t>(4, line.size()), line.words.end());
     controller.layers.push_back(std::move(layer));
+    layerLines.push_back(line.number);
+    stateLines.emplace_back();
   }
 
   void ReadState(const AssetLine& line) {
@@ -89,6 +99,7 @@ struct Reader {
       state.speed = line.Float(next + 1);
     }
     layer.states.push_back(std::move(state));
+    stateLines.back().push_back(line.number);
   }
 
   void ReadMotion(const AssetLine& line) {
@@ -164,12 +175,14 @@ struct Reader {
   }
 
   void CheckFinished() const {
-    if (controller.layers.empty()) throw AnimationFileError(file + ": a controller needs a layer");
-    for (const AnimatorLayer& layer : controller.layers) {
-      if (layer.states.empty()) throw AnimationFileError(file + ": layer \"" + layer.name + "\" has no state");
-      for (const AnimatorState& state : layer.states) {
+    if (controller.layers.empty()) throw AnimationFileError(file, 0, "a controller needs a layer");
+    for (std::size_t l = 0; l < controller.layers.size(); ++l) {
+      const AnimatorLayer& layer = controller.layers[l];
+      if (layer.states.empty()) throw AnimationFileError(file, layerLines[l], "layer \"" + layer.name + "\" has no state");
+      for (std::size_t s = 0; s < layer.states.size(); ++s) {
+        const AnimatorState& state = layer.states[s];
         if (!state.blendX.empty() && state.motions.empty()) {
-          throw AnimationFileError(file + ": blend state \"" + state.name + "\" has no motion");
+          throw AnimationFileError(file, stateLines[l][s], "blend state \"" + state.name + "\" has no motion");
         }
       }
     }
@@ -179,7 +192,7 @@ struct Reader {
 }  // namespace
 
 std::shared_ptr<const AnimatorController> ParseController(std::string_view text, const std::string& file) {
-  Reader reader{file, {}, {}};
+  Reader reader{file, {}, {}, {}, {}};
   reader.controller.name = fs::path(file).stem().string();
   for (const AssetLine& line : SplitAssetLines(text, file)) reader.Read(line);
   reader.CheckFinished();

@@ -7,7 +7,7 @@
 namespace gorvak {
 
 ConfigError::ConfigError(const std::string& file, int line, const std::string& message)
-    : std::runtime_error(file + ":" + std::to_string(line) + ": " + message) {}
+    : std::runtime_error(file + ":" + std::to_string(line) + ": " + message), line_(line), message_(message) {}
 
 namespace {
 

@@ -8,10 +8,19 @@
 namespace gorvak {
 
 // A fault in one of the host's small configuration texts (input bindings,
-// input scripts, sound recipes). The message starts with "file:line: ".
+// input scripts, sound recipes). The message starts with "file:line: "; the
+// line and the bare message are kept apart too, for tools that print their
+// own place.
 class ConfigError : public std::runtime_error {
  public:
   ConfigError(const std::string& file, int line, const std::string& message);
+
+  int line() const { return line_; }
+  const std::string& message() const { return message_; }
+
+ private:
+  int line_;
+  std::string message_;
 };
 
 // One meaningful line of a configuration text, split into words. A word is

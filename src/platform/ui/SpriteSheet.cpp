@@ -34,7 +34,14 @@ std::string Trim(const std::string& text) {
   return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
 }
 
-std::vector<PendingSprite> ReadSprites(std::string_view text, std::string_view fileName) {
+// A sprite wider or taller than the sheet has no place on it; an unbounded
+// height would also make the sheet as tall as the number written.
+bool FitsTheSheet(const PendingSprite& sprite) {
+  constexpr int kLargest = kSheetWidth - 2 * kPadding;
+  return sprite.width > 0 && sprite.height > 0 && sprite.width <= kLargest && sprite.height <= kLargest;
+}
+
+std::vector<PendingSprite> ReadSprites(std::string_view text, std::vector<TextProblem>& problems) {
   std::vector<PendingSprite> sprites;
   std::istringstream in{std::string(text)};
   int number = 0;
@@ -42,18 +49,16 @@ std::vector<PendingSprite> ReadSprites(std::string_view text, std::string_view f
     ++number;
     const std::string line = Trim(raw);
     if (line.empty() || line[0] == '#') continue;
-    const auto where = std::string(fileName) + " line " + std::to_string(number) + ": ";
     if (line.rfind("sprite ", 0) == 0) {
       std::istringstream words(line.substr(7));
       PendingSprite sprite;
-      if (!(words >> sprite.name >> sprite.width >> sprite.height) || sprite.width <= 0 || sprite.height <= 0 ||
-          sprite.width > kSheetWidth - 2 * kPadding) {
-        Log::Error("[SpriteSheet] " + where + "write \"sprite <name> <width> <height>\" with sizes from 1 to 1020");
+      if (!(words >> sprite.name >> sprite.width >> sprite.height) || !FitsTheSheet(sprite)) {
+        problems.push_back({number, 1, "write \"sprite <name> <width> <height>\" with sizes from 1 to 1020"});
         continue;
       }
       sprites.push_back(std::move(sprite));
     } else if (sprites.empty()) {
-      Log::Error("[SpriteSheet] " + where + "a shape before the first \"sprite\" line");
+      problems.push_back({number, 1, "a shape before the first \"sprite\" line"});
     } else {
       sprites.back().shapes.emplace_back(number, line);
     }
@@ -64,7 +69,17 @@ std::vector<PendingSprite> ReadSprites(std::string_view text, std::string_view f
 }  // namespace
 
 std::vector<std::shared_ptr<Sprite>> SpriteSheet::Build(std::string_view text, std::string_view fileName) {
-  const std::vector<PendingSprite> pending = ReadSprites(text, fileName);
+  std::vector<TextProblem> problems;
+  std::vector<std::shared_ptr<Sprite>> sprites = Build(text, problems);
+  for (const TextProblem& problem : problems) {
+    Log::Error("[SpriteSheet] " + std::string(fileName) + " line " + std::to_string(problem.line) + ": " +
+               problem.message);
+  }
+  return sprites;
+}
+
+std::vector<std::shared_ptr<Sprite>> SpriteSheet::Build(std::string_view text, std::vector<TextProblem>& problems) {
+  const std::vector<PendingSprite> pending = ReadSprites(text, problems);
   // Shelves, left to right and top to bottom, in the order written.
   std::vector<glm::ivec2> places;
   int x = kPadding, y = kPadding, shelf = 0;
@@ -84,9 +99,7 @@ std::vector<std::shared_ptr<Sprite>> SpriteSheet::Build(std::string_view text, s
     const PendingSprite& p = pending[i];
     for (const auto& [number, shape] : p.shapes) {
       const std::string problem = DrawShape(shape, *sheet, places[i].x, places[i].y, p.width, p.height);
-      if (!problem.empty()) {
-        Log::Error("[SpriteSheet] " + std::string(fileName) + " line " + std::to_string(number) + ": " + problem);
-      }
+      if (!problem.empty()) problems.push_back({number, 1, problem});
     }
     sprites.push_back(std::make_shared<Sprite>(Sprite{p.name, sheet, places[i].x, places[i].y, p.width, p.height}));
   }

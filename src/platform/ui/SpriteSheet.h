@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/TextProblem.h"
 #include "platform/ui/Sprite.h"
 
 namespace gorvak {
@@ -24,6 +25,9 @@ class SpriteSheet {
 
   // Builds a sheet from description text; errors name the file and line.
   static std::vector<std::shared_ptr<Sprite>> Build(std::string_view text, std::string_view fileName);
+  // The same sheet, with the lines it skipped or drew in part handed back
+  // instead of logged.
+  static std::vector<std::shared_ptr<Sprite>> Build(std::string_view text, std::vector<TextProblem>& problems);
 
   static void ClearCache();
 };

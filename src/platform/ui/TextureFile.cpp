@@ -12,6 +12,19 @@
 
 namespace gorvak {
 
+std::shared_ptr<UiTexture> DecodeTextureFile(const std::string& file, std::string& problem) {
+  int width = 0, height = 0, channels = 0;
+  unsigned char* pixels = stbi_load(file.c_str(), &width, &height, &channels, 4);
+  if (!pixels) {
+    problem = stbi_failure_reason();
+    return nullptr;
+  }
+  auto texture = std::make_shared<UiTexture>(width, height);
+  std::memcpy(texture->rgba.data(), pixels, texture->rgba.size());
+  stbi_image_free(pixels);
+  return texture;
+}
+
 std::shared_ptr<UiTexture> LoadTextureFile(std::string_view resourcePath) {
   static std::map<std::string, std::shared_ptr<UiTexture>, std::less<>> cache;
   if (auto found = cache.find(resourcePath); found != cache.end()) return found->second;
@@ -20,15 +33,12 @@ std::shared_ptr<UiTexture> LoadTextureFile(std::string_view resourcePath) {
     Log::Warning("[Texture] Texture not found: " + std::string(resourcePath));
     return nullptr;
   }
-  int width = 0, height = 0, channels = 0;
-  unsigned char* pixels = stbi_load(file->string().c_str(), &width, &height, &channels, 4);
-  if (!pixels) {
-    Log::Error("[Texture] " + file->string() + ": " + stbi_failure_reason());
+  std::string problem;
+  auto texture = DecodeTextureFile(file->string(), problem);
+  if (!texture) {
+    Log::Error("[Texture] " + file->string() + ": " + problem);
     return nullptr;
   }
-  auto texture = std::make_shared<UiTexture>(width, height);
-  std::memcpy(texture->rgba.data(), pixels, texture->rgba.size());
-  stbi_image_free(pixels);
   cache.emplace(std::string(resourcePath), texture);
   return texture;
 }
