@@ -234,23 +234,16 @@ void World::EnterWorld(GameObject& object) {
 }
 
 GameObject* World::Instantiate(const GameObject& original, GameObject* parent) {
-  std::unique_ptr<GameObject> copy = CopyTree(original);
-  GameObject* raw = copy.get();
-  EnterWorld(*raw);
-  if (parent) {
-    parent->AddChild(std::move(copy));
-  } else {
-    AdoptRoot(std::move(copy));
-  }
-  raw->transform_.MarkWorldDirty();
-  raw->RefreshActiveInHierarchy();
-  Activate(*raw);
-  return raw;
+  return Instantiate(original, nullptr, parent);
 }
 
 GameObject* World::Instantiate(const GameObject& original, const glm::vec3& position, const glm::quat& rotation,
                                GameObject* parent) {
-  // Placed before it wakes, so Awake sees where it stands.
+  const Placement placement{position, rotation};
+  return Instantiate(original, &placement, parent);
+}
+
+GameObject* World::Instantiate(const GameObject& original, const Placement* placement, GameObject* parent) {
   std::unique_ptr<GameObject> copy = CopyTree(original);
   GameObject* raw = copy.get();
   EnterWorld(*raw);
@@ -260,7 +253,8 @@ GameObject* World::Instantiate(const GameObject& original, const glm::vec3& posi
     AdoptRoot(std::move(copy));
   }
   raw->transform_.MarkWorldDirty();
-  raw->transform_.SetPositionAndRotation(position, rotation);
+  // Placed before it wakes, so Awake sees where it stands.
+  if (placement) raw->transform_.SetPositionAndRotation(placement->position, placement->rotation);
   raw->RefreshActiveInHierarchy();
   Activate(*raw);
   return raw;

@@ -94,6 +94,12 @@ class World {
   friend class Behaviour;
   friend class Component;
 
+  struct Placement {
+    glm::vec3 position;
+    glm::quat rotation;
+  };
+  GameObject* Instantiate(const GameObject& original, const Placement* placement, GameObject* parent);
+
   struct DelayedDestroy {
     Handle<Object> target;
     bool isObject;
