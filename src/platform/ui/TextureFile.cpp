@@ -1,27 +1,25 @@
 #include "platform/ui/TextureFile.h"
 
-#include <cstring>
 #include <map>
-
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb_image.h>
+#include <stdexcept>
 
 #include "platform/core/Log.h"
+#include "platform/render/Image.h"
 #include "platform/resources/ResourceStore.h"
 
 namespace gorvak {
 
 std::shared_ptr<UiTexture> DecodeTextureFile(const std::string& file, std::string& problem) {
-  int width = 0, height = 0, channels = 0;
-  unsigned char* pixels = stbi_load(file.c_str(), &width, &height, &channels, 4);
-  if (!pixels) {
-    problem = stbi_failure_reason();
+  // One picture reader serves the whole game: the renderer's.
+  Image image;
+  try {
+    image = LoadImageFile(file);
+  } catch (const std::runtime_error& e) {
+    problem = e.what();
     return nullptr;
   }
-  auto texture = std::make_shared<UiTexture>(width, height);
-  std::memcpy(texture->rgba.data(), pixels, texture->rgba.size());
-  stbi_image_free(pixels);
+  auto texture = std::make_shared<UiTexture>(image.width, image.height);
+  texture->rgba = std::move(image.rgba);
   return texture;
 }
 
