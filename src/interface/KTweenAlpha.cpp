@@ -13,23 +13,8 @@ void KTweenAlpha::SetValue() {
   end = to;
 }
 
-void KTweenAlpha::ChangeValue(float factor) {
-  value = ClampedLerp(start, end, factor);
-  ObjectType();
-}
-
 void KTweenAlpha::ObjectType() {
   for (Graphic* graphic : TweenGraphics(gameObject(), includeChildren)) graphic->SetAlpha(value);
-}
-
-void KTweenAlpha::SetStartValue() {
-  start = value;
-  end = to;
-}
-
-void KTweenAlpha::SetEndValue() {
-  start = from;
-  end = value;
 }
 
 }  // namespace gorvak

@@ -13,23 +13,8 @@ void KTweenColor::SetValue() {
   end = to;
 }
 
-void KTweenColor::ChangeValue(float factor) {
-  value = ClampedLerp(start, end, factor);
-  ObjectType();
-}
-
 void KTweenColor::ObjectType() {
   for (Graphic* graphic : TweenGraphics(gameObject(), includeChildren)) graphic->SetColor(value);
-}
-
-void KTweenColor::SetStartValue() {
-  start = value;
-  end = to;
-}
-
-void KTweenColor::SetEndValue() {
-  start = from;
-  end = value;
 }
 
 }  // namespace gorvak

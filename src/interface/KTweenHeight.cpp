@@ -16,11 +16,6 @@ void KTweenHeight::SetValue() {
   end = to;
 }
 
-void KTweenHeight::ChangeValue(float factor) {
-  value = ClampedLerp(start, end, factor);
-  ObjectType();
-}
-
 void KTweenHeight::ObjectType() {
   if (RectTransform* rect = RectOf(*this)) rect->SetSize(glm::vec2(rect->size().x, value));
 }

@@ -25,11 +25,6 @@ void KTweenPosition::SetValue() {
   end = to + base;
 }
 
-void KTweenPosition::ChangeValue(float factor) {
-  value = ClampedLerp(start, end, factor);
-  ObjectType();
-}
-
 void KTweenPosition::ObjectType() {
   if (RectTransform* rect = RectOf(*this)) rect->anchoredPosition = glm::vec2(value);
   else transform().SetPosition(value);

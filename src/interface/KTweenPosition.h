@@ -2,18 +2,15 @@
 
 #include <glm/glm.hpp>
 
-#include "interface/KTweener.h"
+#include "interface/KTweenValue.h"
 
 namespace gorvak {
 
 // Moves an element's anchored position. With relativeToObject, from and to are offsets from where the element was placed.
-class KTweenPosition : public KTweener {
+class KTweenPosition : public KTweenValue<glm::vec3> {
  public:
-  glm::vec3 from{0.0f};
-  glm::vec3 to{0.0f};
-  glm::vec3 start{};
-  glm::vec3 end{};
-  glm::vec3 value{};
+  KTweenPosition() : KTweenValue(glm::vec3(0.0f), glm::vec3(0.0f), glm::vec3(0.0f), glm::vec3(0.0f), glm::vec3(0.0f)) {}
+
   bool relativeToObject = false;
 
  private:
@@ -23,10 +20,7 @@ class KTweenPosition : public KTweener {
   glm::vec3 base_{0.0f};
 
   void SetValue() override;
-  void ChangeValue(float factor) override;
   void ObjectType() override;
-  void SetStartValue() override { start = value, end = to; }
-  void SetEndValue() override { start = from, end = value; }
 };
 
 }  // namespace gorvak

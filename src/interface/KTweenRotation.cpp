@@ -11,11 +11,6 @@ void KTweenRotation::SetValue() {
   end = to;
 }
 
-void KTweenRotation::ChangeValue(float factor) {
-  value = ClampedLerp(start, end, factor);
-  ObjectType();
-}
-
 void KTweenRotation::ObjectType() { transform().SetEulerAngles(value); }
 
 }  // namespace gorvak

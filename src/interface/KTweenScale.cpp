@@ -11,11 +11,6 @@ void KTweenScale::SetValue() {
   end = to;
 }
 
-void KTweenScale::ChangeValue(float factor) {
-  value = ClampedLerp(start, end, factor);
-  ObjectType();
-}
-
 void KTweenScale::ObjectType() { transform().SetLocalScale(value); }
 
 }  // namespace gorvak

@@ -2,24 +2,18 @@
 
 #include <glm/glm.hpp>
 
-#include "interface/KTweener.h"
+#include "interface/KTweenValue.h"
 
 namespace gorvak {
 
 // Changes the local scale of an object.
-class KTweenScale : public KTweener {
+class KTweenScale : public KTweenValue<glm::vec3> {
  public:
-  glm::vec3 from{1.0f};
-  glm::vec3 to{1.0f};
-  glm::vec3 start{};
-  glm::vec3 end{};
-  glm::vec3 value{};
+  KTweenScale() : KTweenValue(glm::vec3(1.0f), glm::vec3(1.0f), glm::vec3(0.0f), glm::vec3(0.0f), glm::vec3(0.0f)) {}
+
 
   void SetValue() override;
-  void ChangeValue(float factor) override;
   void ObjectType() override;
-  void SetStartValue() override { start = value, end = to; }
-  void SetEndValue() override { start = from, end = value; }
 };
 
 }  // namespace gorvak

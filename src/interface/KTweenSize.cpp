@@ -16,11 +16,6 @@ void KTweenSize::SetValue() {
   end = to;
 }
 
-void KTweenSize::ChangeValue(float factor) {
-  value = ClampedLerp(start, end, factor);
-  ObjectType();
-}
-
 void KTweenSize::ObjectType() {
   if (RectTransform* rect = RectOf(*this)) rect->SetSize(value);
 }

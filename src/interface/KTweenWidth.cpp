@@ -16,11 +16,6 @@ void KTweenWidth::SetValue() {
   end = to;
 }
 
-void KTweenWidth::ChangeValue(float factor) {
-  value = ClampedLerp(start, end, factor);
-  ObjectType();
-}
-
 void KTweenWidth::ObjectType() {
   if (RectTransform* rect = RectOf(*this)) rect->SetSize(glm::vec2(value, rect->size().y));
 }

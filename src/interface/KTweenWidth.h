@@ -2,24 +2,18 @@
 
 #include <glm/glm.hpp>
 
-#include "interface/KTweener.h"
+#include "interface/KTweenValue.h"
 
 namespace gorvak {
 
 // Changes the width of an element's rectangle (the height stays).
-class KTweenWidth : public KTweener {
+class KTweenWidth : public KTweenValue<float> {
  public:
-  float from{100.0f};
-  float to{0.0f};
-  float start{};
-  float end{};
-  float value{};
+  KTweenWidth() : KTweenValue(100.0f, 0.0f, 0.0f, 0.0f, 0.0f) {}
+
 
   void SetValue() override;
-  void ChangeValue(float factor) override;
   void ObjectType() override;
-  void SetStartValue() override { start = value, end = to; }
-  void SetEndValue() override { start = from, end = value; }
 };
 
 }  // namespace gorvak
