@@ -140,6 +140,22 @@ TEST(GorvakData, CheckerTable) {
   EXPECT_EQ(CheckerForPath("assets/SharedData.txt").kind, "data");
   EXPECT_EQ(CheckerForPath("Globals.TXT").kind, "data");
   EXPECT_EQ(CheckerForPath("dir.v2/noextension").kind, "data");
+  // Kinds that share ".txt" go by the folder below assets/, wherever the
+  // tree lies and also when the check runs inside it.
+  const std::vector<std::pair<std::string, std::string>> byFolder = {
+      {"assets/Texts/Globals.txt", "data"},
+      {"/home/mod/assets/Input/InputConfig.txt", "input"},
+      {"assets/Audio/Recipes/Weapons.txt", "soundrecipe"},
+      {"./Localization/English (US).txt", "localization"},
+      {"Sprites/Gorvak2Icons.txt", "spritesheet"},
+      {"assets/Sprites/Notes.md", "data"},
+      {"my-assets/Input/InputConfig.txt", "data"},
+      {"assets/Mod/assets/Input/Keys.txt", "input"},
+      {"assets/Animation/Clips/Humanoid/Idle.clip", "clip"},
+      {"assets/Animation/Figures/Gorvak.figure", "figure"},
+      {"assets/Pictures/Logo.PNG", "picture"},
+  };
+  for (const auto& [path, kind] : byFolder) EXPECT_EQ(CheckerForPath(path).kind, kind) << path;
   ASSERT_NE(CheckerByKind("data"), nullptr);
   EXPECT_EQ(CheckerByKind("nothing"), nullptr);
   Result r = RunTool({"check", "--as", "nothing", "x"});

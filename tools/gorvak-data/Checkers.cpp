@@ -186,7 +186,10 @@ std::optional<CheckProblem> CheckSpriteSheetFile(const std::string&, std::string
 std::optional<CheckProblem> CheckPictureFile(const std::string& path, std::string_view) {
   std::string problem;
   if (DecodeTextureFile(path, problem)) return std::nullopt;
-  return CheckProblem{0, 0, "not a picture the game can read: " + problem};
+  // The loader's message starts with the file, which the check prints anyway.
+  const std::string prefix = path + ": ";
+  if (problem.starts_with(prefix)) problem.erase(0, prefix.size());
+  return CheckProblem{0, 0, problem};
 }
 
 const std::vector<FileChecker>& Checkers() {

@@ -45,6 +45,21 @@ TEST(SpriteSheetTest, BadLinesAreReportedWithFileAndLine) {
   EXPECT_TRUE(log.Contains(LogLevel::Error, "Bad.txt line 4:"));
 }
 
+// A sprite taller than the sheet can hold is refused like one too wide,
+// rather than growing the sheet to the height written.
+TEST(SpriteSheetTest, SpritesLargerThanTheSheetAreRefused) {
+  for (const char* line : {"sprite Tall 10 100000000\n", "sprite Wide 1021 10\n", "sprite Flat 10 0\n"}) {
+    std::vector<TextProblem> problems;
+    const auto sprites = SpriteSheet::Build(std::string("# big\n") + line, problems);
+    EXPECT_TRUE(sprites.empty()) << line;
+    ASSERT_EQ(problems.size(), 1u) << line;
+    EXPECT_EQ(problems[0].line, 2) << line;
+  }
+  std::vector<TextProblem> problems;
+  EXPECT_EQ(SpriteSheet::Build("sprite Largest 1020 1020\n", problems).size(), 1u);
+  EXPECT_TRUE(problems.empty());
+}
+
 TEST(Utf8Test, DecodesAllLengthsAndReplacesBrokenBytes) {
   EXPECT_EQ(DecodeUtf8("A\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"), (std::vector<char32_t>{U'A', 0xE9, 0x20AC, 0x1F600}));
   EXPECT_EQ(DecodeUtf8("\xFF" "b"), (std::vector<char32_t>{0xFFFD, U'b'}));
