@@ -39,6 +39,8 @@ constexpr struct {
   int semitone;
 } kNoteLetters[] = {{'C', 0}, {'D', 2}, {'E', 4}, {'F', 5}, {'G', 7}, {'A', 9}, {'B', 11}};
 
+constexpr int kMostTimes = 1000;
+
 class RecipeReader {
  public:
   RecipeReader(const std::string& file, std::vector<SoundRecipe>& recipes) : file_(file), recipes_(recipes) {}
@@ -146,7 +148,9 @@ class RecipeReader {
     }
     if (pattern.empty()) Fail("missing the pattern in quotes");
     if (tempo <= 0.0f) Fail("tempo must be above 0");
-    if (times < 1) Fail("times must be at least 1");
+    // Every repeat adds its layers: a slip of the keyboard ("times=1000000")
+    // would fill the memory long before a sound of at most 60 seconds.
+    if (times < 1 || times > kMostTimes) Fail("times must be from 1 to " + std::to_string(kMostTimes));
     return pattern;
   }
 

@@ -52,6 +52,8 @@ TEST(SoundRecipeTest, FaultsNameTheFileAndLine) {
       {"sound \"A\"\nnotes sine tempo=0 \"A4\"", "r.txt:2: tempo must be above 0"},
       {"sound \"A\"\ndrums \"kx\"", "r.txt:2: unknown drum step: x (k, s, h or .)"},
       {"sound \"A\"\nnotes sine", "r.txt:2: missing the pattern in quotes"},
+      {"sound \"A\"\ndrums times=0 \"k\"", "r.txt:2: times must be from 1 to 1000"},
+      {"sound \"A\"\nnotes sine times=2000000000 \"A4\"", "r.txt:2: times must be from 1 to 1000"},
       {"sound \"A\"\nchord sine", "r.txt:2: unknown line: chord (sound, layer, notes or drums)"},
   };
   for (const auto& c : cases) {
