@@ -1,6 +1,7 @@
 #include "platform/animation/AssetLines.h"
 
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -25,7 +26,11 @@ float AssetLine::Float(std::size_t index) const {
   const std::string& text = word(index);
   float value = 0.0f;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) Fail("not a number: " + text);
+  // "nan" and "inf" read as floats too, but slip past the range tests after
+  // them ("length nan" is not at or below 0).
+  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
+    Fail("not a number: " + text);
+  }
   return value;
 }
 

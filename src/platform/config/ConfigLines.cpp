@@ -1,6 +1,7 @@
 #include "platform/config/ConfigLines.h"
 
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -64,7 +65,11 @@ float ParseConfigFloat(const std::string& word, const std::string& file, int lin
   float value = 0.0f;
   const char* end = word.data() + word.size();
   const auto result = std::from_chars(word.data(), end, value);
-  if (result.ec != std::errc() || result.ptr != end) throw ConfigError(file, line, "not a number: " + word);
+  // "nan" and "inf" read as floats too, but slip past every range test
+  // after them (a sound "length=nan" is neither above 0 nor at most 60).
+  if (result.ec != std::errc() || result.ptr != end || !std::isfinite(value)) {
+    throw ConfigError(file, line, "not a number: " + word);
+  }
   return value;
 }
 

@@ -28,6 +28,8 @@ TEST(AnimationFilesTest, ClipFaultsNameTheFileAndLine) {
       {"rotate Arm 0 1 2", "Walk.clip:1: keys come as time x y z"},
       {"rotate Arm 0.5 1 2 3 | 0.2 1 2 3", "Walk.clip:1: key times must not go back"},
       {"move Bip 0 0 0 x", "Walk.clip:1: not a number: x"},
+      {"length nan", "Walk.clip:1: not a number: nan"},
+      {"move Bip 0 0 inf 0", "Walk.clip:1: not a number: inf"},
       {"rotate Arm 0 0 0 0\nrotate Arm 1 0 0 0", "Walk.clip:2: bone Arm is rotated twice"},
       {"event 0.5", "Walk.clip:1: \"event\" takes 2 to 3 values"},
   };

@@ -47,6 +47,8 @@ TEST(SoundRecipeTest, FaultsNameTheFileAndLine) {
       {"sound \"A\"\nlayer buzz", "r.txt:2: unknown waveform: buzz (sine, square, saw, triangle, noise, crackle)"},
       {"sound \"A\"\nlayer sine colour=red", "r.txt:2: unknown option: colour=red"},
       {"sound \"A\" length=0", "r.txt:1: length must be above 0 and at most 60 seconds"},
+      {"sound \"A\" length=nan", "r.txt:1: not a number: nan"},
+      {"sound \"A\"\nlayer sine gain=-inf", "r.txt:2: not a number: -inf"},
       {"sound \"A\"\nsound \"A\"", "r.txt:2: sound made twice: A"},
       {"sound \"A\"\nnotes sine \"H4:1\"", "r.txt:2: bad note: H4"},
       {"sound \"A\"\nnotes sine tempo=0 \"A4\"", "r.txt:2: tempo must be above 0"},
