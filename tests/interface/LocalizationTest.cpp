@@ -81,6 +81,23 @@ TEST_F(LocalizationTest, LinesWithoutTheSeparatorAreIgnoredAndTheFirstKeyWins) {
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "[Localization] Identical keys (A) found while loading localization"));
 }
 
+// What Parse passes over, Read hands back by line, for gorvak-data check;
+// the table stays as it was.
+TEST_F(LocalizationTest, ReadNamesTheLinesTheGamePassesOver) {
+  KLocalization::Set("Kept", "here");
+  const LocalizationText read = KLocalization::Read("# a note\nNoSeparator=here\nA = one\r\n  \nA = two\nB = b\\nc\n");
+  ASSERT_EQ(read.texts.size(), 3u);
+  EXPECT_EQ(read.texts[2].key, "B");
+  EXPECT_EQ(read.texts[2].value, "b\nc");
+  ASSERT_EQ(read.problems.size(), 2u);
+  EXPECT_EQ(read.problems[0].line, 2);
+  EXPECT_EQ(read.problems[0].message, "no \" = \" between the key and the text");
+  EXPECT_EQ(read.problems[1].line, 5);
+  EXPECT_EQ(read.problems[1].message, "the key A is given twice; the first text is kept");
+  ASSERT_EQ(KLocalization::dictionary.size(), 1u);
+  EXPECT_EQ(KLocalization::dictionary[0].first, "Kept");
+}
+
 TEST_F(LocalizationTest, MissingKeysAndMissingFilesAnswerWithTheKey) {
   LogCapture log;
   EXPECT_EQ(KLocalization::Get("PlayText"), "PlayText");
