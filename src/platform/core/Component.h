@@ -19,6 +19,10 @@ class Transform;
 //              component, while both are on;
 //   OnDisable  at every deactivation or disable, and before destruction;
 //   OnDestroy  once, when it is freed, if Awake ran.
+// OnParentChanged comes between them, to the working components of an
+// object moved to another parent with GameObject::SetParent and of every
+// object below it, after the move (and after any OnEnable or OnDisable it
+// caused).
 class Component : public Object {
  public:
   Component() = default;
@@ -49,6 +53,9 @@ class Component : public Object {
   virtual void OnEnable() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
+  // What a component takes from the objects above its own (the body a
+  // collider belongs to) may have changed.
+  virtual void OnParentChanged() {}
 
  private:
   friend class GameObject;

@@ -124,6 +124,20 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorldPlacement) {
   if (!world_ || IsDestroying()) return;
   if (!wasActive && activeInHierarchy_) world_->Activate(*this);
   if (wasActive && !activeInHierarchy_) world_->Deactivate(*this);
+
+  // Gathered first: a component's answer may change the tree.
+  std::vector<Handle<Component>> moved;
+  CollectLiveComponents(moved);
+  for (const Handle<Component>& component : moved) {
+    if (component && component->live() && !component->IsDestroying()) component->OnParentChanged();
+  }
+}
+
+void GameObject::CollectLiveComponents(std::vector<Handle<Component>>& found) const {
+  for (const auto& c : components_) {
+    if (c->live() && !c->IsDestroying()) found.emplace_back(c.get());
+  }
+  for (const auto& child : children_) child->CollectLiveComponents(found);
 }
 
 GameObject* GameObject::Find(std::string_view path) const {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Handle.h"
 #include "platform/core/Transform.h"
 
 namespace gorvak {
@@ -46,7 +47,8 @@ class GameObject : public Object {
   std::size_t childCount() const { return children_.size(); }
   GameObject* child(std::size_t index) const;
   // Moves the object under another parent (or to the top with none). With
-  // keepWorldPlacement the object stays where it is in the world.
+  // keepWorldPlacement the object stays where it is in the world. The
+  // working components of the moved tree get OnParentChanged.
   void SetParent(GameObject* newParent, bool keepWorldPlacement = true);
   bool IsChildOf(const GameObject& ancestor) const;
   // Puts a detached tree last among the children of this detached object,
@@ -137,6 +139,7 @@ class GameObject : public Object {
   void AddChild(std::unique_ptr<GameObject> child);
   std::unique_ptr<GameObject> ReleaseChild(GameObject* child);
   void RefreshActiveInHierarchy();
+  void CollectLiveComponents(std::vector<Handle<Component>>& found) const;
 
   template <class T>
   void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {

@@ -54,6 +54,10 @@ void Collider::OnDisable() {
   if (world_) world_->RemoveCollider(*this);
 }
 
+void Collider::OnParentChanged() {
+  if (world_) world_->ParentChanged(*this);
+}
+
 btTransform Collider::ShapeWorldTransform() const {
   if (object_) return object_->getWorldTransform();
   if (body_ && body_->body_ && body_->compound_ && childIndex_ >= 0 &&

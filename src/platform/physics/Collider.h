@@ -82,6 +82,8 @@ class Collider : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+  // Moved under a body or out from under one: it changes body at once.
+  void OnParentChanged() override;
 
  private:
   friend class PhysicsWorld;

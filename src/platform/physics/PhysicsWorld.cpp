@@ -333,6 +333,20 @@ void PhysicsWorld::AddBody(Rigidbody& body) {
   RebindColliders(body);
 }
 
+void PhysicsWorld::ParentChanged(Collider& collider) {
+  if (collider.world_ != this || FindBodyFor(collider) == collider.body_) return;
+  RemoveCollider(collider);
+  AddCollider(collider);
+}
+
+void PhysicsWorld::ParentChanged(Rigidbody& body) {
+  if (body.world_ != this) return;
+  // Parents stay before children in the list.
+  std::stable_sort(bodies_.begin(), bodies_.end(), [](const Rigidbody* a, const Rigidbody* b) {
+    return Depth(a->gameObject()) < Depth(b->gameObject());
+  });
+}
+
 // Colliders below the body that belong to it now (or no longer) move over.
 void PhysicsWorld::RebindColliders(Rigidbody& body) {
   std::vector<Collider*> below;

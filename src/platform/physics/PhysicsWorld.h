@@ -80,6 +80,9 @@ class PhysicsWorld final : public EngineSystem {
   void RemoveCollider(Collider& collider);
   void AddBody(Rigidbody& body);
   void RemoveBody(Rigidbody& body);
+  // The object (or one above it) got another parent.
+  void ParentChanged(Collider& collider);
+  void ParentChanged(Rigidbody& body);
   // A body setting that changes its Bullet body (mass, kinematic, shape).
   void RebuildBody(Rigidbody& body);
   // Moves a body's Bullet pose (and its object) to a pose.

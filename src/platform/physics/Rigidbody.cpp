@@ -44,6 +44,10 @@ void Rigidbody::OnDisable() {
   if (world_) world_->RemoveBody(*this);
 }
 
+void Rigidbody::OnParentChanged() {
+  if (world_) world_->ParentChanged(*this);
+}
+
 void Rigidbody::SetMass(float mass) {
   mass = std::max(mass, 1e-7f);
   if (mass == mass_) return;

@@ -147,6 +147,7 @@ class Rigidbody : public Component {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  void OnParentChanged() override;
 
  private:
   friend class PhysicsWorld;

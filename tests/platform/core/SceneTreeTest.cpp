@@ -25,6 +25,14 @@ class Uncopyable : public Component {
   Uncopyable(const Uncopyable&) = delete;
 };
 
+// Counts the moves of its object (or of one above it) to another parent.
+class ParentWatcher : public Component {
+ public:
+  int changes = 0;
+ protected:
+  void OnParentChanged() override { ++changes; }
+};
+
 void ExpectNear(const glm::vec3& a, const glm::vec3& b) {
   EXPECT_TRUE(glm::all(glm::epsilonEqual(a, b, 1e-4f))) << a.x << "," << a.y << "," << a.z << " vs " << b.x << ","
                                                         << b.y << "," << b.z;
@@ -176,6 +184,32 @@ TEST_F(SceneTreeTest, SetParentRefusesLoopsAndDeactivatesUnderInactiveParent) {
   b->SetParent(hidden);
   EXPECT_FALSE(b->activeInHierarchy());
   EXPECT_EQ(journal.back(), "b.OnDisable");
+}
+
+TEST_F(SceneTreeTest, SetParentTellsTheWorkingComponentsOfTheMovedTree) {
+  GameObject* carrier = world.CreateObject("Carrier");
+  GameObject* crate = world.CreateObject("Crate");
+  GameObject* lid = world.CreateObject("Lid", crate);
+  GameObject* hidden = world.CreateObject("Hidden", crate);
+  hidden->SetActive(false);
+  auto* onCarrier = carrier->AddComponent<ParentWatcher>();
+  auto* onCrate = crate->AddComponent<ParentWatcher>();
+  auto* onLid = lid->AddComponent<ParentWatcher>();
+  auto* switchedOff = lid->AddComponent<ParentWatcher>();
+  switchedOff->SetEnabled(false);
+  auto* onHidden = hidden->AddComponent<ParentWatcher>();
+
+  crate->SetParent(carrier);
+  crate->SetParent(carrier);  // no move: nothing to tell
+  EXPECT_EQ(onCrate->changes, 1);
+  EXPECT_EQ(onLid->changes, 1);
+  EXPECT_EQ(onCarrier->changes, 0) << "the new parent did not move";
+  EXPECT_EQ(switchedOff->changes, 0);
+  EXPECT_EQ(onHidden->changes, 0);
+
+  lid->SetParent(nullptr);
+  EXPECT_EQ(onLid->changes, 2);
+  EXPECT_EQ(onCrate->changes, 1);
 }
 
 TEST_F(SceneTreeTest, ComponentSearchesUpAndDown) {

@@ -60,6 +60,43 @@ TEST_F(PhysicsLifecycleTest, ObjectsComeAndGoInAnyOrder) {
   }
 }
 
+TEST_F(PhysicsLifecycleTest, SetParentMovesAColliderToItsNewBodyAtOnce) {
+  struct Case {
+    const char* name;
+    bool trigger;
+    bool startsUnderBody;
+    bool endsUnderBody;
+  };
+  const Case cases[] = {
+      {"solid put on a truck", false, false, true},
+      {"solid taken off a truck", false, true, false},
+      {"trigger put on a truck", true, false, true},
+      {"trigger taken off a truck", true, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Rigidbody* body = DynamicBox("Truck", glm::vec3(0, 20, 0), glm::vec3(2, 1, 4), 1000.0f);
+    GameObject* truck = &body->gameObject();
+    GameObject* crate = world.CreateObject("Crate", c.startsUnderBody ? truck : nullptr);
+    crate->transform().SetPosition(glm::vec3(0, 21, 0));
+    BoxCollider* collider = crate->AddComponent<BoxCollider>();
+    collider->SetIsTrigger(c.trigger);
+    ASSERT_EQ(collider->attachedRigidbody(), c.startsUnderBody ? body : nullptr);
+    RunFor(0.1f);
+
+    crate->SetParent(c.endsUnderBody ? truck : nullptr);
+    EXPECT_EQ(collider->attachedRigidbody(), c.endsUnderBody ? body : nullptr);
+    EXPECT_EQ(body->colliders().size(), (c.endsUnderBody && !c.trigger) ? 2u : 1u);
+    const float before = collider->bounds().center.y;
+    RunFor(0.5f);
+    const float fell = before - collider->bounds().center.y;
+    if (c.endsUnderBody) EXPECT_GT(fell, 1.0f) << "it rides the falling truck";
+    else EXPECT_NEAR(fell, 0.0f, 1e-4f) << "it stays where it was left";
+    world.DestroyImmediate(crate);
+    world.DestroyImmediate(truck);
+  }
+}
+
 TEST_F(PhysicsLifecycleTest, TemplatesHaveNoBulletObjects) {
   std::unique_ptr<GameObject> prefab = VehicleTemplate();
   EXPECT_EQ(physics.bodyCount(), 0u);
