@@ -111,6 +111,8 @@ class Collider : public Component {
   // The object matrix its Bullet pose and shape were last made from.
   glm::mat4 syncedMatrix_{1.0f};
   glm::vec3 shapeScale_{1.0f};
+  // The layer its own collision object's pairs were last found for.
+  int syncedLayer_ = 0;
 };
 
 }  // namespace gorvak

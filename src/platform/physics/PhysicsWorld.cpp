@@ -256,6 +256,7 @@ void PhysicsWorld::AddCollider(Collider& collider) {
   object->forceActivationState((controller || body || collider.isTrigger_) ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
   object->setWorldTransform(ColliderPose(collider, controller));
   collider.object_ = std::move(object);
+  collider.syncedLayer_ = collider.layer();
   world_->addCollisionObject(collider.object_.get(), btBroadphaseProxy::DefaultFilter,
                              btBroadphaseProxy::AllFilter);
 }
@@ -305,6 +306,45 @@ void PhysicsWorld::SyncCollider(Collider& collider) {
   }
   collider.syncedMatrix_ = matrix;
   PlaceOwnObject(collider);
+}
+
+// Bullet keeps a pair it has found until the two part, whatever the filter
+// says later: an object whose layer changed drops its pairs and finds them
+// again under the layer collision table.
+void PhysicsWorld::SyncLayers() {
+  for (Collider* collider : colliders_) {
+    if (!collider->object_ || collider->layer() == collider->syncedLayer_) continue;
+    collider->syncedLayer_ = collider->layer();
+    RefreshPairs(*collider->object_);
+  }
+  for (Rigidbody* body : bodies_) {
+    if (body->gameObject().layer() == body->syncedLayer_) continue;
+    body->syncedLayer_ = body->gameObject().layer();
+    RefreshPairs(*body->body_);
+    if (!body->kinematic_) body->body_->activate(true);
+  }
+}
+
+void PhysicsWorld::RefreshPairs(btCollisionObject& object) {
+  // What rested on it (or lies in it) wakes: its support may be gone, or a
+  // new one may push it.
+  WakePartners(object);
+  world_->refreshBroadphaseProxy(&object);
+  WakePartners(object);
+}
+
+void PhysicsWorld::WakePartners(const btCollisionObject& object) {
+  const btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+  if (!proxy) return;
+  btBroadphasePairArray& pairs = world_->getPairCache()->getOverlappingPairArray();
+  for (int i = 0; i < pairs.size(); ++i) {
+    const btBroadphaseProxy* other = pairs[i].m_pProxy0 == proxy   ? pairs[i].m_pProxy1
+                                     : pairs[i].m_pProxy1 == proxy ? pairs[i].m_pProxy0
+                                                                   : nullptr;
+    if (!other) continue;
+    auto* partner = static_cast<btCollisionObject*>(other->m_clientObject);
+    if (!partner->isStaticOrKinematicObject()) partner->activate(true);
+  }
 }
 
 // ---- Bodies ----------------------------------------------------------------
@@ -470,6 +510,7 @@ void PhysicsWorld::BuildBody(Rigidbody& body) {
   rb.setCenterOfMassTransform(world);
   body.builtCenterOfMass_ = com;
   body.syncedMatrix_ = t.localToWorldMatrix();
+  body.syncedLayer_ = body.gameObject().layer();
 
   world_->addRigidBody(&rb, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
   if (body.useGravity_ && !body.kinematic_) {
@@ -627,6 +668,7 @@ void PhysicsWorld::Simulate(float seconds) {
     if (collider->world_ == this && collider->object_) SyncCollider(*collider);
   }
   for (Rigidbody* body : bodies_) SyncBody(*body, seconds);
+  SyncLayers();
 
   world_->stepSimulation(seconds, 0, seconds);
   ++stepCount_;

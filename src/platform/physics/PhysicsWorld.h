@@ -102,6 +102,9 @@ class PhysicsWorld final : public EngineSystem {
 
   static glm::vec3 SurfaceVelocity(const Collider& collider, const glm::vec3& point);
   void SyncCollider(Collider& collider);
+  void SyncLayers();
+  void RefreshPairs(btCollisionObject& object);
+  void WakePartners(const btCollisionObject& object);
   void SyncBody(Rigidbody& body, float step);
   void WriteBodyPoses(float alpha);
   void DispatchContacts();

@@ -192,6 +192,8 @@ class Rigidbody : public Component {
   Pose current_;
   // The transform matrix it last wrote to (or read from) its object.
   glm::mat4 syncedMatrix_{1.0f};
+  // The layer its Bullet body's pairs were last found for.
+  int syncedLayer_ = 0;
   // Velocities as the step began, for the relative velocity of contacts.
   glm::vec3 stepVelocity_{0.0f};
   glm::vec3 stepAngularVelocity_{0.0f};

@@ -131,6 +131,44 @@ TEST_F(ContactTest, LayerCollisionTableLetsLayersPassThrough) {
   Physics::ResetLayerCollisions();
 }
 
+TEST_F(ContactTest, ALayerChangedAtRunTimeFollowsTheTableFromTheNextStep) {
+  struct Case {
+    const char* name;
+    int floorLayer;
+    int boxLayer;
+    float boxHeight;  // of its centre; the box is 1 high and the floor's top is at 0
+    bool boxTurnsInsteadOfFloor;
+    int newLayer;
+    bool fallsThrough;
+  };
+  const Case cases[] = {
+      {"the box resting on the floor turns ghost", Layers::kBuildings, Layers::kDefault, 0.5f, true,
+       Layers::kProjectiles, true},
+      {"the floor under the box turns ghost", Layers::kDefault, Layers::kProjectiles, 0.5f, false,
+       Layers::kBuildings, true},
+      {"the ghost box sunk in the floor turns solid", Layers::kBuildings, Layers::kProjectiles, 0.3f, true,
+       Layers::kDefault, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Physics::IgnoreLayerCollision(Layers::kProjectiles, Layers::kBuildings);
+    GameObject* floor = StaticBox("Floor", glm::vec3(0, -0.5f, 0), glm::vec3(20, 1, 20), c.floorLayer);
+    Rigidbody* box = DynamicBox("Box", glm::vec3(0, c.boxHeight, 0));
+    box->gameObject().SetLayer(c.boxLayer);
+    box->SetUseGravity(c.fallsThrough);  // the sunk one stays where it was put
+    RunFor(3.0f);  // long enough to fall asleep
+    ASSERT_NEAR(box->position().y, c.boxHeight, 0.05f) << "nothing moved before the change";
+
+    (c.boxTurnsInsteadOfFloor ? box->gameObject() : *floor).SetLayer(c.newLayer);
+    RunFor(1.0f);
+    if (c.fallsThrough) EXPECT_LT(box->position().y, -1.0f) << "it fell through the floor";
+    else EXPECT_GT(box->position().y, 0.4f) << "the floor pushed it out";
+    world.DestroyImmediate(floor);
+    world.DestroyImmediate(&box->gameObject());
+    Physics::ResetLayerCollisions();
+  }
+}
+
 TEST_F(ContactTest, ACallbackThatThrowsIsLoggedAndTheOthersStillRun) {
   class Thrower : public Behaviour {
    public:
