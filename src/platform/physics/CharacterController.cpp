@@ -96,7 +96,8 @@ CharacterController::CharacterController(const CharacterController& other)
       height_(other.height_),
       slopeLimit_(other.slopeLimit_),
       stepOffset_(other.stepOffset_),
-      skinWidth_(other.skinWidth_) {}
+      skinWidth_(other.skinWidth_),
+      pushForce_(other.pushForce_) {}
 
 CharacterController::~CharacterController() = default;
 
@@ -255,7 +256,27 @@ std::uint32_t CharacterController::Move(const glm::vec3& motion) {
   flags_ = attempt.flags;
   hits_ = std::move(attempt.hits);
   velocity_ = step > 0.0f ? moved / step : glm::vec3(0.0f);
+  if (step > 0.0f) PushBodies(motion, step);
   return flags_;
+}
+
+void CharacterController::PushBodies(const glm::vec3& motion, float step) const {
+  const glm::vec3 flat(motion.x, 0.0f, motion.z);
+  std::vector<Rigidbody*> pushed;
+  for (const ControllerColliderHit& hit : hits_) {
+    Rigidbody* body = hit.collider ? hit.collider->attachedRigidbody() : nullptr;
+    if (!body || body->isKinematic() || !body->inPhysicsWorld()) continue;
+    if (std::find(pushed.begin(), pushed.end(), body) != pushed.end()) continue;
+    // Along the ground only: what it stands on or bumps its head on stays.
+    const glm::vec3 along(hit.moveDirection.x, 0.0f, hit.moveDirection.z);
+    if (glm::length(along) < 0.3f) continue;
+    const glm::vec3 direction = glm::normalize(along);
+    const float wanted = glm::dot(flat, direction) / step - glm::dot(body->velocity(), direction);
+    if (wanted <= 0.0f) continue;
+    pushed.push_back(body);
+    const float change = std::min(wanted, pushForce_ * step / body->mass());
+    body->AddForce(direction * change, ForceMode::VelocityChange);
+  }
 }
 
 bool CharacterController::SimpleMove(const glm::vec3& speed) {

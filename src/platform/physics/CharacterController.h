@@ -34,8 +34,9 @@ struct ControllerColliderHit {
 // slides along what it meets. It climbs steps up to stepOffset high and
 // slopes up to slopeLimit degrees; steeper slopes stop it like walls. It is
 // itself a collider: rays hit it, trigger volumes notice it, dynamic bodies
-// bump into it as into a moving wall. Its collisions follow the layer
-// collision table; it passes through triggers.
+// bump into it as into a moving wall, and it pushes the dynamic bodies it
+// walks into (see pushForce). Its collisions follow the layer collision
+// table; it passes through triggers.
 //
 // The capsule is upright whatever the object's rotation; centre is in the
 // object's own space, height includes both caps.
@@ -56,6 +57,11 @@ class CharacterController : public Collider {
   // The gap kept between the capsule and what it touches.
   float skinWidth() const { return skinWidth_; }
   void SetSkinWidth(float width) { skinWidth_ = width < 0.0001f ? 0.0001f : width; }
+  // How hard (newtons) it leans on a dynamic body it walks into: the body
+  // gets this force for the move's step, but never more speed along the
+  // push than the move had. A crate slides away, a parked truck does not.
+  float pushForce() const { return pushForce_; }
+  void SetPushForce(float newtons) { pushForce_ = newtons < 0.0f ? 0.0f : newtons; }
 
   // Moves by the offset, colliding and sliding; returns the collision flags.
   std::uint32_t Move(const glm::vec3& motion);
@@ -94,12 +100,14 @@ class CharacterController : public Collider {
   Attempt Try(const glm::vec3& start, const glm::vec3& motion, float stepUp) const;
   glm::vec3 MoveAndSlide(glm::vec3 center, glm::vec3 delta, int pass, Attempt& attempt) const;
   bool Walkable(const glm::vec3& normal) const;
+  void PushBodies(const glm::vec3& motion, float step) const;
 
   float radius_ = 0.5f;
   float height_ = 2.0f;
   float slopeLimit_ = 45.0f;
   float stepOffset_ = 0.3f;
   float skinWidth_ = 0.01f;
+  float pushForce_ = 600.0f;
 
   std::uint32_t flags_ = CollisionFlags::None;
   glm::vec3 velocity_{0.0f};

@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/physics/CharacterController.h"
+#include "platform/physics/Rigidbody.h"
 
 namespace gorvak {
 
@@ -102,6 +103,7 @@ glm::vec3 CharacterMotor::ApplyInputVelocityChange(glm::vec3 velocity, float del
   } else {
     desired = DesiredHorizontalVelocity();
   }
+  if (!grounded) desired += glm::vec3(carriedVelocity_.x, 0.0f, carriedVelocity_.z);
 
   if (grounded) {
     // Along the ground's slope.
@@ -156,6 +158,7 @@ glm::vec3 CharacterMotor::ApplyGravityAndJumping(glm::vec3 velocity, float delta
       jumping.jumpDir = Lean(groundNormal, TooSteep() ? jumping.steepPerpAmount : jumping.perpAmount);
       velocity.y = 0.0f;
       velocity += jumping.jumpDir * CalculateJumpVerticalSpeed(jumping.baseHeight);
+      KeepPlatformVelocity(velocity);
     } else {
       jumping.holdingJumpButton = false;
     }
@@ -179,28 +182,46 @@ void CharacterMotor::ReadControllerHits(const CharacterController& controller) {
   lastGroundNormal_ = groundNormal;
 }
 
+// Ride what it stands on: move (and turn) with it since the last step.
+void CharacterMotor::RidePlatform(CharacterController& controller, float deltaTime) {
+  movingPlatform.platformVelocity = glm::vec3(0.0f);
+  GameObject* platform = movingPlatform.activePlatform.get();
+  if (!movingPlatform.enabled || !grounded || !platform) return;
+  const Transform& p = platform->transform();
+  const glm::vec3 moveDistance = p.TransformPoint(movingPlatform.activeLocalPoint) - movingPlatform.activeGlobalPoint;
+  // A body knows its speed. Of an object moved by game code only the last
+  // step's move is known, which reads as standing still in a frame without a
+  // fixed step when it moves in the fixed step.
+  const Rigidbody* body = platform->GetComponentInParent<Rigidbody>();
+  movingPlatform.platformVelocity = (body && body->inPhysicsWorld())
+                                        ? body->GetPointVelocity(movingPlatform.activeGlobalPoint)
+                                        : moveDistance / deltaTime;
+  if (glm::dot(moveDistance, moveDistance) > 0.0f) controller.Move(moveDistance);
+  const glm::quat newRotation = p.rotation() * movingPlatform.activeLocalRotation;
+  const glm::quat turn = newRotation * glm::inverse(movingPlatform.activeGlobalRotation);
+  const glm::vec3 turned = turn * glm::vec3(0.0f, 0.0f, 1.0f);
+  const float yaw = std::atan2(turned.x, turned.z);
+  if (std::abs(yaw) > 1e-6f) transform().Rotate(glm::vec3(0.0f, glm::degrees(yaw), 0.0f), true);
+}
+
+// Leaving the platform: the figure goes on at the platform's speed, as the
+// player expects, instead of stopping dead in the air.
+void CharacterMotor::KeepPlatformVelocity(glm::vec3& velocity) {
+  if (!movingPlatform.enabled) return;
+  velocity += movingPlatform.platformVelocity;
+  carriedVelocity_ = movingPlatform.platformVelocity;
+}
+
 void CharacterMotor::Step(float deltaTime) {
   CharacterController* controller = Controller();
   if (!controller || deltaTime <= 0.0f) return;
   Transform& t = transform();
 
+  // First, so a jump this step knows how fast the platform goes.
+  RidePlatform(*controller, deltaTime);
   glm::vec3 velocity = movement.velocity;
   velocity = ApplyInputVelocityChange(velocity, deltaTime);
   velocity = ApplyGravityAndJumping(velocity, deltaTime);
-
-  // Ride what it stands on: move (and turn) with it since the last step.
-  GameObject* platform = movingPlatform.activePlatform.get();
-  const bool riding = movingPlatform.enabled && grounded && platform;
-  if (riding) {
-    const Transform& p = platform->transform();
-    const glm::vec3 moveDistance = p.TransformPoint(movingPlatform.activeLocalPoint) - movingPlatform.activeGlobalPoint;
-    if (glm::dot(moveDistance, moveDistance) > 0.0f) controller->Move(moveDistance);
-    const glm::quat newRotation = p.rotation() * movingPlatform.activeLocalRotation;
-    const glm::quat turn = newRotation * glm::inverse(movingPlatform.activeGlobalRotation);
-    const glm::vec3 turned = turn * glm::vec3(0.0f, 0.0f, 1.0f);
-    const float yaw = std::atan2(turned.x, turned.z);
-    if (std::abs(yaw) > 1e-6f) t.Rotate(glm::vec3(0.0f, glm::degrees(yaw), 0.0f), true);
-  }
 
   const glm::vec3 lastPosition = t.position();
   glm::vec3 offset = velocity * deltaTime;
@@ -235,12 +256,14 @@ void CharacterMotor::Step(float deltaTime) {
     // Walked off an edge: take back the push down.
     grounded = false;
     t.SetPosition(t.position() + pushDown * kUp);
+    KeepPlatformVelocity(movement.velocity);
   } else if (!grounded && onGround) {
     grounded = true;
     jumping.jumping = false;
+    carriedVelocity_ = glm::vec3(0.0f);
   }
 
-  platform = movingPlatform.activePlatform.get();
+  GameObject* platform = movingPlatform.activePlatform.get();
   if (movingPlatform.enabled && grounded && platform) {
     const Transform& p = platform->transform();
     const float footHeight = controller->center().y - controller->height() * 0.5f + controller->radius();

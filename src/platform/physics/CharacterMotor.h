@@ -59,10 +59,13 @@ class CharacterMotor : public Behaviour {
     float speedControl = 0.4f;
   };
   struct MovingPlatform {
-    // Carry the figure along with what it stands on when that moves.
+    // Carry the figure along with what it stands on when that moves, and
+    // keep the platform's velocity when it jumps or walks off.
     bool enabled = true;
     // State.
     Handle<GameObject> activePlatform;
+    // How fast the point under the feet moved during the last step.
+    glm::vec3 platformVelocity{0.0f};
     glm::vec3 activeLocalPoint{0.0f};
     glm::vec3 activeGlobalPoint{0.0f};
     glm::quat activeLocalRotation{1.0f, 0.0f, 0.0f, 0.0f};
@@ -109,11 +112,16 @@ class CharacterMotor : public Behaviour {
   glm::vec3 ApplyInputVelocityChange(glm::vec3 velocity, float deltaTime);
   glm::vec3 ApplyGravityAndJumping(glm::vec3 velocity, float deltaTime);
   void ReadControllerHits(const CharacterController& controller);
+  void RidePlatform(CharacterController& controller, float deltaTime);
+  void KeepPlatformVelocity(glm::vec3& velocity);
 
   Handle<CharacterController> controller_;
   glm::vec3 lastHitPoint_{1e9f};
   glm::vec3 lastGroundNormal_{0.0f};
   Handle<GameObject> hitPlatform_;
+  // The platform's velocity taken along into the air: air control steers
+  // against it, not against standing still. Gone on landing.
+  glm::vec3 carriedVelocity_{0.0f};
 };
 
 }  // namespace gorvak

@@ -208,6 +208,72 @@ TEST_F(CharacterTest, RidesAMovingPlatform) {
   EXPECT_NEAR(Feet(motor), platform->transform().position().y + 0.25f, 0.1f);
 }
 
+TEST_F(CharacterTest, LeavingAMovingPlatformKeepsItsVelocity) {
+  struct Case {
+    const char* name;
+    bool jump;
+    glm::vec3 start;
+    glm::vec3 walk;
+  };
+  const Case cases[] = {
+      {"jumps", true, glm::vec3(0, 0.1f, 0), glm::vec3(0.0f)},
+      {"walks off the edge", false, glm::vec3(0, 0.1f, -2.6f), glm::vec3(0, 0, -1)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameObject* platform = StaticBox("Platform", glm::vec3(0, -0.25f, 0), glm::vec3(6, 0.5f, 6));
+    platform->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    platform->AddComponent<PlatformMover>()->velocity = glm::vec3(4, 0, 0);
+    CharacterMotor* motor = Hero(c.start);
+    RunFor(0.5f);
+    ASSERT_TRUE(motor->grounded);
+    const float heroX = motor->transform().position().x;
+    const float platformX = platform->transform().position().x;
+    motor->inputJump = c.jump;
+    motor->inputMoveDirection = c.walk;
+    for (int i = 0; i < 60 && motor->grounded; ++i) engine.Step();
+    motor->inputJump = false;
+    ASSERT_FALSE(motor->grounded);
+    RunFor(0.15f);
+    ASSERT_FALSE(motor->grounded) << "still in the air";
+    EXPECT_NEAR(motor->velocity().x, 4.0f, 0.3f);
+    EXPECT_NEAR(motor->transform().position().x - heroX, platform->transform().position().x - platformX, 0.3f)
+        << "it kept up with the platform";
+    world.DestroyImmediate(&motor->gameObject());
+    world.DestroyImmediate(platform);
+  }
+}
+
+TEST_F(CharacterTest, WalkingIntoABodyPushesItIfItIsLightEnough) {
+  struct Case {
+    const char* name;
+    float mass;
+    bool moves;
+  };
+  const Case cases[] = {{"a crate", 20.0f, true}, {"a parked truck", 2000.0f, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameObject* ground = Ground();
+    Rigidbody* box = DynamicBox("Box", glm::vec3(2, 0.5f, 0), glm::vec3(1.0f), c.mass);
+    CharacterMotor* motor = Hero(glm::vec3(0, 0, 0));
+    RunFor(0.3f);
+    motor->inputMoveDirection = glm::vec3(1, 0, 0);
+    RunFor(1.0f);
+    const float moved = box->position().x - 2.0f;
+    if (c.moves) {
+      EXPECT_GT(moved, 1.5f);
+      EXPECT_LT(box->velocity().x, 5.0f + 0.1f) << "never faster than the walk";
+      EXPECT_GT(motor->transform().position().x, 3.0f) << "the figure walked on behind it";
+    } else {
+      EXPECT_LT(moved, 0.05f);
+      EXPECT_LT(motor->transform().position().x, 1.5f - 0.2f) << "it stopped at the truck";
+    }
+    world.DestroyImmediate(&motor->gameObject());
+    world.DestroyImmediate(&box->gameObject());
+    world.DestroyImmediate(ground);
+  }
+}
+
 TEST_F(CharacterTest, ControllerMoveSlidesAlongWalls) {
   Ground();
   StaticBox("Wall", glm::vec3(2, 1, 0), glm::vec3(1, 2, 20));
