@@ -13,7 +13,11 @@
 #include "platform/core/ComponentFields.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/physics/CharacterMotor.h"
+#include "platform/physics/CollisionMesh.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/MeshCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Camera.h"
@@ -95,13 +99,33 @@ std::vector<float> Numbers(const FieldValue& value) {
 }
 
 // Mesh data written in a file: corner positions, three numbers each.
-void SetMeshVertices(MeshFilter& filter, const FieldValue& value) {
+std::vector<glm::vec3> Corners(const FieldValue& value) {
   const std::vector<float> numbers = Numbers(value);
   if (numbers.empty() || numbers.size() % 3 != 0) throw FieldError("the corners are written as x, y, z, x, y, z, ...");
   std::vector<glm::vec3> corners;
   for (std::size_t i = 0; i < numbers.size(); i += 3) corners.emplace_back(numbers[i], numbers[i + 1], numbers[i + 2]);
+  return corners;
+}
+
+// Triangles over cornerCount corners, three corner numbers each.
+std::vector<std::uint32_t> CornerNumbers(const FieldValue& value, std::size_t cornerCount) {
+  const std::vector<float> numbers = Numbers(value);
+  if (numbers.empty() || numbers.size() % 3 != 0) throw FieldError("the triangles are written as three corner numbers each");
+  std::vector<std::uint32_t> indices;
+  for (const float number : numbers) {
+    const auto index = static_cast<std::size_t>(number);
+    if (number < 0.0f || static_cast<float>(index) != number || index >= cornerCount) {
+      throw FieldError("corner " + std::to_string(static_cast<long long>(number)) + " is not one of the " +
+                       std::to_string(cornerCount) + " corners (counted from 0)");
+    }
+    indices.push_back(static_cast<std::uint32_t>(index));
+  }
+  return indices;
+}
+
+void SetMeshVertices(MeshFilter& filter, const FieldValue& value) {
   auto mesh = std::make_shared<Mesh>("FileMesh");
-  mesh->SetVertices(std::move(corners));
+  mesh->SetVertices(Corners(value));
   filter.SetSharedMesh(mesh);
 }
 
@@ -113,17 +137,10 @@ void SetMeshTriangles(MeshFilter& filter, const FieldValue& value) {
   if (!mesh || mesh->name() != "FileMesh" || mesh->vertexCount() == 0) {
     throw FieldError("set vertices before triangles");
   }
-  const std::vector<float> numbers = Numbers(value);
-  if (numbers.empty() || numbers.size() % 3 != 0) throw FieldError("the triangles are written as three corner numbers each");
   const std::vector<glm::vec3> shared = mesh->vertices();
   std::vector<glm::vec3> corners;
   std::vector<std::uint32_t> triangles;
-  for (const float number : numbers) {
-    const auto index = static_cast<std::size_t>(number);
-    if (number < 0.0f || static_cast<float>(index) != number || index >= shared.size()) {
-      throw FieldError("corner " + std::to_string(static_cast<long long>(number)) + " is not one of the " +
-                       std::to_string(shared.size()) + " corners (counted from 0)");
-    }
+  for (const std::uint32_t index : CornerNumbers(value, shared.size())) {
     triangles.push_back(static_cast<std::uint32_t>(corners.size()));
     corners.push_back(shared[index]);
   }
@@ -134,6 +151,19 @@ void SetMeshTriangles(MeshFilter& filter, const FieldValue& value) {
   made->RecalculateNormals();
   made->RecalculateBounds();
   filter.SetSharedMesh(made);
+}
+
+// A collision mesh written in a file: its corners first (enough for a convex
+// collider), then the triangles over them. A new mesh each time: the old one
+// may be a template's, shared with its copies.
+void SetColliderVertices(MeshCollider& collider, const FieldValue& value) {
+  collider.SetMesh(CollisionMesh::Make(Corners(value), {}));
+}
+
+void SetColliderTriangles(MeshCollider& collider, const FieldValue& value) {
+  const std::shared_ptr<const CollisionMesh>& mesh = collider.mesh();
+  if (!mesh || mesh->vertices.empty()) throw FieldError("set vertices before triangles");
+  collider.SetMesh(CollisionMesh::Make(mesh->vertices, CornerNumbers(value, mesh->vertices.size())));
 }
 
 // A physics surface material by resource path ("PhysicMaterials/Tyre").
@@ -241,6 +271,48 @@ void RegisterRenderFields() {
       .Add("blendMode", ValueKind::String, [](ParticleSystem& p, const FieldValue& v) { p.blendMode = Choose(v, kBlends); });
 }
 
+// The motor's settings, named as its members are ("movement.gravity").
+void RegisterMotorFields() {
+  using Motor = CharacterMotor;
+  const std::pair<const char*, float Motor::Movement::*> movement[] = {
+      {"maxForwardSpeed", &Motor::Movement::maxForwardSpeed},
+      {"maxSidewaysSpeed", &Motor::Movement::maxSidewaysSpeed},
+      {"maxBackwardsSpeed", &Motor::Movement::maxBackwardsSpeed},
+      {"maxGroundAcceleration", &Motor::Movement::maxGroundAcceleration},
+      {"maxAirAcceleration", &Motor::Movement::maxAirAcceleration},
+      {"gravity", &Motor::Movement::gravity},
+      {"maxFallSpeed", &Motor::Movement::maxFallSpeed}};
+  const std::pair<const char*, float Motor::Jumping::*> jumping[] = {
+      {"baseHeight", &Motor::Jumping::baseHeight},
+      {"extraHeight", &Motor::Jumping::extraHeight},
+      {"perpAmount", &Motor::Jumping::perpAmount},
+      {"steepPerpAmount", &Motor::Jumping::steepPerpAmount}};
+  const std::pair<const char*, float Motor::Sliding::*> sliding[] = {
+      {"slidingSpeed", &Motor::Sliding::slidingSpeed},
+      {"sidewaysControl", &Motor::Sliding::sidewaysControl},
+      {"speedControl", &Motor::Sliding::speedControl}};
+
+  FieldTable<Motor> table("CharacterMotor");
+  table.Add("canControl", &Motor::canControl)
+      .Add("useFixedUpdate", &Motor::useFixedUpdate)
+      .Add("jumping.enabled", ValueKind::Bool, [](Motor& m, const FieldValue& v) { m.jumping.enabled = v.AsBool(); })
+      .Add("sliding.enabled", ValueKind::Bool, [](Motor& m, const FieldValue& v) { m.sliding.enabled = v.AsBool(); })
+      .Add("movingPlatform.enabled", ValueKind::Bool,
+           [](Motor& m, const FieldValue& v) { m.movingPlatform.enabled = v.AsBool(); });
+  for (const auto& [name, member] : movement) {
+    table.Add(std::string("movement.") + name, ValueKind::Float,
+              [member = member](Motor& m, const FieldValue& v) { m.movement.*member = NonNegative(v); });
+  }
+  for (const auto& [name, member] : jumping) {
+    table.Add(std::string("jumping.") + name, ValueKind::Float,
+              [member = member](Motor& m, const FieldValue& v) { m.jumping.*member = NonNegative(v); });
+  }
+  for (const auto& [name, member] : sliding) {
+    table.Add(std::string("sliding.") + name, ValueKind::Float,
+              [member = member](Motor& m, const FieldValue& v) { m.sliding.*member = NonNegative(v); });
+  }
+}
+
 void RegisterPhysicsFields() {
   FieldTable<Collider>("Collider")
       .Add("isTrigger", ValueKind::Bool, [](Collider& c, const FieldValue& v) { c.SetIsTrigger(v.AsBool()); })
@@ -286,6 +358,27 @@ void RegisterPhysicsFields() {
       .Add("freezeRotation", ValueKind::Bool, [](Rigidbody& b, const FieldValue& v) { b.SetFreezeRotation(v.AsBool()); })
       .Add("centerOfMass", ValueKind::Vector3,
            [](Rigidbody& b, const FieldValue& v) { b.SetCenterOfMass(v.AsVector3()); });
+  FieldTable<MeshCollider>("MeshCollider")
+      .Inherit("Collider")
+      .Add("convex", ValueKind::Bool, [](MeshCollider& c, const FieldValue& v) { c.SetConvex(v.AsBool()); })
+      .Add("vertices", ValueKind::List, SetColliderVertices)
+      .Add("triangles", ValueKind::List, SetColliderTriangles);
+  FieldTable<CharacterController>("CharacterController")
+      .Inherit("Collider")
+      .Add("radius", ValueKind::Float, [](CharacterController& c, const FieldValue& v) { c.SetRadius(NonNegative(v)); })
+      .Add("height", ValueKind::Float, [](CharacterController& c, const FieldValue& v) { c.SetHeight(NonNegative(v)); })
+      .Add("slopeLimit", ValueKind::Float,
+           [](CharacterController& c, const FieldValue& v) {
+             if (v.AsFloat() < 0.0f || v.AsFloat() > 90.0f) throw FieldError("a slope limit is 0 to 90 degrees");
+             c.SetSlopeLimit(v.AsFloat());
+           })
+      .Add("stepOffset", ValueKind::Float,
+           [](CharacterController& c, const FieldValue& v) { c.SetStepOffset(NonNegative(v)); })
+      .Add("skinWidth", ValueKind::Float,
+           [](CharacterController& c, const FieldValue& v) { c.SetSkinWidth(NonNegative(v)); })
+      .Add("pushForce", ValueKind::Float,
+           [](CharacterController& c, const FieldValue& v) { c.SetPushForce(NonNegative(v)); });
+  RegisterMotorFields();
 }
 
 void RegisterAudioFields() {

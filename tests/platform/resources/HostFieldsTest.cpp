@@ -6,6 +6,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/physics/CharacterMotor.h"
+#include "platform/physics/MeshCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshFilter.h"
@@ -105,6 +108,63 @@ struct RefusedCase {
   const char* message;
 };
 
+TEST_F(HostFieldsTest, MeshCollidersAndWalkingFiguresTakeTheirFields) {
+  const auto figure = Read(R"(
+object Figure {
+  CharacterController { center = 0 1.01 0; radius = 0.25; height = 1.85; slopeLimit = 50; stepOffset = 0.4; skinWidth = 0.02; pushForce = 300 }
+  CharacterMotor {
+    useFixedUpdate = false
+    movement.maxForwardSpeed = 6; movement.maxSidewaysSpeed = 4; movement.maxBackwardsSpeed = 3
+    movement.maxGroundAcceleration = 40; movement.maxAirAcceleration = 15; movement.gravity = 80; movement.maxFallSpeed = 40
+    jumping.enabled = false; jumping.baseHeight = 1.5; jumping.extraHeight = 0.5; jumping.perpAmount = 0.1; jumping.steepPerpAmount = 0.7
+    sliding.enabled = false; sliding.slidingSpeed = 12; sliding.sidewaysControl = 0.5; sliding.speedControl = 0.2
+    movingPlatform.enabled = false
+  }
+  object Hull {
+    MeshCollider { convex = true; vertices = [0, 0, 0,  1, 0, 0,  0, 1, 0,  0, 0, 1] }
+  }
+  object Rock {
+    MeshCollider { vertices = [0, 0, 0,  1, 0, 0,  0, 1, 0,  0, 0, 1]; triangles = [0, 2, 1,  0, 1, 3,  0, 3, 2,  1, 2, 3] }
+  }
+})");
+  const auto* controller = figure->GetComponent<CharacterController>();
+  ASSERT_NE(controller, nullptr);
+  EXPECT_EQ(controller->center(), glm::vec3(0, 1.01f, 0));
+  EXPECT_FLOAT_EQ(controller->radius(), 0.25f);
+  EXPECT_FLOAT_EQ(controller->height(), 1.85f);
+  EXPECT_FLOAT_EQ(controller->slopeLimit(), 50.0f);
+  EXPECT_FLOAT_EQ(controller->stepOffset(), 0.4f);
+  EXPECT_FLOAT_EQ(controller->skinWidth(), 0.02f);
+  EXPECT_FLOAT_EQ(controller->pushForce(), 300.0f);
+
+  const auto* motor = figure->GetComponent<CharacterMotor>();
+  ASSERT_NE(motor, nullptr);
+  EXPECT_FALSE(motor->useFixedUpdate);
+  const float set[] = {motor->movement.maxForwardSpeed,      motor->movement.maxSidewaysSpeed,
+                       motor->movement.maxBackwardsSpeed,    motor->movement.maxGroundAcceleration,
+                       motor->movement.maxAirAcceleration,   motor->movement.gravity,
+                       motor->movement.maxFallSpeed,         motor->jumping.baseHeight,
+                       motor->jumping.extraHeight,           motor->jumping.perpAmount,
+                       motor->jumping.steepPerpAmount,       motor->sliding.slidingSpeed,
+                       motor->sliding.sidewaysControl,       motor->sliding.speedControl};
+  const float written[] = {6, 4, 3, 40, 15, 80, 40, 1.5f, 0.5f, 0.1f, 0.7f, 12, 0.5f, 0.2f};
+  for (std::size_t i = 0; i < std::size(set); ++i) EXPECT_FLOAT_EQ(set[i], written[i]) << "setting " << i;
+  EXPECT_FALSE(motor->jumping.enabled);
+  EXPECT_FALSE(motor->sliding.enabled);
+  EXPECT_FALSE(motor->movingPlatform.enabled);
+
+  const auto* hull = figure->Find("Hull")->GetComponent<MeshCollider>();
+  EXPECT_TRUE(hull->convex());
+  ASSERT_NE(hull->mesh(), nullptr);
+  EXPECT_EQ(hull->mesh()->vertices.size(), 4u);
+  EXPECT_TRUE(hull->mesh()->triangles.empty());
+  const auto* rock = figure->Find("Rock")->GetComponent<MeshCollider>();
+  EXPECT_FALSE(rock->convex());
+  ASSERT_NE(rock->mesh(), nullptr);
+  EXPECT_EQ(rock->mesh()->vertices[3], glm::vec3(0, 0, 1));
+  EXPECT_EQ(rock->mesh()->triangles, (std::vector<std::uint32_t>{0, 2, 1, 0, 1, 3, 0, 3, 2, 1, 2, 3}));
+}
+
 TEST_F(HostFieldsTest, ValuesTheComponentsCannotTakeAreRefused) {
   const RefusedCase cases[] = {
       {"object A {\n  MeshFilter { mesh = Teapot }\n}",
@@ -120,6 +180,13 @@ TEST_F(HostFieldsTest, ValuesTheComponentsCannotTakeAreRefused) {
       {"object A {\n  MeshFilter { vertices = [0, 0, zero] }\n}", "MeshFilter.vertices: \"zero\" is not a number"},
       {"object A {\n  MeshFilter { vertices = [0, 0, 0, 1, 0, 0, 0, 1, 0]; triangles = [0, 1, 3] }\n}",
        "MeshFilter.triangles: corner 3 is not one of the 3 corners (counted from 0)"},
+      {"object A {\n  MeshCollider { triangles = [0, 1, 2] }\n}", "MeshCollider.triangles: set vertices before triangles"},
+      {"object A {\n  MeshCollider { vertices = [0, 0, 0, 1, 0, 0, 0, 1, 0]; triangles = [0, 1, 3] }\n}",
+       "MeshCollider.triangles: corner 3 is not one of the 3 corners (counted from 0)"},
+      {"object A {\n  CharacterController { slopeLimit = 95 }\n}",
+       "CharacterController.slopeLimit: a slope limit is 0 to 90 degrees"},
+      {"object A {\n  CharacterMotor { movement.gravity = -10 }\n}",
+       "CharacterMotor.movement.gravity: must not be below 0"},
       {"object A {\n  Camera { clearFlags = Sky }\n}",
        "Camera.clearFlags: no choice named \"Sky\" (Skybox, SolidColor, Depth, Nothing)"},
   };
