@@ -193,7 +193,7 @@ void Animator::AdvanceLayer(int layer, float seconds) {
   const auto step = [&](Playing& playing) {
     const AnimatorState& state = StateOf(layer, playing);
     const double from = playing.passes;
-    playing.passes += seconds * state.speed / PassLength(state);
+    playing.passes += seconds * Rate(state) / PassLength(state);
     return from;
   };
   if (play.previous.state >= 0) {
@@ -254,6 +254,10 @@ void Animator::StartTransition(int layer, int state, float blendSeconds) {
   play.current = {state, 0.0};
   play.blendSeconds = blendSeconds;
   play.blendElapsed = 0.0f;
+}
+
+float Animator::Rate(const AnimatorState& state) const {
+  return state.strides && motionScale > 0.0f ? state.speed / motionScale : state.speed;
 }
 
 float Animator::PassLength(const AnimatorState& state) const {

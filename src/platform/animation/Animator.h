@@ -63,7 +63,8 @@ class Animator : public Behaviour {
   void SetApplyRootMotion(bool apply) { applyRootMotion_ = apply; }
 
   // Clip moves are written for a figure 1.85 m tall; a taller or shorter
-  // figure moves its bones in proportion, so hips still reach the ground.
+  // figure moves its bones in proportion, so hips still reach the ground,
+  // and plays striding states slower or faster by the same proportion.
   float motionScale = 1.0f;
 
   // Off, every layer stays in the state it was put in (the figure viewer
@@ -109,6 +110,8 @@ class Animator : public Behaviour {
   void SampleState(const AnimatorState& state, double passes, Pose& pose) const;
   void SampleClip(const AnimationClip& clip, double passes, Pose& pose) const;
   std::vector<float> MotionWeights(const AnimatorState& state) const;
+  // The state's speed, fitted to the figure's size when it strides.
+  float Rate(const AnimatorState& state) const;
   float PassLength(const AnimatorState& state) const;
   glm::vec3 RootTravel(const AnimatorState& state, double from, double to) const;
   void MoveByRoot(const glm::vec3& travel);

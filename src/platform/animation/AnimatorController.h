@@ -46,6 +46,9 @@ struct BlendMotion {
 // A state plays one clip, blends several by two parameters, or (with
 // neither) adds nothing, letting the layers below show through. A final
 // state (a death) is left only by its own transitions, never from "any".
+// A striding state (walking, running) steps over the ground: a figure
+// taller than the clips' own takes longer strides and so fewer of them, or
+// its feet would slide at the same ground speed.
 struct AnimatorState {
   std::string name;
   std::shared_ptr<const AnimationClip> clip;
@@ -54,6 +57,7 @@ struct AnimatorState {
   std::vector<BlendMotion> motions;
   float speed = 1.0f;
   bool final = false;
+  bool strides = false;
 
   bool blended() const { return !motions.empty(); }
   bool empty() const { return !clip && motions.empty(); }

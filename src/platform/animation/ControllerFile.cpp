@@ -81,8 +81,12 @@ struct Reader {
     state.name = line.word(1);
     if (layer.StateIndex(state.name) >= 0) line.Fail("state \"" + state.name + "\" twice in the layer");
     std::size_t end = line.size();
-    if (end > 2 && line.words.back() == "final") {
+    if (end > 2 && line.word(end - 1) == "final") {
       state.final = true;
+      --end;
+    }
+    if (end > 2 && line.word(end - 1) == "strides") {
+      state.strides = true;
       --end;
     }
     std::size_t next = 2;
@@ -95,7 +99,7 @@ struct Reader {
       next = 3;
     }
     if (next < end) {
-      if (line.word(next) != "speed" || next + 2 != end) line.Fail("after the clip only \"speed S\" and \"final\" may follow");
+      if (line.word(next) != "speed" || next + 2 != end) line.Fail("after the clip only \"speed S\", \"strides\" and \"final\" may follow");
       state.speed = line.Float(next + 1);
     }
     layer.states.push_back(std::move(state));

@@ -18,7 +18,9 @@ namespace gorvak {
 //   state Empty                       state is where it starts; no clip: adds
 //   state Hit1 Hit1 speed 1.2         nothing)
 //   state Death1 Death1 final         no "any" transition leaves it
-//   state Move blend Horizontal Vertical
+//   state Move blend Horizontal Vertical speed 3.4 strides
+//                                     "strides": played slower by a figure
+//                                     taller than the clips' 1.85 m
 //   motion WalkForward 0 1            a clip of the blend and its place
 //   transition any Hit1 0.1 when Hit1
 //   transition Hit1 Idle 0.2 exit 0.9

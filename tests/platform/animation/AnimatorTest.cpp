@@ -195,5 +195,28 @@ TEST_F(AnimatorTest, NoAnyStateTransitionLeavesAFinalState) {
   EXPECT_EQ(animator->CurrentStateName(0), "Death") << "a hit left set must not raise the dead";
 }
 
+TEST_F(AnimatorTest, AStridingStatePlaysSlowerForALargerFigure) {
+  auto controller = ParseController(
+      "clips clips\nlayer Base 1\nstate Walk Stride speed 2 strides\nstate Turn Spin speed 2\n",
+      std::string(GORVAK_TEST_DATA_DIR) + "/fixture/Strides.controller");
+  const struct {
+    const char* state;
+    float motionScale;
+    double passes;  // after a quarter of a second
+  } cases[] = {
+      {"Walk", 1.0f, 0.5},
+      {"Walk", 2.0f, 0.25},
+      {"Walk", 0.5f, 1.0},
+      {"Turn", 2.0f, 0.5},
+  };
+  for (const auto& c : cases) {
+    animator->SetController(controller);
+    animator->motionScale = c.motionScale;
+    animator->Play(c.state, 0);
+    animator->Advance(0.25f);
+    EXPECT_NEAR(animator->CurrentNormalizedTime(0), c.passes, 1e-6) << c.state << " at scale " << c.motionScale;
+  }
+}
+
 }  // namespace
 }  // namespace gorvak::test

@@ -176,39 +176,89 @@ TEST_F(FigureTest, WalkingSwingsTheLegsAndFiringRaisesTheArm) {
   EXPECT_GT(hand.z - arm->transform().position().z, 0.2f);
 }
 
-// How fast the foot that bears the weight (the lower one, down at the
-// ground) slides over the ground while the hero moves at a motor speed, as
-// the fraction of "Vertical" given.
-float PlantedFootSlide(GameObject* hero, float vertical, float motorSpeed) {
-  Animator* animator = hero->GetComponent<Animator>();
-  animator->SetFloat("Vertical", vertical);
-  GameObject* feet[] = {hero->Find("Gorvak Bip/Gorvak LThigh/Gorvak LCalf/Gorvak LFoot"),
-                        hero->Find("Gorvak Bip/Gorvak RThigh/Gorvak RCalf/Gorvak RFoot")};
+// What the bearing foot does over a second of striding, once the blend
+// has settled.
+struct FootSlide {
+  float metresPerSecond = 0.0f;  // mean horizontal drift of the planted foot
+  int plantedFrames = 0;
+};
+
+// Drives a figure as its character would: "Horizontal" and "Vertical" are the
+// input axes, and the motor moves the object by them times the character's
+// speed (their length held to 1). The foot that bears the weight is the
+// lower one, down at the ground and clearly below the other.
+FootSlide PlantedFootSlide(GameObject* figure, const std::string& type, glm::vec2 axes, float speed) {
+  Animator* animator = figure->GetComponent<Animator>();
+  animator->SetFloat("Horizontal", axes.x);
+  animator->SetFloat("Vertical", axes.y);
+  const std::string hips = type + " Bip/" + type;
+  GameObject* feet[] = {figure->Find(hips + " LThigh/" + type + " LCalf/" + type + " LFoot"),
+                        figure->Find(hips + " RThigh/" + type + " RCalf/" + type + " RFoot")};
+  const glm::vec2 velocity = speed * (glm::length(axes) > 1.0f ? glm::normalize(axes) : axes);
+  // Heights are the hero's, in proportion to the figure.
+  const float scale = animator->motionScale;
   constexpr float kStep = 1.0f / 240.0f;
-  const float groundAnkle = feet[0]->transform().position().y + 0.04f;
-  float slide = 0.0f;
-  int planted = -1, frames = 0;
+  const float groundAnkle = feet[0]->transform().position().y + 0.04f * scale;
+  FootSlide result;
+  float drift = 0.0f;
+  int planted = -1;
   glm::vec3 last(0.0f);
   for (int frame = 0; frame < 480; ++frame) {
-    hero->transform().Translate({0.0f, 0.0f, motorSpeed * vertical * kStep});
+    figure->transform().Translate({velocity.x * kStep, 0.0f, velocity.y * kStep});
     animator->Advance(kStep);
     const glm::vec3 l = feet[0]->transform().position(), r = feet[1]->transform().position();
     const int lower = l.y < r.y ? 0 : 1;
     const glm::vec3 now = lower == 0 ? l : r;
-    if (frame > 240 && lower == planted && now.y < groundAnkle && std::abs(l.y - r.y) > 0.05f) {
-      slide += std::abs(now.z - last.z) / kStep;
-      ++frames;
+    if (frame > 240 && lower == planted && now.y < groundAnkle && std::abs(l.y - r.y) > 0.05f * scale) {
+      drift += glm::length(glm::vec2(now.x - last.x, now.z - last.z)) / kStep;
+      ++result.plantedFrames;
     }
     planted = lower;
     last = now;
   }
-  return frames ? slide / frames : 0.0f;
+  result.metresPerSecond = result.plantedFrames ? drift / result.plantedFrames : 0.0f;
+  return result;
 }
 
-TEST_F(FigureTest, TheBearingFootHoldsTheGroundAtTheDataSpeed) {
-  // A character's speed in the data is 13 unless set otherwise; a walk is half of it.
-  for (const float vertical : {0.5f, 1.0f}) {
-    EXPECT_LT(PlantedFootSlide(Figure("Gorvak"), vertical, 13.0f), 0.2f * 13.0f * vertical) << "vertical " << vertical;
+TEST_F(FigureTest, TheBearingFootHoldsTheGroundInEveryDirectionAtTheDataSpeed) {
+  // No entry of the "Characters" data sets a speed yet, so every character
+  // moves at the record's default of 13; a walk is half of the axes.
+  constexpr float kDataSpeed = 13.0f;
+  // A planted foot drifting by under 5 % of the body's speed moves a couple
+  // of centimetres over a step of a run, which no player sees at game
+  // distance; the clips come in near 3 %.
+  constexpr float kTolerance = 0.05f;
+  constexpr float kDiagonal = 0.7071f;
+  // Stick directions at full tilt, and the keys' diagonal, which the motor
+  // holds to the speed of one axis.
+  const struct {
+    const char* name;
+    glm::vec2 axes;
+  } directions[] = {
+      {"forward", {0.0f, 1.0f}},
+      {"backward", {0.0f, -1.0f}},
+      {"left", {-1.0f, 0.0f}},
+      {"right", {1.0f, 0.0f}},
+      {"forward left", {-kDiagonal, kDiagonal}},
+      {"forward right", {kDiagonal, kDiagonal}},
+      {"backward left", {-kDiagonal, -kDiagonal}},
+      {"backward right", {kDiagonal, -kDiagonal}},
+      {"forward right on the keys", {1.0f, 1.0f}},
+      {"backward left on the keys", {-1.0f, -1.0f}},
+  };
+  for (const std::string type : kTypes) {
+    for (const auto& direction : directions) {
+      for (const float gait : {0.5f, 1.0f}) {
+        GameObject* figure = Figure(type);
+        const glm::vec2 axes = direction.axes * gait;
+        const float bodySpeed = kDataSpeed * std::min(glm::length(axes), 1.0f);
+        const FootSlide slide = PlantedFootSlide(figure, type, axes, kDataSpeed);
+        const std::string row = type + " " + direction.name + (gait < 1.0f ? " walking" : " running");
+        EXPECT_GT(slide.plantedFrames, 48) << row << ": a foot bears the weight for a fifth of the second";
+        EXPECT_LT(slide.metresPerSecond, kTolerance * bodySpeed) << row;
+        engine.world().DestroyImmediate(figure);
+      }
+    }
   }
 }
 
