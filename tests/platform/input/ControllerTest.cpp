@@ -25,12 +25,8 @@ constexpr const char* kBindings =
 // right names.
 class ControllerTest : public InputFixture {
  protected:
-  static constexpr int kSouthButton = 3;  // wired as "a"
-  static constexpr int kDpadLeft = 5;
-  static constexpr int kDpadRight = 6;
-
-  void SetUp() override {
-    Start(kBindings);
+  // Plugs in SDL's stand-in for a pad; returns its device index, or -1.
+  static int AttachTestPad() {
     SDL_VirtualJoystickDesc desc{};
     desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
     desc.type = SDL_JOYSTICK_TYPE_UNKNOWN;
@@ -39,7 +35,16 @@ class ControllerTest : public InputFixture {
     desc.vendor_id = 0x6f72;
     desc.product_id = 0x7661;
     desc.name = "Gorvak Test Pad";
-    deviceIndex_ = SDL_JoystickAttachVirtualEx(&desc);
+    return SDL_JoystickAttachVirtualEx(&desc);
+  }
+
+  static constexpr int kSouthButton = 3;  // wired as "a"
+  static constexpr int kDpadLeft = 5;
+  static constexpr int kDpadRight = 6;
+
+  void SetUp() override {
+    Start(kBindings);
+    deviceIndex_ = AttachTestPad();
     ASSERT_GE(deviceIndex_, 0) << SDL_GetError();
     char guid[64];
     SDL_JoystickGetGUIDString(SDL_JoystickGetDeviceGUID(deviceIndex_), guid, sizeof guid);
@@ -130,15 +135,7 @@ TEST_F(ControllerTest, UnpluggingAndPluggingInAreNoticedWhileRunning) {
   EXPECT_FALSE(Input::GetButton("Jump"));
   EXPECT_TRUE(Input::GetButtonUp("Jump"));
 
-  SDL_VirtualJoystickDesc desc{};
-  desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-  desc.type = SDL_JOYSTICK_TYPE_UNKNOWN;
-  desc.naxes = 4;
-  desc.nbuttons = 8;
-  desc.vendor_id = 0x6f72;
-  desc.product_id = 0x7661;
-  desc.name = "Gorvak Test Pad";
-  deviceIndex_ = SDL_JoystickAttachVirtualEx(&desc);
+  deviceIndex_ = AttachTestPad();
   ASSERT_GE(deviceIndex_, 0);
   joystick_ = SDL_JoystickOpen(deviceIndex_);
   Step();
