@@ -4,19 +4,19 @@
 #include <string>
 #include <vector>
 
-#include "GameClasses.h"
 #include "platform/animation/FigureViewer.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/Engine.h"
 #include "platform/app/HostServices.h"
-#include "platform/app/Paths.h"
 #include "platform/core/Log.h"
+#include "platform/core/Paths.h"
 #include "platform/input/InputScript.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/resources/ContentFiles.h"
 #include "platform/resources/SceneViewer.h"
 #include "platform/storage/PersistentStore.h"
+#include "startup/GameClasses.h"
 
 using namespace gorvak;
 

@@ -8,6 +8,7 @@
 #include "camera/CameraData.h"
 #include "camera/CameraStates.h"
 #include "camera/CameraValue.h"
+#include "camera/QualityLevel.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
 
@@ -60,6 +61,11 @@ class CameraManager {
   static void SetPostProcessingEffects(GameObject* aCamera, bool aState);
   static void SetCullingDistances(std::string_view aQualitySetting);
   static void SetCullingDistances(GameObject* aCamera, std::string_view aQualitySetting);
+  static void SetCullingDistances(GameObject* aCamera, const QualityLevel& aLevel);
+  // The picture effects and culling distances of a quality, on the active
+  // camera or the given one; nothing before Initialize or without cameras.
+  static void ApplyQuality(const QualityLevel& aLevel);
+  static void ApplyQuality(GameObject* aCamera, const QualityLevel& aLevel);
 
   // Destroys every camera made; the active fields stay as they are.
   static void Reset();

@@ -16,7 +16,10 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/World.h"
 #include "platform/resources/ResourceStore.h"
+#include "startup/BuildScenes.h"
+#include "startup/Languages.h"
 #include "startup/LevelCalls.h"
+#include "startup/Options.h"
 #include "startup/Scripts.h"
 
 namespace gorvak {
@@ -119,7 +122,16 @@ void StartUpCode::Initialize() {
     MissionManager::LoadMissionProgress(GameData::missionProgress);
   }
   Scripts::Initialize();
+  FinishStartUp();
+}
+
+// The last step of start-up. The medals manager is made and registered in
+// Scripts after GameData::Start once it exists.
+void StartUpCode::FinishStartUp() {
   GameData::Start();
+  Options::SetVisuals();
+  Languages::Init();
+  BuildScenes::LoadIfPossible(BuildScenes::kLoading, "StartUpCode");
 }
 
 void StartUpCode::OnApplicationFocus(bool) {

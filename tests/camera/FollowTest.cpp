@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "CameraFixture.h"
+#include "data/GameLayers.h"
 #include "platform/core/Layers.h"
 
 namespace gorvak::test {
@@ -44,17 +45,17 @@ TEST_P(WallRayTest, OnlyGroundAndWallLayersPullTheCameraIn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layers, WallRayTest,
-                         ::testing::Values(WallCase{"Default", Layers::kDefault, true},
-                                           WallCase{"Buildings", Layers::kBuildings, true},
-                                           WallCase{"Destructibles", Layers::kDestructibles, true},
-                                           WallCase{"Enemies", Layers::kEnemies, false},
-                                           WallCase{"Vehicles", Layers::kVehicles, false},
-                                           WallCase{"Hero", Layers::kGorvak, false}),
+                         ::testing::Values(WallCase{"Default", GameLayers::kDefault, true},
+                                           WallCase{"Buildings", GameLayers::kBuildings, true},
+                                           WallCase{"Destructibles", GameLayers::kDestructibles, true},
+                                           WallCase{"Enemies", GameLayers::kEnemies, false},
+                                           WallCase{"Vehicles", GameLayers::kVehicles, false},
+                                           WallCase{"Hero", GameLayers::kGorvak, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FollowTest, WithoutWallRaysAWallIsIgnored) {
   CameraManager::UpdateSettings("Fixed", Hero());
-  Wall(glm::vec3(0.0f, 2.0f, -2.5f), glm::vec3(10.0f, 10.0f, 1.0f), Layers::kBuildings);
+  Wall(glm::vec3(0.0f, 2.0f, -2.5f), glm::vec3(10.0f, 10.0f, 1.0f), GameLayers::kBuildings);
   Frames(1);
   EXPECT_TRUE(Near3(view().position(), glm::vec3(0.0f, 2.0f, -5.0f)));
 }

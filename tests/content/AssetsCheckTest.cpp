@@ -14,7 +14,7 @@
 #include "../../tools/gorvak-data/Checkers.cpp"
 #include "../../tools/gorvak-data/DataTool.cpp"
 #include "../TestTempDir.h"
-#include "platform/app/Paths.h"
+#include "platform/core/Paths.h"
 
 namespace gorvak::test {
 namespace {

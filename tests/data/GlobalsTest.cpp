@@ -5,13 +5,14 @@
 #include <functional>
 #include <string>
 
+#include "data/BuildPlatform.h"
 #include "data/Data.h"
 #include "data/DataError.h"
 #include "data/DataFile.h"
 #include "data/DicEntry.h"
 #include "data/GameData.h"
+#include "data/GameLayers.h"
 #include "data/TextLoader.h"
-#include "platform/core/Layers.h"
 
 namespace gorvak {
 namespace {
@@ -69,12 +70,42 @@ TEST_F(Globals, ShippedTextDefinesEveryKeyWithItsKind) {
 }
 
 TEST_F(Globals, LayerIdsByName) {
+  GameLayers::NameHostLayers();
   Data::Initialize(ShippedGlobals(), "");
-  EXPECT_EQ(GameData::defaultLayer, Layers::NameToLayer("Default"));
-  EXPECT_EQ(GameData::interfaceLayer, Layers::NameToLayer("Interface"));
-  EXPECT_EQ(GameData::skyboxLayer, Layers::NameToLayer("Skybox"));
-  EXPECT_EQ(GameData::playerLayer, Layers::NameToLayer("Player"));
-  EXPECT_EQ(GameData::destructiblesLayer, Layers::NameToLayer("Destructibles"));
+  EXPECT_EQ(GameData::defaultLayer, 0);
+  EXPECT_EQ(GameData::interfaceLayer, 5);
+  EXPECT_EQ(GameData::skyboxLayer, 16);
+  EXPECT_EQ(GameData::playerLayer, 12);
+  EXPECT_EQ(GameData::destructiblesLayer, 14);
+}
+
+TEST_F(Globals, PhonePlatformsMakeTheGameMobile) {
+  struct Case {
+    const char* platform;
+    bool mobile;
+  };
+  for (const Case c : {Case{"Android", true}, Case{"iOS", true}, Case{"PC", false}, Case{"WebGL", false},
+                       Case{"android", false}}) {
+    Data::Initialize(GlobalsWith("Platform", std::string("Platform ") + c.platform), "");
+    GameData::mobile = !c.mobile;
+    GameData::Start();
+    EXPECT_EQ(GameData::mobile, c.mobile) << c.platform;
+  }
+}
+
+TEST_F(Globals, WebBuildByPlatformOrTestSwitch) {
+  struct Case {
+    const char* platform;
+    bool testWebGL;
+    bool web;
+  };
+  for (const Case c : {Case{"WebGL", false, true}, Case{"PC", true, true}, Case{"PC", false, false},
+                       Case{"Android", false, false}}) {
+    Data::platform = c.platform;
+    GameData::testWebGL = c.testWebGL;
+    EXPECT_EQ(IsWebBuild(), c.web) << c.platform << " " << c.testWebGL;
+  }
+  GameData::testWebGL = false;
 }
 
 TEST_F(Globals, MuteAllSound) {

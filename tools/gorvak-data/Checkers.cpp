@@ -7,7 +7,6 @@
 #include "data/DataError.h"
 #include "data/DataFile.h"
 #include "data/TextLoader.h"
-#include "GameClasses.h"
 #include "interface/KLocalization.h"
 #include "platform/animation/AssetLines.h"
 #include "platform/animation/ClipFile.h"
@@ -22,6 +21,7 @@
 #include "platform/resources/ContentFiles.h"
 #include "platform/ui/SpriteSheet.h"
 #include "platform/ui/TextureFile.h"
+#include "startup/GameClasses.h"
 
 namespace gorvak::datatool {
 

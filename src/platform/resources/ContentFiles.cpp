@@ -6,9 +6,9 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "platform/app/Paths.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Paths.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/World.h"
 #include "platform/resources/ContentError.h"

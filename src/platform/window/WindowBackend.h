@@ -6,7 +6,7 @@
 
 #include <SDL.h>
 
-#include "platform/app/Backend.h"
+#include "platform/core/Backend.h"
 
 namespace gorvak {
 

@@ -1,4 +1,4 @@
-#include "platform/app/WindowBackend.h"
+#include "platform/window/WindowBackend.h"
 
 #include <stdexcept>
 
