@@ -56,8 +56,7 @@ GameObject* CameraManager::AddCamera() {
     camera->SetActive(false);
   }
   cameraList.push_back(camera);
-  bool known = false;
-  ApplyQuality(QualityLevel::ForSetting(Data::quality, known));
+  ApplyQuality(QualityLevel::ForSetting(Data::quality));
   return camera;
 }
 

@@ -52,10 +52,12 @@ QualityLevel QualityLevel::ForThisBuild(std::string_view quality) {
   return For(quality, IsWebBuild(), GameData::mobile);
 }
 
-QualityLevel QualityLevel::ForSetting(std::string_view quality, bool& known) {
+QualityLevel QualityLevel::ForSetting(std::string_view quality) {
   QualityLevel level = ForThisBuild(quality);
-  known = QualitySettings::Find(level.hostLevel) >= 0;
-  return known ? level : ForThisBuild(kDefault);
+  if (QualitySettings::Find(level.hostLevel) >= 0) return level;
+  level = ForThisBuild(kDefault);
+  level.replaced = true;
+  return level;
 }
 
 }  // namespace gorvak

@@ -20,6 +20,9 @@ struct QualityLevel {
   std::string cullingQuality;  // whose culling row: "Fastest" on a phone or a web build
   // Per layer, how far objects are drawn; 0 leaves it to the far plane.
   std::array<float, Layers::kCount> cullingDistances{};
+  // The setting asked for named no level of the renderer, and this is the
+  // record of kDefault instead.
+  bool replaced = false;
 
   // The record of a quality name on a build. Names outside the table cull
   // nothing and have no effects.
@@ -28,8 +31,8 @@ struct QualityLevel {
   static QualityLevel ForThisBuild(std::string_view quality);
   // The player's setting as the game applies it: a name the renderer has no
   // level for (a save from another build, a typing mistake) gives the
-  // record of kDefault. known tells which happened.
-  static QualityLevel ForSetting(std::string_view quality, bool& known);
+  // record of kDefault, marked replaced.
+  static QualityLevel ForSetting(std::string_view quality);
 };
 
 }  // namespace gorvak

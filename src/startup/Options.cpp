@@ -11,9 +11,8 @@ namespace gorvak {
 
 void Options::SetVisuals() {
   Log::Info("[Options] SetVisuals quality: " + Data::quality);
-  bool known = false;
-  const QualityLevel level = QualityLevel::ForSetting(Data::quality, known);
-  if (!known) {
+  const QualityLevel level = QualityLevel::ForSetting(Data::quality);
+  if (level.replaced) {
     // A save from another build, or a typing mistake in the globals: the
     // game still starts, with the default look.
     Log::Warning("[Options] Unknown quality setting! The renderer has no level for " + Data::quality + "; using " +

@@ -30,6 +30,7 @@ TEST_P(QualityLevelTest, TheNameDecidesLevelEffectsAndCulling) {
   EXPECT_EQ(level.cullingQuality, c.cullingQuality);
   EXPECT_FLOAT_EQ(level.cullingDistances[11], c.layer11);
   EXPECT_FLOAT_EQ(level.cullingDistances[16], c.layer16);
+  EXPECT_FALSE(level.replaced);
   for (int layer = 0; layer < Layers::kCount; ++layer) {
     if (layer < 11 || layer > 16) {
       EXPECT_FLOAT_EQ(level.cullingDistances[layer], 0.0f) << layer;
@@ -46,6 +47,17 @@ INSTANTIATE_TEST_SUITE_P(
                       LevelCase{"Simple", false, true, "Simple", false, "Fastest", 150, 75},
                       LevelCase{"Beautiful", false, false, "Beautiful", false, "Beautiful", 0, 0}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+TEST(QualitySettingTest, ANameWithoutARendererLevelIsReplacedByTheDefault) {
+  const QualityLevel fantastic = QualityLevel::ForSetting("Fantastic");
+  EXPECT_FALSE(fantastic.replaced);
+  EXPECT_TRUE(fantastic.postEffects);
+  const QualityLevel ultra = QualityLevel::ForSetting("Ultra");
+  EXPECT_TRUE(ultra.replaced);
+  EXPECT_EQ(ultra.name, QualityLevel::kDefault);
+  EXPECT_EQ(ultra.hostLevel, QualityLevel::kDefault);
+  EXPECT_FLOAT_EQ(ultra.cullingDistances[11], 300.0f);
+}
 
 }  // namespace
 }  // namespace gorvak::test
