@@ -9,8 +9,8 @@
 # Areas: src/platform/<part> is "platform/<part>", src/<area> is "<area>",
 # a file right in src/ is its name without extension ("main"). In the rules,
 # "host" stands for every platform part but platform/window, "*" for every
-# area. Includes that name no file of the tree (the standard library, other
-# libraries) are not looked at.
+# area. Both include forms count; includes that name no file of the tree
+# (the standard library, other libraries) are not looked at.
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -28,9 +28,9 @@ done
 src="$(cd "$src" && pwd)"
 
 # Every source file (to tell the tree's headers from outside ones), then
-# every quoted include, as "FILE:LINE:TEXT".
+# every include, as "FILE:LINE:TEXT".
 files="$(cd "$src" && find . -type f \( -name '*.h' -o -name '*.hpp' -o -name '*.cpp' \) | sed 's|^\./||')"
-includes="$(cd "$src" && grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]+"' \
+includes="$(cd "$src" && grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*("[^"]+"|<[^>]+>)' \
   --include='*.h' --include='*.hpp' --include='*.cpp' . | sed 's|^\./||' || true)"
 
 awk -v rules="$rules" -v shown="${src#"$root"/}" -v files="$files" '
@@ -80,10 +80,11 @@ BEGIN {
   file = $0; sub(/:.*/, "", file)
   rest = substr($0, length(file) + 2); ln = rest; sub(/:.*/, "", ln)
   text = substr(rest, length(ln) + 2)
-  inc = text; sub(/^[^"]*"/, "", inc); sub(/".*$/, "", inc)
+  quoted = (text ~ /include[ \t]*"/)
+  inc = text; sub(/^[^"<]*["<]/, "", inc); sub(/[">].*$/, "", inc)
   target = ""
   if (normal(inc) in exists) target = normal(inc)
-  else if (normal(dirname(file) "/" inc) in exists) target = normal(dirname(file) "/" inc)
+  else if (quoted && normal(dirname(file) "/" inc) in exists) target = normal(dirname(file) "/" inc)
   if (target == "") next
   a = area(file); b = area(target)
   if (!(a in known)) {
@@ -91,7 +92,7 @@ BEGIN {
     reported[a] = 1; bad = 1; next
   }
   if (a == b || allow[a, "*"] || allow[a, b] || (allow[a, "host"] && (b in hostPart))) next
-  printf "%s/%s:%s: %s -> %s is not an allowed edge: #include \"%s\"\n", shown, file, ln, a, b, inc
+  printf "%s/%s:%s: %s -> %s is not an allowed edge: %s\n", shown, file, ln, a, b, trim(text)
   bad = 1
 }
 END {

@@ -23,6 +23,7 @@ forbidden=(
   "data/Bad.h|startup/Start.h|src/data/Bad.h:4: data -> startup is not an allowed edge"
   "data/Bad.h|../startup/Start.h|src/data/Bad.h:4: data -> startup is not an allowed edge"
   "data/Bad.h|camera/CameraManager.h|src/data/Bad.h:4: data -> camera is not an allowed edge"
+  "data/Bad.h|<camera/CameraManager.h>|src/data/Bad.h:4: data -> camera is not an allowed edge: #include <camera/CameraManager.h>"
   "data/Bad.h|interface/Panel.h|src/data/Bad.h:4: data -> interface is not an allowed edge"
   "platform/core/Bad.h|data/Data.h|src/platform/core/Bad.h:4: platform/core -> data is not an allowed edge"
   "platform/render/Bad.h|missions/Mission.h|src/platform/render/Bad.h:4: platform/render -> missions is not an allowed edge"
@@ -49,7 +50,11 @@ for row in "${forbidden[@]}"; do
   rm -rf "$tree"
   cp -r "$here/check-layers-tree" "$tree"
   mkdir -p "$(dirname "$tree/src/$file")"
-  printf '#pragma once\n\n#include <string>\n#include "%s"\n' "$header" >"$tree/src/$file"
+  case "$header" in
+    "<"*) line="#include $header" ;;
+    *) line="#include \"$header\"" ;;
+  esac
+  printf '#pragma once\n\n#include <string>\n%s\n' "$line" >"$tree/src/$file"
   out="$(run_check "$tree")"
   code=$?
   [ "$code" -eq 1 ] || fail "$file including $header: exit $code, not 1"
