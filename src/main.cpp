@@ -17,6 +17,7 @@
 #include "platform/resources/ContentFiles.h"
 #include "platform/resources/SceneViewer.h"
 #include "platform/storage/PersistentStore.h"
+#include "startup/GameState.h"
 
 using namespace gorvak;
 
@@ -33,6 +34,8 @@ int Play(const CommandLine& options) {
   // After the log, so a store file that has to be moved aside is reported there.
   PersistentStore::OpenDefault();
 
+  // Every manager of the game, made before the engine and gone after it.
+  GameState gameState;
   EngineSettings settings;
   settings.headless = options.headless;
   const long frames = !options.screenshot.empty() && options.frames < 0 ? 1 : options.frames;

@@ -55,8 +55,8 @@ bool UserData::MatchesKind(const DicEntry& globalsEntry, const DicEntry& storedE
 }
 
 void UserData::Save() {
-  Data::CopyFromDataToGlobals();
-  std::string text = TextLoader::SaveText(Data::GetGlobals());
+  Data::Get().CopyFromDataToGlobals();
+  std::string text = TextLoader::SaveText(Data::Get().GetGlobals());
   Log::Info("[UserData] Saved string:\n" + text);
   PersistentStore::SetString(kStoreKey, text);
 }
@@ -85,18 +85,18 @@ void UserData::Load() {
   }
   const DicEntry* version = loaded.Find("VersionNumber");
   if (!version || version->type != EntryType::STRING) {
-    Reject("[UserData] Loading: the stored text has no VersionNumber text. Should be " + Data::versionNumber,
+    Reject("[UserData] Loading: the stored text has no VersionNumber text. Should be " + Data::Get().versionNumber,
            text);
     return;
   }
-  if (version->s() != Data::versionNumber) {
-    Reject("[UserData] Loading: Version number did not match. Should be " + Data::versionNumber +
+  if (version->s() != Data::Get().versionNumber) {
+    Reject("[UserData] Loading: Version number did not match. Should be " + Data::Get().versionNumber +
                " but is " + version->s(),
            text);
     return;
   }
-  DataDictionary& globals = Data::GetGlobals();
-  for (const std::string& key : Data::saveList) {
+  DataDictionary& globals = Data::Get().GetGlobals();
+  for (const std::string& key : Data::Get().saveList) {
     const DicEntry* stored = loaded.Find(key);
     const DicEntry* current = globals.Find(key);
     std::string why;
@@ -105,7 +105,7 @@ void UserData::Load() {
       return;
     }
   }
-  for (const std::string& key : Data::saveList) {
+  for (const std::string& key : Data::Get().saveList) {
     const DicEntryPtr& stored = loaded.FindShared(key);
     if (!stored) {
       Log::Warning("[UserData] Loading: Property " + key + " not found in loaded text");
@@ -114,7 +114,7 @@ void UserData::Load() {
     }
     globals.Set(key, stored);  // the parsed entry object itself
   }
-  Data::CopyFromGlobalsToData();
+  Data::Get().CopyFromGlobalsToData();
 }
 
 }  // namespace gorvak

@@ -6,7 +6,7 @@ namespace gorvak {
 
 class DicEntry;
 
-// The saved user data: the save-listed entries of Data::Globals
+// The saved user data: the save-listed entries of Data::Get().Globals
 // as one data text under the persistent store key "Save".
 //
 // So that no progress is lost without a trace: a stored text that does not parse,
@@ -22,7 +22,7 @@ class UserData {
 
   // Copies the mirror out and stores the save-listed entries.
   static void Save();
-  // Merges the stored entries into Data::Globals and copies the mirror in,
+  // Merges the stored entries into Data::Get().Globals and copies the mirror in,
   // or resets the store.
   static void Load();
   // Deletes "Save", then saves the current state.

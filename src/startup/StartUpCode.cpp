@@ -16,6 +16,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/World.h"
 #include "platform/resources/ResourceStore.h"
+#include "startup/GameState.h"
 #include "startup/LevelCalls.h"
 #include "startup/Scripts.h"
 
@@ -43,8 +44,11 @@ bool ParsesOnItsOwn(const std::string& aText) {
 
 }  // namespace
 
+bool StartUpCode::ranOnce() { return GameState::Get().pRanOnce(); }
+
 void StartUpCode::Awake() {
   Log::Info("[StartUpCode] Awake() called.");
+  bool& pRanOnce = GameState::Get().pRanOnce();
   if (pRanOnce) {
     // The scene "StartUp" was opened again: the first copy lives on.
     gameObject().world()->Destroy(&gameObject());
@@ -55,14 +59,14 @@ void StartUpCode::Awake() {
   LoadTexts();
   pDataLoaded = true;
   // A desktop build has no editor to keep running in the background for.
-  Application::SetTargetFrameRate(Data::targetFrameRate);
+  Application::SetTargetFrameRate(Data::Get().targetFrameRate);
 }
 
 void StartUpCode::LoadTexts() {
   const std::string globals = ReadText(globalsText);
   const std::string shared = ReadText(sharedText);
   try {
-    Data::Initialize(globals, shared);
+    Data::Get().Initialize(globals, shared);
   } catch (const DataFormatError& error) {
     const std::string& file = ParsesOnItsOwn(globals) ? sharedText : globalsText;
     throw DataError("[StartUpCode] " + file + ":" + std::to_string(error.line) + ":" +
@@ -114,16 +118,16 @@ void StartUpCode::Initialize() {
     Log::Error("[StartUpCode] Initialize: the data texts did not load; start-up stops here.");
     return;
   }
-  if (Data::loadUserData) {
+  if (Data::Get().loadUserData) {
     UserData::Load();
-    MissionManager::LoadMissionProgress(GameData::missionProgress);
+    MissionManager::Get().LoadMissionProgress(GameData::Get().missionProgress);
   }
-  Scripts::Initialize();
-  GameData::Start();
+  Scripts::Get().Initialize();
+  GameData::Get().Start();
 }
 
 void StartUpCode::OnApplicationFocus(bool) {
-  if (Data::pause || Data::scene != "Level" || !MissionManager::missionInProgress) return;
+  if (Data::Get().pause || Data::Get().scene != "Level" || !MissionManager::Get().missionInProgress) return;
   LevelCalls::PauseGame();
 }
 

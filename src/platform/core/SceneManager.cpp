@@ -21,6 +21,7 @@ struct Scenes {
   std::string active;
   std::string pending;
   std::shared_ptr<SceneLoad> async;
+  SceneManager::ReplacedListener replaced;
 };
 
 Scenes& TheScenes() {
@@ -33,6 +34,13 @@ void Build(World& world, const std::string& name) {
   const auto found = s.builders.find(name);
   world.DestroySceneObjects();
   s.active = name;
+  if (s.replaced) {
+    try {
+      s.replaced(name);
+    } catch (const std::exception& e) {
+      Log::Error("[SceneManager] Scene change to " + name + " failed: " + e.what());
+    }
+  }
   if (found == s.builders.end()) {
     Log::Error("[SceneManager] No scene named " + name);
     return;
@@ -115,6 +123,8 @@ void SceneManager::ProcessPendingLoads(World& world) {
   load->progress = 1.0f;
   load->isDone = true;
 }
+
+void SceneManager::SetReplacedListener(ReplacedListener listener) { TheScenes().replaced = std::move(listener); }
 
 void SceneManager::Reset() {
   Scenes& s = TheScenes();
