@@ -12,6 +12,7 @@
 #include "data/UserData.h"
 #include "missions/MissionManager.h"
 #include "platform/app/Application.h"
+#include "platform/core/FatalError.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/World.h"
@@ -52,7 +53,12 @@ void StartUpCode::Awake() {
   }
   pRanOnce = true;
   gameObject().world()->KeepAcrossLoads(&gameObject());
-  LoadTexts();
+  try {
+    LoadTexts();
+  } catch (const std::exception& error) {
+    FatalError::Report(error.what());
+    return;
+  }
   pDataLoaded = true;
   // A desktop build has no editor to keep running in the background for.
   Application::SetTargetFrameRate(Data::targetFrameRate);
@@ -114,12 +120,18 @@ void StartUpCode::Initialize() {
     Log::Error("[StartUpCode] Initialize: the data texts did not load; start-up stops here.");
     return;
   }
-  if (Data::loadUserData) {
-    UserData::Load();
-    MissionManager::LoadMissionProgress(GameData::missionProgress);
+  try {
+    if (Data::loadUserData) {
+      UserData::Load();
+      MissionManager::LoadMissionProgress(GameData::missionProgress);
+    }
+    Scripts::Initialize();
+    GameData::Start();
+  } catch (const std::exception& error) {
+    // The texts read but do not hold what the game needs (a quality name it
+    // does not know, a missing medal table): start-up cannot finish.
+    FatalError::Report(std::string("[StartUpCode] Start-up failed: ") + error.what());
   }
-  Scripts::Initialize();
-  GameData::Start();
 }
 
 void StartUpCode::OnApplicationFocus(bool) {
