@@ -36,8 +36,9 @@ std::string EffectNotFound(const std::string& aBundle, const std::string& aName)
 bool EffectsMuted() { return !Data::Get().sfx || Data::Get().muteAllSound; }
 bool MusicMuted() { return !Data::Get().music || Data::Get().muteAllSound; }
 
-// A dead entry: its source is gone, or going at the end of this frame.
-bool Dead(const Handle<AudioSource>& source) { return !source || source->IsDestroying(); }
+// A dead entry: its source is freed. A source destroyed this frame, or whose
+// owner was, stays readable until the frame ends, as every object does.
+bool Dead(const Handle<AudioSource>& source) { return !source; }
 
 struct SetKey {
   const char* key;

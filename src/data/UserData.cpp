@@ -62,11 +62,17 @@ void UserData::Save() {
 }
 
 void UserData::Reset() {
-  PersistentStore::DeleteKey(kStoreKey);
+  // Deleting the key and then saving would be two writes of the store; the
+  // save alone replaces whatever "Save" held, of either kind.
   Save();
 }
 
 void UserData::Load() {
+  if (PersistentStore::HoldsInt(kStoreKey)) {
+    const std::string number = std::to_string(PersistentStore::GetInt(kStoreKey));
+    Reject("[UserData] Loading: the stored Save is the number " + number + ", not a text", number);
+    return;
+  }
   std::string text = PersistentStore::GetString(kStoreKey);
   if (text.empty()) {
     Log::Warning("[UserData] Loading: failed.");

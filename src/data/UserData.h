@@ -11,9 +11,10 @@ class DicEntry;
 //
 // So that no progress is lost without a trace: a stored text that does not parse,
 // lacks "VersionNumber", or holds a save-list entry of another kind than the
-// globals text gives it is treated like a version mismatch; and whenever a
-// stored save that was not empty is reset, the rejected text is kept in a
-// file beside the store and the log says where.
+// globals text gives it is treated like a version mismatch, and so is a
+// "Save" that holds a number instead of a text; whenever a stored save that
+// was not empty is reset, the rejected value is kept in a file beside the
+// store and the log says where.
 class UserData {
  public:
   UserData() = delete;
@@ -25,7 +26,8 @@ class UserData {
   // Merges the stored entries into Data::Get().Globals and copies the mirror in,
   // or resets the store.
   static void Load();
-  // Deletes "Save", then saves the current state.
+  // Replaces "Save" by the current state. One write of the store, so a
+  // crash can never leave it without a save.
   static void Reset();
 
   // Whether a stored entry has the kind of the globals entry it replaces:

@@ -12,6 +12,7 @@
 #include "data/UserData.h"
 #include "missions/MissionManager.h"
 #include "platform/app/Application.h"
+#include "platform/core/FatalError.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/World.h"
@@ -56,7 +57,12 @@ void StartUpCode::Awake() {
   }
   pRanOnce = true;
   gameObject().world()->KeepAcrossLoads(&gameObject());
-  LoadTexts();
+  try {
+    LoadTexts();
+  } catch (const std::exception& error) {
+    FatalError::Report(error.what());
+    return;
+  }
   pDataLoaded = true;
   // A desktop build has no editor to keep running in the background for.
   Application::SetTargetFrameRate(Data::Get().targetFrameRate);
@@ -118,12 +124,18 @@ void StartUpCode::Initialize() {
     Log::Error("[StartUpCode] Initialize: the data texts did not load; start-up stops here.");
     return;
   }
-  if (Data::Get().loadUserData) {
-    UserData::Load();
-    MissionManager::Get().LoadMissionProgress(GameData::Get().missionProgress);
+  try {
+    if (Data::Get().loadUserData) {
+      UserData::Load();
+      MissionManager::Get().LoadMissionProgress(GameData::Get().missionProgress);
+    }
+    Scripts::Get().Initialize();
+    GameData::Get().Start();
+  } catch (const std::exception& error) {
+    // The texts read but do not hold what the game needs (a quality name it
+    // does not know, a missing medal table): start-up cannot finish.
+    FatalError::Report(std::string("[StartUpCode] Start-up failed: ") + error.what());
   }
-  Scripts::Get().Initialize();
-  GameData::Get().Start();
 }
 
 void StartUpCode::OnApplicationFocus(bool) {

@@ -192,6 +192,25 @@ TEST_F(AudioManagerTest, AnOwnersDestructionLeavesADeadEntryThatGetSFXRemoves) {
   EXPECT_TRUE(manager_->effectsAudioSources.empty());
 }
 
+TEST_F(AudioManagerTest, ASourceWhoseOwnerIsDestroyedThisFrameLivesUntilTheFrameEnds) {
+  GameObject* jeep = Object("Jeep");
+  const Handle<AudioSource> horn = manager_->PlaySFX3D("Test/Beep", jeep, "Endless");
+  engine_->world().Destroy(jeep);
+  // Still readable, as every object destroyed this frame: found, re-tuned
+  // and muted like any live source, and its entry kept.
+  EXPECT_EQ(manager_->GetSFX("Beep"), horn);
+  manager_->SetSFXVolume("Beep", 0.5f);
+  EXPECT_FLOAT_EQ(horn->volume, 0.5f);
+  manager_->MuteSFX(true);
+  EXPECT_TRUE(horn->mute);
+  manager_->CleanAudioSourcesList();
+  EXPECT_EQ(manager_->effectsAudioSources.size(), 1u);
+  Frame();
+  EXPECT_FALSE(horn);
+  EXPECT_FALSE(manager_->GetSFX("Beep"));
+  EXPECT_TRUE(manager_->effectsAudioSources.empty());
+}
+
 TEST_F(AudioManagerTest, DeadEntriesAreSweptEverySixtyUpdates) {
   const Handle<AudioSource> beep = manager_->PlaySFX("Test/Beep", 1.0f, -1);
   const Handle<AudioSource> tune = manager_->PlayMusic("GameMusic", 1.0f, -1);
@@ -208,6 +227,7 @@ TEST_F(AudioManagerTest, DeadEntriesAreSweptEverySixtyUpdates) {
 TEST_F(AudioManagerTest, SettingAllVolumesLeavesDeadEntriesForTheSweep) {
   const Handle<AudioSource> beep = manager_->PlaySFX("Test/Beep", 1.0f, -1);
   engine_->world().Destroy(beep.get());
+  Frame();
   manager_->SetAllSFXVolume(0.2f);
   EXPECT_EQ(manager_->effectsAudioSources.size(), 1u);
   manager_->CleanAudioSourcesList();

@@ -141,7 +141,8 @@ TEST_F(StartUpCodeTest, AFormatErrorNamesTheTextAndLineAndStopsStartUp) {
   LogCapture log;
   StartUp(4);
   EXPECT_TRUE(log.Contains(LogLevel::Error, "[StartUpCode] SharedData:2:"));
-  EXPECT_TRUE(log.Contains(LogLevel::Error, "start-up stops here"));
+  EXPECT_TRUE(engine_->quitting());
+  EXPECT_EQ(engine_->exitCode(), 1);
   EXPECT_EQ(Scripts::Get().audioManager, nullptr);
   EXPECT_NE(SceneManager::ActiveSceneName(), "Loading");
 }
@@ -195,6 +196,65 @@ TEST_F(StartUpCodeTest, TheShippedScenesStartTheGameWithTheShippedTexts) {
   EXPECT_EQ(CountNamed("Loader"), 1u);
   EXPECT_TRUE(Data::Get().Shared->Contains("Missions"));
   EXPECT_EQ(Data::Get().quality, "Simple");
+}
+
+// A start-up input that does not hold what the game needs, and the file the
+// error must name.
+struct BrokenStartUpCase {
+  const char* name;
+  const char* asset;  // the file written broken, or removed when text is null
+  const char* text;
+  const char* logged;
+};
+
+std::ostream& operator<<(std::ostream& os, const BrokenStartUpCase& c) { return os << c.name; }
+
+class BrokenStartUpTest : public StartUpFixture, public testing::WithParamInterface<BrokenStartUpCase> {};
+
+TEST_P(BrokenStartUpTest, EndsTheRunWithCodeOneAfterItsMessage) {
+  const BrokenStartUpCase& c = GetParam();
+  if (c.text) {
+    WriteAsset(c.asset, c.text);
+  } else {
+    std::filesystem::remove(assets_ / c.asset);
+  }
+  LogCapture log;
+  StartUp(6);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, c.logged)) << c.logged;
+  EXPECT_TRUE(engine_->quitting());
+  EXPECT_EQ(engine_->exitCode(), 1);
+  EXPECT_FALSE(engine_->Step());
+  EXPECT_NE(SceneManager::ActiveSceneName(), "Loading");
+  // The message comes first, then the line saying the run ends.
+  const std::vector<int> order = Positions(log, {c.logged, "[Engine] The game cannot go on"});
+  EXPECT_LT(order[0], order[1]);
+  EXPECT_GE(order[0], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StartUp, BrokenStartUpTest,
+    testing::Values(
+        BrokenStartUpCase{"GlobalsDoNotParse", "Texts/Globals.txt", "Scene Menu\nVersionNumber [#a:\n",
+                          "[StartUpCode] Texts/Globals:"},
+        BrokenStartUpCase{"GlobalsLackAKey", "Texts/Globals.txt", "Scene Menu\n", "[StartUpCode] Texts/Globals: "},
+        BrokenStartUpCase{"SharedDataDoesNotParse", "SharedData.txt", "Missions_Begin\nMission1 [#target:Enemy\n",
+                          "[StartUpCode] SharedData:2:"},
+        BrokenStartUpCase{"NoGlobals", "Texts/Globals.txt", nullptr, "Texts/Globals cannot be read"},
+        BrokenStartUpCase{"NoSharedData", "SharedData.txt", nullptr, "SharedData cannot be read"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StartUpCodeTest, TheSecondStageFailingEndsTheRunWithCodeOne) {
+  // Without "MedalProgression" GameData.Start stops at its second step.
+  std::string globals = ShippedGlobals();
+  const std::size_t at = globals.find("\nMedalProgression ");
+  ASSERT_NE(at, std::string::npos);
+  globals.erase(at + 1, globals.find('\n', at + 1) - at);
+  WriteAsset("Texts/Globals.txt", globals);
+  LogCapture log;
+  StartUp(6);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "[StartUpCode] Start-up failed: "));
+  EXPECT_EQ(engine_->exitCode(), 1);
+  EXPECT_TRUE(engine_->quitting());
 }
 
 TEST_F(StartUpCodeTest, StartGameLoadsStartUpFirst) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <utility>
 
+#include "platform/core/FatalError.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 
@@ -34,6 +35,8 @@ void Build(World& world, const std::string& name) {
   const auto found = s.builders.find(name);
   world.DestroySceneObjects();
   s.active = name;
+  // The old scene is gone either way: without the new one there is nothing
+  // to play.
   if (s.replaced) {
     try {
       s.replaced(name);
@@ -42,14 +45,14 @@ void Build(World& world, const std::string& name) {
     }
   }
   if (found == s.builders.end()) {
-    Log::Error("[SceneManager] No scene named " + name);
+    FatalError::Report("[SceneManager] No scene named " + name);
     return;
   }
   Log::Info("[SceneManager] Loading scene " + name);
   try {
     found->second(world);
   } catch (const std::exception& e) {
-    Log::Error("[SceneManager] Scene " + name + " failed to build: " + e.what());
+    FatalError::Report("[SceneManager] Scene " + name + " failed to build: " + e.what());
   }
 }
 
