@@ -14,7 +14,7 @@
 namespace gorvak {
 namespace {
 
-bool HasCamera() { return CameraManager::initialized && !CameraManager::cameraList.empty(); }
+bool HasCamera() { return CameraManager::Get().initialized && !CameraManager::Get().cameraList.empty(); }
 
 bool NameMatches(const GameObject& anObject, const std::string& aName) {
   return anObject.name() == aName || anObject.name() == aName + "_Prefab";
@@ -24,7 +24,7 @@ bool NameMatches(const GameObject& anObject, const std::string& aName) {
 
 std::string CameraManager::TemplatePath() {
   // Phones and web builds get the plain camera, without picture effects.
-  return IsWebBuild() || GameData::mobile ? "Cameras/DefaultCameraLQ" : "Cameras/DefaultCameraHQ";
+  return IsWebBuild() || GameData::Get().mobile ? "Cameras/DefaultCameraLQ" : "Cameras/DefaultCameraHQ";
 }
 
 void CameraManager::Initialize() {
@@ -56,11 +56,11 @@ GameObject* CameraManager::AddCamera() {
     camera->SetActive(false);
   }
   cameraList.push_back(camera);
-  ApplyQuality(QualityLevel::ForSetting(Data::quality));
+  ApplyQuality(QualityLevel::ForSetting(Data::Get().quality));
   return camera;
 }
 
-CameraScript* CameraManager::ScriptOf(GameObject* aCamera) {
+CameraScript* CameraManager::ScriptOf(GameObject* aCamera) const {
   if (!aCamera || aCamera == activeCamera.get()) return activeCameraScript.get();
   return aCamera->GetComponent<CameraScript>();
 }
@@ -192,6 +192,10 @@ void CameraManager::Reset() {
     if (camera && World::HasCurrent()) World::Current().Destroy(camera.get());
   }
   cameraList.clear();
+  // Shakes and aim rays must not reach the record of a camera that is gone.
+  activeCamera.reset();
+  activeCameraScript.reset();
+  activeCameraData.reset();
 }
 
 }  // namespace gorvak

@@ -49,7 +49,7 @@ QualityLevel QualityLevel::For(std::string_view quality, bool webBuild, bool mob
 }
 
 QualityLevel QualityLevel::ForThisBuild(std::string_view quality) {
-  return For(quality, IsWebBuild(), GameData::mobile);
+  return For(quality, IsWebBuild(), GameData::Get().mobile);
 }
 
 QualityLevel QualityLevel::ForSetting(std::string_view quality) {

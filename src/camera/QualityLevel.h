@@ -27,7 +27,7 @@ struct QualityLevel {
   // The record of a quality name on a build. Names outside the table cull
   // nothing and have no effects.
   static QualityLevel For(std::string_view quality, bool webBuild, bool mobile);
-  // The same on the running build (IsWebBuild, GameData::mobile).
+  // The same on the running build (IsWebBuild, GameData::Get().mobile).
   static QualityLevel ForThisBuild(std::string_view quality);
   // The player's setting as the game applies it: a name the renderer has no
   // level for (a save from another build, a typing mistake) gives the

@@ -7,6 +7,6 @@ namespace gorvak {
 
 bool IsMobilePlatform(std::string_view platform) { return platform == "iOS" || platform == "Android"; }
 
-bool IsWebBuild() { return Data::platform == "WebGL" || GameData::testWebGL; }
+bool IsWebBuild() { return Data::Get().platform == "WebGL" || GameData::Get().testWebGL; }
 
 }  // namespace gorvak

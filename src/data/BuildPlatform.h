@@ -9,7 +9,7 @@ namespace gorvak {
 // "iOS" and "Android" make the game mobile, on any machine.
 bool IsMobilePlatform(std::string_view platform);
 
-// A web build: "Platform" is "WebGL", or GameData::testWebGL makes another
+// A web build: "Platform" is "WebGL", or GameData::Get().testWebGL makes another
 // build choose its visuals as one. The one test every choice of visuals
 // (quality level, camera template, culling) asks.
 bool IsWebBuild();

@@ -8,8 +8,8 @@
 namespace gorvak {
 
 void GameData::Init() {
-  Globals = Data::Globals;
-  Data::GetGlobals();  // raises when there are none
+  Globals = Data::Get().Globals;
+  Data::Get().GetGlobals();  // raises when there are none
   defaultLayer = Layers::NameToLayer("Default");
   interfaceLayer = Layers::NameToLayer("Interface");
   skyboxLayer = Layers::NameToLayer("Skybox");
@@ -20,12 +20,12 @@ void GameData::Init() {
 void GameData::Start() {
   // A desktop or web build is never a phone by itself; the globals can
   // still make it behave as one.
-  mobile = IsMobilePlatform(Data::platform);
-  medalProgression = Data::GetGlobals()["MedalProgression"].dShared();
+  mobile = IsMobilePlatform(Data::Get().platform);
+  medalProgression = Data::Get().GetGlobals()["MedalProgression"].dShared();
 }
 
 void GameData::CopyFromGlobalsToGameData() {
-  const DataDictionary& g = Data::GetGlobals();
+  const DataDictionary& g = Data::Get().GetGlobals();
   cash = g["Cash"].i();
   invertMouse = g["InvertMouse"].b();
   mouseSensitivity = g["MouseSensitivity"].f();
@@ -49,7 +49,7 @@ void GameData::CopyFromGlobalsToGameData() {
 }
 
 void GameData::CopyFromGameDataToGlobals() {
-  DataDictionary& g = Data::GetGlobals();
+  DataDictionary& g = Data::Get().GetGlobals();
   g["Cash"].i(cash);
   g["InvertMouse"].b(invertMouse);
   g["MouseSensitivity"].f(mouseSensitivity);
@@ -70,36 +70,6 @@ void GameData::CopyFromGameDataToGlobals() {
   g["CreateDestructibles"].b(createDestructibles);
   g["CreateVehicles"].b(createVehicles);
   g["SkipGetReady"].b(skipGetReady);
-}
-
-void GameData::ResetToDefaults() {
-  Globals.reset();
-  medalProgression.reset();
-  cash = 0;
-  invertMouse = false;
-  mouseSensitivity = 1.0f;
-  mission = 1;
-  missionProgress.clear();
-  missionEnds = true;
-  unlockedMissions = 1;
-  loopMissionsAt = 1;
-  skipMissionSelect = false;
-  boughtShopItems.clear();
-  godMode = false;
-  cheatText.clear();
-  highscore = 0;
-  buildAI = true;
-  AIController = true;
-  createDestructibles = true;
-  createVehicles = true;
-  skipGetReady = false;
-  mobile = false;
-  testWebGL = false;
-  soundDebug = false;
-  skipMenuPanelSequence = false;
-  skipToEndGame = false;
-  currentObjectUnderMouse.reset();
-  defaultLayer = interfaceLayer = skyboxLayer = playerLayer = destructiblesLayer = 0;
 }
 
 }  // namespace gorvak

@@ -10,16 +10,16 @@
 namespace gorvak {
 
 void Options::SetVisuals() {
-  Log::Info("[Options] SetVisuals quality: " + Data::quality);
-  const QualityLevel level = QualityLevel::ForSetting(Data::quality);
+  Log::Info("[Options] SetVisuals quality: " + Data::Get().quality);
+  const QualityLevel level = QualityLevel::ForSetting(Data::Get().quality);
   if (level.replaced) {
     // A save from another build, or a typing mistake in the globals: the
     // game still starts, with the default look.
-    Log::Warning("[Options] Unknown quality setting! The renderer has no level for " + Data::quality + "; using " +
+    Log::Warning("[Options] Unknown quality setting! The renderer has no level for " + Data::Get().quality + "; using " +
                  QualityLevel::kDefault + ".");
   }
   QualitySettings::SetQualityLevel(QualitySettings::Find(level.hostLevel), true);
-  CameraManager::ApplyQuality(level);
+  CameraManager::Get().ApplyQuality(level);
 }
 
 void Options::ToggleFullScreen() {
@@ -27,7 +27,7 @@ void Options::ToggleFullScreen() {
     Application::SetFullScreen(false);
     return;
   }
-  Application::SetResolution(Data::fullScreenWidth, Data::fullScreenHeight, true);
+  Application::SetResolution(Data::Get().fullScreenWidth, Data::Get().fullScreenHeight, true);
   Application::SetFullScreen(true);
 }
 

@@ -7,7 +7,7 @@ class Options {
  public:
   Options() = delete;
 
-  // Applies Data::quality: the renderer's quality level of that name
+  // Applies Data::Get().quality: the renderer's quality level of that name
   // ("WebGL" in front on a web build), post-processing exactly for
   // "Fantastic", and the camera's culling distances, all from one
   // QualityLevel. A name the renderer does not know logs a warning and
@@ -15,7 +15,7 @@ class Options {
   static void SetVisuals();
 
   // Leaves full screen when in it; otherwise switches to full screen at
-  // Data::fullScreenWidth by Data::fullScreenHeight.
+  // Data::Get().fullScreenWidth by Data::Get().fullScreenHeight.
   static void ToggleFullScreen();
 };
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "camera/QualityLevel.h"
+#include "startup/GameState.h"
 
 namespace gorvak::test {
 namespace {
@@ -48,7 +49,13 @@ INSTANTIATE_TEST_SUITE_P(
                       LevelCase{"Beautiful", false, false, "Beautiful", false, "Beautiful", 0, 0}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
-TEST(QualitySettingTest, ANameWithoutARendererLevelIsReplacedByTheDefault) {
+// The setting is read on the running build: a desktop one, from fresh state.
+class QualitySettingTest : public ::testing::Test {
+ protected:
+  GameState gameState_;
+};
+
+TEST_F(QualitySettingTest, ANameWithoutARendererLevelIsReplacedByTheDefault) {
   const QualityLevel fantastic = QualityLevel::ForSetting("Fantastic");
   EXPECT_FALSE(fantastic.replaced);
   EXPECT_TRUE(fantastic.postEffects);

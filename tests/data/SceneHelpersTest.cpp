@@ -20,6 +20,7 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Primitives.h"
+#include "startup/GameState.h"
 
 namespace gorvak {
 namespace {
@@ -29,6 +30,9 @@ using X = GameObjectExtensions;
 
 class SceneHelpers : public testing::Test {
  protected:
+  // A fresh game state for every test, gone after TearDown.
+  GameState gameState_;
+
   void SetUp() override {
     AddHostServices(engine);
     RegisterHostClasses();

@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/render/PostEffects.h"
 #include "platform/render/QualitySettings.h"
+#include "startup/GameState.h"
 #include "startup/Options.h"
 
 namespace gorvak::test {
@@ -43,11 +44,11 @@ class SetVisualsTest : public CameraFixture, public ::testing::WithParamInterfac
 
 TEST_P(SetVisualsTest, TheQualityNameChoosesLevelEffectsAndCulling) {
   const QualityCase& c = GetParam();
-  Data::quality = c.quality;
-  GameData::testWebGL = c.web;
+  Data::Get().quality = c.quality;
+  GameData::Get().testWebGL = c.web;
   // Start from the other side, so every switch is seen to happen.
   QualitySettings::SetQualityLevel(QualitySettings::Find(std::string(c.level) == "Fastest" ? "Fantastic" : "Fastest"));
-  CameraManager::SetPostProcessingEffects(!c.postEffects);
+  CameraManager::Get().SetPostProcessingEffects(!c.postEffects);
   lens().layerCullSpherical = false;
   lens().layerCullDistances.fill(1.0f);
   LogCapture log;
@@ -60,7 +61,7 @@ TEST_P(SetVisualsTest, TheQualityNameChoosesLevelEffectsAndCulling) {
   EXPECT_FLOAT_EQ(lens().layerCullDistances[13], 0.0f);
   EXPECT_TRUE(log.Contains(std::string("[Options] SetVisuals quality: ") + c.quality));
   EXPECT_EQ(log.Contains(LogLevel::Warning, "Unknown quality setting!"), c.warned);
-  EXPECT_EQ(Data::quality, c.quality);  // the player's setting is kept
+  EXPECT_EQ(Data::Get().quality, c.quality);  // the player's setting is kept
 }
 
 INSTANTIATE_TEST_SUITE_P(Qualities, SetVisualsTest,
@@ -79,11 +80,11 @@ using SetVisualsCameraTest = CameraFixture;
 // The camera of the next level scene takes what the visual settings applied,
 // also when the player's setting was not a quality level.
 TEST_F(SetVisualsCameraTest, ACameraMadeLaterTakesTheQualityApplied) {
-  Data::quality = "Ultra";
+  Data::Get().quality = "Ultra";
   Options::SetVisuals();
-  CameraManager::Reset();
-  CameraManager::Initialize();
-  GameObject* next = CameraManager::AddCamera();
+  CameraManager::Get().Reset();
+  CameraManager::Get().Initialize();
+  GameObject* next = CameraManager::Get().AddCamera();
   ASSERT_NE(next, nullptr);
   const Camera& nextLens = *next->GetComponent<Camera>();
   EXPECT_FLOAT_EQ(nextLens.layerCullDistances[11], 300.0f);
@@ -94,13 +95,13 @@ TEST_F(SetVisualsCameraTest, ACameraMadeLaterTakesTheQualityApplied) {
 // "Platform" WebGL is a web build for the renderer's level and the camera
 // alike.
 TEST_F(SetVisualsCameraTest, TheWebPlatformChoosesTheWebLevelAndThePlainCamera) {
-  Data::platform = "WebGL";
-  Data::quality = "Fantastic";
+  Data::Get().platform = "WebGL";
+  Data::Get().quality = "Fantastic";
   Options::SetVisuals();
   EXPECT_EQ(QualitySettings::current().name, "WebGLFantastic");
-  CameraManager::Reset();
-  CameraManager::Initialize();
-  GameObject* web = CameraManager::AddCamera();
+  CameraManager::Get().Reset();
+  CameraManager::Get().Initialize();
+  GameObject* web = CameraManager::Get().AddCamera();
   ASSERT_NE(web, nullptr);
   EXPECT_TRUE(web->GetComponents<PostEffect>().empty());
   EXPECT_FLOAT_EQ(web->GetComponent<Camera>()->layerCullDistances[11], 150.0f);
@@ -108,16 +109,16 @@ TEST_F(SetVisualsCameraTest, TheWebPlatformChoosesTheWebLevelAndThePlainCamera) 
 }
 
 TEST(ToggleFullScreenTest, EntersAtTheGlobalsResolutionAndLeavesAgain) {
+  GameState gameState;
   Application::Reset();
-  Data::fullScreenWidth = 1600;
-  Data::fullScreenHeight = 900;
+  Data::Get().fullScreenWidth = 1600;
+  Data::Get().fullScreenHeight = 900;
   Options::ToggleFullScreen();
   EXPECT_TRUE(Application::fullScreen());
   EXPECT_EQ(Application::resolution(), (Resolution{1600, 900}));
   Options::ToggleFullScreen();
   EXPECT_FALSE(Application::fullScreen());
   Application::Reset();
-  Data::ResetToDefaults();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/app/HeadlessBackend.h"
+#include "platform/core/FatalError.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
@@ -29,6 +30,8 @@ Engine::Engine(const EngineSettings& settings) {
   Time::Reset();
   Random::Seed(settings.seed);
   SceneManager::Reset();
+  FatalError::Clear();
+  showFatalErrors_ = settings.showFatalErrors;
   if (settings.headless) {
     backend_ = std::make_unique<HeadlessBackend>();
   } else {
@@ -58,7 +61,7 @@ Engine& Engine::Current() {
 bool Engine::HasCurrent() { return gEngine != nullptr; }
 
 bool Engine::Step() {
-  if (quitting_) return false;
+  if (quitting_ || StopOnFatalError()) return false;
   Time::BeginFrame(backend_->NextFrameStep());
   if (!backend_->PumpEvents()) {
     Log::Info("[Engine] The window was closed");
@@ -79,6 +82,7 @@ bool Engine::Step() {
   for (const auto& s : systems_) s->FrameEnd();
   world_->EndFrame();
   SceneManager::ProcessPendingLoads(*world_);
+  if (StopOnFatalError()) return false;
   backend_->BeginDraw();
   for (const auto& s : systems_) s->Draw();
   backend_->Present();
@@ -94,6 +98,14 @@ int Engine::Run(long maxFrames, double maxSeconds) {
     ++frames;
   }
   return exitCode_;
+}
+
+bool Engine::StopOnFatalError() {
+  if (!FatalError::reported()) return false;
+  if (showFatalErrors_) backend_->ShowFatalError(FatalError::message());
+  Log::Error("[Engine] The game cannot go on after this error; it quits with code 1.");
+  Quit(1);
+  return true;
 }
 
 void Engine::Quit(int exitCode) {

@@ -20,6 +20,10 @@ struct EngineSettings {
   int width = 1280;
   int height = 720;
   bool fullScreen = false;
+  // A fatal load error (see FatalError) ends every run with code 1. A window
+  // a player watches shows its message first and waits until it is closed;
+  // headless and screenshot runs quit at once, after the log line.
+  bool showFatalErrors = false;
 };
 
 // The host: one world, its clocks and the main loop, on a window or headless.
@@ -30,7 +34,8 @@ struct EngineSettings {
 // fixed steps (behaviours, then physics) for the game time that is due,
 // Update, sequences and delayed calls, LateUpdate, host services' frame end,
 // then destroyed objects are freed, a requested scene load is done, and the
-// frame is drawn.
+// frame is drawn. A fatal load error stops the run before the next frame
+// and before a failed scene is drawn.
 class Engine {
  public:
   // Throws std::runtime_error with the reason when it cannot start.
@@ -79,6 +84,9 @@ class Engine {
   int targetFrameRate() const { return targetFrameRate_; }
 
  private:
+  // Quits with code 1 when a fatal load error was reported; true then.
+  bool StopOnFatalError();
+
   std::unique_ptr<Backend> backend_;
   WindowBackend* window_ = nullptr;  // backend_ itself when it is a window
   std::unique_ptr<World> world_;
@@ -86,6 +94,7 @@ class Engine {
   bool quitting_ = false;
   int exitCode_ = 0;
   int targetFrameRate_ = -1;
+  bool showFatalErrors_ = false;
 };
 
 }  // namespace gorvak
