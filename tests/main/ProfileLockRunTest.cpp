@@ -31,10 +31,14 @@ TEST(ProfileLockRunTest, ASecondGameOnTheProfileSaysWhoHoldsItAndExitsOne) {
   const std::vector<std::string> shortRun = {"--headless", "--frames", "30", "--profile", profile.string()};
 
   GameRun first(longRun, dir.path() / "first.txt");
-  // The first game has the profile once the lock file names it.
+  // The first game has the profile once the lock file names it, and is
+  // playing once it has stored its first save.
   const std::string firstPid = std::to_string(first.pid());
-  for (int wait = 0; wait < 1000 && FirstLine(profile / "gorvak.lock") != firstPid; ++wait) ::usleep(10000);
-  ASSERT_EQ(FirstLine(profile / "gorvak.lock"), firstPid) << first.Stderr();
+  const auto playing = [&] {
+    return FirstLine(profile / "gorvak.lock") == firstPid && fs::exists(profile / "store.json");
+  };
+  for (int wait = 0; wait < 3000 && !playing(); ++wait) ::usleep(10000);
+  ASSERT_TRUE(playing()) << first.Stderr();
 
   const RunResult second = RunGame(shortRun, dir.path() / "second.txt");
   EXPECT_EQ(second.code, 1);
