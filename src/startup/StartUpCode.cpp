@@ -135,8 +135,8 @@ void StartUpCode::Initialize() {
     Scripts::Get().Initialize();
     FinishStartUp();
   } catch (const std::exception& error) {
-    // The texts read but do not hold what the game needs (a quality name it
-    // does not know, a missing medal table): start-up cannot finish.
+    // The texts read but do not hold what the game needs (a medal table, a
+    // mission set): start-up cannot finish.
     FatalError::Report(std::string("[StartUpCode] Start-up failed: ") + error.what());
   }
 }

@@ -207,6 +207,50 @@ TEST_F(FollowTest, APivotOnTheTargetTurnsWithIt) {
   EXPECT_TRUE(Near3(view().position(), glm::vec3(-5.0f, 2.0f, 0.0f)));
 }
 
+// The up the camera is turned with: world up, the pivot's own, or a blend
+// that moves towards the pivot's by targetUpLerp each frame.
+struct UpCase {
+  const char* name;
+  bool useTargetUp;
+  bool lerp;
+  int frames;
+  float towardsPivot;  // share of the pivot's up in the up used
+};
+
+std::ostream& operator<<(std::ostream& os, const UpCase& c) { return os << c.name; }
+
+class TargetUpTest : public CameraFixture, public ::testing::WithParamInterface<UpCase> {};
+
+TEST_P(TargetUpTest, TheCameraIsTurnedWithTheUpItsSettingsChoose) {
+  const UpCase& c = GetParam();
+  GameObject* jet = Hero(glm::vec3(0.0f));
+  CameraManager::UpdateSettings("Riding", jet);
+  follow().useTargetUp = c.useTargetUp;
+  follow().lerp = c.lerp;
+  follow().lerpMultiplier = glm::vec3(60.0f);  // at 60 frames a second the position settles at once
+  follow().targetUpLerp = 0.5f;
+  follow().previousUp = glm::vec3(0.0f, 1.0f, 0.0f);
+  jet->transform().SetEulerAngles(glm::vec3(0.0f, 0.0f, 90.0f));  // on its side
+  Frames(c.frames);
+  const glm::vec3 pivotUp = follow().cameraTarget->transform().up();
+  ASSERT_LT(glm::dot(pivotUp, glm::vec3(0.0f, 1.0f, 0.0f)), 0.1f) << "the pivot rolled with the jet";
+  const glm::vec3 up = glm::mix(glm::vec3(0.0f, 1.0f, 0.0f), pivotUp, c.towardsPivot);
+  if (c.useTargetUp && c.lerp) {
+    EXPECT_TRUE(Near3(follow().previousUp, up, 1e-4f));
+  }
+  // Looking along its forward, the camera's up is that up made square to it.
+  const glm::vec3 forward = view().forward();
+  const glm::vec3 expected = glm::normalize(up - glm::dot(up, forward) * forward);
+  EXPECT_TRUE(Near3(view().up(), expected, 1e-3f)) << view().up().x << " " << view().up().y << " " << view().up().z;
+}
+
+INSTANTIATE_TEST_SUITE_P(Follow, TargetUpTest,
+                         ::testing::Values(UpCase{"WorldUp", false, false, 1, 0.0f},
+                                           UpCase{"PivotUp", true, false, 1, 1.0f},
+                                           UpCase{"BlendedOneFrame", true, true, 1, 0.5f},
+                                           UpCase{"BlendedTwoFrames", true, true, 2, 0.75f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(FollowTest, AWorldPivotFollowsTheTargetWithoutTakingItsTurn) {
   GameObject* hero = Hero(glm::vec3(0.0f));
   CameraManager::Get().UpdateSettings("Fixed", hero);

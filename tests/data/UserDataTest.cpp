@@ -196,6 +196,26 @@ TEST_F(UserDataTest, ResetLeavesOneSaveOfTheStateInForce) {
             "MouseSensitivity 0.75\r\n");
 }
 
+TEST_F(UserDataTest, ASaveThatIsANumberIsKeptBesideAndReset) {
+  PersistentStore::SetInt("Save", 42);
+  UserData::Load();
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "[UserData] Loading: the stored Save is the number 42, not a text"));
+  EXPECT_EQ(PersistentStore::GetString("Save"), kInitialSave);
+  const std::vector<fs::path> kept = Rejected();
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(Contents(kept[0]), "42");
+}
+
+TEST_F(UserDataTest, AResetThatFailsHalfwayLeavesTheStoredSave) {
+  PersistentStore::SetString("Save", kGoodSave);
+  // With no globals the save cannot be written: the reset stops after its
+  // first step, as a crash would.
+  Data::ResetToDefaults();
+  EXPECT_ANY_THROW(UserData::Reset());
+  PersistentStore::Open((dir / PersistentStore::kFileName).string());
+  EXPECT_EQ(PersistentStore::GetString("Save"), kGoodSave);
+}
+
 TEST(UserDataKinds, MatchesKind) {
   std::string why;
   DataDictionary d;

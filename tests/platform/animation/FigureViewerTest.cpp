@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/animation/Animator.h"
 #include "platform/animation/AssetLines.h"
 #include "platform/animation/FigureViewer.h"
 #include "platform/app/CommandLine.h"
@@ -34,6 +35,19 @@ TEST(FigureViewerTest, ItHoldsEachStateInTurnAndComesRound) {
     EXPECT_TRUE(seen.contains(state)) << state;
   }
   EXPECT_TRUE(log.Contains(LogLevel::Info, "[FigureViewer] EnemySoldier_Prefab: Death2"));
+  EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+TEST(FigureViewerTest, AnAnimatorTakenAwayStopsTheShowQuietly) {
+  LogCapture log;
+  Engine engine(EngineSettings{});
+  StartFigureViewer(engine.world(), "EnemySoldier");
+  GameObject* figure = engine.world().Find("EnemySoldier_Prefab");
+  engine.Step();
+  const std::string shown = figure->GetComponent<FigureViewer>()->showing();
+  engine.world().Destroy(figure->GetComponent<Animator>());
+  for (int frame = 0; frame < 60 * 10; ++frame) engine.Step();
+  EXPECT_EQ(figure->GetComponent<FigureViewer>()->showing(), shown) << "nothing more to show";
   EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
