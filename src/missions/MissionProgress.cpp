@@ -128,8 +128,9 @@ std::vector<MissionDataPtr> Decode(std::string_view aString, const DataDictionar
   }
   const DicEntry* missions = aShared.Find("Missions");
   for (const auto& [name, value] : parsed.items()) {
-    auto skip = [&name](const std::string& why) {
-      Log::Warning("[MissionManager] LoadMissionProgress: skipped " + name + ", " + why);
+    const std::string& memberName = name;
+    auto skip = [&memberName](const std::string& why) {
+      Log::Warning("[MissionManager] LoadMissionProgress: skipped " + memberName + ", " + why);
     };
     const DicEntry* entry =
         missions && missions->type == EntryType::DICT ? missions->d().Find(name) : nullptr;

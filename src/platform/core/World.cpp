@@ -205,7 +205,8 @@ std::unique_ptr<GameObject> World::CopyTree(const GameObject& original) {
   copy->transform_.localScale_ = original.transform_.localScale_;
   for (const auto& component : original.components_) {
     if (component->IsDestroying()) continue;
-    const ComponentClass* entry = ComponentRegistry::Find(std::type_index(typeid(*component)));
+    const Component& held = *component;
+    const ComponentClass* entry = ComponentRegistry::Find(std::type_index(typeid(held)));
     if (!entry || !entry->copy) {
       Log::Error("[World] Instantiate: " + original.name_ + " has a component that cannot be copied: " +
                  component->ClassName());
