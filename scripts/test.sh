@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the layer rules of the includes, builds
 # everything with warnings as errors and runs every test: the unit tests, a
-# short fuzzing run of the data reader and a headless run of the game.
+# short fuzzing run of every reader, a headless run of the game, and the unit
+# tests and a headless run again under AddressSanitizer and
+# UndefinedBehaviorSanitizer (a clang build).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 echo "== layer rules"
@@ -15,11 +17,12 @@ profile="$(mktemp -d)"
 trap 'rm -rf "$profile"' EXIT
 "$build_dir/src/gorvak" --headless --frames 600 --seed 1 --profile "$profile" --log-level warning
 
-if [ -x scripts/fuzz.sh ]; then
-  echo "== fuzzing the data reader"
-  bash scripts/fuzz.sh "${GORVAK_FUZZ_SECONDS:-20}"
-fi
+echo "== fuzzing the data reader"
+bash scripts/fuzz.sh "${GORVAK_FUZZ_SECONDS:-20}"
 
 echo "== unit tests"
 export SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null
 ctest --test-dir "$build_dir" --output-on-failure --timeout 300 -j "${GORVAK_JOBS:-$(nproc)}"
+
+echo "== under AddressSanitizer and UndefinedBehaviorSanitizer"
+bash scripts/sanitizers.sh
