@@ -164,6 +164,17 @@ TEST(GorvakData, CheckerTable) {
   EXPECT_EQ(forced.code, 0);
 }
 
+TEST(GorvakData, CheckRefusesATemplateNestedTooDeep) {
+  // 20,000 objects, one inside the other: once enough to overflow the stack.
+  std::string text;
+  for (int i = 1; i <= 20000; ++i) text += "object L" + std::to_string(i) + " {\n";
+  for (int i = 0; i < 20000; ++i) text += "}\n";
+  const std::string path = WriteFile("deep.prefab", text);
+  Result r = RunTool({"check", path});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.out, path + ":65:12: objects nest more than 64 deep here (\"L65\")\n");
+}
+
 TEST(GorvakData, EveryShippedDataTextParses) {
   std::filesystem::path texts = std::filesystem::path(GORVAK_DEFAULT_ASSETS_DIR) / "Texts";
   int checked = 0;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <system_error>
@@ -36,6 +38,23 @@ class ReadingGuard {
   ReadingGuard& operator=(const ReadingGuard&) = delete;
 };
 
+// Why the template loader last failed to read a file. The template that
+// copies it takes the reason from here instead of reading the file again:
+// read again, a chain of copies each broken by the next would be read twice
+// per level, 2^N times in all.
+std::map<fs::path, std::string>& Failures() {
+  static std::map<fs::path, std::string> failures;
+  return failures;
+}
+
+std::optional<std::string> TakeFailure(const fs::path& file) {
+  const auto found = Failures().find(file);
+  if (found == Failures().end()) return std::nullopt;
+  std::string reason = std::move(found->second);
+  Failures().erase(found);
+  return reason;
+}
+
 bool IsBeingRead(const fs::path& file) {
   const auto& files = FilesBeingRead();
   return std::find(files.begin(), files.end(), file) != files.end();
@@ -61,8 +80,17 @@ const GameObject& TemplateForInstance(const std::string& resourcePath) {
   if (file && IsBeingRead(*file)) {
     throw std::runtime_error("the template " + resourcePath + " copies itself");
   }
+  // A template whose root is a copy of another adds no level to the tree, so
+  // the chain of files being read needs a limit of its own.
+  if (FilesBeingRead().size() >= static_cast<std::size_t>(ObjectFileReader::kMaxDepth)) {
+    throw std::runtime_error("templates copy one another more than " + std::to_string(ObjectFileReader::kMaxDepth) +
+                             " deep here");
+  }
   if (const GameObject* made = ResourceStore::LoadTemplate(resourcePath)) return *made;
   if (file) {
+    if (const auto failure = TakeFailure(*file)) {
+      throw std::runtime_error("the template " + resourcePath + " is broken: " + *failure);
+    }
     try {
       ContentFiles::LoadTemplateFile(*file);
     } catch (const ContentError& e) {
@@ -109,6 +137,7 @@ void ContentFiles::InstallTemplateLoader() {
                                            return LoadTemplateFile(file);
                                          } catch (const ContentError& e) {
                                            Log::Error(std::string("[ContentFiles] ") + e.what());
+                                           Failures()[file] = e.what();
                                            return nullptr;
                                          }
                                        });
