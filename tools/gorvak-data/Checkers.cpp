@@ -95,18 +95,14 @@ std::optional<CheckProblem> FirstOf(const std::vector<TextProblem>& problems) {
 std::string Stem(const std::string& path) { return std::filesystem::path(path).stem().string(); }
 
 // The game loads a figure's controller from ../Controllers when it builds
-// the figure; the line that names it is the last "controller" line, as the
-// reader keeps the last.
-std::optional<CheckProblem> CheckFigureController(const std::string& path, std::string_view contents,
-                                                  const std::string& controller) {
-  const std::filesystem::path file =
-      std::filesystem::path(path).parent_path() / ".." / "Controllers" / (controller + ".controller");
-  if (std::filesystem::is_regular_file(file)) return std::nullopt;
-  int number = 0;
-  for (const AssetLine& line : SplitAssetLines(contents, path)) {
-    if (line.word(0) == "controller") number = line.number;
+// the figure, by the asset tree's path rules.
+std::optional<CheckProblem> CheckFigureController(const std::string& path, const FigureDescription& figure) {
+  try {
+    FigureControllerFile(figure, path);
+  } catch (const AnimationFileError& error) {
+    return FromAnimationError(error);
   }
-  return CheckProblem{number, 1, "no controller " + controller + " (../Controllers/" + controller + ".controller)"};
+  return std::nullopt;
 }
 
 std::string LowerExtension(const std::string& path) {
@@ -148,7 +144,7 @@ std::optional<CheckProblem> CheckControllerFile(const std::string& path, std::st
 std::optional<CheckProblem> CheckFigureFile(const std::string& path, std::string_view contents) {
   try {
     const FigureDescription figure = ParseFigure(contents, path, Stem(path));
-    if (!figure.controller.empty()) return CheckFigureController(path, contents, figure.controller);
+    if (!figure.controller.empty()) return CheckFigureController(path, figure);
   } catch (const AnimationFileError& error) {
     return FromAnimationError(error);
   }

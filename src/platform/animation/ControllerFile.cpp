@@ -6,6 +6,7 @@
 
 #include "platform/animation/AssetLines.h"
 #include "platform/animation/ClipFile.h"
+#include "platform/resources/ResourceStore.h"
 
 namespace gorvak {
 namespace {
@@ -32,12 +33,20 @@ struct Reader {
     return found->second;
   }
 
+  // The folder is written from the controller's own folder and may not lead
+  // out of the asset tree, nor may a clip in it be a link that does.
   void ReadClips(const AssetLine& line) {
     line.ExpectWords(2, 2);
-    const fs::path folder = fs::path(file).parent_path() / line.word(1);
+    std::string problem;
+    const auto folder = ResourceStore::ResolveBeside(file, line.word(1), ResourceStore::Entry::Folder, problem);
+    if (!folder) line.Fail("cannot read the clips folder \"" + line.word(1) + "\": it " + problem);
+    const fs::path tree = ResourceStore::AssetTreeOf(file);
     std::error_code error;
-    for (const auto& entry : fs::directory_iterator(folder, error)) {
+    for (const auto& entry : fs::directory_iterator(*folder, error)) {
       if (entry.path().extension() != ".clip") continue;
+      if (!ResourceStore::LiesInside(tree, entry.path())) {
+        line.Fail("the clip " + entry.path().stem().string() + " leads out of the assets folder through a link");
+      }
       try {
         auto clip = std::make_shared<AnimationClip>(LoadClipFile(entry.path().string()));
         clips[clip->name] = std::move(clip);
@@ -45,7 +54,7 @@ struct Reader {
         line.Fail("the clip " + entry.path().stem().string() + " is broken: " + clipError.what());
       }
     }
-    if (error) line.Fail("cannot read the clips folder " + folder.string());
+    if (error) line.Fail("cannot read the clips folder " + folder->string());
   }
 
   void ReadParameter(const AssetLine& line, ParameterKind kind) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/animation/AssetLines.h"
+#include "platform/resources/ResourceStore.h"
 
 namespace gorvak {
 
@@ -27,6 +28,7 @@ FigureDescription ParseFigure(std::string_view text, const std::string& file, st
     } else if (keyword == "controller") {
       line.ExpectWords(2, 2);
       figure.controller = line.word(1);
+      figure.controllerLine = line.number;
     } else if (keyword == "colour") {
       line.ExpectWords(5, 5);
       figure.colours[line.word(1)] = glm::vec3(line.Float(2), line.Float(3), line.Float(4));
@@ -40,6 +42,18 @@ FigureDescription ParseFigure(std::string_view text, const std::string& file, st
     }
   }
   return figure;
+}
+
+std::filesystem::path FigureControllerFile(const FigureDescription& figure, const std::string& figureFile) {
+  const std::string written = "../Controllers/" + figure.controller + ".controller";
+  std::string problem;
+  const auto file = ResourceStore::ResolveBeside(figureFile, written, ResourceStore::Entry::File, problem);
+  if (file) return *file;
+  if (problem == "does not exist") {
+    throw AnimationFileError(figureFile, figure.controllerLine, "no controller " + figure.controller + " (" + written + ")");
+  }
+  throw AnimationFileError(figureFile, figure.controllerLine,
+                           "refused the controller " + figure.controller + ": " + written + " " + problem);
 }
 
 FigureDescription LoadFigureFile(const std::string& path) {

@@ -65,6 +65,7 @@ TEST(AnimationFilesTest, ControllerFaultsNameTheFileAndLine) {
       {"bool Jump\nbool Jump", ":2: parameter \"Jump\" twice"},
       {"layer Base 1\nlayer Top 1 mask", ":2: a layer reads: layer NAME WEIGHT [mask BONE...]"},
       {"clips missing", ":1: cannot read the clips folder"},
+      {"clips ../../animation", ":1: cannot read the clips folder \"../../animation\": it climbs out of the assets folder"},
       {"bool Jump", ": a controller needs a layer"},
   };
   for (const auto& c : cases) {
