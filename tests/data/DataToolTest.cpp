@@ -55,9 +55,7 @@ TEST(GorvakData, DumpFloatsReadBackExactly) {
   ASSERT_EQ(r.code, 0);
   nlohmann::json json = nlohmann::json::parse(r.out);
   DataDictionary dictionary;
-  std::string text;
-  std::string error;
-  ASSERT_TRUE(ReadFileBytes(path, text, error));
+  const std::string text = ReadWholeFile(path);
   TextLoader::LoadText(text, dictionary);
   for (const auto& pair : json["DICT"]) {
     float back = static_cast<float>(pair[1]["FLOAT"].get<double>());

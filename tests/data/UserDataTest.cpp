@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "data/Data.h"
-#include "data/DataFile.h"
+#include "platform/text/TextFile.h"
 #include "data/DicEntry.h"
 #include "data/GameData.h"
 #include "data/TextLoader.h"
@@ -65,9 +65,7 @@ class UserDataTest : public testing::Test {
     return files;
   }
   std::string Contents(const fs::path& file) const {
-    std::string text, error;
-    ReadFileBytes(file.string(), text, error);
-    return text;
+    return ReadWholeFile(file);
   }
   fs::path dir;
   LogCapture log;

@@ -5,17 +5,20 @@
 #include <filesystem>
 
 #include "data/DataError.h"
-#include "data/DataFile.h"
 #include "data/TextLoader.h"
 #include "GameClasses.h"
 #include "interface/KLocalization.h"
-#include "platform/animation/AssetLines.h"
+#include "platform/text/TextError.h"
+#include "platform/text/TextFile.h"
+#include "platform/text/WordLines.h"
 #include "platform/animation/ClipFile.h"
 #include "platform/animation/ControllerFile.h"
 #include "platform/animation/FigureDescription.h"
 #include "platform/app/HostServices.h"
 #include "platform/audio/SoundRecipe.h"
-#include "platform/config/ConfigLines.h"
+#include "platform/text/TextError.h"
+#include "platform/text/TextFile.h"
+#include "platform/text/WordLines.h"
 #include "platform/core/TextProblem.h"
 #include "platform/input/InputConfig.h"
 #include "platform/resources/ContentCheck.h"
@@ -30,7 +33,7 @@ std::optional<CheckProblem> CheckDataText(std::string_view contents) {
   try {
     TextLoader::LoadText(StripUtf8Bom(contents), dictionary);
   } catch (const DataFormatError& error) {
-    return CheckProblem{error.line, error.column, error.what()};
+    return CheckProblem{error.line(), error.column(), error.what()};
   }
   return std::nullopt;
 }
@@ -52,7 +55,7 @@ void RegisterContentClassesOnce() {
 std::optional<CheckProblem> CheckContent(const std::string& path, std::string_view contents, ContentKind kind) {
   RegisterContentClassesOnce();
   if (const auto error = CheckContentFile(path, contents, kind)) {
-    return CheckProblem{error->line, error->column, error->message};
+    return CheckProblem{error->line(), error->column(), error->message()};
   }
   return std::nullopt;
 }
@@ -77,13 +80,9 @@ std::optional<CheckProblem> CheckMaterialFile(const std::string& path, std::stri
 
 namespace {
 
-// The animation readers put the line in their fault; a fault of the whole
-// file (no layer at all, an unreadable file) has line 0.
-CheckProblem FromAnimationError(const AnimationFileError& error) {
-  return CheckProblem{error.line(), error.line() > 0 ? 1 : 0, error.message()};
-}
-
-CheckProblem FromConfigError(const ConfigError& error) {
+// The line readers put the line in their fault, not the column; a fault of
+// the whole file (no layer at all, an unreadable file) has line 0.
+CheckProblem FromTextError(const TextError& error) {
   return CheckProblem{error.line(), error.line() > 0 ? 1 : 0, error.message()};
 }
 
@@ -99,8 +98,8 @@ std::string Stem(const std::string& path) { return std::filesystem::path(path).s
 std::optional<CheckProblem> CheckFigureController(const std::string& path, const FigureDescription& figure) {
   try {
     FigureControllerFile(figure, path);
-  } catch (const AnimationFileError& error) {
-    return FromAnimationError(error);
+  } catch (const TextError& error) {
+    return FromTextError(error);
   }
   return std::nullopt;
 }
@@ -126,8 +125,8 @@ std::optional<CheckProblem> CheckDataFile(const std::string&, std::string_view c
 std::optional<CheckProblem> CheckClipFile(const std::string& path, std::string_view contents) {
   try {
     ParseClip(contents, path, Stem(path));
-  } catch (const AnimationFileError& error) {
-    return FromAnimationError(error);
+  } catch (const TextError& error) {
+    return FromTextError(error);
   }
   return std::nullopt;
 }
@@ -135,8 +134,8 @@ std::optional<CheckProblem> CheckClipFile(const std::string& path, std::string_v
 std::optional<CheckProblem> CheckControllerFile(const std::string& path, std::string_view contents) {
   try {
     ParseController(contents, path);
-  } catch (const AnimationFileError& error) {
-    return FromAnimationError(error);
+  } catch (const TextError& error) {
+    return FromTextError(error);
   }
   return std::nullopt;
 }
@@ -145,8 +144,8 @@ std::optional<CheckProblem> CheckFigureFile(const std::string& path, std::string
   try {
     const FigureDescription figure = ParseFigure(contents, path, Stem(path));
     if (!figure.controller.empty()) return CheckFigureController(path, figure);
-  } catch (const AnimationFileError& error) {
-    return FromAnimationError(error);
+  } catch (const TextError& error) {
+    return FromTextError(error);
   }
   return std::nullopt;
 }
@@ -154,8 +153,8 @@ std::optional<CheckProblem> CheckFigureFile(const std::string& path, std::string
 std::optional<CheckProblem> CheckSoundRecipeFile(const std::string& path, std::string_view contents) {
   try {
     ParseSoundRecipes(contents, path);
-  } catch (const ConfigError& error) {
-    return FromConfigError(error);
+  } catch (const TextError& error) {
+    return FromTextError(error);
   }
   return std::nullopt;
 }
@@ -163,8 +162,8 @@ std::optional<CheckProblem> CheckSoundRecipeFile(const std::string& path, std::s
 std::optional<CheckProblem> CheckInputConfigFile(const std::string& path, std::string_view contents) {
   try {
     InputConfig::Parse(contents, path);
-  } catch (const ConfigError& error) {
-    return FromConfigError(error);
+  } catch (const TextError& error) {
+    return FromTextError(error);
   }
   return std::nullopt;
 }

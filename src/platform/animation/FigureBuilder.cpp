@@ -7,7 +7,9 @@
 #include "platform/animation/Animator.h"
 #include "platform/animation/ControllerFile.h"
 #include "platform/animation/HumanoidRig.h"
-#include "platform/animation/AssetLines.h"
+#include "platform/text/TextError.h"
+#include "platform/text/TextFile.h"
+#include "platform/text/WordLines.h"
 #include "platform/app/Paths.h"
 #include "platform/resources/ResourceStore.h"
 #include "platform/core/World.h"
@@ -141,7 +143,7 @@ GameObject* BuildFigure(World& world, const FigureDescription& figure,
 GameObject* LoadFigure(World& world, const std::string& type, GameObject* parent) {
   const std::string resourcePath = "Animation/Figures/" + type + ".figure";
   const auto file = ResourceStore::Resolve(resourcePath);
-  if (!file) throw AnimationFileError(Paths::AssetsDir() + "/" + resourcePath, 0, "cannot be read");
+  if (!file) throw TextError(Paths::AssetsDir() + "/" + resourcePath, 0, "cannot be read");
   const FigureDescription figure = LoadFigureFile(file->string());
   std::shared_ptr<const AnimatorController> controller;
   if (!figure.controller.empty()) {

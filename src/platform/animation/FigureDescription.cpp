@@ -2,7 +2,9 @@
 
 #include <filesystem>
 
-#include "platform/animation/AssetLines.h"
+#include "platform/text/TextError.h"
+#include "platform/text/TextFile.h"
+#include "platform/text/WordLines.h"
 #include "platform/resources/ResourceStore.h"
 
 namespace gorvak {
@@ -15,7 +17,7 @@ glm::vec3 FigureDescription::Colour(const std::string& name) const {
 FigureDescription ParseFigure(std::string_view text, const std::string& file, std::string type) {
   FigureDescription figure;
   figure.type = std::move(type);
-  for (const AssetLine& line : SplitAssetLines(text, file)) {
+  for (const WordLine& line : SplitWordLines(text, file)) {
     const std::string& keyword = line.word(0);
     if (keyword == "height") {
       line.ExpectWords(2, 2);
@@ -50,14 +52,14 @@ std::filesystem::path FigureControllerFile(const FigureDescription& figure, cons
   const auto file = ResourceStore::ResolveBeside(figureFile, written, ResourceStore::Entry::File, problem);
   if (file) return *file;
   if (problem == "does not exist") {
-    throw AnimationFileError(figureFile, figure.controllerLine, "no controller " + figure.controller + " (" + written + ")");
+    throw TextError(figureFile, figure.controllerLine, "no controller " + figure.controller + " (" + written + ")");
   }
-  throw AnimationFileError(figureFile, figure.controllerLine,
+  throw TextError(figureFile, figure.controllerLine,
                            "refused the controller " + figure.controller + ": " + written + " " + problem);
 }
 
 FigureDescription LoadFigureFile(const std::string& path) {
-  return ParseFigure(ReadAssetFile(path), path, std::filesystem::path(path).stem().string());
+  return ParseFigure(ReadWholeFile(path), path, std::filesystem::path(path).stem().string());
 }
 
 }  // namespace gorvak

@@ -48,7 +48,7 @@ FigureDescription LoadFigureFile(const std::string& path);
 
 // The file of the figure's controller, ../Controllers/NAME.controller from
 // the figure file; it must lie in the figure's asset tree. Throws
-// AnimationFileError at the controller line when it is missing or refused.
+// TextError at the controller line when it is missing or refused.
 std::filesystem::path FigureControllerFile(const FigureDescription& figure, const std::string& figureFile);
 
 }  // namespace gorvak

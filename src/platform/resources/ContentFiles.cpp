@@ -1,10 +1,8 @@
 #include "platform/resources/ContentFiles.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <stdexcept>
 #include <system_error>
 
@@ -16,6 +14,7 @@
 #include "platform/resources/ContentError.h"
 #include "platform/resources/ObjectFileReader.h"
 #include "platform/resources/ResourceStore.h"
+#include "platform/text/TextFile.h"
 
 namespace gorvak {
 
@@ -60,16 +59,6 @@ bool IsBeingRead(const fs::path& file) {
   return std::find(files.begin(), files.end(), file) != files.end();
 }
 
-std::string ReadWholeFile(const fs::path& file, const std::string& label) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw ContentError(label, 0, 0, "cannot read the file");
-  std::ostringstream text;
-  text << in.rdbuf();
-  std::string bytes = text.str();
-  if (bytes.rfind("\xEF\xBB\xBF", 0) == 0) bytes.erase(0, 3);
-  return bytes;
-}
-
 // The template an instance names: from the store (made once and kept), with
 // the reason spelled out when there is none.
 const GameObject& TemplateForInstance(const std::string& resourcePath) {
@@ -102,6 +91,14 @@ const GameObject& TemplateForInstance(const std::string& resourcePath) {
 
 }  // namespace
 
+std::string ContentFiles::ReadFile(const fs::path& file, const std::string& label) {
+  try {
+    return ReadWholeFile(file, label);
+  } catch (const TextError& e) {
+    throw ContentError(label, 0, 0, e.message());
+  }
+}
+
 std::string ContentFiles::Label(const fs::path& file) {
   std::error_code code;
   const fs::path root = fs::weakly_canonical(Paths::AssetsDir(), code);
@@ -122,12 +119,12 @@ std::vector<std::unique_ptr<GameObject>> ContentFiles::ReadScene(std::string_vie
 std::unique_ptr<GameObject> ContentFiles::LoadTemplateFile(const fs::path& file) {
   const std::string label = Label(file);
   const ReadingGuard guard(fs::weakly_canonical(file));
-  return ReadTemplate(ReadWholeFile(file, label), label);
+  return ReadTemplate(ReadFile(file, label), label);
 }
 
 std::vector<std::unique_ptr<GameObject>> ContentFiles::LoadSceneFile(const fs::path& file) {
   const std::string label = Label(file);
-  return ReadScene(ReadWholeFile(file, label), label);
+  return ReadScene(ReadFile(file, label), label);
 }
 
 void ContentFiles::InstallTemplateLoader() {

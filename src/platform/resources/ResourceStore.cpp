@@ -1,13 +1,13 @@
 #include "platform/resources/ResourceStore.h"
 
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <system_error>
 
 #include "platform/app/Paths.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/text/TextError.h"
+#include "platform/text/TextFile.h"
 
 namespace gorvak {
 
@@ -143,11 +143,12 @@ std::optional<fs::path> ResourceStore::ResolveBeside(const fs::path& file, std::
 std::optional<std::string> ResourceStore::LoadText(std::string_view resourcePath) {
   const auto file = Resolve(resourcePath, {".txt"});
   if (!file) return std::nullopt;
-  std::ifstream in(*file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  try {
+    return ReadWholeFile(*file);
+  } catch (const TextError& e) {
+    Log::Warning(std::string("[ResourceStore] ") + e.what());
+    return std::nullopt;
+  }
 }
 
 void ResourceStore::RegisterTemplate(std::string resourcePath, TemplateBuilder builder) {

@@ -1,7 +1,5 @@
 #include "platform/ui/Font.h"
 
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 #define STBTT_STATIC
@@ -9,6 +7,7 @@
 #include <stb_truetype.h>
 
 #include "platform/core/Log.h"
+#include "platform/text/TextFile.h"
 
 namespace gorvak {
 
@@ -24,9 +23,8 @@ struct Font::FontData {
 };
 
 Font::Font(const std::string& file) : data_(std::make_unique<FontData>()) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw std::runtime_error("Font file cannot be read: " + file);
-  data_->bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  const std::string bytes = ReadWholeFile(file);
+  data_->bytes.assign(bytes.begin(), bytes.end());
   if (data_->bytes.empty() || !stbtt_InitFont(&data_->info, data_->bytes.data(), stbtt_GetFontOffsetForIndex(data_->bytes.data(), 0))) {
     throw std::runtime_error("Font file is not a TrueType font: " + file);
   }

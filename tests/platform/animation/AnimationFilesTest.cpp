@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/animation/AssetLines.h"
+#include "platform/text/TextError.h"
+#include "platform/text/TextFile.h"
+#include "platform/text/WordLines.h"
 #include "platform/animation/ClipFile.h"
 #include "platform/animation/ControllerFile.h"
 
@@ -12,7 +14,7 @@ namespace {
 std::string FaultOf(const std::function<void()>& read) {
   try {
     read();
-  } catch (const AnimationFileError& e) {
+  } catch (const TextError& e) {
     return e.what();
   }
   return "no fault";

@@ -327,7 +327,7 @@ TEST_F(ContentFilesTest, DeeplyNestedObjectsAreRefusedWhereTheyGoTooDeep) {
     ContentFiles::ReadScene(NestedObjects(20000), "Scenes/Deep.scene");
     ADD_FAILURE() << "a scene nests no deeper than a template";
   } catch (const ContentError& e) {
-    EXPECT_EQ(e.line, 65);
+    EXPECT_EQ(e.line(), 65);
   }
 }
 
