@@ -14,6 +14,7 @@
 #
 #   CXX_FUZZ=clang++-15 scripts/fuzz.sh 60
 set -euo pipefail
+shopt -s nullglob
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 out="$root/build-fuzz"
@@ -53,7 +54,7 @@ src="$root/src"
 library=(
   "$src"/platform/core/*.cpp
   "$src"/platform/text/*.cpp
-  "$src/platform/app/Paths.cpp"
+  "$src"/platform/app/Paths*.cpp  # until the paths move to platform/core
   "$src/platform/resources/ContentFiles.cpp"
   "$src/platform/resources/ContentLexer.cpp"
   "$src/platform/resources/ObjectFileReader.cpp"

@@ -17,7 +17,6 @@
 #include "platform/animation/ClipFile.h"
 #include "platform/animation/ControllerFile.h"
 #include "platform/animation/FigureDescription.h"
-#include "platform/app/Paths.h"
 #include "platform/core/Log.h"
 
 using namespace gorvak;
@@ -42,7 +41,6 @@ void MakeTree() {
   std::ofstream(Tree() / "Animation/Clips/Humanoid/Run.clip") << "length 0.6\nmove Bip 0 0 0 0 | 0.6 0 0.1 0\n";
   std::ofstream(Tree() / "Animation/Controllers/Enemy.controller")
       << "clips ../Clips/Humanoid\nfloat Speed 0\nlayer Base 1\nstate Idle Idle\n";
-  Paths::SetAssetsDir(Tree().string());
 }
 
 }  // namespace

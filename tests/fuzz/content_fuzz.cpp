@@ -9,7 +9,6 @@
 #include <string_view>
 
 #include "FuzzCheck.h"
-#include "platform/app/Paths.h"
 #include "platform/core/ComponentFields.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
@@ -37,8 +36,6 @@ class Probe : public Component {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   Log::SetStderrEnabled(false);
-  // Instances copy the shipped templates (those whose classes are known).
-  Paths::SetAssetsDir(GORVAK_DEFAULT_ASSETS_DIR);
   ComponentRegistry::Register<Probe>("Probe");
   FieldTable<Probe>("Probe")
       .Add("on", &Probe::on)
