@@ -6,7 +6,7 @@
 
 #include "data/Data.h"
 #include "data/DataError.h"
-#include "data/DataFile.h"
+#include "platform/text/TextFile.h"
 #include "data/GameData.h"
 #include "data/TextLoader.h"
 #include "data/UserData.h"
@@ -78,8 +78,8 @@ void StartUpCode::LoadTexts() {
     Data::Get().Initialize(globals, shared);
   } catch (const DataFormatError& error) {
     const std::string& file = ParsesOnItsOwn(globals) ? sharedText : globalsText;
-    throw DataError("[StartUpCode] " + file + ":" + std::to_string(error.line) + ":" +
-                    std::to_string(error.column) + ": " + error.what());
+    throw DataError("[StartUpCode] " + file + ":" + std::to_string(error.line()) + ":" +
+                    std::to_string(error.column()) + ": " + error.what());
   } catch (const DataError& error) {
     throw DataError("[StartUpCode] " + globalsText + ": " + error.what());
   }

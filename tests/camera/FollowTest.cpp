@@ -224,7 +224,7 @@ class TargetUpTest : public CameraFixture, public ::testing::WithParamInterface<
 TEST_P(TargetUpTest, TheCameraIsTurnedWithTheUpItsSettingsChoose) {
   const UpCase& c = GetParam();
   GameObject* jet = Hero(glm::vec3(0.0f));
-  CameraManager::UpdateSettings("Riding", jet);
+  CameraManager::Get().UpdateSettings("Riding", jet);
   follow().useTargetUp = c.useTargetUp;
   follow().lerp = c.lerp;
   follow().lerpMultiplier = glm::vec3(60.0f);  // at 60 frames a second the position settles at once

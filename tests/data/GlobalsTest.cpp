@@ -8,7 +8,7 @@
 #include "data/BuildPlatform.h"
 #include "data/Data.h"
 #include "data/DataError.h"
-#include "data/DataFile.h"
+#include "platform/text/TextFile.h"
 #include "data/DicEntry.h"
 #include "data/GameData.h"
 #include "data/GameLayers.h"
@@ -19,10 +19,7 @@ namespace gorvak {
 namespace {
 
 std::string ShippedGlobals() {
-  std::string text, error;
-  EXPECT_TRUE(ReadFileBytes(std::string(GORVAK_DEFAULT_ASSETS_DIR) + "/Texts/Globals.txt", text, error))
-      << error;
-  return text;
+  return ReadWholeFile(std::string(GORVAK_DEFAULT_ASSETS_DIR) + "/Texts/Globals.txt");
 }
 
 std::string ErrorOf(const std::function<void()>& action) {

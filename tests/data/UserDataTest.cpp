@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "data/Data.h"
-#include "data/DataFile.h"
+#include "platform/text/TextFile.h"
 #include "data/DicEntry.h"
 #include "data/GameData.h"
 #include "data/TextLoader.h"
@@ -67,9 +67,7 @@ class UserDataTest : public testing::Test {
     return files;
   }
   std::string Contents(const fs::path& file) const {
-    std::string text, error;
-    ReadFileBytes(file.string(), text, error);
-    return text;
+    return ReadWholeFile(file);
   }
   fs::path dir;
   LogCapture log;
@@ -210,7 +208,7 @@ TEST_F(UserDataTest, AResetThatFailsHalfwayLeavesTheStoredSave) {
   PersistentStore::SetString("Save", kGoodSave);
   // With no globals the save cannot be written: the reset stops after its
   // first step, as a crash would.
-  Data::ResetToDefaults();
+  gameState_.Reset();
   EXPECT_ANY_THROW(UserData::Reset());
   PersistentStore::Open((dir / PersistentStore::kFileName).string());
   EXPECT_EQ(PersistentStore::GetString("Save"), kGoodSave);

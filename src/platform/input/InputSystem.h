@@ -37,7 +37,7 @@ class InputSystem final : public EngineSystem {
   InputSystem& operator=(const InputSystem&) = delete;
 
   // Loads the configuration from the assets (a fault in it raises
-  // ConfigError) and listens to the window's events when there is a window.
+  // TextError) and listens to the window's events when there is a window.
   static std::unique_ptr<InputSystem> Create(WindowBackend* window);
 
   // The running input service, or none.

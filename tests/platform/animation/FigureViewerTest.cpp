@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/animation/Animator.h"
-#include "platform/animation/AssetLines.h"
+#include "platform/text/TextError.h"
+#include "platform/text/TextFile.h"
+#include "platform/text/WordLines.h"
 #include "platform/animation/FigureViewer.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/Engine.h"
@@ -56,7 +58,7 @@ TEST(FigureViewerTest, AMissingFigureIsNamed) {
   try {
     StartFigureViewer(engine.world(), "Nobody");
     FAIL() << "no figure file, no viewer";
-  } catch (const AnimationFileError& e) {
+  } catch (const TextError& e) {
     EXPECT_NE(std::string(e.what()).find("Figures/Nobody.figure: cannot be read"), std::string::npos) << e.what();
   }
 }

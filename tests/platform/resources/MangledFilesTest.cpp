@@ -72,10 +72,10 @@ void ExpectLoadsOrPlacesTheMistake(const std::string& text, void (*read)(const s
   } catch (const ContentError& e) {
     int lines = 1;
     for (char c : text) lines += c == '\n';
-    EXPECT_GE(e.line, 1) << e.what() << "\n" << text;
-    EXPECT_LE(e.line, lines) << e.what() << "\n" << text;
-    EXPECT_GE(e.column, 1) << e.what() << "\n" << text;
-    EXPECT_FALSE(e.message.empty());
+    EXPECT_GE(e.line(), 1) << e.what() << "\n" << text;
+    EXPECT_LE(e.line(), lines) << e.what() << "\n" << text;
+    EXPECT_GE(e.column(), 1) << e.what() << "\n" << text;
+    EXPECT_FALSE(e.message().empty());
   }
 }
 
