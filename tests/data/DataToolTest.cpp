@@ -143,7 +143,8 @@ TEST(GorvakData, CheckerTable) {
   // Kinds that share ".txt" go by the folder below assets/, wherever the
   // tree lies and also when the check runs inside it.
   const std::vector<std::pair<std::string, std::string>> byFolder = {
-      {"assets/Texts/Globals.txt", "data"},
+      {"assets/Texts/Globals.txt", "globals"},
+      {"assets/Texts/Other.txt", "data"},
       {"/home/mod/assets/Input/InputConfig.txt", "input"},
       {"assets/Audio/Recipes/Weapons.txt", "soundrecipe"},
       {"./Localization/English (US).txt", "localization"},
@@ -174,6 +175,39 @@ TEST(GorvakData, EveryShippedDataTextParses) {
     ++checked;
   }
   EXPECT_GE(checked, 1);
+}
+
+// The globals text holds what the game mirrors: a missing key or a key of
+// the wrong kind is named at its line, as start-up would stop on it.
+TEST(GorvakData, CheckGlobalsNamesAMissingOrMistypedKey) {
+  std::ifstream shipped(std::filesystem::path(GORVAK_DEFAULT_ASSETS_DIR) / "Texts" / "Globals.txt", std::ios::binary);
+  std::ostringstream text;
+  text << shipped.rdbuf();
+  const std::string globals = text.str();
+  EXPECT_FALSE(CheckGlobalsFile("Globals.txt", globals));
+
+  const auto replaced = [&globals](const std::string& line, const std::string& by) {
+    std::string changed = globals;
+    const std::size_t at = changed.find("\n" + line);
+    EXPECT_NE(at, std::string::npos) << line;
+    changed.replace(at + 1, line.size(), by);
+    return changed;
+  };
+  const std::optional<CheckProblem> mistyped = CheckGlobalsFile("Globals.txt", replaced("SFXVolume ", "SFXVolume 1 //"));
+  ASSERT_TRUE(mistyped);
+  EXPECT_EQ(mistyped->message, "SFXVolume: FLOAT wanted, got INT");
+  EXPECT_EQ(mistyped->line, LineOfKey(globals, "SFXVolume"));
+  EXPECT_GT(mistyped->line, 1);
+
+  const std::optional<CheckProblem> missing = CheckGlobalsFile("Globals.txt", replaced("Cash ", "Money "));
+  ASSERT_TRUE(missing);
+  EXPECT_EQ(missing->message, "the key Cash is missing");
+  EXPECT_EQ(missing->line, 0);
+
+  const std::string path = WriteFile("Texts_Globals.txt", replaced("MedalProgression ", "MedalProgression 1 //"));
+  Result r = RunTool({"check", "--as", "globals", path});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.out.find("MedalProgression: DICT wanted, got INT"), std::string::npos) << r.out;
 }
 
 TEST(GorvakData, UsageErrors) {

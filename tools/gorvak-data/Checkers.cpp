@@ -4,8 +4,10 @@
 #include <cctype>
 #include <filesystem>
 
+#include "data/Data.h"
 #include "data/DataError.h"
 #include "data/DataFile.h"
+#include "data/GameData.h"
 #include "data/TextLoader.h"
 #include "GameClasses.h"
 #include "interface/KLocalization.h"
@@ -31,6 +33,46 @@ std::optional<CheckProblem> CheckDataText(std::string_view contents) {
     TextLoader::LoadText(StripUtf8Bom(contents), dictionary);
   } catch (const DataFormatError& error) {
     return CheckProblem{error.line, error.column, error.what()};
+  }
+  return std::nullopt;
+}
+
+namespace {
+
+// The line on which a key of the text is written, or 0.
+int LineOfKey(std::string_view contents, const std::string& key) {
+  int number = 1;
+  for (std::size_t from = 0; from <= contents.size(); ++number) {
+    std::size_t end = contents.find('\n', from);
+    if (end == std::string_view::npos) end = contents.size();
+    const std::string_view line = contents.substr(from, end - from);
+    if (line.starts_with(key) && (line.size() == key.size() || line[key.size()] == ' ' || line[key.size()] == '\t' ||
+                                  line[key.size()] == '\r')) {
+      return number;
+    }
+    from = end + 1;
+  }
+  return 0;
+}
+
+CheckProblem AtKey(std::string_view contents, const FieldProblem& problem) {
+  const int line = LineOfKey(contents, problem.key);
+  return CheckProblem{line, line > 0 ? 1 : 0, problem.message};
+}
+
+}  // namespace
+
+std::optional<CheckProblem> CheckGlobalsFile(const std::string&, std::string_view contents) {
+  if (auto problem = CheckDataText(contents)) return problem;
+  DataDictionary globals;
+  TextLoader::LoadText(StripUtf8Bom(contents), globals);
+  for (const FieldProblem& problem : CheckFields(Data::DataFields(), globals)) return AtKey(contents, problem);
+  for (const FieldProblem& problem : CheckFields(GameData::DataFields(), globals)) return AtKey(contents, problem);
+  const DicEntry* medals = globals.Find("MedalProgression");
+  if (!medals) return CheckProblem{0, 0, "the key MedalProgression is missing"};
+  if (medals->type != EntryType::DICT) {
+    return AtKey(contents, {"MedalProgression", std::string("MedalProgression: DICT wanted, got ") +
+                                                    EntryTypeName(medals->type)});
   }
   return std::nullopt;
 }
@@ -197,6 +239,7 @@ const std::vector<FileChecker>& Checkers() {
   // the folder below assets/ they lie in.
   static const std::vector<FileChecker> table = {
       {"data", "", {".txt"}, CheckDataFile},
+      {"globals", "Texts/Globals", {".txt"}, CheckGlobalsFile},
       {"template", "", {".prefab"}, CheckTemplateFile},
       {"scene", "", {".scene"}, CheckSceneFile},
       {"physicmaterial", "", {".physicmaterial"}, CheckPhysicMaterialFile},
