@@ -16,7 +16,9 @@ namespace gorvak {
 // A scene change keeps the globals, the saved progress and the services and
 // lets go of what belonged to the old scene (see OnSceneReplaced).
 //
-// main makes one before the engine; each test fixture makes its own.
+// main makes one before the engine; each test fixture makes its own. One
+// made while another lives (a test inside a fixture) stands in for it until
+// it goes, then the other is reached again.
 class GameState {
  public:
   GameState();
@@ -48,7 +50,10 @@ class GameState {
   void Install();
   void Uninstall();
 
+  void Listen();
+
   std::unique_ptr<Managers> managers_;
+  GameState* previous_ = nullptr;
 };
 
 }  // namespace gorvak

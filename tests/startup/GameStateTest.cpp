@@ -176,5 +176,27 @@ TEST_F(GameStateTest, OneResetPutsEveryManagerBackAndStartUpRunsAgain) {
   EXPECT_EQ(GameData::Get().cash, 0);
 }
 
+TEST_F(GameStateTest, AStateMadeWhileAnotherLivesStandsInForItUntilItGoes) {
+  StartUp();
+  GameData::Get().cash = 7;
+  AudioManager* audio = Scripts::Get().audioManager.get();
+  {
+    GameState inner;
+    EXPECT_EQ(GameData::Get().cash, 0);
+    EXPECT_EQ(ServiceSlot<AudioManager>::Find(), nullptr);
+    EXPECT_FALSE(StartUpCode::ranOnce());
+  }
+  EXPECT_EQ(GameData::Get().cash, 7);
+  EXPECT_EQ(&GameState::Get(), &gameState_);
+  EXPECT_EQ(ServiceSlot<AudioManager>::Find(), audio);
+  EXPECT_TRUE(StartUpCode::ranOnce());
+  // The outer state hears of scene changes again.
+  Reload(true);
+  ASSERT_TRUE(Scripts::Get().levelScript);
+  SceneManager::LoadScene(BuildScenes::kLoading);
+  Run(1);
+  EXPECT_FALSE(Scripts::Get().levelScript);
+}
+
 }  // namespace
 }  // namespace gorvak::test
