@@ -35,7 +35,7 @@ class GameState {
   // The scene objects of the old scene are gone and the new scene is about
   // to be built: forget the scene behaviours the registry held, the cameras,
   // the interface's atlases and the objects waiting for a language change.
-  void OnSceneReplaced(const std::string& aScene);
+  void OnSceneReplaced(const std::string& scene);
 
   // Start-up has run in this process: a second "StartUp" object removes
   // itself.

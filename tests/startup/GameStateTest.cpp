@@ -70,8 +70,8 @@ class GameStateTest : public StartUpFixture {
 
   // The level's retry (again) or quit (back to the menu): resume, mark the
   // retry, stop every sound, then open "Game" afresh.
-  void Reload(bool aRetry) {
-    Data::Get().retried = aRetry;
+  void Reload(bool retry) {
+    Data::Get().retried = retry;
     Scripts::Get().audioManager->StopAllAudio();
     SceneManager::LoadScene(BuildScenes::kGame);
     Run(2);
