@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,26 @@ std::vector<FieldProblem> CheckFields(const FieldTable<R>& table, const DataDict
     } else if (entry->type != EntryTypeOf(field.kind)) {
       problems.push_back({field.name, field.name + ": " + EntryTypeName(EntryTypeOf(field.kind)) + " wanted, got " +
                                           EntryTypeName(entry->type)});
+    }
+  }
+  return problems;
+}
+
+// What keeps a record from being filled from the dictionary: each key of a
+// data field whose entry the field refuses ("fov: Got uninitialized float").
+// Keys without a field are not problems; the record mapping ignores them.
+template <class R>
+std::vector<FieldProblem> CheckPresentFields(const FieldTable<R>& table, const DataDictionary& dictionary) {
+  std::vector<FieldProblem> problems;
+  R scratch{};
+  for (const auto& field : table.fields()) {
+    if (!IsDataKind(field.kind)) continue;
+    const DicEntry* entry = dictionary.Find(field.name);
+    if (!entry) continue;
+    try {
+      field.set(scratch, ValueFromEntry(*entry, field.kind));
+    } catch (const std::exception& error) {
+      problems.push_back({field.name, field.name + ": " + error.what()});
     }
   }
   return problems;

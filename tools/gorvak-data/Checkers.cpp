@@ -5,12 +5,16 @@
 #include <filesystem>
 
 #include "data/Data.h"
+#include "camera/CameraData.h"
+#include "camera/CameraMouseSettings.h"
+#include "camera/CameraSettingsFollow.h"
 #include "data/DataError.h"
 #include "data/DataFile.h"
 #include "data/GameData.h"
 #include "data/TextLoader.h"
 #include "GameClasses.h"
 #include "interface/KLocalization.h"
+#include "missions/MissionData.h"
 #include "platform/animation/AssetLines.h"
 #include "platform/animation/ClipFile.h"
 #include "platform/animation/ControllerFile.h"
@@ -60,7 +64,70 @@ CheckProblem AtKey(std::string_view contents, const FieldProblem& problem) {
   return CheckProblem{line, line > 0 ? 1 : 0, problem.message};
 }
 
+// The line of an entry of a set ("Near" below "Cameras_Begin"), or 0.
+int LineOfEntry(std::string_view contents, const std::string& set, const std::string& name) {
+  const int begin = LineOfKey(contents, set + "_Begin");
+  if (begin == 0) return 0;
+  int number = 1;
+  for (std::size_t from = 0; from <= contents.size(); ++number) {
+    std::size_t end = contents.find('\n', from);
+    if (end == std::string_view::npos) end = contents.size();
+    const std::string_view line = contents.substr(from, end - from);
+    if (number > begin && line.starts_with(name) && line.size() > name.size() &&
+        (line[name.size()] == ' ' || line[name.size()] == '\t' || line[name.size()] == '[')) {
+      return number;
+    }
+    from = end + 1;
+  }
+  return 0;
+}
+
+template <class R>
+void AddProblems(std::vector<FieldProblem>& problems, const FieldTable<R>& table, const DataDictionary& entry) {
+  for (FieldProblem& problem : CheckPresentFields(table, entry)) problems.push_back(std::move(problem));
+}
+
+// The sets of the shared data that fill records, each with the tables of the
+// records its entries fill.
+struct RecordSet {
+  const char* set;
+  void (*check)(std::vector<FieldProblem>& problems, const DataDictionary& entry);
+};
+const RecordSet kRecordSets[] = {
+    {"Cameras",
+     [](std::vector<FieldProblem>& p, const DataDictionary& e) {
+       AddProblems(p, CameraData::DataFields(), e);
+       AddProblems(p, CameraSettingsFollow::DataFields(), e);
+     }},
+    {"CameraMouseSettings",
+     [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, CameraMouseSettings::DataFields(), e); }},
+    {"Missions", [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, MissionData::DataFields(), e); }},
+};
+
 }  // namespace
+
+std::optional<CheckProblem> CheckSharedDataFile(const std::string&, std::string_view contents) {
+  if (auto problem = CheckDataText(contents)) return problem;
+  const std::string_view text = StripUtf8Bom(contents);
+  DataDictionary shared;
+  TextLoader::LoadText(text, shared);
+  for (const RecordSet& recordSet : kRecordSets) {
+    const DicEntry* set = shared.Find(recordSet.set);
+    if (!set) continue;
+    if (set->type != EntryType::DICT) {
+      return CheckProblem{LineOfKey(text, recordSet.set), 1, std::string(recordSet.set) + " is not a set"};
+    }
+    for (const auto& [name, entry] : set->d()) {
+      const int line = LineOfEntry(text, recordSet.set, name);
+      const std::string where = std::string(recordSet.set) + "/" + name;
+      if (entry->type != EntryType::DICT) return CheckProblem{line, line > 0 ? 1 : 0, where + " is not a dictionary"};
+      std::vector<FieldProblem> problems;
+      recordSet.check(problems, entry->d());
+      if (!problems.empty()) return CheckProblem{line, line > 0 ? 1 : 0, where + ": " + problems.front().message};
+    }
+  }
+  return std::nullopt;
+}
 
 std::optional<CheckProblem> CheckGlobalsFile(const std::string&, std::string_view contents) {
   if (auto problem = CheckDataText(contents)) return problem;
@@ -240,6 +307,7 @@ const std::vector<FileChecker>& Checkers() {
   static const std::vector<FileChecker> table = {
       {"data", "", {".txt"}, CheckDataFile},
       {"globals", "Texts/Globals", {".txt"}, CheckGlobalsFile},
+      {"shareddata", "SharedData", {".txt"}, CheckSharedDataFile},
       {"template", "", {".prefab"}, CheckTemplateFile},
       {"scene", "", {".scene"}, CheckSceneFile},
       {"physicmaterial", "", {".physicmaterial"}, CheckPhysicMaterialFile},
