@@ -170,7 +170,9 @@ CameraValue CameraManager::GetSetting(std::string_view aSetting) { return GetSet
 CameraValue CameraManager::GetSetting(std::string_view aSetting, GameObject* aCamera) {
   const CameraScript* script = ScriptOf(aCamera);
   if (!script || !script->cameraData) return {};
-  if (const auto* field = CameraData::DataFields().Find(aSetting)) return CameraValueOf(field->get(*script->cameraData));
+  if (const auto* field = CameraData::DataFields().Find(aSetting)) {
+    return CameraValueOf(field->get(*script->cameraData));
+  }
   if (script->cameraData->state == CameraStates::Follow && script->follow) {
     if (const auto* field = CameraSettingsFollow::DataFields().Find(aSetting)) {
       return CameraValueOf(field->get(*script->follow));
