@@ -60,7 +60,7 @@ class ComponentRegistry {
       ComponentField entry{field.name, field.kind,
                            [set = field.set](Component& c, const FieldValue& v) { set(Cast<T>(c), v); }, nullptr};
       if (field.get) {
-        entry.get = [get = field.get](const Component& c) { return get(Cast<T>(const_cast<Component&>(c))); };
+        entry.get = [get = field.get](const Component& c) { return get(Cast<const T>(c)); };
       }
       fields.push_back(std::move(entry));
     }
@@ -78,8 +78,9 @@ class ComponentRegistry {
   static const ComponentField* FindField(std::string_view className, std::string_view fieldName);
 
  private:
-  template <class T>
-  static T& Cast(Component& component) {
+  // T may be const, for reading.
+  template <class T, class C>
+  static T& Cast(C& component) {
     T* typed = dynamic_cast<T*>(&component);
     if (!typed) ThrowNotA(typeid(T));
     return *typed;
