@@ -41,7 +41,9 @@ MissionDataPtr MissionManager::GetMissionByID(int anID) {
 
 void MissionManager::NextMission() {
   GameData::Get().mission += 1;
-  if (GameData::Get().unlockedMissions < GameData::Get().mission) GameData::Get().unlockedMissions = GameData::Get().mission;
+  if (GameData::Get().unlockedMissions < GameData::Get().mission) {
+    GameData::Get().unlockedMissions = GameData::Get().mission;
+  }
   if (GameData::Get().mission > GameData::Get().loopMissionsAt) GameData::Get().mission = 1;
 }
 

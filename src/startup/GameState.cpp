@@ -28,20 +28,27 @@ struct GameState::Managers {
   bool startUpRanOnce = false;
 };
 
-GameState::GameState() : managers_(std::make_unique<Managers>()) {
-  ServiceSlot<GameState>::Install(this);
+GameState::GameState() : managers_(std::make_unique<Managers>()), previous_(ServiceSlot<GameState>::Find()) {
   Install();
-  SceneManager::SetReplacedListener([this](const std::string& scene) { OnSceneReplaced(scene); });
+  Listen();
 }
 
 GameState::~GameState() {
   SceneManager::SetReplacedListener({});
   managers_.reset();
   Uninstall();
-  ServiceSlot<GameState>::Install(nullptr);
+  if (previous_) {
+    previous_->Install();
+    previous_->Listen();
+  }
+}
+
+void GameState::Listen() {
+  SceneManager::SetReplacedListener([this](const std::string& scene) { OnSceneReplaced(scene); });
 }
 
 void GameState::Install() {
+  ServiceSlot<GameState>::Install(this);
   Managers& m = *managers_;
   ServiceSlot<Data>::Install(&m.data);
   ServiceSlot<GameData>::Install(&m.gameData);
@@ -52,9 +59,12 @@ void GameState::Install() {
   ServiceSlot<PoolManager>::Install(&m.pools);
   ServiceSlot<MissionManager>::Install(&m.missions);
   ServiceSlot<Scripts>::Install(&m.scripts);
+  // Made by the registry at start-up; none before.
+  ServiceSlot<AudioManager>::Install(m.scripts.audioManager.get());
 }
 
 void GameState::Uninstall() {
+  ServiceSlot<AudioManager>::Install(nullptr);
   ServiceSlot<Scripts>::Install(nullptr);
   ServiceSlot<MissionManager>::Install(nullptr);
   ServiceSlot<PoolManager>::Install(nullptr);
@@ -64,6 +74,7 @@ void GameState::Uninstall() {
   ServiceSlot<KLocalization>::Install(nullptr);
   ServiceSlot<GameData>::Install(nullptr);
   ServiceSlot<Data>::Install(nullptr);
+  ServiceSlot<GameState>::Install(nullptr);
 }
 
 void GameState::Reset() {

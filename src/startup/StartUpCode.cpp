@@ -13,6 +13,7 @@
 #include "missions/MissionManager.h"
 #include "platform/app/Application.h"
 #include "platform/core/FatalError.h"
+#include "platform/core/FieldTable.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/World.h"
@@ -159,6 +160,13 @@ void StartUpCode::DefineOperations(Operations& operations) {
   operations.Define("Initialize", [this] { Initialize(); });
   // The focus as a window reports it: "true" gained, anything else lost.
   operations.Define("OnApplicationFocus", [this](std::string_view aFocus) { OnApplicationFocus(aFocus == "true"); });
+}
+
+const FieldTable<StartUpCode>& StartUpCode::Fields() {
+  static const FieldTable<StartUpCode> table = FieldTable<StartUpCode>()
+                                                   .Add("globalsText", &StartUpCode::globalsText)
+                                                   .Add("sharedText", &StartUpCode::sharedText);
+  return table;
 }
 
 }  // namespace gorvak
