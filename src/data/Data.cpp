@@ -51,6 +51,9 @@ void Data::CopyFromGlobalsToData() {
   quality = g["Quality"].s();
   fullScreenWidth = g["FullScreenWidth"].i();
   fullScreenHeight = g["FullScreenHeight"].i();
+  fullScreen = g["FullScreen"].b();
+  windowX = g["WindowX"].i();
+  windowY = g["WindowY"].i();
   targetFrameRate = g["TargetFrameRate"].i();
   clickLinks = g["ClickLinks"].b();
   branding = g["Branding"].s();
@@ -75,6 +78,9 @@ void Data::CopyFromDataToGlobals() {
   g["Quality"].s(quality);
   g["FullScreenWidth"].i(fullScreenWidth);
   g["FullScreenHeight"].i(fullScreenHeight);
+  g["FullScreen"].b(fullScreen);
+  g["WindowX"].i(windowX);
+  g["WindowY"].i(windowY);
   g["TargetFrameRate"].i(targetFrameRate);
   g["ClickLinks"].b(clickLinks);
   g["Branding"].s(branding);
@@ -100,6 +106,9 @@ void Data::ResetToDefaults() {
   quality = "Simple";
   fullScreenWidth = 800;
   fullScreenHeight = 450;
+  fullScreen = false;
+  windowX = -1;
+  windowY = -1;
   targetFrameRate = -1;
   clickLinks = true;
   branding = "None";

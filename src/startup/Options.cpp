@@ -20,9 +20,11 @@ std::string LevelName(const std::string& aQuality) {
 
 bool Options::IsWebBuild() { return Data::platform == "WebGL"; }
 
-void Options::SetVisuals() {
-  Log::Info("[Options] SetVisuals quality: " + Data::quality);
-  std::string quality = Data::quality;
+void Options::SetVisuals() { ApplyQuality(Data::quality); }
+
+void Options::ApplyQuality(const std::string& aQuality) {
+  Log::Info("[Options] SetVisuals quality: " + aQuality);
+  std::string quality = aQuality;
   int level = QualitySettings::Find(LevelName(quality));
   if (level < 0) {
     // A save from another build, or a typing mistake in the globals: the

@@ -17,6 +17,9 @@ class Options {
   // does not know logs a warning and "Simple" is applied instead; the
   // player's setting itself stays as it is.
   static void SetVisuals();
+  // The same for a quality name of this run's own, leaving Data::quality
+  // as it is.
+  static void ApplyQuality(const std::string& aQuality);
 
   // Leaves full screen when in it; otherwise switches to full screen at
   // Data::fullScreenWidth by Data::fullScreenHeight.

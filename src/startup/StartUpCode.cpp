@@ -12,12 +12,17 @@
 #include "data/UserData.h"
 #include "missions/MissionManager.h"
 #include "platform/app/Application.h"
+#include "platform/app/CrashReport.h"
+#include "platform/app/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/World.h"
 #include "platform/resources/ResourceStore.h"
+#include "startup/BeforeQuit.h"
 #include "startup/LevelCalls.h"
+#include "startup/RunOverrides.h"
 #include "startup/Scripts.h"
+#include "startup/WindowPlacement.h"
 
 namespace gorvak {
 
@@ -54,6 +59,9 @@ void StartUpCode::Awake() {
   gameObject().world()->KeepAcrossLoads(&gameObject());
   LoadTexts();
   pDataLoaded = true;
+  CrashReport::SetDetail("mission", [] {
+    return std::to_string(GameData::mission) + (MissionManager::missionInProgress ? " (in progress)" : " (not started)");
+  });
   // A desktop build has no editor to keep running in the background for.
   Application::SetTargetFrameRate(Data::targetFrameRate);
 }
@@ -118,8 +126,12 @@ void StartUpCode::Initialize() {
     UserData::Load();
     MissionManager::LoadMissionProgress(GameData::missionProgress);
   }
+  WindowPlacement::Apply();
+  Application::SetFullScreenToggle(WindowPlacement::ToggleFullScreen);
+  if (Engine::HasCurrent()) Engine::Current().AddQuitHandler(StoreBeforeQuit);
   Scripts::Initialize();
   GameData::Start();
+  RunOverrides::ApplyQualityAndLanguage();
 }
 
 void StartUpCode::OnApplicationFocus(bool) {

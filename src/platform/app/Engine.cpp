@@ -91,9 +91,19 @@ int Engine::Run(long maxFrames, double maxSeconds) {
 }
 
 void Engine::Quit(int exitCode) {
-  quitting_ = true;
   exitCode_ = exitCode;
+  if (quitting_) return;
+  quitting_ = true;
+  for (const std::function<void()>& handler : quitHandlers_) {
+    try {
+      handler();
+    } catch (const std::exception& e) {
+      Log::Error(std::string("[Engine] A quit handler failed: ") + e.what());
+    }
+  }
 }
+
+void Engine::AddQuitHandler(std::function<void()> handler) { quitHandlers_.push_back(std::move(handler)); }
 
 void Engine::SetTargetFrameRate(int framesPerSecond) {
   targetFrameRate_ = framesPerSecond;

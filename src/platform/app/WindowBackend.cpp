@@ -4,6 +4,7 @@
 
 #include <epoxy/gl.h>
 
+#include "platform/app/Application.h"
 #include "platform/core/Log.h"
 
 namespace gorvak {
@@ -18,7 +19,9 @@ WindowBackend::WindowBackend(const WindowSettings& settings) {
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
-  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  // Hidden until the first frame is shown, so the start-up's own size,
+  // place and mode are what the player sees first.
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
   if (settings.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              settings.width, settings.height, flags);
@@ -47,6 +50,18 @@ WindowBackend::~WindowBackend() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
+namespace {
+
+// F11, or Alt with Enter: the desktop's usual keys for full screen.
+bool IsFullScreenKey(const SDL_Event& event) {
+  if (event.type != SDL_KEYDOWN || event.key.repeat) return false;
+  const SDL_Keycode key = event.key.keysym.sym;
+  if (key == SDLK_F11) return true;
+  return (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT) != 0;
+}
+
+}  // namespace
+
 bool WindowBackend::PumpEvents() {
   bool open = true;
   SDL_Event event;
@@ -54,9 +69,14 @@ bool WindowBackend::PumpEvents() {
     if (event.type == SDL_QUIT) open = false;
     if (event.type == SDL_WINDOWEVENT) {
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focused_ = true;
-      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focused_ = false;
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        focused_ = false;
+        // Another program's window must get the pointer back at once.
+        Application::ReleasePointer();
+      }
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
     }
+    if (IsFullScreenKey(event)) Application::ToggleFullScreen();
     for (const EventHandler& handler : handlers_) handler(event);
   }
   return open;
@@ -90,7 +110,22 @@ void WindowBackend::BeginDraw() {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-void WindowBackend::Present() { SDL_GL_SwapWindow(window_); }
+void WindowBackend::Present() {
+  SDL_GL_SwapWindow(window_);
+  if (!shown_) {
+    shown_ = true;
+    SDL_ShowWindow(window_);
+  }
+}
+
+float WindowBackend::pixelsPerPoint() const {
+  int points = 0;
+  int height = 0;
+  SDL_GetWindowSize(window_, &points, &height);
+  int pixels = 0;
+  drawableSize(pixels, height);
+  return points > 0 && pixels > 0 ? static_cast<float>(pixels) / static_cast<float>(points) : 1.0f;
+}
 
 void WindowBackend::AddEventHandler(EventHandler handler) { handlers_.push_back(std::move(handler)); }
 

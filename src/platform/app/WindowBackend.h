@@ -41,6 +41,10 @@ class WindowBackend final : public Backend {
 
   SDL_Window* window() const { return window_; }
   void drawableSize(int& width, int& height) const;
+  // Drawable pixels per window unit: 2 on a high-density display whose
+  // window system counts in points, else 1. Pointer positions arrive in
+  // window units.
+  float pixelsPerPoint() const;
   bool focused() const { return focused_; }
   void SetClearColor(float r, float g, float b);
   void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
@@ -53,6 +57,7 @@ class WindowBackend final : public Backend {
   Uint64 lastFrame_ = 0;
   int targetFrameRate_ = -1;
   bool focused_ = true;
+  bool shown_ = false;
   float clear_[3] = {0.42f, 0.58f, 0.78f};
 };
 
