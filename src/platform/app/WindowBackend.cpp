@@ -77,6 +77,7 @@ bool WindowBackend::PumpEvents() {
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
     }
     if (IsFullScreenKey(event)) Application::ToggleFullScreen();
+    InPixels(event);
     for (const EventHandler& handler : handlers_) handler(event);
   }
   return open;
@@ -115,6 +116,19 @@ void WindowBackend::Present() {
   if (!shown_) {
     shown_ = true;
     SDL_ShowWindow(window_);
+  }
+}
+
+void WindowBackend::InPixels(SDL_Event& event) const {
+  const float scale = pixelsPerPoint();
+  if (scale == 1.0f) return;
+  const auto scaled = [scale](Sint32 points) { return static_cast<Sint32>(static_cast<float>(points) * scale); };
+  if (event.type == SDL_MOUSEMOTION) {
+    event.motion.x = scaled(event.motion.x);
+    event.motion.y = scaled(event.motion.y);
+  } else if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) {
+    event.button.x = scaled(event.button.x);
+    event.button.y = scaled(event.button.y);
   }
 }
 

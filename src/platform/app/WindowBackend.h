@@ -36,20 +36,23 @@ class WindowBackend final : public Backend {
   void BeginDraw() override;
   void Present() override;
 
-  // Input, the interface and the renderer see every window event.
+  // Input, the interface and the renderer see every window event, the
+  // pointer's place in drawable pixels like everything drawn (a
+  // high-density display counts the window in points).
   void AddEventHandler(EventHandler handler);
 
   SDL_Window* window() const { return window_; }
   void drawableSize(int& width, int& height) const;
   // Drawable pixels per window unit: 2 on a high-density display whose
-  // window system counts in points, else 1. Pointer positions arrive in
-  // window units.
+  // window system counts in points, else 1.
   float pixelsPerPoint() const;
   bool focused() const { return focused_; }
   void SetClearColor(float r, float g, float b);
   void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
 
  private:
+  void InPixels(SDL_Event& event) const;
+
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;
   std::vector<EventHandler> handlers_;

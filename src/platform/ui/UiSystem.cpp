@@ -54,7 +54,6 @@ void UiSystem::FrameStart() {
   if (auto* window = dynamic_cast<WindowBackend*>(&engine_.backend())) {
     int width = 0, height = 0;
     window->drawableSize(width, height);
-    pixelsPerPoint_ = window->pixelsPerPoint();
     for (Canvas* canvas : engine_.world().FindComponents<Canvas>(true)) canvas->SetScreenSize(glm::vec2(width, height));
   }
   while (!pending_.empty()) {
@@ -70,7 +69,7 @@ void UiSystem::Deliver(const SDL_Event& event) {
   if (!events) return;
   switch (event.type) {
     case SDL_MOUSEMOTION:
-      events->PointerMove(glm::vec2(event.motion.x, event.motion.y) * pixelsPerPoint_);
+      events->PointerMove(glm::vec2(event.motion.x, event.motion.y));
       break;
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.button == SDL_BUTTON_LEFT) events->PointerDown();

@@ -35,8 +35,6 @@ class UiSystem : public EngineSystem {
   Engine& engine_;
   std::deque<SDL_Event> pending_;
   std::unique_ptr<CanvasRenderer> renderer_;
-  // Canvas pixels per window unit of the pointer (high-density displays).
-  float pixelsPerPoint_ = 1.0f;
 };
 
 }  // namespace gorvak
