@@ -14,7 +14,9 @@ namespace {
 struct State {
   bool fullScreen = false;
   Resolution size{1280, 720};
-  DesktopArea area{0, 0, 1280, 720};
+  // The window's top left corner out of full screen.
+  int x = 0;
+  int y = 0;
   bool cursorVisible = true;
   bool cursorLocked = false;
   std::function<void()> fullScreenToggle;
@@ -52,7 +54,7 @@ void Application::SetFullScreen(bool on) {
   const bool wasFullScreen = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
   if (on && !wasFullScreen) {
     SDL_GetWindowSize(window, &state.size.width, &state.size.height);
-    SDL_GetWindowPosition(window, &state.area.x, &state.area.y);
+    SDL_GetWindowPosition(window, &state.x, &state.y);
   }
   SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   // Back in a window, the window takes the size it had before, whatever
@@ -96,7 +98,7 @@ std::vector<Resolution> Application::resolutions() {
 
 DesktopArea Application::windowedArea() {
   const State& state = TheState();
-  DesktopArea area{state.area.x, state.area.y, state.size.width, state.size.height};
+  DesktopArea area{state.x, state.y, state.size.width, state.size.height};
   SDL_Window* window = Window();
   if (window && (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) == 0) {
     SDL_GetWindowPosition(window, &area.x, &area.y);
@@ -106,8 +108,8 @@ DesktopArea Application::windowedArea() {
 }
 
 void Application::SetWindowPosition(int x, int y) {
-  TheState().area.x = x;
-  TheState().area.y = y;
+  TheState().x = x;
+  TheState().y = y;
   if (SDL_Window* window = Window()) SDL_SetWindowPosition(window, x, y);
 }
 
@@ -116,7 +118,7 @@ void Application::CentreWindow() {
   if (!window) return;
   const int display = std::max(0, SDL_GetWindowDisplayIndex(window));
   SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
-  SDL_GetWindowPosition(window, &TheState().area.x, &TheState().area.y);
+  SDL_GetWindowPosition(window, &TheState().x, &TheState().y);
 }
 
 std::optional<DesktopArea> Application::usableArea() {
