@@ -11,7 +11,10 @@ namespace gorvak {
 void StoreBeforeQuit() {
   const bool windowChanged = WindowPlacement::TakeChangesIntoData();
   // A run that did not load the saved data must not overwrite it.
-  if (!Data::loadUserData) return;
+  if (!Data::loadUserData) {
+    Log::Info("[BeforeQuit] Quitting without the saved data: nothing is stored");
+    return;
+  }
   if (MissionManager::missionInProgress) {
     // The mission flow books the running mission's record into
     // MissionManager::missionProgress (StoreMissionProgress) before this
@@ -20,10 +23,12 @@ void StoreBeforeQuit() {
     MissionManager::SaveMissionProgress();
     return;
   }
-  if (windowChanged) {
-    Log::Info("[BeforeQuit] Storing the window's size and place before quitting");
-    UserData::Save();
+  if (!windowChanged) {
+    Log::Info("[BeforeQuit] Quitting: nothing changed that is not stored yet");
+    return;
   }
+  Log::Info("[BeforeQuit] Storing the window's size and place before quitting");
+  UserData::Save();
 }
 
 }  // namespace gorvak

@@ -37,10 +37,9 @@ void WindowPlacement::Apply() {
   const Resolution size = run.size.width > 0 ? run.size : Resolution{Data::fullScreenWidth, Data::fullScreenHeight};
   const bool fullScreen = run.fullScreen.value_or(Data::fullScreen);
   // The window's size first, so that leaving full screen goes back to it.
-  if (Application::fullScreen()) Application::SetFullScreen(false);
   Application::SetResolution(size.width, size.height, false);
-  const DesktopArea wanted{Data::windowX, Data::windowY, Application::windowedArea().width,
-                           Application::windowedArea().height};
+  const Resolution placed = Application::resolution();
+  const DesktopArea wanted{Data::windowX, Data::windowY, placed.width, placed.height};
   if (FitsOnADisplay(wanted)) {
     Application::SetWindowPosition(wanted.x, wanted.y);
   } else {
