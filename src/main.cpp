@@ -7,6 +7,7 @@
 
 #include "GameClasses.h"
 #include "platform/animation/FigureViewer.h"
+#include "platform/app/Application.h"
 #include "platform/app/AssetsLocation.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/CrashReport.h"
@@ -85,6 +86,7 @@ int Play(const CommandLine& options) {
   settings.seed = options.seed;
   Engine engine(settings);
   gPlaying = true;
+  Application::SetKeepWithinDisplay(options.screenshot.empty());
   Log::Info(std::string("[Main] Gorvak ") + GORVAK_VERSION + (options.headless ? " headless" : "") + ", seed " +
             std::to_string(options.seed));
   Log::Info("[Main] Assets from " + assets);

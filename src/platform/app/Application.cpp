@@ -19,6 +19,7 @@ struct State {
   int y = 0;
   bool cursorVisible = true;
   bool cursorLocked = false;
+  bool keepWithinDisplay = true;
   std::function<void()> fullScreenToggle;
 };
 
@@ -73,7 +74,8 @@ Resolution Application::resolution() {
 
 void Application::SetResolution(int width, int height, bool fullScreen) {
   if (width <= 0 || height <= 0) return;
-  if (const std::optional<DesktopArea> usable = usableArea(); usable && usable->width > 0 && usable->height > 0) {
+  if (const std::optional<DesktopArea> usable = usableArea();
+      TheState().keepWithinDisplay && usable && usable->width > 0 && usable->height > 0) {
     width = std::min(width, usable->width);
     height = std::min(height, usable->height);
   }
@@ -82,6 +84,8 @@ void Application::SetResolution(int width, int height, bool fullScreen) {
   TheState().size = Resolution{width, height};
   if (SDL_Window* window = Window(); window && !fullScreen) SDL_SetWindowSize(window, width, height);
 }
+
+void Application::SetKeepWithinDisplay(bool keep) { TheState().keepWithinDisplay = keep; }
 
 std::vector<Resolution> Application::resolutions() {
   std::vector<Resolution> list;

@@ -32,8 +32,12 @@ class Application {
   static void SetFullScreen(bool on);
   // The window's size in pixels; in full screen the desktop's own.
   static Resolution resolution();
-  // A window is never made larger than its display's usable area.
+  // A window is never made larger than its display's usable area, unless
+  // that rule is off.
   static void SetResolution(int width, int height, bool fullScreen);
+  // Off for pictures drawn off-screen (--screenshot): they take the size
+  // asked for, whatever stand-in display the off-screen driver reports.
+  static void SetKeepWithinDisplay(bool keep);
   // What the display offers, largest first; empty headless.
   static std::vector<Resolution> resolutions();
 

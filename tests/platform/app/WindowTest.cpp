@@ -131,8 +131,11 @@ TEST_F(WindowTest, AWindowIsNeverLargerThanItsDisplaysUsableArea) {
   const std::optional<DesktopArea> usable = Application::usableArea();
   ASSERT_TRUE(usable.has_value());
   Application::SetResolution(usable->width + 500, usable->height + 300, false);
-  EXPECT_LE(Application::resolution().width, usable->width);
-  EXPECT_LE(Application::resolution().height, usable->height);
+  EXPECT_EQ(Application::resolution(), (Resolution{usable->width, usable->height}));
+  // A picture drawn off-screen takes the size asked for.
+  Application::SetKeepWithinDisplay(false);
+  Application::SetResolution(usable->width + 500, usable->height + 300, false);
+  EXPECT_EQ(Application::resolution(), (Resolution{usable->width + 500, usable->height + 300}));
 }
 
 TEST_F(WindowTest, ClosingTheWindowRunsTheQuitHandlersBeforeTheLoopEnds) {
