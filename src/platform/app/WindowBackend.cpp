@@ -10,6 +10,10 @@
 namespace gorvak {
 
 WindowBackend::WindowBackend(const WindowSettings& settings) {
+  // On a Wayland desktop the game talks to it directly: through its X11
+  // layer a scaled display blurs the picture. The player's own choice of
+  // driver wins, and X11 stays the fallback.
+  if (!SDL_getenv("SDL_VIDEODRIVER") && SDL_getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "wayland,x11");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     throw std::runtime_error(std::string("Cannot start the video system: ") + SDL_GetError());
   }
