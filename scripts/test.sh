@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything with warnings as errors and
-# runs every test: the unit tests, a short fuzzing run of the data reader
-# and a headless run of the game.
+# Installs what is missing, checks the layer rules of the includes, builds
+# everything with warnings as errors and runs every test: the unit tests, a
+# short fuzzing run of the data reader and a headless run of the game.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+echo "== layer rules"
+bash scripts/check-layers.sh
 bash scripts/setup.sh
 bash scripts/build.sh -DGORVAK_WERROR=ON
 build_dir="${GORVAK_BUILD_DIR:-build}"

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "GameClasses.h"
 #include "platform/animation/FigureViewer.h"
 #include "platform/app/Application.h"
 #include "platform/app/AssetsLocation.h"
@@ -13,14 +12,17 @@
 #include "platform/app/CrashReport.h"
 #include "platform/app/Engine.h"
 #include "platform/app/HostServices.h"
-#include "platform/app/Paths.h"
 #include "platform/core/Log.h"
+#include "platform/core/Paths.h"
 #include "platform/input/InputScript.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/resources/ContentFiles.h"
 #include "platform/resources/SceneViewer.h"
 #include "platform/storage/PersistentStore.h"
+#include "platform/storage/ProfileLock.h"
+#include "startup/GameClasses.h"
+#include "startup/GameState.h"
 #include "startup/RunOverrides.h"
 
 using namespace gorvak;
@@ -56,6 +58,13 @@ int Play(const CommandLine& options) {
     std::cerr << "gorvak: " << error << '\n';
     return 1;
   }
+  // Before the log and the store: a second game on the profile must not
+  // truncate the first one's log nor write its saves.
+  const ProfileLock lock(Paths::DataDir());
+  if (!lock.held()) {
+    std::cerr << "gorvak: " << lock.problem() << "; this game quits and leaves the profile alone.\n";
+    return 1;
+  }
   const std::string assets = LocateAssets(options.assetsDir);
   if (!HoldsAssets(assets)) {
     std::cerr << "gorvak: no game data in " << assets << " (name the assets folder with --assets DIR)\n";
@@ -65,8 +74,10 @@ int Play(const CommandLine& options) {
   if (!Log::OpenFile(Paths::LogFile())) Log::Warning("[Main] Cannot write the log file " + Paths::LogFile());
   CrashReport::Install(Paths::StateDir());
   CrashReport::SetDetail("seed", [seed = options.seed] { return std::to_string(seed); });
+  // Every manager of the game, made before the engine and gone after it.
+  GameState gameState;
   // Checked once the assets are known: the languages are files there.
-  if (const std::string error = RunOverrides::Set(RunOptionsOf(options)); !error.empty()) {
+  if (const std::string error = RunOverrides::Get().Set(RunOptionsOf(options)); !error.empty()) {
     std::cerr << "gorvak: " << error << '\n';
     return 2;
   }
@@ -82,6 +93,8 @@ int Play(const CommandLine& options) {
     settings.height = options.height;
   }
   settings.fullScreen = options.fullScreen.value_or(false);
+  // Only a window that a player watches waits on a fatal error.
+  settings.showFatalErrors = !options.headless && options.screenshot.empty();
   const long frames = !options.screenshot.empty() && options.frames < 0 ? 1 : options.frames;
   settings.seed = options.seed;
   Engine engine(settings);
@@ -109,7 +122,8 @@ int Play(const CommandLine& options) {
   if (!options.screenshot.empty() && capture) capture->RequestScreenshot(options.screenshot, frames);
   if (options.debugCrash) return RaiseFatalSignal(engine);
   int code = engine.Run(frames, options.seconds);
-  if (!options.screenshot.empty() && (!capture || capture->screenshotPending() || !capture->screenshotError().empty())) {
+  if (!options.screenshot.empty() &&
+      (!capture || capture->screenshotPending() || !capture->screenshotError().empty())) {
     std::cerr << "gorvak: no screenshot written" << (capture ? ": " + capture->screenshotError() : "") << '\n';
     code = 1;
   }

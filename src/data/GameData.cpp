@@ -1,17 +1,15 @@
 #include "data/GameData.h"
 
+#include "data/BuildPlatform.h"
 #include "data/Data.h"
 #include "data/DicEntry.h"
 #include "platform/core/Layers.h"
-#include "startup/BuildScenes.h"
-#include "startup/Languages.h"
-#include "startup/Options.h"
 
 namespace gorvak {
 
 void GameData::Init() {
-  Globals = Data::Globals;
-  Data::GetGlobals();  // raises when there are none
+  Globals = Data::Get().Globals;
+  Data::Get().GetGlobals();  // raises when there are none
   defaultLayer = Layers::NameToLayer("Default");
   interfaceLayer = Layers::NameToLayer("Interface");
   skyboxLayer = Layers::NameToLayer("Skybox");
@@ -22,16 +20,12 @@ void GameData::Init() {
 void GameData::Start() {
   // A desktop or web build is never a phone by itself; the globals can
   // still make it behave as one.
-  mobile = Data::platform == "iOS" || Data::platform == "Android";
-  medalProgression = Data::GetGlobals()["MedalProgression"].dShared();
-  // The medals manager is made and registered in Scripts here.
-  Options::SetVisuals();
-  Languages::Init();
-  BuildScenes::LoadIfPossible(BuildScenes::kLoading, "GameData");
+  mobile = IsMobilePlatform(Data::Get().platform);
+  medalProgression = Data::Get().GetGlobals()["MedalProgression"].dShared();
 }
 
 void GameData::CopyFromGlobalsToGameData() {
-  const DataDictionary& g = Data::GetGlobals();
+  const DataDictionary& g = Data::Get().GetGlobals();
   cash = g["Cash"].i();
   invertMouse = g["InvertMouse"].b();
   mouseSensitivity = g["MouseSensitivity"].f();
@@ -55,7 +49,7 @@ void GameData::CopyFromGlobalsToGameData() {
 }
 
 void GameData::CopyFromGameDataToGlobals() {
-  DataDictionary& g = Data::GetGlobals();
+  DataDictionary& g = Data::Get().GetGlobals();
   g["Cash"].i(cash);
   g["InvertMouse"].b(invertMouse);
   g["MouseSensitivity"].f(mouseSensitivity);
@@ -76,36 +70,6 @@ void GameData::CopyFromGameDataToGlobals() {
   g["CreateDestructibles"].b(createDestructibles);
   g["CreateVehicles"].b(createVehicles);
   g["SkipGetReady"].b(skipGetReady);
-}
-
-void GameData::ResetToDefaults() {
-  Globals.reset();
-  medalProgression.reset();
-  cash = 0;
-  invertMouse = false;
-  mouseSensitivity = 1.0f;
-  mission = 1;
-  missionProgress.clear();
-  missionEnds = true;
-  unlockedMissions = 1;
-  loopMissionsAt = 1;
-  skipMissionSelect = false;
-  boughtShopItems.clear();
-  godMode = false;
-  cheatText.clear();
-  highscore = 0;
-  buildAI = true;
-  AIController = true;
-  createDestructibles = true;
-  createVehicles = true;
-  skipGetReady = false;
-  mobile = false;
-  testWebGL = false;
-  soundDebug = false;
-  skipMenuPanelSequence = false;
-  skipToEndGame = false;
-  currentObjectUnderMouse.reset();
-  defaultLayer = interfaceLayer = skyboxLayer = playerLayer = destructiblesLayer = 0;
 }
 
 }  // namespace gorvak

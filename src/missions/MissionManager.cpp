@@ -8,11 +8,11 @@
 namespace gorvak {
 
 void MissionManager::LoadMissionProgress(std::string_view aString) {
-  if (!Data::Shared) {
+  if (!Data::Get().Shared) {
     Log::Error("[MissionManager] LoadMissionProgress: there is no shared data to build the records from.");
     return;
   }
-  for (MissionDataPtr& record : MissionProgress::Decode(aString, *Data::Shared)) {
+  for (MissionDataPtr& record : MissionProgress::Decode(aString, *Data::Get().Shared)) {
     if (GetMissionIndex(*record) >= 0) {
       Log::Warning("[MissionManager] LoadMissionProgress: skipped Mission" + std::to_string(record->mission) +
                    ", it is stored already");
@@ -23,7 +23,7 @@ void MissionManager::LoadMissionProgress(std::string_view aString) {
 }
 
 void MissionManager::SaveMissionProgress() {
-  GameData::missionProgress = MissionProgress::Encode(missionProgress);
+  GameData::Get().missionProgress = MissionProgress::Encode(missionProgress);
   UserData::Save();
 }
 
@@ -40,15 +40,9 @@ MissionDataPtr MissionManager::GetMissionByID(int anID) {
 }
 
 void MissionManager::NextMission() {
-  GameData::mission += 1;
-  if (GameData::unlockedMissions < GameData::mission) GameData::unlockedMissions = GameData::mission;
-  if (GameData::mission > GameData::loopMissionsAt) GameData::mission = 1;
-}
-
-void MissionManager::ResetForTests() {
-  missionProgress.clear();
-  missionInProgress = false;
-  advanceMedal = nullptr;
+  GameData::Get().mission += 1;
+  if (GameData::Get().unlockedMissions < GameData::Get().mission) GameData::Get().unlockedMissions = GameData::Get().mission;
+  if (GameData::Get().mission > GameData::Get().loopMissionsAt) GameData::Get().mission = 1;
 }
 
 }  // namespace gorvak

@@ -9,18 +9,18 @@
 namespace gorvak {
 
 void StoreBeforeQuit() {
-  const bool windowChanged = WindowPlacement::TakeChangesIntoData();
+  const bool windowChanged = WindowPlacement::Get().TakeChangesIntoData();
   // A run that did not load the saved data must not overwrite it.
-  if (!Data::loadUserData) {
+  if (!Data::Get().loadUserData) {
     Log::Info("[BeforeQuit] Quitting without the saved data: nothing is stored");
     return;
   }
-  if (MissionManager::missionInProgress) {
+  if (MissionManager::Get().missionInProgress) {
     // The mission flow books the running mission's record into
-    // MissionManager::missionProgress (StoreMissionProgress) before this
+    // MissionManager::Get().missionProgress (StoreMissionProgress) before this
     // point; saving the records saves the window's changes with them.
     Log::Info("[BeforeQuit] Storing the mission progress before quitting");
-    MissionManager::SaveMissionProgress();
+    MissionManager::Get().SaveMissionProgress();
     return;
   }
   if (!windowChanged) {

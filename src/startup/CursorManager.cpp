@@ -6,7 +6,7 @@
 namespace gorvak {
 
 void CursorManager::SetCursor(bool aState) {
-  if (GameData::mobile) return;
+  if (GameData::Get().mobile) return;
   if (aState) {
     Application::ReleasePointer();
   } else {

@@ -5,18 +5,13 @@
 #include <system_error>
 
 #include "interface/KLocalization.h"
-#include "platform/app/Paths.h"
+#include "platform/core/Paths.h"
 #include "platform/core/Log.h"
 #include "startup/Options.h"
 
 namespace gorvak {
 
 namespace {
-
-RunOptions& TheOptions() {
-  static RunOptions options;
-  return options;
-}
 
 bool Listed(const std::vector<std::string>& names, const std::string& name) {
   return std::find(names.begin(), names.end(), name) != names.end();
@@ -37,7 +32,7 @@ const std::vector<std::string>& RunOverrides::QualityNames() {
 
 std::vector<std::string> RunOverrides::LanguageNames() {
   std::vector<std::string> names;
-  const std::filesystem::path dir = std::filesystem::path(Paths::AssetsDir()) / KLocalization::filePath;
+  const std::filesystem::path dir = std::filesystem::path(Paths::AssetsDir()) / KLocalization::Get().filePath;
   std::error_code code;
   for (const auto& entry : std::filesystem::directory_iterator(dir, code)) {
     if (entry.path().extension() == ".txt") names.push_back(entry.path().stem().string());
@@ -56,24 +51,19 @@ std::string RunOverrides::Set(RunOptions options) {
       return "unknown language \"" + options.language + "\"; the languages are " + Quoted(languages);
     }
   }
-  TheOptions() = std::move(options);
+  options_ = std::move(options);
   return {};
 }
 
-const RunOptions& RunOverrides::Get() { return TheOptions(); }
-
-void RunOverrides::ApplyQualityAndLanguage() {
-  const RunOptions& options = TheOptions();
-  if (!options.quality.empty()) {
-    Log::Info("[RunOverrides] Quality for this run: " + options.quality);
-    Options::ApplyQuality(options.quality);
+void RunOverrides::ApplyQualityAndLanguage() const {
+  if (!options_.quality.empty()) {
+    Log::Info("[RunOverrides] Quality for this run: " + options_.quality);
+    Options::ApplyQuality(options_.quality);
   }
-  if (!options.language.empty()) {
-    Log::Info("[RunOverrides] Language for this run: " + options.language);
-    KLocalization::SetLanguage(options.language);
+  if (!options_.language.empty()) {
+    Log::Info("[RunOverrides] Language for this run: " + options_.language);
+    KLocalization::Get().SetLanguage(options_.language);
   }
 }
-
-void RunOverrides::Reset() { TheOptions() = RunOptions{}; }
 
 }  // namespace gorvak

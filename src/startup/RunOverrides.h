@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/ServiceSlot.h"
 #include "platform/app/Application.h"
 
 namespace gorvak {
@@ -21,23 +22,24 @@ struct RunOptions {
 // in the game afterwards wins over them as usual.
 class RunOverrides {
  public:
-  RunOverrides() = delete;
+  static RunOverrides& Get() { return ServiceSlot<RunOverrides>::Get(); }
 
   // Keeps the options when their names are known; otherwise keeps nothing
   // and returns the message, which lists the valid names. Call it once the
   // assets folder is set: the languages are the files under Localization.
-  static std::string Set(RunOptions options);
-  static const RunOptions& Get();
+  std::string Set(RunOptions options);
+  const RunOptions& options() const { return options_; }
 
   // After start-up applied the stored quality and language: this run's own.
-  static void ApplyQualityAndLanguage();
+  void ApplyQualityAndLanguage() const;
 
   // The quality levels a player can choose, as the settings panel names them.
   static const std::vector<std::string>& QualityNames();
   // The interface languages the assets hold, in name order.
   static std::vector<std::string> LanguageNames();
 
-  static void Reset();
+ private:
+  RunOptions options_;
 };
 
 }  // namespace gorvak

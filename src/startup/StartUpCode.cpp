@@ -8,18 +8,24 @@
 #include "data/DataError.h"
 #include "data/DataFile.h"
 #include "data/GameData.h"
+#include "data/ServiceSlot.h"
 #include "data/TextLoader.h"
 #include "data/UserData.h"
 #include "missions/MissionManager.h"
 #include "platform/app/Application.h"
 #include "platform/app/CrashReport.h"
 #include "platform/app/Engine.h"
+#include "platform/core/FatalError.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/World.h"
 #include "platform/resources/ResourceStore.h"
 #include "startup/BeforeQuit.h"
+#include "startup/BuildScenes.h"
+#include "startup/GameState.h"
+#include "startup/Languages.h"
 #include "startup/LevelCalls.h"
+#include "startup/Options.h"
 #include "startup/RunOverrides.h"
 #include "startup/Scripts.h"
 #include "startup/WindowPlacement.h"
@@ -48,8 +54,11 @@ bool ParsesOnItsOwn(const std::string& aText) {
 
 }  // namespace
 
+bool StartUpCode::ranOnce() { return GameState::Get().pRanOnce(); }
+
 void StartUpCode::Awake() {
   Log::Info("[StartUpCode] Awake() called.");
+  bool& pRanOnce = GameState::Get().pRanOnce();
   if (pRanOnce) {
     // The scene "StartUp" was opened again: the first copy lives on.
     gameObject().world()->Destroy(&gameObject());
@@ -57,20 +66,30 @@ void StartUpCode::Awake() {
   }
   pRanOnce = true;
   gameObject().world()->KeepAcrossLoads(&gameObject());
-  LoadTexts();
+  try {
+    LoadTexts();
+  } catch (const std::exception& error) {
+    FatalError::Report(error.what());
+    return;
+  }
   pDataLoaded = true;
+  // Found, not got: a report written after the game state is gone (an
+  // exception that left the run) still gets written.
   CrashReport::SetDetail("mission", [] {
-    return std::to_string(GameData::mission) + (MissionManager::missionInProgress ? " (in progress)" : " (not started)");
+    const GameData* game = ServiceSlot<GameData>::Find();
+    const MissionManager* missions = ServiceSlot<MissionManager>::Find();
+    if (!game || !missions) return std::string("none (the game state is gone)");
+    return std::to_string(game->mission) + (missions->missionInProgress ? " (in progress)" : " (not started)");
   });
   // A desktop build has no editor to keep running in the background for.
-  Application::SetTargetFrameRate(Data::targetFrameRate);
+  Application::SetTargetFrameRate(Data::Get().targetFrameRate);
 }
 
 void StartUpCode::LoadTexts() {
   const std::string globals = ReadText(globalsText);
   const std::string shared = ReadText(sharedText);
   try {
-    Data::Initialize(globals, shared);
+    Data::Get().Initialize(globals, shared);
   } catch (const DataFormatError& error) {
     const std::string& file = ParsesOnItsOwn(globals) ? sharedText : globalsText;
     throw DataError("[StartUpCode] " + file + ":" + std::to_string(error.line) + ":" +
@@ -122,20 +141,35 @@ void StartUpCode::Initialize() {
     Log::Error("[StartUpCode] Initialize: the data texts did not load; start-up stops here.");
     return;
   }
-  if (Data::loadUserData) {
-    UserData::Load();
-    MissionManager::LoadMissionProgress(GameData::missionProgress);
+  try {
+    if (Data::Get().loadUserData) {
+      UserData::Load();
+      MissionManager::Get().LoadMissionProgress(GameData::Get().missionProgress);
+    }
+    WindowPlacement::Get().Apply();
+    Application::SetFullScreenToggle([] { WindowPlacement::Get().ToggleFullScreen(); });
+    if (Engine::HasCurrent()) Engine::Current().AddQuitHandler(StoreBeforeQuit);
+    Scripts::Get().Initialize();
+    FinishStartUp();
+  } catch (const std::exception& error) {
+    // The texts read but do not hold what the game needs (a quality name it
+    // does not know, a missing medal table): start-up cannot finish.
+    FatalError::Report(std::string("[StartUpCode] Start-up failed: ") + error.what());
   }
-  WindowPlacement::Apply();
-  Application::SetFullScreenToggle(WindowPlacement::ToggleFullScreen);
-  if (Engine::HasCurrent()) Engine::Current().AddQuitHandler(StoreBeforeQuit);
-  Scripts::Initialize();
-  GameData::Start();
-  RunOverrides::ApplyQualityAndLanguage();
+}
+
+// The last step of start-up. The medals manager is made and registered in
+// Scripts after GameData::Get().Start once it exists.
+void StartUpCode::FinishStartUp() {
+  GameData::Get().Start();
+  Options::SetVisuals();
+  Languages::Init();
+  RunOverrides::Get().ApplyQualityAndLanguage();
+  BuildScenes::LoadIfPossible(BuildScenes::kLoading, "StartUpCode");
 }
 
 void StartUpCode::OnApplicationFocus(bool) {
-  if (Data::pause || Data::scene != "Level" || !MissionManager::missionInProgress) return;
+  if (Data::Get().pause || Data::Get().scene != "Level" || !MissionManager::Get().missionInProgress) return;
   LevelCalls::PauseGame();
 }
 

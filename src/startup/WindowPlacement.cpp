@@ -13,11 +13,6 @@ namespace gorvak {
 
 namespace {
 
-DesktopArea& Applied() {
-  static DesktopArea area;
-  return area;
-}
-
 bool FitsOnADisplay(const DesktopArea& window) {
   for (const DesktopArea& display : Application::usableAreas()) {
     if (display.Contains(window)) return true;
@@ -33,53 +28,49 @@ std::string Describe(const DesktopArea& area, bool fullScreen) {
 }  // namespace
 
 void WindowPlacement::Apply() {
-  const RunOptions& run = RunOverrides::Get();
-  const Resolution size = run.size.width > 0 ? run.size : Resolution{Data::fullScreenWidth, Data::fullScreenHeight};
-  const bool fullScreen = run.fullScreen.value_or(Data::fullScreen);
+  const RunOptions& run = RunOverrides::Get().options();
+  const Resolution size =
+      run.size.width > 0 ? run.size : Resolution{Data::Get().fullScreenWidth, Data::Get().fullScreenHeight};
+  const bool fullScreen = run.fullScreen.value_or(Data::Get().fullScreen);
   // The window's size first, so that leaving full screen goes back to it.
   Application::SetResolution(size.width, size.height, false);
   const Resolution placed = Application::resolution();
-  const DesktopArea wanted{Data::windowX, Data::windowY, placed.width, placed.height};
+  const DesktopArea wanted{Data::Get().windowX, Data::Get().windowY, placed.width, placed.height};
   if (FitsOnADisplay(wanted)) {
     Application::SetWindowPosition(wanted.x, wanted.y);
   } else {
     Application::CentreWindow();
   }
-  Applied() = Application::windowedArea();
+  applied_ = Application::windowedArea();
   if (fullScreen) Application::SetFullScreen(true);
-  Log::Info("[WindowPlacement] The window: " + Describe(Applied(), fullScreen));
+  Log::Info("[WindowPlacement] The window: " + Describe(applied_, fullScreen));
 }
 
 void WindowPlacement::ToggleFullScreen() {
   // A size the player dragged the window to is the size to come back to.
   TakeChangesIntoData();
   Options::ToggleFullScreen();
-  Data::fullScreen = Application::fullScreen();
-  Log::Info(std::string("[WindowPlacement] Full screen ") + (Data::fullScreen ? "on" : "off"));
+  Data::Get().fullScreen = Application::fullScreen();
+  Log::Info(std::string("[WindowPlacement] Full screen ") + (Data::Get().fullScreen ? "on" : "off"));
   // A run that did not load the saved data must not overwrite it.
-  if (Data::loadUserData) UserData::Save();
+  if (Data::Get().loadUserData) UserData::Save();
 }
 
 bool WindowPlacement::TakeChangesIntoData() {
   const DesktopArea now = Application::windowedArea();
-  DesktopArea& applied = Applied();
   bool changed = false;
-  if (now.width != applied.width || now.height != applied.height) {
-    Data::fullScreenWidth = now.width;
-    Data::fullScreenHeight = now.height;
+  if (now.width != applied_.width || now.height != applied_.height) {
+    Data::Get().fullScreenWidth = now.width;
+    Data::Get().fullScreenHeight = now.height;
     changed = true;
   }
-  if (now.x != applied.x || now.y != applied.y) {
-    Data::windowX = now.x;
-    Data::windowY = now.y;
+  if (now.x != applied_.x || now.y != applied_.y) {
+    Data::Get().windowX = now.x;
+    Data::Get().windowY = now.y;
     changed = true;
   }
-  applied = now;
+  applied_ = now;
   return changed;
 }
-
-DesktopArea WindowPlacement::applied() { return Applied(); }
-
-void WindowPlacement::Reset() { Applied() = DesktopArea{}; }
 
 }  // namespace gorvak

@@ -17,9 +17,10 @@
 #include "interface/KLocalization.h"
 #include "platform/app/Application.h"
 #include "platform/app/Engine.h"
-#include "platform/app/Paths.h"
+#include "platform/core/Paths.h"
 #include "platform/render/QualitySettings.h"
 #include "startup/BeforeQuit.h"
+#include "startup/GameState.h"
 #include "startup/RunOverrides.h"
 #include "startup/StartUpFixture.h"
 #include "startup/WindowPlacement.h"
@@ -33,11 +34,7 @@ class WindowPlacementTest : public ::testing::Test {
   void SetUp() override {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     Application::Reset();
-    RunOverrides::Reset();
-    WindowPlacement::Reset();
-    KLocalization::Reset();
-    Data::ResetToDefaults();
-    Data::Initialize(ReadFile(std::filesystem::path(Paths::AssetsDir()) / "Texts" / "Globals.txt"), "");
+    Data::Get().Initialize(ReadFile(std::filesystem::path(Paths::AssetsDir()) / "Texts" / "Globals.txt"), "");
     store_ = dir_.path() / "store.json";
     PersistentStore::Open(store_.string());
     EngineSettings settings;
@@ -48,20 +45,16 @@ class WindowPlacementTest : public ::testing::Test {
     engine_.reset();
     PersistentStore::OpenInMemory();
     QualitySettings::SetQualityLevel(QualitySettings::kDefaultLevel);
-    KLocalization::Reset();
-    RunOverrides::Reset();
-    WindowPlacement::Reset();
     Application::Reset();
-    Data::ResetToDefaults();
   }
 
   // The player's saved window, as a previous run left it.
   void StoreWindow(int width, int height, int x, int y, bool fullScreen) {
-    Data::fullScreenWidth = width;
-    Data::fullScreenHeight = height;
-    Data::windowX = x;
-    Data::windowY = y;
-    Data::fullScreen = fullScreen;
+    Data::Get().fullScreenWidth = width;
+    Data::Get().fullScreenHeight = height;
+    Data::Get().windowX = x;
+    Data::Get().windowY = y;
+    Data::Get().fullScreen = fullScreen;
     UserData::Save();
   }
   std::string StoredText() const { return ReadFile(store_); }
@@ -74,6 +67,7 @@ class WindowPlacementTest : public ::testing::Test {
     engine_->Step();
   }
 
+  GameState gameState_;  // fresh managers per test, gone after the engine
   TestTempDir dir_{"window-placement"};
   std::filesystem::path store_;
   std::unique_ptr<Engine> engine_;
@@ -81,7 +75,7 @@ class WindowPlacementTest : public ::testing::Test {
 
 TEST_F(WindowPlacementTest, StartUpOpensTheStoredWindowWhereItWas) {
   StoreWindow(800, 600, 40, 30, false);
-  WindowPlacement::Apply();
+  WindowPlacement::Get().Apply();
   EXPECT_EQ(Application::windowedArea(), (DesktopArea{40, 30, 800, 600}));
   EXPECT_FALSE(Application::fullScreen());
 }
@@ -89,7 +83,7 @@ TEST_F(WindowPlacementTest, StartUpOpensTheStoredWindowWhereItWas) {
 TEST_F(WindowPlacementTest, AStoredPlaceOffEveryDisplayCentresTheWindow) {
   const DesktopArea display = Application::usableAreas().at(0);
   StoreWindow(400, 300, display.x + display.width - 100, -1, false);
-  WindowPlacement::Apply();
+  WindowPlacement::Get().Apply();
   const DesktopArea area = Application::windowedArea();
   EXPECT_EQ(area.x, display.x + (display.width - 400) / 2);
   EXPECT_EQ(area.y, display.y + (display.height - 300) / 2);
@@ -98,21 +92,21 @@ TEST_F(WindowPlacementTest, AStoredPlaceOffEveryDisplayCentresTheWindow) {
 TEST_F(WindowPlacementTest, AStoredSizeLargerThanTheDisplayIsCutToItsUsableArea) {
   const DesktopArea display = Application::usableAreas().at(0);
   StoreWindow(display.width * 2, display.height + 1, -1, -1, false);
-  WindowPlacement::Apply();
+  WindowPlacement::Get().Apply();
   EXPECT_EQ(Application::resolution(), (Resolution{display.width, display.height}));
 }
 
 TEST_F(WindowPlacementTest, StoredFullScreenStartsFullScreen) {
   StoreWindow(640, 480, -1, -1, true);
-  WindowPlacement::Apply();
+  WindowPlacement::Get().Apply();
   EXPECT_TRUE(Application::fullScreen());
   EXPECT_EQ(Application::windowedArea().width, 640) << "the size to come back to";
 }
 
 TEST_F(WindowPlacementTest, F11TwiceReturnsToTheStoredSizeAndStoresTheModeEachTime) {
   StoreWindow(800, 600, -1, -1, false);
-  WindowPlacement::Apply();
-  Application::SetFullScreenToggle(WindowPlacement::ToggleFullScreen);
+  WindowPlacement::Get().Apply();
+  Application::SetFullScreenToggle([] { WindowPlacement::Get().ToggleFullScreen(); });
   PressF11();
   EXPECT_TRUE(Application::fullScreen());
   EXPECT_NE(StoredText().find("FullScreen true"), std::string::npos) << StoredText();
@@ -125,25 +119,25 @@ TEST_F(WindowPlacementTest, F11TwiceReturnsToTheStoredSizeAndStoresTheModeEachTi
 TEST_F(WindowPlacementTest, TheCommandLineOverridesChangeThisRunButNeverTheStore) {
   StoreWindow(800, 600, 20, 10, false);
   const std::string before = StoredText();
-  ASSERT_EQ(RunOverrides::Set(RunOptions{true, Resolution{640, 480}, "Fantastic", "English (US) Korrin"}), "");
-  WindowPlacement::Apply();
-  RunOverrides::ApplyQualityAndLanguage();
+  ASSERT_EQ(RunOverrides::Get().Set(RunOptions{true, Resolution{640, 480}, "Fantastic", "English (US) Korrin"}), "");
+  WindowPlacement::Get().Apply();
+  RunOverrides::Get().ApplyQualityAndLanguage();
   EXPECT_TRUE(Application::fullScreen());
   EXPECT_EQ(Application::windowedArea().width, 640);
   EXPECT_EQ(QualitySettings::current().name, "Fantastic");
-  EXPECT_EQ(KLocalization::language(), "English (US) Korrin");
+  EXPECT_EQ(KLocalization::Get().language(), "English (US) Korrin");
   engine_->Step();
   StoreBeforeQuit();
   UserData::Save();  // as any later save would, a mission's end for one
   EXPECT_EQ(StoredText(), before);
-  EXPECT_EQ(Data::quality, "Simple");
-  EXPECT_FALSE(Data::fullScreen);
-  EXPECT_EQ(Data::fullScreenWidth, 800);
+  EXPECT_EQ(Data::Get().quality, "Simple");
+  EXPECT_FALSE(Data::Get().fullScreen);
+  EXPECT_EQ(Data::Get().fullScreenWidth, 800);
 }
 
 TEST_F(WindowPlacementTest, QuittingStoresTheSizeAndPlaceThePlayerGaveTheWindow) {
   StoreWindow(800, 600, 20, 10, false);
-  WindowPlacement::Apply();
+  WindowPlacement::Get().Apply();
   engine_->AddQuitHandler(StoreBeforeQuit);
   // The player drags the window's corner and moves it.
   SDL_Window* window = SDL_GL_GetCurrentWindow();
@@ -162,7 +156,7 @@ TEST_F(WindowPlacementTest, QuittingWithNothingChangedWritesNothing) {
   StoreWindow(800, 600, 20, 10, false);
   const auto written = std::filesystem::last_write_time(store_);
   const std::string before = StoredText();
-  WindowPlacement::Apply();
+  WindowPlacement::Get().Apply();
   engine_->AddQuitHandler(StoreBeforeQuit);
   engine_->Step();
   engine_->Quit();
@@ -182,9 +176,10 @@ TEST_F(WindowPlacementTest, AnUnknownQualityOrLanguageIsRefusedWithTheValidNames
                              BadName{RunOptions{{}, {}, "", "Klingon"},
                                      "unknown language \"Klingon\"; the languages are \"English (US)\", "
                                      "\"English (US) Korrin\""}}) {
-    const std::string message = RunOverrides::Set(bad.options);
+    const std::string message = RunOverrides::Get().Set(bad.options);
     EXPECT_EQ(message.rfind(bad.message, 0), 0u) << message;
-    EXPECT_TRUE(RunOverrides::Get().quality.empty() && RunOverrides::Get().language.empty()) << "nothing kept";
+    EXPECT_TRUE(RunOverrides::Get().options().quality.empty() && RunOverrides::Get().options().language.empty())
+        << "nothing kept";
   }
 }
 

@@ -14,7 +14,7 @@
 #include "platform/app/AssetsLocation.h"
 #include "platform/app/Engine.h"
 #include "platform/app/HostServices.h"
-#include "platform/app/Paths.h"
+#include "platform/core/Paths.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"

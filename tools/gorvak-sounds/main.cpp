@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/app/Paths.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/SoundSynth.h"
 #include "platform/config/ConfigLines.h"
+#include "platform/core/Paths.h"
 
 using namespace gorvak;
 

@@ -7,7 +7,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/animation/ControllerFile.h"
 #include "platform/animation/HumanoidRig.h"
-#include "platform/app/Paths.h"
+#include "platform/core/Paths.h"
 #include "platform/core/World.h"
 #include "platform/render/Material.h"
 #include "platform/render/SkinnedMeshRenderer.h"

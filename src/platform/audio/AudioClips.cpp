@@ -5,10 +5,10 @@
 #include <map>
 #include <optional>
 
-#include "platform/app/Paths.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/SoundSynth.h"
 #include "platform/config/ConfigLines.h"
+#include "platform/core/Paths.h"
 
 namespace gorvak {
 

@@ -5,9 +5,9 @@
 #include <sstream>
 #include <system_error>
 
-#include "platform/app/Paths.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Paths.h"
 
 namespace gorvak {
 

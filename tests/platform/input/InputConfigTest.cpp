@@ -2,8 +2,8 @@
 
 #include <SDL2/SDL.h>
 
-#include "platform/app/Paths.h"
 #include "platform/config/ConfigLines.h"
+#include "platform/core/Paths.h"
 #include "platform/input/InputConfig.h"
 
 namespace gorvak::test {

@@ -8,12 +8,13 @@
 #include <glm/gtc/epsilon.hpp>
 #include <unistd.h>
 
+#include "platform/TestLayers.h"
 #include "platform/app/Engine.h"
-#include "platform/app/Paths.h"
 #include "platform/core/ComponentFields.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Log.h"
+#include "platform/core/Paths.h"
 #include "platform/core/SceneManager.h"
 #include "platform/resources/ContentError.h"
 #include "platform/resources/ContentFiles.h"
@@ -69,6 +70,7 @@ class ContentFilesTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     RegisterLanterns();
+    TestLayers::Name();
     ContentFiles::InstallTemplateLoader();
   }
   void SetUp() override {
@@ -127,7 +129,7 @@ TEST_F(ContentFilesTest, TemplateFileSetsObjectsComponentsAndFields) {
   const GameObject* lamp = ResourceStore::LoadTemplate("Prefabs/Props/Lamp_Prefab");
   ASSERT_NE(lamp, nullptr);
   EXPECT_EQ(lamp->name(), "Lamp_Prefab");
-  EXPECT_EQ(lamp->layer(), Layers::kDestructibles);
+  EXPECT_EQ(lamp->layer(), TestLayers::kDestructibles);
   EXPECT_TRUE(Near(lamp->transform().localPosition(), {1, 2, 3}));
   EXPECT_TRUE(Near(lamp->transform().localEulerAngles(), {0, 90, 0}));
   EXPECT_TRUE(Near(lamp->transform().localScale(), {1, 2, 1}));

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/TestLayers.h"
 #include "platform/app/HostServices.h"
 #include "platform/core/GameObject.h"
 #include "platform/resources/ContentError.h"
@@ -80,6 +81,7 @@ void ExpectLoadsOrPlacesTheMistake(const std::string& text, void (*read)(const s
 
 TEST(MangledFiles, EveryReaderLoadsOrPlacesTheMistake) {
   RegisterHostClasses();
+  TestLayers::Name();
   Dice dice;
   for (int round = 0; round < 3000; ++round) {
     ExpectLoadsOrPlacesTheMistake(Mangle(kTemplate, dice), [](const std::string& t) {

@@ -6,7 +6,7 @@
 
 #include <SDL.h>
 
-#include "platform/app/Backend.h"
+#include "platform/core/Backend.h"
 
 namespace gorvak {
 
@@ -35,11 +35,17 @@ class WindowBackend final : public Backend {
   float NextFrameStep() override;
   void BeginDraw() override;
   void Present() override;
+  void ShowFatalError(const std::string& message) override;
 
   // Input, the interface and the renderer see every window event, the
   // pointer's place in drawable pixels like everything drawn (a
   // high-density display counts the window in points).
   void AddEventHandler(EventHandler handler);
+  // What the application does on the desktop's own requests, before the
+  // handlers see the event: the focus went to another program; F11 or
+  // Alt+Enter was pressed.
+  void SetFocusLostAction(std::function<void()> action) { focusLost_ = std::move(action); }
+  void SetFullScreenKeyAction(std::function<void()> action) { fullScreenKey_ = std::move(action); }
 
   SDL_Window* window() const { return window_; }
   void drawableSize(int& width, int& height) const;
@@ -56,6 +62,8 @@ class WindowBackend final : public Backend {
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;
   std::vector<EventHandler> handlers_;
+  std::function<void()> focusLost_;
+  std::function<void()> fullScreenKey_;
   Uint64 start_ = 0;
   Uint64 lastFrame_ = 0;
   int targetFrameRate_ = -1;

@@ -1,6 +1,7 @@
-#include "GameClasses.h"
+#include "startup/GameClasses.h"
 
 #include "camera/CameraClasses.h"
+#include "data/GameLayers.h"
 #include "interface/InterfaceClasses.h"
 #include "resources/ResourceClasses.h"
 #include "startup/BuildScenes.h"
@@ -8,8 +9,10 @@
 
 namespace gorvak {
 
-// Each area of the game adds its registration call here.
+// Each area of the game adds its registration call here. The layer names
+// come first: template and scene files name layers.
 void RegisterGameClasses() {
+  GameLayers::NameHostLayers();
   RegisterStartUpClasses();
   RegisterResourceClasses();
   RegisterInterfaceClasses();

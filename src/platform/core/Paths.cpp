@@ -1,4 +1,4 @@
-#include "platform/app/Paths.h"
+#include "platform/core/Paths.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,10 +1,9 @@
-#include "platform/app/WindowBackend.h"
+#include "platform/window/WindowBackend.h"
 
 #include <stdexcept>
 
 #include <epoxy/gl.h>
 
-#include "platform/app/Application.h"
 #include "platform/core/Log.h"
 
 namespace gorvak {
@@ -76,11 +75,11 @@ bool WindowBackend::PumpEvents() {
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         focused_ = false;
         // Another program's window must get the pointer back at once.
-        Application::ReleasePointer();
+        if (focusLost_) focusLost_();
       }
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
     }
-    if (IsFullScreenKey(event)) Application::ToggleFullScreen();
+    if (IsFullScreenKey(event) && fullScreenKey_) fullScreenKey_();
     InPixels(event);
     for (const EventHandler& handler : handlers_) handler(event);
   }
@@ -143,6 +142,14 @@ float WindowBackend::pixelsPerPoint() const {
   int pixels = 0;
   drawableSize(pixels, height);
   return points > 0 && pixels > 0 ? static_cast<float>(pixels) / static_cast<float>(points) : 1.0f;
+}
+
+void WindowBackend::ShowFatalError(const std::string& message) {
+  // The box waits for the player; the game quits when it is closed.
+  const std::string text = message + "\n\nThe game cannot go on and quits when you close this message.";
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Gorvak cannot go on", text.c_str(), window_) != 0) {
+    Log::Error(std::string("[WindowBackend] The error cannot be shown on screen: ") + SDL_GetError());
+  }
 }
 
 void WindowBackend::AddEventHandler(EventHandler handler) { handlers_.push_back(std::move(handler)); }

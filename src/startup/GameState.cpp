@@ -1,0 +1,111 @@
+#include "startup/GameState.h"
+
+#include "camera/AmbientManager.h"
+#include "camera/CameraManager.h"
+#include "data/Data.h"
+#include "data/GameData.h"
+#include "interface/AtlasManager.h"
+#include "interface/KLocalization.h"
+#include "missions/MissionManager.h"
+#include "platform/core/SceneManager.h"
+#include "resources/PoolManager.h"
+#include "startup/RunOverrides.h"
+#include "startup/Scripts.h"
+#include "startup/WindowPlacement.h"
+
+namespace gorvak {
+
+// Every manager of the game, in the order start-up fills them; they go in the
+// reverse order.
+struct GameState::Managers {
+  Data data;
+  GameData gameData;
+  KLocalization localization;
+  AtlasManager atlases;
+  AmbientManager ambient;
+  CameraManager cameras;
+  PoolManager pools;
+  MissionManager missions;
+  Scripts scripts;
+  RunOverrides runOverrides;
+  WindowPlacement window;
+  bool startUpRanOnce = false;
+};
+
+GameState::GameState() : managers_(std::make_unique<Managers>()) {
+  ServiceSlot<GameState>::Install(this);
+  Install();
+  SceneManager::SetReplacedListener([this](const std::string& scene) { OnSceneReplaced(scene); });
+}
+
+GameState::~GameState() {
+  SceneManager::SetReplacedListener({});
+  managers_.reset();
+  Uninstall();
+  ServiceSlot<GameState>::Install(nullptr);
+}
+
+void GameState::Install() {
+  Managers& m = *managers_;
+  ServiceSlot<Data>::Install(&m.data);
+  ServiceSlot<GameData>::Install(&m.gameData);
+  ServiceSlot<KLocalization>::Install(&m.localization);
+  ServiceSlot<AtlasManager>::Install(&m.atlases);
+  ServiceSlot<AmbientManager>::Install(&m.ambient);
+  ServiceSlot<CameraManager>::Install(&m.cameras);
+  ServiceSlot<PoolManager>::Install(&m.pools);
+  ServiceSlot<MissionManager>::Install(&m.missions);
+  ServiceSlot<Scripts>::Install(&m.scripts);
+  ServiceSlot<RunOverrides>::Install(&m.runOverrides);
+  ServiceSlot<WindowPlacement>::Install(&m.window);
+}
+
+void GameState::Uninstall() {
+  ServiceSlot<WindowPlacement>::Install(nullptr);
+  ServiceSlot<RunOverrides>::Install(nullptr);
+  ServiceSlot<Scripts>::Install(nullptr);
+  ServiceSlot<MissionManager>::Install(nullptr);
+  ServiceSlot<PoolManager>::Install(nullptr);
+  ServiceSlot<CameraManager>::Install(nullptr);
+  ServiceSlot<AmbientManager>::Install(nullptr);
+  ServiceSlot<AtlasManager>::Install(nullptr);
+  ServiceSlot<KLocalization>::Install(nullptr);
+  ServiceSlot<GameData>::Install(nullptr);
+  ServiceSlot<Data>::Install(nullptr);
+}
+
+void GameState::Reset() {
+  // The old managers go while the slots still lead to them: a service that
+  // lets go of its sound sources may still read the settings.
+  managers_.reset();
+  managers_ = std::make_unique<Managers>();
+  Install();
+}
+
+void GameState::OnSceneReplaced(const std::string&) {
+  Managers& m = *managers_;
+  Scripts& scripts = m.scripts;
+  scripts.levelScript.reset();
+  scripts.interfaceScript.reset();
+  scripts.gorvak.reset();
+  scripts.map.reset();
+  // The cameras went with the scene; the level makes new ones.
+  m.cameras = CameraManager{};
+  // Each interface controller makes its atlases anew.
+  m.atlases = AtlasManager{};
+  // The pools' holders went with the scene; the next mission makes new ones.
+  const bool poolDebug = m.pools.debug;
+  m.pools = PoolManager{};
+  m.pools.debug = poolDebug;
+  m.localization.DropDestroyedObjects();
+}
+
+bool& GameState::pRanOnce() { return managers_->startUpRanOnce; }
+
+std::size_t GameState::RegistrySize() const {
+  const Managers& m = *managers_;
+  return m.cameras.cameraList.size() + m.pools.availablePools.size() + m.localization.localizeGameObjects.size() +
+         m.missions.missionProgress.size() + m.ambient.skyCameras.size();
+}
+
+}  // namespace gorvak
