@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdlib>
 #include <exception>
 #include <iostream>
@@ -5,7 +6,10 @@
 #include <vector>
 
 #include "platform/animation/FigureViewer.h"
+#include "platform/app/Application.h"
+#include "platform/app/AssetsLocation.h"
 #include "platform/app/CommandLine.h"
+#include "platform/app/CrashReport.h"
 #include "platform/app/Engine.h"
 #include "platform/app/HostServices.h"
 #include "platform/core/Log.h"
@@ -19,10 +23,34 @@
 #include "platform/storage/ProfileLock.h"
 #include "startup/GameClasses.h"
 #include "startup/GameState.h"
+#include "startup/RunOverrides.h"
 
 using namespace gorvak;
 
 namespace {
+
+// Set once the engine runs: an exception after that is a crash, not a
+// failure to start.
+bool gPlaying = false;
+
+RunOptions RunOptionsOf(const CommandLine& options) {
+  RunOptions run;
+  run.fullScreen = options.fullScreen;
+  run.size = Resolution{options.width, options.height};
+  run.quality = options.quality;
+  run.language = options.language;
+  return run;
+}
+
+// --debug-crash, for developers: a short run so the report has a scene
+// and log lines, then the fault a bad pointer would cause.
+int RaiseFatalSignal(Engine& engine) {
+  constexpr long kFramesFirst = 30;
+  engine.Run(kFramesFirst);
+  Log::Info("[Main] --debug-crash: raising SIGSEGV");
+  std::raise(SIGSEGV);
+  return 1;
+}
 
 int Play(const CommandLine& options) {
   std::string error;
@@ -37,22 +65,44 @@ int Play(const CommandLine& options) {
     std::cerr << "gorvak: " << lock.problem() << "; this game quits and leaves the profile alone.\n";
     return 1;
   }
-  if (!options.assetsDir.empty()) Paths::SetAssetsDir(options.assetsDir);
+  const std::string assets = LocateAssets(options.assetsDir);
+  if (!HoldsAssets(assets)) {
+    std::cerr << "gorvak: no game data in " << assets << " (name the assets folder with --assets DIR)\n";
+    return 1;
+  }
+  Paths::SetAssetsDir(assets);
   if (!Log::OpenFile(Paths::LogFile())) Log::Warning("[Main] Cannot write the log file " + Paths::LogFile());
+  CrashReport::Install(Paths::StateDir());
+  CrashReport::SetDetail("seed", [seed = options.seed] { return std::to_string(seed); });
+  // Every manager of the game, made before the engine and gone after it.
+  GameState gameState;
+  // Checked once the assets are known: the languages are files there.
+  if (const std::string error = RunOverrides::Get().Set(RunOptionsOf(options)); !error.empty()) {
+    std::cerr << "gorvak: " << error << '\n';
+    return 2;
+  }
   // After the log, so a store file that has to be moved aside is reported there.
   PersistentStore::OpenDefault();
 
-  // Every manager of the game, made before the engine and gone after it.
-  GameState gameState;
   EngineSettings settings;
   settings.headless = options.headless;
+  // Start-up places the window as stored before it is first shown; this
+  // size is for a run whose start-up never gets that far.
+  if (options.width > 0) {
+    settings.width = options.width;
+    settings.height = options.height;
+  }
+  settings.fullScreen = options.fullScreen.value_or(false);
   // Only a window that a player watches waits on a fatal error.
   settings.showFatalErrors = !options.headless && options.screenshot.empty();
   const long frames = !options.screenshot.empty() && options.frames < 0 ? 1 : options.frames;
   settings.seed = options.seed;
   Engine engine(settings);
+  gPlaying = true;
+  Application::SetKeepWithinDisplay(options.screenshot.empty());
   Log::Info(std::string("[Main] Gorvak ") + GORVAK_VERSION + (options.headless ? " headless" : "") + ", seed " +
             std::to_string(options.seed));
+  Log::Info("[Main] Assets from " + assets);
   AddHostServices(engine);
   if (!options.inputScript.empty()) {
     if (InputSystem* input = engine.GetSystem<InputSystem>()) input->SetScript(InputScript::Load(options.inputScript));
@@ -70,8 +120,10 @@ int Play(const CommandLine& options) {
   }
   ScreenCapture* capture = engine.GetSystem<ScreenCapture>();
   if (!options.screenshot.empty() && capture) capture->RequestScreenshot(options.screenshot, frames);
+  if (options.debugCrash) return RaiseFatalSignal(engine);
   int code = engine.Run(frames, options.seconds);
-  if (!options.screenshot.empty() && (!capture || capture->screenshotPending() || !capture->screenshotError().empty())) {
+  if (!options.screenshot.empty() &&
+      (!capture || capture->screenshotPending() || !capture->screenshotError().empty())) {
     std::cerr << "gorvak: no screenshot written" << (capture ? ": " + capture->screenshotError() : "") << '\n';
     code = 1;
   }
@@ -104,7 +156,9 @@ int main(int argc, char** argv) {
   try {
     return Play(options);
   } catch (const std::exception& e) {
-    std::cerr << "gorvak: cannot start: " << e.what() << '\n';
+    const std::string report = gPlaying ? CrashReport::Write(std::string("uncaught exception: ") + e.what()) : "";
+    std::cerr << "gorvak: " << (report.empty() ? "cannot start: " : "stopped: ") << e.what() << '\n';
+    if (!report.empty()) std::cerr << "gorvak: the report is in " << report << '\n';
     return 1;
   }
 }

@@ -36,6 +36,9 @@ class Data {
   std::string quality = "Simple";
   std::int32_t fullScreenWidth = 800;
   std::int32_t fullScreenHeight = 450;
+  bool fullScreen = false;
+  std::int32_t windowX = -1;  // -1: centred
+  std::int32_t windowY = -1;
   std::int32_t targetFrameRate = -1;
   bool clickLinks = true;
   std::string branding = "None";

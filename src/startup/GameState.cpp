@@ -9,7 +9,9 @@
 #include "missions/MissionManager.h"
 #include "platform/core/SceneManager.h"
 #include "resources/PoolManager.h"
+#include "startup/RunOverrides.h"
 #include "startup/Scripts.h"
+#include "startup/WindowPlacement.h"
 
 namespace gorvak {
 
@@ -25,6 +27,8 @@ struct GameState::Managers {
   PoolManager pools;
   MissionManager missions;
   Scripts scripts;
+  RunOverrides runOverrides;
+  WindowPlacement window;
   bool startUpRanOnce = false;
 };
 
@@ -59,11 +63,15 @@ void GameState::Install() {
   ServiceSlot<PoolManager>::Install(&m.pools);
   ServiceSlot<MissionManager>::Install(&m.missions);
   ServiceSlot<Scripts>::Install(&m.scripts);
+  ServiceSlot<RunOverrides>::Install(&m.runOverrides);
+  ServiceSlot<WindowPlacement>::Install(&m.window);
   // Made by the registry at start-up; none before.
   ServiceSlot<AudioManager>::Install(m.scripts.audioManager.get());
 }
 
 void GameState::Uninstall() {
+  ServiceSlot<WindowPlacement>::Install(nullptr);
+  ServiceSlot<RunOverrides>::Install(nullptr);
   ServiceSlot<AudioManager>::Install(nullptr);
   ServiceSlot<Scripts>::Install(nullptr);
   ServiceSlot<MissionManager>::Install(nullptr);

@@ -89,7 +89,7 @@ TEST(MirrorTable, EveryKeyOfTheGlobalsTextIsMirroredOnce) {
   for (const auto& field : Data::DataFields().fields()) keys.push_back(field.name);
   EXPECT_EQ(keys, (std::vector<std::string>{"Scene", "VersionNumber", "LoadUserData", "SaveList", "SFX", "Music",
                                             "SFXVolume", "MusicVolume", "Quality", "FullScreenWidth",
-                                            "FullScreenHeight", "TargetFrameRate", "ClickLinks", "Branding",
+                                            "FullScreenHeight", "FullScreen", "WindowX", "WindowY", "TargetFrameRate", "ClickLinks", "Branding",
                                             "Platform", "Preloader", "Splash", "Debug", "Cheats"}));
   keys.clear();
   for (const auto& field : GameData::DataFields().fields()) keys.push_back(field.name);
