@@ -95,6 +95,8 @@ int Play(const CommandLine& options) {
   settings.fullScreen = options.fullScreen.value_or(false);
   // Only a window that a player watches waits on a fatal error.
   settings.showFatalErrors = !options.headless && options.screenshot.empty();
+  // A picture of frame N shows the same moment as frame N of a headless run.
+  settings.fixedFrameSteps = !options.screenshot.empty();
   const long frames = !options.screenshot.empty() && options.frames < 0 ? 1 : options.frames;
   settings.seed = options.seed;
   Engine engine(settings);

@@ -35,4 +35,26 @@ void KGradient::ModifyMesh(std::vector<UiVertex>& triangles) {
   }
 }
 
+namespace {
+
+glm::u8vec4 EightBit(const FieldValue& value) {
+  const Color& c = value.AsColour();
+  return glm::u8vec4(To8Bit(c.r), To8Bit(c.g), To8Bit(c.b), To8Bit(c.a));
+}
+
+}  // namespace
+
+const FieldTable<KGradient>& KGradient::Fields() {
+  static const FieldTable<KGradient> table =
+      FieldTable<KGradient>()
+          .Add(
+              "topColor", ValueKind::Colour, [](const KGradient& g) { return FieldValue::Colour(Color(g.topColor) / 255.0f); },
+              [](KGradient& g, const FieldValue& v) { g.topColor = EightBit(v); })
+          .Add(
+              "bottomColor", ValueKind::Colour,
+              [](const KGradient& g) { return FieldValue::Colour(Color(g.bottomColor) / 255.0f); },
+              [](KGradient& g, const FieldValue& v) { g.bottomColor = EightBit(v); });
+  return table;
+}
+
 }  // namespace gorvak

@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/core/FieldTable.h"
 #include "platform/ui/MeshEffect.h"
 
 namespace gorvak {
@@ -10,6 +11,8 @@ namespace gorvak {
 // (top colour) and an alpha tween (both opacities) on the same object.
 class KGradient : public MeshEffect {
  public:
+  static const FieldTable<KGradient>& Fields();
+
   // 8-bit colours, as the scene writes them.
   glm::u8vec4 topColor{255, 255, 255, 255};
   glm::u8vec4 bottomColor{0, 0, 0, 255};

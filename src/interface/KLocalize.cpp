@@ -23,4 +23,9 @@ void KLocalize::LoadKey() {
   }
 }
 
+const FieldTable<KLocalize>& KLocalize::Fields() {
+  static const FieldTable<KLocalize> table = FieldTable<KLocalize>().Add("Key", &KLocalize::Key);
+  return table;
+}
+
 }  // namespace gorvak

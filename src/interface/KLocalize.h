@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/core/FieldTable.h"
 #include "platform/core/Behaviour.h"
 
 namespace gorvak {
@@ -10,6 +11,8 @@ namespace gorvak {
 // when it is created and again at each language change.
 class KLocalize : public Behaviour {
  public:
+  static const FieldTable<KLocalize>& Fields();
+
   std::string Key;
   std::string filePath;
 

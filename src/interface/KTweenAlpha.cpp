@@ -17,4 +17,12 @@ void KTweenAlpha::ObjectType() {
   for (Graphic* graphic : TweenGraphics(gameObject(), includeChildren)) graphic->SetAlpha(value);
 }
 
+const FieldTable<KTweenAlpha>& KTweenAlpha::Fields() {
+  static const FieldTable<KTweenAlpha> table = FieldTable<KTweenAlpha>().Inherit(KTweener::Fields())
+          .Add("from", &KTweenAlpha::from)
+          .Add("to", &KTweenAlpha::to)
+          .Add("includeChildren", &KTweenAlpha::includeChildren);
+  return table;
+}
+
 }  // namespace gorvak

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/core/FieldTable.h"
 #include "interface/KTweenValue.h"
 
 namespace gorvak {
@@ -9,6 +10,8 @@ namespace gorvak {
 // Fades the opacity of an image, raw image or text (and those below it).
 class KTweenAlpha : public KTweenValue<float> {
  public:
+  static const FieldTable<KTweenAlpha>& Fields();
+
   KTweenAlpha() : KTweenValue(1.0f, 0.0f, 1.0f, 0.0f, 1.0f) {}
 
   // The graphic kind found: "Image", "RawImage", "Text"; empty with none.

@@ -1,5 +1,6 @@
 #include "interface/KTweenBlink.h"
 
+#include "platform/core/FieldRules.h"
 #include "interface/TweenTargets.h"
 #include "platform/ui/Graphic.h"
 
@@ -58,6 +59,29 @@ void KTweenBlink::SwitchOn() {
 
 void KTweenBlink::ObjectType() {
   for (Graphic* graphic : TweenGraphics(gameObject(), includeChildren)) graphic->SetEnabled(value);
+}
+
+const FieldTable<KTweenBlink>& KTweenBlink::Fields() {
+  // A blink's pass is one time on and one time off.
+  static const FieldTable<KTweenBlink> table =
+      FieldTable<KTweenBlink>()
+          .Inherit(KTweener::Fields())
+          .Add(
+              "from", ValueKind::Float, [](const KTweenBlink& b) { return FieldValue::Float(b.from); },
+              [](KTweenBlink& b, const FieldValue& v) {
+                b.from = NonNegative(v);
+                b.duration = b.from + b.to;
+              })
+          .Add(
+              "to", ValueKind::Float, [](const KTweenBlink& b) { return FieldValue::Float(b.to); },
+              [](KTweenBlink& b, const FieldValue& v) {
+                b.to = NonNegative(v);
+                b.duration = b.from + b.to;
+              })
+          .Add("count", &KTweenBlink::count)
+          .Add("deactivateWhenDone", &KTweenBlink::deactivateWhenDone)
+          .Add("includeChildren", &KTweenBlink::includeChildren);
+  return table;
 }
 
 }  // namespace gorvak

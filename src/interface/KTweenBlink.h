@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/core/FieldTable.h"
 #include "interface/KTweener.h"
 
 namespace gorvak {
@@ -10,6 +11,8 @@ namespace gorvak {
 // seconds, off for `to` seconds, `count` times (below 0: until stopped).
 class KTweenBlink : public KTweener {
  public:
+  static const FieldTable<KTweenBlink>& Fields();
+
   KTweenBlink() { duration = from + to; }
 
   float from = 0.5f;

@@ -17,4 +17,12 @@ void KTweenColor::ObjectType() {
   for (Graphic* graphic : TweenGraphics(gameObject(), includeChildren)) graphic->SetColor(value);
 }
 
+const FieldTable<KTweenColor>& KTweenColor::Fields() {
+  static const FieldTable<KTweenColor> table = FieldTable<KTweenColor>().Inherit(KTweener::Fields())
+          .Add("from", &KTweenColor::from)
+          .Add("to", &KTweenColor::to)
+          .Add("includeChildren", &KTweenColor::includeChildren);
+  return table;
+}
+
 }  // namespace gorvak

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/core/FieldTable.h"
 #include "interface/KTweenValue.h"
 #include "platform/ui/UiTypes.h"
 
@@ -10,6 +11,8 @@ namespace gorvak {
 // Changes the colour of an image, raw image or text (and those below it).
 class KTweenColor : public KTweenValue<Color> {
  public:
+  static const FieldTable<KTweenColor>& Fields();
+
   KTweenColor() : KTweenValue(Color(1.0f), Color(1.0f), Color(1.0f), Color(1.0f), Color(1.0f)) {}
 
   std::string type;

@@ -30,4 +30,11 @@ void KTweenFOV::ObjectType() {
   if (Camera* target = camera()) target->fieldOfView = value;
 }
 
+const FieldTable<KTweenFOV>& KTweenFOV::Fields() {
+  static const FieldTable<KTweenFOV> table = FieldTable<KTweenFOV>().Inherit(KTweener::Fields())
+          .Add("from", &KTweenFOV::from)
+          .Add("to", &KTweenFOV::to);
+  return table;
+}
+
 }  // namespace gorvak

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/FieldTable.h"
 #include "interface/KTweenValue.h"
 
 namespace gorvak {
@@ -9,6 +10,8 @@ class Camera;
 // Changes a camera's field of view.
 class KTweenFOV : public KTweenValue<float> {
  public:
+  static const FieldTable<KTweenFOV>& Fields();
+
   KTweenFOV() : KTweenValue(50.0f, 0.0f, 50.0f, 0.0f, 50.0f) {}
 
 

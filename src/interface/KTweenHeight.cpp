@@ -20,4 +20,11 @@ void KTweenHeight::ObjectType() {
   if (RectTransform* rect = RectOf(*this)) rect->SetSize(glm::vec2(rect->size().x, value));
 }
 
+const FieldTable<KTweenHeight>& KTweenHeight::Fields() {
+  static const FieldTable<KTweenHeight> table = FieldTable<KTweenHeight>().Inherit(KTweener::Fields())
+          .Add("from", &KTweenHeight::from)
+          .Add("to", &KTweenHeight::to);
+  return table;
+}
+
 }  // namespace gorvak

@@ -30,4 +30,12 @@ void KTweenPosition::ObjectType() {
   else transform().SetPosition(value);
 }
 
+const FieldTable<KTweenPosition>& KTweenPosition::Fields() {
+  static const FieldTable<KTweenPosition> table = FieldTable<KTweenPosition>().Inherit(KTweener::Fields())
+          .Add("from", &KTweenPosition::from)
+          .Add("to", &KTweenPosition::to)
+          .Add("relativeToObject", &KTweenPosition::relativeToObject);
+  return table;
+}
+
 }  // namespace gorvak

@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/core/FieldTable.h"
 #include "interface/KTweenValue.h"
 
 namespace gorvak {
@@ -9,6 +10,8 @@ namespace gorvak {
 // Moves an element's anchored position. With relativeToObject, from and to are offsets from where the element was placed.
 class KTweenPosition : public KTweenValue<glm::vec3> {
  public:
+  static const FieldTable<KTweenPosition>& Fields();
+
   KTweenPosition() : KTweenValue(glm::vec3(0.0f), glm::vec3(0.0f), glm::vec3(0.0f), glm::vec3(0.0f), glm::vec3(0.0f)) {}
 
   bool relativeToObject = false;

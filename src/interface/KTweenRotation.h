@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/core/FieldTable.h"
 #include "interface/KTweenValue.h"
 
 namespace gorvak {
@@ -9,6 +10,8 @@ namespace gorvak {
 // Turns an object between two sets of world Euler angles, each angle on its own.
 class KTweenRotation : public KTweenValue<glm::vec3> {
  public:
+  static const FieldTable<KTweenRotation>& Fields();
+
   KTweenRotation() : KTweenValue(glm::vec3(0.0f), glm::vec3(0.0f), glm::vec3(0.0f), glm::vec3(0.0f), glm::vec3(0.0f)) {}
 
 

@@ -13,4 +13,11 @@ void KTweenScale::SetValue() {
 
 void KTweenScale::ObjectType() { transform().SetLocalScale(value); }
 
+const FieldTable<KTweenScale>& KTweenScale::Fields() {
+  static const FieldTable<KTweenScale> table = FieldTable<KTweenScale>().Inherit(KTweener::Fields())
+          .Add("from", &KTweenScale::from)
+          .Add("to", &KTweenScale::to);
+  return table;
+}
+
 }  // namespace gorvak

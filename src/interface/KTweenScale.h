@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/core/FieldTable.h"
 #include "interface/KTweenValue.h"
 
 namespace gorvak {
@@ -9,6 +10,8 @@ namespace gorvak {
 // Changes the local scale of an object.
 class KTweenScale : public KTweenValue<glm::vec3> {
  public:
+  static const FieldTable<KTweenScale>& Fields();
+
   KTweenScale() : KTweenValue(glm::vec3(1.0f), glm::vec3(1.0f), glm::vec3(0.0f), glm::vec3(0.0f), glm::vec3(0.0f)) {}
 
 

@@ -20,4 +20,11 @@ void KTweenSize::ObjectType() {
   if (RectTransform* rect = RectOf(*this)) rect->SetSize(value);
 }
 
+const FieldTable<KTweenSize>& KTweenSize::Fields() {
+  static const FieldTable<KTweenSize> table = FieldTable<KTweenSize>().Inherit(KTweener::Fields())
+          .Add("from", &KTweenSize::from)
+          .Add("to", &KTweenSize::to);
+  return table;
+}
+
 }  // namespace gorvak

@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/core/FieldTable.h"
 #include "interface/KTweenValue.h"
 
 namespace gorvak {
@@ -9,6 +10,8 @@ namespace gorvak {
 // Changes the width and height of an element's rectangle.
 class KTweenSize : public KTweenValue<glm::vec2> {
  public:
+  static const FieldTable<KTweenSize>& Fields();
+
   KTweenSize() : KTweenValue(glm::vec2(0.0f), glm::vec2(0.0f), glm::vec2(0.0f), glm::vec2(0.0f), glm::vec2(0.0f)) {}
 
 

@@ -1,6 +1,7 @@
 #include "interface/KTweenTransform.h"
 
 #include "interface/TweenTargets.h"
+#include "platform/core/SceneReference.h"
 #include "platform/ui/RectTransform.h"
 
 namespace gorvak {
@@ -20,8 +21,8 @@ void KTweenTransform::SetToValues(const GameObject& anchor) { end = Capture(anch
 
 void KTweenTransform::SetValue() {
   value = Capture(gameObject());
-  start = from ? Capture(*from) : value;
-  end = to ? Capture(*to) : value;
+  start = fromAnchor() ? Capture(*fromAnchor()) : value;
+  end = toAnchor() ? Capture(*toAnchor()) : value;
 }
 
 void KTweenTransform::ChangeValue(float factor) {
@@ -41,12 +42,30 @@ void KTweenTransform::ObjectType() {
 
 void KTweenTransform::SetStartValue() {
   start = value;
-  end = to ? Capture(*to) : value;
+  end = toAnchor() ? Capture(*toAnchor()) : value;
 }
 
 void KTweenTransform::SetEndValue() {
-  start = from ? Capture(*from) : value;
+  start = fromAnchor() ? Capture(*fromAnchor()) : value;
   end = value;
+}
+
+GameObject* KTweenTransform::fromAnchor() const {
+  if (from) return from.get();
+  return fromPath.empty() ? nullptr : FindReferencedObject(gameObject(), fromPath);
+}
+
+GameObject* KTweenTransform::toAnchor() const {
+  if (to) return to.get();
+  return toPath.empty() ? nullptr : FindReferencedObject(gameObject(), toPath);
+}
+
+const FieldTable<KTweenTransform>& KTweenTransform::Fields() {
+  static const FieldTable<KTweenTransform> table = FieldTable<KTweenTransform>()
+                                                        .Inherit(KTweener::Fields())
+                                                        .Add("from", &KTweenTransform::fromPath)
+                                                        .Add("to", &KTweenTransform::toPath);
+  return table;
 }
 
 }  // namespace gorvak

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <string>
+
 #include <glm/glm.hpp>
 
 #include "interface/KTweener.h"
+#include "platform/core/FieldTable.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
 
@@ -21,6 +24,10 @@ class KTweenTransform : public KTweener {
 
   Handle<GameObject> from;
   Handle<GameObject> to;
+  // What a layout file names instead of a handle: a path below this object,
+  // or from the scene's top after "/", looked up each time a pass starts.
+  std::string fromPath;
+  std::string toPath;
   Placement start;
   Placement end;
   Placement value;
@@ -36,6 +43,14 @@ class KTweenTransform : public KTweener {
   void SetEndValue() override;
 
   static Placement Capture(const GameObject& object);
+
+  static const FieldTable<KTweenTransform>& Fields();
+
+ protected:
+  // The anchors: the handle when code set one, else the named object; none
+  // when neither finds anything.
+  GameObject* fromAnchor() const;
+  GameObject* toAnchor() const;
 };
 
 }  // namespace gorvak

@@ -27,8 +27,8 @@ void KTweenTransformCamera::SetToValues(const GameObject& anchor) {
 void KTweenTransformCamera::SetValue() {
   KTweenTransform::SetValue();
   valueLens = LensOf(nullptr);
-  startLens = LensOf(from.get());
-  endLens = LensOf(to.get());
+  startLens = LensOf(fromAnchor());
+  endLens = LensOf(toAnchor());
 }
 
 void KTweenTransformCamera::ChangeValue(float factor) {
@@ -52,12 +52,12 @@ void KTweenTransformCamera::ObjectType() {
 void KTweenTransformCamera::SetStartValue() {
   KTweenTransform::SetStartValue();
   startLens = valueLens;
-  endLens = LensOf(to.get());
+  endLens = LensOf(toAnchor());
 }
 
 void KTweenTransformCamera::SetEndValue() {
   KTweenTransform::SetEndValue();
-  startLens = LensOf(from.get());
+  startLens = LensOf(fromAnchor());
   endLens = valueLens;
 }
 

@@ -20,4 +20,11 @@ void KTweenWidth::ObjectType() {
   if (RectTransform* rect = RectOf(*this)) rect->SetSize(glm::vec2(value, rect->size().y));
 }
 
+const FieldTable<KTweenWidth>& KTweenWidth::Fields() {
+  static const FieldTable<KTweenWidth> table = FieldTable<KTweenWidth>().Inherit(KTweener::Fields())
+          .Add("from", &KTweenWidth::from)
+          .Add("to", &KTweenWidth::to);
+  return table;
+}
+
 }  // namespace gorvak

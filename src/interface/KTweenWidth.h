@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/core/FieldTable.h"
 #include "interface/KTweenValue.h"
 
 namespace gorvak {
@@ -9,6 +10,8 @@ namespace gorvak {
 // Changes the width of an element's rectangle (the height stays).
 class KTweenWidth : public KTweenValue<float> {
  public:
+  static const FieldTable<KTweenWidth>& Fields();
+
   KTweenWidth() : KTweenValue(100.0f, 0.0f, 0.0f, 0.0f, 0.0f) {}
 
 

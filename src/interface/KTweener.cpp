@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/FieldRules.h"
 #include "platform/core/Time.h"
 
 namespace gorvak {
@@ -95,6 +96,63 @@ void KTweener::FinishPass() {
       reverse = backwards() ? 1 : -1;
       break;
   }
+}
+
+namespace {
+
+const Choices<KTweener::Style> kStyles = {
+    {"Once", KTweener::Style::Once}, {"Loop", KTweener::Style::Loop}, {"PingPong", KTweener::Style::PingPong}};
+
+// [Linear], [EaseInOut], or keys written as time, value, in slope, out slope.
+AnimationCurve CurveFrom(const FieldValue& value) {
+  const std::vector<std::string>& items = value.AsList();
+  if (items.size() == 1 && items[0] == "Linear") return AnimationCurve::Linear();
+  if (items.size() == 1 && items[0] == "EaseInOut") return AnimationCurve::EaseInOut();
+  if (items.empty() || items.size() % 4 != 0) {
+    throw FieldError("wants [Linear], [EaseInOut] or keys of four numbers each: time, value, in slope, out slope");
+  }
+  const std::vector<float> numbers = NumberList(value, items.size());
+  std::vector<AnimationCurve::Key> keys;
+  for (std::size_t i = 0; i < numbers.size(); i += 4) {
+    if (!keys.empty() && numbers[i] <= keys.back().time) throw FieldError("the keys' times must rise");
+    keys.push_back({numbers[i], numbers[i + 1], numbers[i + 2], numbers[i + 3]});
+  }
+  return AnimationCurve(std::move(keys));
+}
+
+FieldValue CurveText(const AnimationCurve& curve) {
+  std::vector<std::string> items;
+  for (const AnimationCurve::Key& key : curve.keys()) {
+    for (const float number : {key.time, key.value, key.inTangent, key.outTangent}) items.push_back(std::to_string(number));
+  }
+  return FieldValue::List(std::move(items));
+}
+
+}  // namespace
+
+const FieldTable<KTweener>& KTweener::Fields() {
+  static const FieldTable<KTweener> table =
+      FieldTable<KTweener>()
+          .Add("tweenerVisible", &KTweener::tweenerVisible)
+          .Add(
+              "playStyle", ValueKind::String, [](const KTweener& t) { return ChoiceName(t.playStyle, kStyles); },
+              [](KTweener& t, const FieldValue& v) { t.playStyle = Choose(v, kStyles); })
+          .Add(
+              "animationCurve", ValueKind::List, [](const KTweener& t) { return CurveText(t.animationCurve); },
+              [](KTweener& t, const FieldValue& v) { t.animationCurve = CurveFrom(v); })
+          .Add(
+              "duration", ValueKind::Float, [](const KTweener& t) { return FieldValue::Float(t.duration); },
+              [](KTweener& t, const FieldValue& v) {
+                if (v.AsFloat() <= 0.0f) throw FieldError("a tween lasts more than 0 seconds");
+                t.duration = v.AsFloat();
+              })
+          .Add(
+              "startDelay", ValueKind::Float, [](const KTweener& t) { return FieldValue::Float(t.startDelay); },
+              [](KTweener& t, const FieldValue& v) { t.startDelay = NonNegative(v); })
+          .Add("ignoreTimescale", &KTweener::ignoreTimescale)
+          .Add("playing", &KTweener::playing)
+          .Add("resetAndPlayOnEnable", &KTweener::resetAndPlayOnEnable);
+  return table;
 }
 
 }  // namespace gorvak

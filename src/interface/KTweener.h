@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/FieldTable.h"
 #include "interface/AnimationCurve.h"
 #include "platform/core/Behaviour.h"
 
@@ -11,6 +12,8 @@ namespace gorvak {
 // it. A tween replays whenever its object is switched on.
 class KTweener : public Behaviour {
  public:
+  static const FieldTable<KTweener>& Fields();
+
   enum class Style { Once = 0, Loop = 1, PingPong = 2 };
 
   bool tweenerVisible = true;

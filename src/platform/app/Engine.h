@@ -21,6 +21,9 @@ struct EngineSettings {
   int width = 1280;
   int height = 720;
   bool fullScreen = false;
+  // A window steps frames of exactly 1/60 s too, as a headless run does, so
+  // frame N is the same moment in both (screenshots).
+  bool fixedFrameSteps = false;
   // A fatal load error (see FatalError) ends every run with code 1. A window
   // a player watches shows its message first and waits until it is closed;
   // headless and screenshot runs quit at once, after the log line.

@@ -8,7 +8,7 @@ namespace gorvak {
 // as the CPU allows, so the same input gives the same run.
 class HeadlessBackend final : public Backend {
  public:
-  static constexpr float kFrameStep = 1.0f / 60.0f;
+  static constexpr float kFrameStep = kFixedFrameStep;
 
   bool IsHeadless() const override { return true; }
   bool PumpEvents() override { return true; }

@@ -21,13 +21,16 @@ namespace gorvak {
 // physics, audio, rendering.
 void AddHostServices(Engine& engine) {
   WindowBackend* window = engine.window();
-  engine.AddSystem(InputSystem::Create(window));
+  InputSystem& input = engine.AddSystem(InputSystem::Create(window));
   engine.AddSystem(std::make_unique<PhysicsWorld>());
   // A headless run mixes its sound frame by frame and plays it nowhere.
   engine.AddSystem(std::make_unique<AudioSystem>(engine.headless() ? AudioOutput::Loopback : AudioOutput::Speakers));
   engine.AddSystem(std::make_unique<Renderer>(window));
   // The interface draws last, over the 3D picture.
-  engine.AddSystem(std::make_unique<UiSystem>(window));
+  UiSystem& ui = engine.AddSystem(std::make_unique<UiSystem>(window));
+  // Scripted steps reach the interface as the window's events do.
+  input.AddScriptedEventListener([&ui](const SDL_Event& event) { ui.Queue(event); });
+  input.SetPointerTargets(&ui);
   // Screenshots are taken of the finished frame, interface included.
   engine.AddSystem(std::make_unique<ScreenCapture>(window));
 }

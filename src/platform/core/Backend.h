@@ -8,6 +8,10 @@ namespace gorvak {
 // events and a clock, or nothing at all in a headless run.
 class Backend {
  public:
+  // The step of every frame of a run that must repeat exactly (headless,
+  // screenshots): frame N is the same moment of game time everywhere.
+  static constexpr float kFixedFrameStep = 1.0f / 60.0f;
+
   virtual ~Backend() = default;
   virtual bool IsHeadless() const = 0;
   // Handles the window's pending events; false once the player closed it.

@@ -24,6 +24,12 @@ std::vector<float> Numbers(const FieldValue& value) {
 
 }  // namespace
 
+std::vector<float> NumberList(const FieldValue& value, std::size_t count) {
+  std::vector<float> numbers = Numbers(value);
+  if (numbers.size() != count) throw FieldError("wants " + std::to_string(count) + " numbers, got " + std::to_string(numbers.size()));
+  return numbers;
+}
+
 float NonNegative(const FieldValue& value) {
   if (value.AsFloat() < 0.0f) throw FieldError("must not be below 0");
   return value.AsFloat();

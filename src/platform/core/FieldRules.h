@@ -36,6 +36,9 @@ FieldValue ChoiceName(E member, const Choices<E>& choices) {
   return FieldValue::String("");
 }
 
+// A list of exactly `count` numbers ("[0, 0, 1, 1]").
+std::vector<float> NumberList(const FieldValue& value, std::size_t count);
+
 // A number that must not be below 0.
 float NonNegative(const FieldValue& value);
 

@@ -47,14 +47,25 @@ int GameControllers::AddMappingsFromFile(const std::string& path) {
 }
 
 void GameControllers::BeginFrame() {
-  if (!started_) return;
-  SDL_GameControllerUpdate();
-  // Nobody reads pad events in a headless run; polling covers both cases, so
-  // they are dropped instead of piling up.
-  SDL_FlushEvents(SDL_JOYAXISMOTION, SDL_CONTROLLERSENSORUPDATE);
-  CloseUnplugged();
-  OpenNewDevices();
+  if (started_) {
+    SDL_GameControllerUpdate();
+    // Nobody reads pad events in a headless run; polling covers both cases, so
+    // they are dropped instead of piling up.
+    SDL_FlushEvents(SDL_JOYAXISMOTION, SDL_CONTROLLERSENSORUPDATE);
+    CloseUnplugged();
+    OpenNewDevices();
+  }
   ReadState();
+}
+
+void GameControllers::ConnectStandIn() {
+  if (standIn_) return;
+  standIn_ = true;
+  Log::Info(std::string("[Input] Controller connected: ") + kStandInName);
+}
+
+void GameControllers::SetStandInButton(int button, bool held) {
+  if (standIn_ && button >= 0 && button < kButtonCount) standInHeld_[static_cast<std::size_t>(button)] = held;
 }
 
 void GameControllers::OpenNewDevices() {
@@ -90,6 +101,7 @@ void GameControllers::ReadState() {
   heldBefore_ = held_;
   held_.fill(false);
   axes_.fill(0.0f);
+  if (standIn_) held_ = standInHeld_;
   for (const Pad& pad : pads_) {
     for (int b = 0; b < kButtonCount; ++b) {
       if (SDL_GameControllerGetButton(pad.controller, static_cast<SDL_GameControllerButton>(b))) held_[b] = true;
@@ -114,11 +126,12 @@ float GameControllers::AxisValue(int axis) const {
   return axis >= 0 && axis < kAxisCount ? axes_[axis] : 0.0f;
 }
 
-std::size_t GameControllers::count() const { return pads_.size(); }
+std::size_t GameControllers::count() const { return pads_.size() + (standIn_ ? 1 : 0); }
 
 std::vector<std::string> GameControllers::Names() const {
   std::vector<std::string> names;
   for (const Pad& pad : pads_) names.push_back(pad.name);
+  if (standIn_) names.push_back(kStandInName);
   return names;
 }
 

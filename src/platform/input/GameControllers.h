@@ -35,6 +35,15 @@ class GameControllers {
   // Sticks -1..1 with SDL's sense (down and right positive), triggers 0..1.
   float AxisValue(int axis) const;
 
+  // The stand-in pad of scripted runs: once connected it reads like one more
+  // controller, its buttons held as the script sets them. Its events carry
+  // kStandInId as the device.
+  static constexpr const char* kStandInName = "Stand-in pad";
+  static constexpr int kStandInId = -1;
+  void ConnectStandIn();
+  bool standInConnected() const { return standIn_; }
+  void SetStandInButton(int button, bool held);
+
   // Names of the connected controllers, in the order they were connected.
   std::vector<std::string> Names() const;
   std::size_t count() const;
@@ -51,6 +60,8 @@ class GameControllers {
   std::array<bool, kButtonCount> heldBefore_{};
   std::array<float, kAxisCount> axes_{};
   bool started_ = false;
+  bool standIn_ = false;
+  std::array<bool, kButtonCount> standInHeld_{};
 };
 
 }  // namespace gorvak

@@ -1,10 +1,15 @@
 #include "platform/input/InputScript.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include <SDL.h>
 
 #include "platform/text/TextError.h"
 #include "platform/text/TextFile.h"
 #include "platform/text/WordLines.h"
+#include "platform/core/Log.h"
 #include "platform/input/InputSystem.h"
 
 namespace gorvak {
@@ -24,6 +29,11 @@ constexpr ActionRow kActions[] = {
     {"mouse-down", InputScript::Action::MouseDown, "BUTTON", 1},
     {"mouse-up", InputScript::Action::MouseUp, "BUTTON", 1},
     {"mouse-move", InputScript::Action::MouseMove, "DX DY", 2},
+    {"pointer-at", InputScript::Action::PointerAt, "X Y", 2},
+    {"click", InputScript::Action::Click, "NAME", 1},
+    {"pad-connect", InputScript::Action::PadConnect, "nothing", 0},
+    {"pad-down", InputScript::Action::PadDown, "BUTTON", 1},
+    {"pad-up", InputScript::Action::PadUp, "BUTTON", 1},
     {"button-down", InputScript::Action::ButtonDown, "NAME", 1},
     {"button-up", InputScript::Action::ButtonUp, "NAME", 1},
     {"axis", InputScript::Action::Axis, "NAME VALUE", 2},
@@ -53,6 +63,8 @@ InputScript::Step ReadStep(const WordLine& line) {
   if (!row) fail("unknown action: " + line.words[1]);
   if (line.words.size() != 2 + row->count) fail(std::string(row->word) + " takes " + row->arguments);
   step.action = row->action;
+  step.line = line.number;
+  if (row->count == 0) return step;
   const std::string& first = line.words[2];
   switch (step.action) {
     case InputScript::Action::KeyDown:
@@ -66,9 +78,18 @@ InputScript::Step ReadStep(const WordLine& line) {
       if (step.code < 0) fail("unknown mouse button: " + first);
       break;
     case InputScript::Action::MouseMove:
+    case InputScript::Action::PointerAt:
       step.x = line.Number(first);
       step.y = line.Float(3);
       break;
+    case InputScript::Action::PadDown:
+    case InputScript::Action::PadUp:
+      step.code = SDL_GameControllerGetButtonFromString(first.c_str());
+      if (step.code < 0) fail("unknown pad button: " + first + " (a, b, x, y, back, start, leftshoulder, dpup, ...)");
+      break;
+    case InputScript::Action::PadConnect:
+      break;
+    case InputScript::Action::Click:
     case InputScript::Action::ButtonDown:
     case InputScript::Action::ButtonUp:
     case InputScript::Action::Type:
@@ -82,28 +103,51 @@ InputScript::Step ReadStep(const WordLine& line) {
   return step;
 }
 
-void Apply(const InputScript::Step& step, InputSystem& input) {
-  KeyboardMouse& km = input.keyboardMouse();
-  VirtualInput& touch = input.virtualInput();
-  switch (step.action) {
-    case InputScript::Action::KeyDown:
-      return km.PressKey(step.code);
-    case InputScript::Action::KeyUp:
-      return km.ReleaseKey(step.code);
-    case InputScript::Action::MouseDown:
-      return km.PressMouseButton(step.code);
-    case InputScript::Action::MouseUp:
-      return km.ReleaseMouseButton(step.code);
-    case InputScript::Action::MouseMove:
-      return km.MoveMouse({step.x, step.y}, km.mousePosition() + glm::vec2(step.x, -step.y));
-    case InputScript::Action::ButtonDown:
-      return touch.PressButton(step.name);
-    case InputScript::Action::ButtonUp:
-      return touch.ReleaseButton(step.name);
-    case InputScript::Action::Axis:
-      return touch.SetAxis(step.name, step.x);
-    case InputScript::Action::Type:
-      return km.TypeText(step.name);
+SDL_Event KeyEvent(int scancode, bool down) {
+  SDL_Event event{};
+  event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+  event.key.keysym.scancode = static_cast<SDL_Scancode>(scancode);
+  event.key.keysym.sym = SDL_GetKeyFromScancode(static_cast<SDL_Scancode>(scancode));
+  return event;
+}
+
+SDL_Event MouseButtonEvent(int button, bool down, const glm::vec2& position) {
+  SDL_Event event{};
+  event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+  event.button.button = static_cast<Uint8>(button);
+  event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+  event.button.clicks = 1;
+  event.button.x = static_cast<Sint32>(std::lround(position.x));
+  event.button.y = static_cast<Sint32>(std::lround(position.y));
+  return event;
+}
+
+// The pointer to a window pixel (y from the top); the motion counts up.
+void MoveTo(InputSystem& input, const glm::vec2& from, const glm::vec2& to) {
+  input.DeliverScriptedMotion(glm::vec2(to.x - from.x, from.y - to.y), to);
+}
+
+SDL_Event PadEvent(Uint32 type, int button) {
+  SDL_Event event{};
+  event.type = type;
+  if (type == SDL_CONTROLLERDEVICEADDED) {
+    event.cdevice.which = GameControllers::kStandInId;
+  } else {
+    event.cbutton.which = GameControllers::kStandInId;
+    event.cbutton.button = static_cast<Uint8>(button);
+    event.cbutton.state = type == SDL_CONTROLLERBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+  }
+  return event;
+}
+
+// A pad button pressed before the stand-in pad is connected would do nothing.
+void CheckPadConnectedFirst(const std::vector<InputScript::Step>& steps, const std::string& file) {
+  bool connected = false;
+  for (const InputScript::Step& step : steps) {
+    if (step.action == InputScript::Action::PadConnect) connected = true;
+    const bool pad = step.action == InputScript::Action::PadDown || step.action == InputScript::Action::PadUp;
+    if (pad && !connected) throw TextError(file, step.line, "a pad step before pad-connect: the stand-in pad is not there yet");
   }
 }
 
@@ -111,10 +155,60 @@ void Apply(const InputScript::Step& step, InputSystem& input) {
 
 InputScript InputScript::Parse(std::string_view text, const std::string& file) {
   InputScript script;
+  script.file_ = file;
   for (const WordLine& line : SplitWordLines(text, file)) script.steps_.push_back(ReadStep(line));
   std::stable_sort(script.steps_.begin(), script.steps_.end(),
                    [](const Step& a, const Step& b) { return a.frame < b.frame; });
+  CheckPadConnectedFirst(script.steps_, file);
   return script;
+}
+
+void InputScript::Apply(const Step& step, InputSystem& input) const {
+  KeyboardMouse& km = input.keyboardMouse();
+  VirtualInput& touch = input.virtualInput();
+  const glm::vec2 pointer = km.mousePosition();
+  switch (step.action) {
+    case Action::KeyDown:
+    case Action::KeyUp:
+      return input.DeliverScripted(KeyEvent(step.code, step.action == Action::KeyDown));
+    case Action::MouseDown:
+    case Action::MouseUp:
+      return input.DeliverScripted(MouseButtonEvent(step.code, step.action == Action::MouseDown, pointer));
+    case Action::MouseMove:
+      // DY counts upward, as the look axes read it; the window counts down.
+      return MoveTo(input, pointer, pointer + glm::vec2(step.x, -step.y));
+    case Action::PointerAt: {
+      const PointerTargets* targets = input.pointerTargets();
+      const glm::vec2 canvasPoint(step.x, step.y);
+      return MoveTo(input, pointer, targets ? targets->CanvasToPixel(canvasPoint) : canvasPoint);
+    }
+    case Action::Click: {
+      const PointerTargets* targets = input.pointerTargets();
+      const std::optional<glm::vec2> centre = targets ? targets->ShownCentre(step.name) : std::nullopt;
+      if (!centre) {
+        Log::Warning("[InputScript] " + file_ + ":" + std::to_string(step.line) + ": click \"" + step.name +
+                     "\": nothing of that name is shown");
+        return;
+      }
+      MoveTo(input, pointer, *centre);
+      input.DeliverScripted(MouseButtonEvent(SDL_BUTTON_LEFT, true, *centre));
+      return input.DeliverScripted(MouseButtonEvent(SDL_BUTTON_LEFT, false, *centre));
+    }
+    case Action::PadConnect:
+      return input.DeliverScripted(PadEvent(SDL_CONTROLLERDEVICEADDED, -1));
+    case Action::PadDown:
+      return input.DeliverScripted(PadEvent(SDL_CONTROLLERBUTTONDOWN, step.code));
+    case Action::PadUp:
+      return input.DeliverScripted(PadEvent(SDL_CONTROLLERBUTTONUP, step.code));
+    case Action::ButtonDown:
+      return touch.PressButton(step.name);
+    case Action::ButtonUp:
+      return touch.ReleaseButton(step.name);
+    case Action::Axis:
+      return touch.SetAxis(step.name, step.x);
+    case Action::Type:
+      return km.TypeText(step.name);
+  }
 }
 
 InputScript InputScript::Load(const std::string& path) { return Parse(ReadWholeFile(path), path); }

@@ -13,22 +13,32 @@ class InputSystem;
 //   FRAME  key-down|key-up        KEY
 //   FRAME  mouse-down|mouse-up    left|middle|right|x1|x2
 //   FRAME  mouse-move             DX DY
+//   FRAME  pointer-at             X Y        (canvas units from the top left)
+//   FRAME  click                  "Name"     (the shown object's centre)
+//   FRAME  pad-connect                       (the stand-in pad)
+//   FRAME  pad-down|pad-up        BUTTON     (a, b, dpup, dpleft, start, ...)
 //   FRAME  button-down|button-up  "Name"     (a virtual button)
 //   FRAME  axis                   "Name" VALUE  (a virtual axis)
 //   FRAME  type                   "text"     (typed text)
 // Steps for frame N are applied at the start of frame N (the first frame is
-// 1), before anything reads input, in the order they are written.
+// 1), before anything reads input, in the order they are written. Key, mouse,
+// pointer and pad steps arrive as the window's events would: the devices and
+// the interface's event system both see them.
 class InputScript {
  public:
-  enum class Action { KeyDown, KeyUp, MouseDown, MouseUp, MouseMove, ButtonDown, ButtonUp, Axis, Type };
+  enum class Action {
+    KeyDown, KeyUp, MouseDown, MouseUp, MouseMove, PointerAt, Click,
+    PadConnect, PadDown, PadUp, ButtonDown, ButtonUp, Axis, Type
+  };
 
   struct Step {
     std::uint64_t frame = 0;
     Action action = Action::KeyDown;
-    int code = -1;  // scancode or mouse button
+    int code = -1;  // scancode, mouse button or pad button
     std::string name;
     float x = 0.0f;
     float y = 0.0f;
+    int line = 0;  // where the script writes it, for warnings
   };
 
   // Faults raise TextError with the file and line.
@@ -42,8 +52,11 @@ class InputScript {
   bool finished() const { return next_ >= steps_.size(); }
 
  private:
+  void Apply(const Step& step, InputSystem& input) const;
+
   std::vector<Step> steps_;
   std::size_t next_ = 0;
+  std::string file_;
 };
 
 }  // namespace gorvak

@@ -79,6 +79,16 @@ void InputSystem::HandleEvent(const SDL_Event& event) {
     case SDL_MOUSEWHEEL:
       keyboardMouse_.ScrollWheel(event.wheel.preciseY);
       break;
+    case SDL_CONTROLLERDEVICEADDED:
+      if (event.cdevice.which == GameControllers::kStandInId) controllers_.ConnectStandIn();
+      break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+      // Real pads are read by polling; only the stand-in is pressed by events.
+      if (event.cbutton.which == GameControllers::kStandInId) {
+        controllers_.SetStandInButton(event.cbutton.button, event.type == SDL_CONTROLLERBUTTONDOWN);
+      }
+      break;
     case SDL_WINDOWEVENT:
       // Keys released while another window has the focus never arrive.
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) keyboardMouse_.ReleaseAll();
@@ -86,6 +96,26 @@ void InputSystem::HandleEvent(const SDL_Event& event) {
     default:
       break;
   }
+}
+
+void InputSystem::DeliverScripted(const SDL_Event& event) {
+  HandleEvent(event);
+  for (const auto& listener : scriptedListeners_) listener(event);
+}
+
+void InputSystem::DeliverScriptedMotion(const glm::vec2& delta, const glm::vec2& position) {
+  keyboardMouse_.MoveMouse(delta, position);
+  SDL_Event event{};
+  event.type = SDL_MOUSEMOTION;
+  event.motion.x = static_cast<Sint32>(std::lround(position.x));
+  event.motion.y = static_cast<Sint32>(std::lround(position.y));
+  event.motion.xrel = static_cast<Sint32>(std::lround(delta.x));
+  event.motion.yrel = static_cast<Sint32>(std::lround(-delta.y));
+  for (const auto& listener : scriptedListeners_) listener(event);
+}
+
+void InputSystem::AddScriptedEventListener(std::function<void(const SDL_Event&)> listener) {
+  scriptedListeners_.push_back(std::move(listener));
 }
 
 void InputSystem::FrameStart() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -12,6 +13,7 @@
 #include "platform/input/InputConfig.h"
 #include "platform/input/InputScript.h"
 #include "platform/input/KeyboardMouse.h"
+#include "platform/input/PointerTargets.h"
 #include "platform/input/VirtualInput.h"
 
 union SDL_Event;
@@ -56,6 +58,18 @@ class InputSystem final : public EngineSystem {
 
   void SetScript(InputScript script) { script_ = std::move(script); }
 
+  // Takes an event a script makes as if the window had sent it: the devices
+  // read it, and so does every listener (the interface's event system).
+  void DeliverScripted(const SDL_Event& event);
+  // The pointer moved to a window pixel (y from the top): the mouse takes the
+  // exact place and motion (DY up, as the look axes read it), the listeners a
+  // motion event.
+  void DeliverScriptedMotion(const glm::vec2& delta, const glm::vec2& position);
+  void AddScriptedEventListener(std::function<void(const SDL_Event&)> listener);
+  // What scripted steps that point at the interface ask where things are.
+  void SetPointerTargets(const PointerTargets* targets) { pointerTargets_ = targets; }
+  const PointerTargets* pointerTargets() const { return pointerTargets_; }
+
   // Named inputs: the devices' bindings and the virtual layer together.
   float Axis(std::string_view name) const;
   bool ButtonHeld(std::string_view name) const;
@@ -93,6 +107,8 @@ class InputSystem final : public EngineSystem {
   GameControllers controllers_;
   VirtualInput virtual_;
   std::optional<InputScript> script_;
+  std::vector<std::function<void(const SDL_Event&)>> scriptedListeners_;
+  const PointerTargets* pointerTargets_ = nullptr;
   std::vector<NamedState> states_;
   mutable std::set<std::string, std::less<>> reportedNames_;
 };

@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/core/FieldTable.h"
 #include "platform/core/Component.h"
 #include "platform/ui/UiTypes.h"
 
@@ -13,6 +14,8 @@ namespace gorvak {
 // layout reads well from small windows to large ones.
 class Canvas : public Component {
  public:
+  static const FieldTable<Canvas>& Fields();
+
   glm::vec2 referenceResolution{1280.0f, 720.0f};
   float matchWidthOrHeight = 0.5f;
   // Canvases with a higher order draw later, on top.

@@ -178,4 +178,10 @@ void EventSystem::Cancel() {
   if (selected && selected->activeInHierarchy()) Send(selected, [](UiEventHandler& h) { h.OnCancel(); });
 }
 
+const FieldTable<EventSystem>& EventSystem::Fields() {
+  static const FieldTable<EventSystem> table =
+      FieldTable<EventSystem>().Add("sendNavigationEvents", &EventSystem::sendNavigationEvents);
+  return table;
+}
+
 }  // namespace gorvak

@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/core/FieldTable.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
 #include "platform/ui/Selectable.h"
@@ -23,8 +24,13 @@ class Graphic;
 // with y from the top.
 class EventSystem : public Component {
  public:
+  static const FieldTable<EventSystem>& Fields();
+
   // The first event system that is on; none when there is none.
   static EventSystem* current();
+
+  // Off, keys and pads no longer move, submit or cancel; the pointer still works.
+  bool sendNavigationEvents = true;
 
   GameObject* currentSelectedGameObject() const { return selected_.get(); }
   void SetSelectedGameObject(GameObject* object);

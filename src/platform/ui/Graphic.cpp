@@ -36,4 +36,14 @@ void Graphic::AddQuad(std::vector<UiVertex>& triangles, const UiRect& local, con
   triangles.insert(triangles.end(), {bl, br, tr, bl, tr, tl});
 }
 
+const FieldTable<Graphic>& Graphic::Fields() {
+  static const FieldTable<Graphic> table =
+      FieldTable<Graphic>()
+          .Add(
+              "color", ValueKind::Colour, [](const Graphic& g) { return FieldValue::Colour(g.color()); },
+              [](Graphic& g, const FieldValue& v) { g.SetColor(v.AsColour()); })
+          .Add("raycastTarget", &Graphic::raycastTarget);
+  return table;
+}
+
 }  // namespace gorvak

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/FieldTable.h"
 #include "platform/core/Component.h"
 #include "platform/ui/UiTypes.h"
 
@@ -15,6 +16,8 @@ class RectTransform;
 // button that drives it and multiplies the colour.
 class Graphic : public Component {
  public:
+  static const FieldTable<Graphic>& Fields();
+
   // The kind name the tweens report ("Image", "RawImage", "Text").
   virtual const char* kind() const = 0;
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/core/FieldTable.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Graphic.h"
 
@@ -11,6 +12,8 @@ namespace gorvak {
 // draws into its target texture (the radar).
 class RawImage : public Graphic {
  public:
+  static const FieldTable<RawImage>& Fields();
+
   const char* kind() const override { return "RawImage"; }
 
   std::shared_ptr<UiTexture> image;

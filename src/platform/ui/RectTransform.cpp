@@ -100,4 +100,14 @@ bool RectTransform::ContainsCanvasPoint(const glm::vec2& point) const {
   return localRect().Contains(local);
 }
 
+const FieldTable<RectTransform>& RectTransform::Fields() {
+  static const FieldTable<RectTransform> table = FieldTable<RectTransform>()
+                                                      .Add("anchorMin", &RectTransform::anchorMin)
+                                                      .Add("anchorMax", &RectTransform::anchorMax)
+                                                      .Add("pivot", &RectTransform::pivot)
+                                                      .Add("anchoredPosition", &RectTransform::anchoredPosition)
+                                                      .Add("sizeDelta", &RectTransform::sizeDelta);
+  return table;
+}
+
 }  // namespace gorvak

@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/core/FieldTable.h"
 #include "platform/core/Component.h"
 #include "platform/ui/UiTypes.h"
 
@@ -18,6 +19,8 @@ class Canvas;
 // around the pivot. A canvas object's rectangle is the whole canvas.
 class RectTransform : public Component {
  public:
+  static const FieldTable<RectTransform>& Fields();
+
   glm::vec2 anchorMin{0.5f};
   glm::vec2 anchorMax{0.5f};
   glm::vec2 pivot{0.5f};

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/core/FieldRules.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/SceneReference.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 
@@ -52,7 +54,12 @@ Graphic* Selectable::tinted() const {
   // in the same world as this selectable counts.
   Graphic* chosen = targetGraphic.get();
   if (chosen && chosen->attached() && attached() && chosen->gameObject().world() == gameObject().world()) return chosen;
-  return attached() ? gameObject().GetComponent<Graphic>() : nullptr;
+  if (!attached()) return nullptr;
+  if (!targetGraphicPath.empty()) {
+    GameObject* named = FindReferencedObject(gameObject(), targetGraphicPath);
+    return named ? named->GetComponent<Graphic>() : nullptr;
+  }
+  return gameObject().GetComponent<Graphic>();
 }
 
 void Selectable::ApplyTint() const {
@@ -74,6 +81,7 @@ Selectable* Selectable::FindSelectable(MoveDirection direction) const {
   if (navigation == Navigation::Explicit) {
     const Handle<Selectable> targets[4] = {selectOnLeft, selectOnUp, selectOnRight, selectOnDown};
     Selectable* target = targets[static_cast<int>(direction)].get();
+    if (!target) target = NamedNeighbour(direction);
     return target && target->IsSelectable() ? target : nullptr;
   }
   // The nearest one ahead, favouring those straight ahead over those to the side.
@@ -93,6 +101,13 @@ Selectable* Selectable::FindSelectable(MoveDirection direction) const {
     }
   }
   return best;
+}
+
+Selectable* Selectable::NamedNeighbour(MoveDirection direction) const {
+  const std::string& name = navigationNames[static_cast<std::size_t>(direction)];
+  if (name.empty() || !attached()) return nullptr;
+  GameObject* found = FindNearbyObject(gameObject(), name);
+  return found ? found->GetComponent<Selectable>() : nullptr;
 }
 
 void Selectable::OnPointerEnter() {
@@ -123,6 +138,49 @@ void Selectable::OnSelect() {
 void Selectable::OnDeselect() {
   selected_ = false;
   ApplyTint();
+}
+
+namespace {
+
+const Choices<Selectable::Navigation> kNavigations = {{"None", Selectable::Navigation::None},
+                                                      {"Automatic", Selectable::Navigation::Automatic},
+                                                      {"Explicit", Selectable::Navigation::Explicit}};
+
+// One direction's target by name; writing one makes the navigation explicit.
+FieldTable<Selectable>& AddNeighbour(FieldTable<Selectable>& table, const char* name, MoveDirection direction) {
+  const auto slot = static_cast<std::size_t>(direction);
+  return table.Add(
+      name, ValueKind::String, [slot](const Selectable& s) { return FieldValue::String(s.navigationNames[slot]); },
+      [slot](Selectable& s, const FieldValue& v) {
+        s.navigationNames[slot] = v.AsString();
+        s.navigation = Selectable::Navigation::Explicit;
+      });
+}
+
+}  // namespace
+
+const FieldTable<Selectable>& Selectable::Fields() {
+  static const FieldTable<Selectable> table = [] {
+    FieldTable<Selectable> fields;
+    fields
+        .Add(
+            "interactable", ValueKind::Bool, [](const Selectable& s) { return FieldValue::Bool(s.interactable()); },
+            [](Selectable& s, const FieldValue& v) { s.SetInteractable(v.AsBool()); })
+        .Add("normalColor", &Selectable::normalColor)
+        .Add("highlightedColor", &Selectable::highlightedColor)
+        .Add("pressedColor", &Selectable::pressedColor)
+        .Add("disabledColor", &Selectable::disabledColor)
+        .Add("targetGraphic", &Selectable::targetGraphicPath)
+        .Add(
+            "navigation", ValueKind::String, [](const Selectable& s) { return ChoiceName(s.navigation, kNavigations); },
+            [](Selectable& s, const FieldValue& v) { s.navigation = Choose(v, kNavigations); });
+    AddNeighbour(fields, "selectOnUp", MoveDirection::Up);
+    AddNeighbour(fields, "selectOnDown", MoveDirection::Down);
+    AddNeighbour(fields, "selectOnLeft", MoveDirection::Left);
+    AddNeighbour(fields, "selectOnRight", MoveDirection::Right);
+    return fields;
+  }();
+  return table;
 }
 
 }  // namespace gorvak

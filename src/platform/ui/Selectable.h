@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
+#include <string>
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/FieldTable.h"
 #include "platform/core/Handle.h"
 #include "platform/ui/UiEventHandler.h"
 #include "platform/ui/UiTypes.h"
@@ -33,6 +36,14 @@ class Selectable : public Component, public UiEventHandler {
   Handle<Selectable> selectOnDown;
   Handle<Selectable> selectOnLeft;
   Handle<Selectable> selectOnRight;
+  // What a layout file names instead: the target graphic's object below this
+  // one, and each direction's selectable by name (found below this object,
+  // then below each ancestor, nearest first; "/" starts at the scene's top).
+  // A handle set in code wins over a name.
+  std::string targetGraphicPath;
+  std::array<std::string, 4> navigationNames;  // left, up, right, down
+
+  static const FieldTable<Selectable>& Fields();
 
   bool interactable() const { return interactable_; }
   void SetInteractable(bool interactable);
@@ -60,6 +71,7 @@ class Selectable : public Component, public UiEventHandler {
 
  private:
   Graphic* tinted() const;
+  Selectable* NamedNeighbour(MoveDirection direction) const;
   glm::vec2 CanvasCenter() const;
 
   bool interactable_ = true;

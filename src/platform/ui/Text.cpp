@@ -1,5 +1,6 @@
 #include "platform/ui/Text.h"
 
+#include "platform/core/FieldRules.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Utf8.h"
@@ -100,6 +101,39 @@ void Text::AddLine(std::vector<UiVertex>& triangles, const std::u32string& line,
     pen.x += glyph.advance * scale;
     if (i + 1 < line.size()) pen.x += font->Kerning(line[i], line[i + 1]) * scale;
   }
+}
+
+namespace {
+
+const Choices<TextAnchor> kAnchors = {
+    {"UpperLeft", TextAnchor::UpperLeft},     {"UpperCenter", TextAnchor::UpperCenter},
+    {"UpperRight", TextAnchor::UpperRight},   {"MiddleLeft", TextAnchor::MiddleLeft},
+    {"MiddleCenter", TextAnchor::MiddleCenter}, {"MiddleRight", TextAnchor::MiddleRight},
+    {"LowerLeft", TextAnchor::LowerLeft},     {"LowerCenter", TextAnchor::LowerCenter},
+    {"LowerRight", TextAnchor::LowerRight}};
+
+}  // namespace
+
+const FieldTable<Text>& Text::Fields() {
+  static const FieldTable<Text> table =
+      FieldTable<Text>()
+          .Inherit(Graphic::Fields())
+          .Add("text", &Text::text)
+          .Add(
+              "fontSize", ValueKind::Float, [](const Text& t) { return FieldValue::Float(t.fontSize); },
+              [](Text& t, const FieldValue& v) {
+                if (v.AsFloat() <= 0.0f) throw FieldError("a font size is above 0");
+                t.fontSize = v.AsFloat();
+              })
+          .Add(
+              "alignment", ValueKind::String, [](const Text& t) { return ChoiceName(t.alignment, kAnchors); },
+              [](Text& t, const FieldValue& v) { t.alignment = Choose(v, kAnchors); })
+          .Add("wrap", &Text::wrap)
+          .Add("lineSpacing", &Text::lineSpacing)
+          .Add("outline", &Text::outline)
+          .Add("outlineColor", &Text::outlineColor)
+          .Add("outlineDistance", &Text::outlineDistance);
+  return table;
 }
 
 }  // namespace gorvak

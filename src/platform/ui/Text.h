@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/core/FieldTable.h"
 #include "platform/ui/Graphic.h"
 
 namespace gorvak {
@@ -19,6 +20,8 @@ enum class TextAnchor {
 // and, with wrapping on, between words that would leave the rectangle.
 class Text : public Graphic {
  public:
+  static const FieldTable<Text>& Fields();
+
   const char* kind() const override { return "Text"; }
 
   std::string text;

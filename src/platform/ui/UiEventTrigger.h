@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/core/FieldTable.h"
 #include "platform/core/Component.h"
 #include "platform/ui/UiEventHandler.h"
 
@@ -12,8 +13,14 @@ namespace gorvak {
 // sound, a touch button pressed and released).
 class UiEventTrigger : public Component, public UiEventHandler {
  public:
+  static const FieldTable<UiEventTrigger>& Fields();
+
   enum class Event { PointerEnter, PointerExit, PointerDown, PointerUp, PointerClick, Submit, Cancel, Select, Deselect };
   using Listener = std::function<void()>;
+
+  // The events whose listeners run; all of them when empty. A layout names
+  // the ones its trigger is for, so listeners added for others stay silent.
+  std::vector<Event> events;
 
   void AddListener(Event event, Listener listener);
   void RemoveAllListeners() { listeners_.clear(); }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/ui/SpriteSheet.h"
+#include "platform/core/FieldRules.h"
 #include "platform/ui/RectTransform.h"
 
 namespace gorvak {
@@ -86,6 +88,49 @@ void UiImage::AddRadialFill(std::vector<UiVertex>& triangles) const {
   for (std::size_t i = 0; i + 1 < angles.size(); ++i) {
     triangles.insert(triangles.end(), {centre, vertex(SquareEdge(angles[i])), vertex(SquareEdge(angles[i + 1]))});
   }
+}
+
+namespace {
+
+const Choices<UiImage::Type> kTypes = {{"Simple", UiImage::Type::Simple}, {"Filled", UiImage::Type::Filled}};
+const Choices<UiImage::FillMethod> kFillMethods = {{"Horizontal", UiImage::FillMethod::Horizontal},
+                                                   {"Vertical", UiImage::FillMethod::Vertical},
+                                                   {"Radial360", UiImage::FillMethod::Radial360}};
+
+}  // namespace
+
+const FieldTable<UiImage>& UiImage::Fields() {
+  static const FieldTable<UiImage> table =
+      FieldTable<UiImage>()
+          .Inherit(Graphic::Fields())
+          // "Sprites/Gorvak2Interface/Button": a sheet's resource path and the sprite's name.
+          .Add(
+              "sprite", ValueKind::String,
+              [](const UiImage& i) { return FieldValue::String(i.sprite ? i.sprite->name : ""); },
+              [](UiImage& i, const FieldValue& v) {
+                i.sprite = SpriteSheet::LoadSprite(v.AsString());
+                if (!i.sprite) throw FieldError("no sprite at \"" + v.AsString() + "\" (SHEET/SPRITE below assets)");
+              })
+          .Add(
+              "type", ValueKind::String, [](const UiImage& i) { return ChoiceName(i.type, kTypes); },
+              [](UiImage& i, const FieldValue& v) { i.type = Choose(v, kTypes); })
+          .Add(
+              "fillMethod", ValueKind::String, [](const UiImage& i) { return ChoiceName(i.fillMethod, kFillMethods); },
+              [](UiImage& i, const FieldValue& v) { i.fillMethod = Choose(v, kFillMethods); })
+          .Add(
+              "fillOrigin", ValueKind::Int, [](const UiImage& i) { return FieldValue::Int(i.fillOrigin); },
+              [](UiImage& i, const FieldValue& v) {
+                if (v.AsInt() < 0 || v.AsInt() > 3) throw FieldError("wants 0 to 3");
+                i.fillOrigin = v.AsInt();
+              })
+          .Add("fillClockwise", &UiImage::fillClockwise)
+          .Add(
+              "fillAmount", ValueKind::Float, [](const UiImage& i) { return FieldValue::Float(i.fillAmount()); },
+              [](UiImage& i, const FieldValue& v) {
+                if (v.AsFloat() < 0.0f || v.AsFloat() > 1.0f) throw FieldError("wants a number from 0 to 1");
+                i.SetFillAmount(v.AsFloat());
+              });
+  return table;
 }
 
 }  // namespace gorvak

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/core/FieldTable.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Sprite.h"
 
@@ -11,6 +12,8 @@ namespace gorvak {
 // or filled part way for bars and timers.
 class UiImage : public Graphic {
  public:
+  static const FieldTable<UiImage>& Fields();
+
   enum class Type { Simple, Filled };
   enum class FillMethod { Horizontal, Vertical, Radial360 };
   // Where a fill starts. Horizontal: 0 left, 1 right. Vertical: 0 bottom,

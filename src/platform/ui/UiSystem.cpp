@@ -6,6 +6,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasRenderer.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/window/WindowBackend.h"
 
 namespace gorvak {
@@ -14,11 +16,13 @@ namespace {
 
 enum class Action { Left, Up, Right, Down, Submit, Cancel };
 
-const std::map<SDL_Keycode, Action>& KeyActions() {
-  static const std::map<SDL_Keycode, Action> keys = {
-      {SDLK_LEFT, Action::Left},     {SDLK_UP, Action::Up},           {SDLK_RIGHT, Action::Right},
-      {SDLK_DOWN, Action::Down},     {SDLK_RETURN, Action::Submit},   {SDLK_KP_ENTER, Action::Submit},
-      {SDLK_SPACE, Action::Submit},  {SDLK_ESCAPE, Action::Cancel},
+// By the key's place, which window events and scripted ones both carry.
+const std::map<SDL_Scancode, Action>& KeyActions() {
+  static const std::map<SDL_Scancode, Action> keys = {
+      {SDL_SCANCODE_LEFT, Action::Left},      {SDL_SCANCODE_UP, Action::Up},
+      {SDL_SCANCODE_RIGHT, Action::Right},    {SDL_SCANCODE_DOWN, Action::Down},
+      {SDL_SCANCODE_RETURN, Action::Submit},  {SDL_SCANCODE_KP_ENTER, Action::Submit},
+      {SDL_SCANCODE_SPACE, Action::Submit},   {SDL_SCANCODE_ESCAPE, Action::Cancel},
   };
   return keys;
 }
@@ -33,6 +37,7 @@ const std::map<Uint8, Action>& PadActions() {
 }
 
 void Perform(EventSystem& events, Action action) {
+  if (!events.sendNavigationEvents) return;
   switch (action) {
     case Action::Submit: events.Submit(); break;
     case Action::Cancel: events.Cancel(); break;
@@ -40,7 +45,53 @@ void Perform(EventSystem& events, Action action) {
   }
 }
 
+// The top-level canvas drawn first, which holds the game's interface.
+const Canvas* InterfaceCanvas() {
+  if (!World::HasCurrent()) return nullptr;
+  const Canvas* first = nullptr;
+  for (const Canvas* canvas : World::Current().FindComponents<Canvas>()) {
+    const GameObject* parent = canvas->gameObject().parent();
+    if (!canvas->isActiveAndEnabled() || (parent && parent->GetComponentInParent<Canvas>())) continue;
+    if (!first || canvas->sortOrder < first->sortOrder) first = canvas;
+  }
+  return first;
+}
+
+// A canvas point (y up, as rectangles are laid out) as a window pixel.
+glm::vec2 PixelOf(const Canvas& canvas, const glm::vec2& point) {
+  const float scale = canvas.scaleFactor();
+  return glm::vec2(point.x * scale, canvas.screenSize().y - point.y * scale);
+}
+
 }  // namespace
+
+glm::vec2 UiSystem::CanvasToPixel(const glm::vec2& canvasPoint) const {
+  const Canvas* canvas = InterfaceCanvas();
+  return canvas ? canvasPoint * canvas->scaleFactor() : canvasPoint;
+}
+
+std::optional<glm::vec2> UiSystem::ShownCentre(std::string_view name) const {
+  if (!World::HasCurrent()) return std::nullopt;
+  // Shown: one of its own graphics or of those below it is drawn. Of several
+  // of one name, the one drawn last lies on top.
+  const std::vector<Graphic*> drawn = CollectDrawOrder();
+  const RectTransform* topmost = nullptr;
+  std::size_t topmostOrder = 0;
+  for (std::size_t order = 0; order < drawn.size(); ++order) {
+    if (!drawn[order]->IsShown()) continue;
+    for (const GameObject* o = &drawn[order]->gameObject(); o; o = o->parent()) {
+      const RectTransform* rect = o->GetComponent<RectTransform>();
+      if (o->name() == name && rect && rect->canvas() && (!topmost || order >= topmostOrder)) {
+        topmost = rect;
+        topmostOrder = order;
+        break;
+      }
+    }
+  }
+  if (!topmost) return std::nullopt;
+  const auto corners = topmost->CanvasCorners();
+  return PixelOf(*topmost->canvas(), (corners[0] + corners[2]) * 0.5f);
+}
 
 UiSystem::UiSystem(WindowBackend* window) : window_(window) {
   if (window_) {
@@ -78,7 +129,7 @@ void UiSystem::Deliver(const SDL_Event& event) {
       if (event.button.button == SDL_BUTTON_LEFT) events->PointerUp();
       break;
     case SDL_KEYDOWN:
-      if (auto found = KeyActions().find(event.key.keysym.sym); found != KeyActions().end()) Perform(*events, found->second);
+      if (auto found = KeyActions().find(event.key.keysym.scancode); found != KeyActions().end()) Perform(*events, found->second);
       break;
     case SDL_CONTROLLERBUTTONDOWN:
       if (auto found = PadActions().find(event.cbutton.button); found != PadActions().end()) Perform(*events, found->second);

@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include "platform/core/EngineSystem.h"
+#include "platform/input/PointerTargets.h"
 
 namespace gorvak {
 
@@ -17,8 +18,9 @@ class WindowBackend;
 // start of each frame, and draws the canvases after the 3D scene.
 //
 // Keys: arrows and the controller's pad navigate; Return, keypad Enter,
-// Space and the controller's A submit; Escape and B cancel.
-class UiSystem : public EngineSystem {
+// Space and the controller's A submit; Escape and B cancel. Scripted runs
+// queue their events here too, and ask it where things are shown.
+class UiSystem : public EngineSystem, public PointerTargets {
  public:
   // Headless (no window) it neither reads events nor draws.
   explicit UiSystem(WindowBackend* window);
@@ -28,6 +30,10 @@ class UiSystem : public EngineSystem {
   void Queue(const SDL_Event& event) { pending_.push_back(event); }
 
   void FrameStart() override;
+
+  // The interface's canvas is the shown top-level canvas drawn first.
+  glm::vec2 CanvasToPixel(const glm::vec2& canvasPoint) const override;
+  std::optional<glm::vec2> ShownCentre(std::string_view name) const override;
   void Draw() override;
 
  private:

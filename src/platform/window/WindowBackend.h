@@ -16,6 +16,9 @@ struct WindowSettings {
   int height = 720;
   bool fullScreen = false;
   bool vsync = true;
+  // Frames of exactly Backend::kFixedFrameStep whatever the clock says, as
+  // headless runs step (screenshots).
+  bool fixedFrameSteps = false;
 };
 
 // A desktop window with an OpenGL 3.3 core context, on SDL2.
@@ -67,6 +70,7 @@ class WindowBackend final : public Backend {
   Uint64 start_ = 0;
   Uint64 lastFrame_ = 0;
   int targetFrameRate_ = -1;
+  bool fixedFrameSteps_ = false;
   bool focused_ = true;
   bool shown_ = false;
   float clear_[3] = {0.42f, 0.58f, 0.78f};
