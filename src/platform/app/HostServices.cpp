@@ -28,11 +28,14 @@ void AddHostServices(Engine& engine) {
   engine.AddSystem(std::make_unique<Renderer>(window));
   // The interface draws last, over the 3D picture.
   UiSystem& ui = engine.AddSystem(std::make_unique<UiSystem>(window));
-  // Scripted steps reach the interface as the window's events do.
-  input.AddScriptedEventListener([&ui](const SDL_Event& event) { ui.Queue(event); });
-  input.SetPointerTargets(&ui);
+  ConnectScriptedInput(input, ui);
   // Screenshots are taken of the finished frame, interface included.
   engine.AddSystem(std::make_unique<ScreenCapture>(window));
+}
+
+void ConnectScriptedInput(InputSystem& input, UiSystem& ui) {
+  input.AddScriptedEventListener([&ui](const SDL_Event& event) { ui.Queue(event); });
+  input.SetPointerTargets(&ui);
 }
 
 void RegisterHostClasses() {

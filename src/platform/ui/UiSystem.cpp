@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include <SDL.h>
+
 #include "platform/core/World.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasRenderer.h"
@@ -101,17 +103,18 @@ UiSystem::UiSystem(WindowBackend* window) : window_(window) {
 
 UiSystem::~UiSystem() = default;
 
+void UiSystem::Queue(const SDL_Event& event) { pending_.push_back(event); }
+
 void UiSystem::FrameStart() {
   if (window_ && World::HasCurrent()) {
     int width = 0, height = 0;
     window_->drawableSize(width, height);
     for (Canvas* canvas : World::Current().FindComponents<Canvas>(true)) canvas->SetScreenSize(glm::vec2(width, height));
   }
-  while (!pending_.empty()) {
-    const SDL_Event event = pending_.front();
-    pending_.pop_front();
-    Deliver(event);
-  }
+  // A handler may queue more; those wait for the next frame.
+  std::vector<SDL_Event> events;
+  events.swap(pending_);
+  for (const SDL_Event& event : events) Deliver(event);
   if (EventSystem* events = EventSystem::current()) events->Refresh();
 }
 

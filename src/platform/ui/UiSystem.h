@@ -1,12 +1,12 @@
 #pragma once
 
-#include <deque>
 #include <memory>
-
-#include <SDL.h>
+#include <vector>
 
 #include "platform/core/EngineSystem.h"
 #include "platform/input/PointerTargets.h"
+
+union SDL_Event;
 
 namespace gorvak {
 
@@ -27,7 +27,7 @@ class UiSystem : public EngineSystem, public PointerTargets {
   ~UiSystem() override;
 
   // Queues a window event (the window backend calls this).
-  void Queue(const SDL_Event& event) { pending_.push_back(event); }
+  void Queue(const SDL_Event& event);
 
   void FrameStart() override;
 
@@ -40,7 +40,7 @@ class UiSystem : public EngineSystem, public PointerTargets {
   void Deliver(const SDL_Event& event);
 
   WindowBackend* window_;
-  std::deque<SDL_Event> pending_;
+  std::vector<SDL_Event> pending_;
   std::unique_ptr<CanvasRenderer> renderer_;
 };
 
