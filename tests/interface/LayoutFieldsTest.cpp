@@ -81,7 +81,7 @@ TEST_F(LayoutFieldsTest, EveryFieldOfTheLayoutLandsOnItsComponent) {
       {"Menu", "RawImage", "color", FieldValue::Colour(glm::vec4(0x10, 0x20, 0x30, 0x40) / 255.0f)},
       {"Menu/Play", "Image", "color", FieldValue::Colour({1, 0.5f, 0, 0.75f})},
       {"Menu/Play", "Image", "raycastTarget", FieldValue::Bool(false)},
-      {"Menu/Play", "Image", "sprite", FieldValue::String("Panel")},
+      {"Menu/Play", "Image", "sprite", FieldValue::String("Sprites/Gorvak2Interface/Panel")},
       {"Menu/Play", "Image", "type", FieldValue::String("Filled")},
       {"Menu/Play", "Image", "fillMethod", FieldValue::String("Radial360")},
       {"Menu/Play", "Image", "fillOrigin", FieldValue::Int(2)},

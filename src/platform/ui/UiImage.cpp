@@ -97,6 +97,14 @@ const Choices<UiImage::FillMethod> kFillMethods = {{"Horizontal", UiImage::FillM
                                                    {"Vertical", UiImage::FillMethod::Vertical},
                                                    {"Radial360", UiImage::FillMethod::Radial360}};
 
+// The path a file gave, while the sprite is still the one it named; else
+// the sprite's own name, as code set it.
+std::string SpritePathOf(const UiImage& image) {
+  if (!image.sprite) return "";
+  if (!image.spritePath.empty() && SpriteSheet::LoadSprite(image.spritePath) == image.sprite) return image.spritePath;
+  return image.sprite->name;
+}
+
 }  // namespace
 
 const FieldTable<UiImage>& UiImage::Fields() {
@@ -106,10 +114,14 @@ const FieldTable<UiImage>& UiImage::Fields() {
           // "Sprites/Gorvak2Interface/Button": a sheet's resource path and the sprite's name.
           .Add(
               "sprite", ValueKind::String,
-              [](const UiImage& i) { return FieldValue::String(i.sprite ? i.sprite->name : ""); },
+              [](const UiImage& i) { return FieldValue::String(SpritePathOf(i)); },
               [](UiImage& i, const FieldValue& v) {
-                i.sprite = SpriteSheet::LoadSprite(v.AsString());
-                if (!i.sprite) throw FieldError("no sprite at \"" + v.AsString() + "\" (SHEET/SPRITE below assets)");
+                // An empty path: plain colour, no sprite.
+                i.sprite = v.AsString().empty() ? nullptr : SpriteSheet::LoadSprite(v.AsString());
+                if (!i.sprite && !v.AsString().empty()) {
+                  throw FieldError("no sprite at \"" + v.AsString() + "\" (SHEET/SPRITE below assets)");
+                }
+                i.spritePath = v.AsString();
               })
           .Add(
               "type", ValueKind::String, [](const UiImage& i) { return ChoiceName(i.type, kTypes); },

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/core/FieldTable.h"
 #include "platform/ui/Graphic.h"
@@ -23,6 +24,8 @@ class UiImage : public Graphic {
   const char* kind() const override { return "Image"; }
 
   std::shared_ptr<Sprite> sprite;
+  // The resource path a layout file named the sprite by.
+  std::string spritePath;
   Type type = Type::Simple;
   FillMethod fillMethod = FillMethod::Horizontal;
   FillOrigin fillOrigin = 0;
