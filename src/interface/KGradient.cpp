@@ -48,7 +48,8 @@ const FieldTable<KGradient>& KGradient::Fields() {
   static const FieldTable<KGradient> table =
       FieldTable<KGradient>()
           .Add(
-              "topColor", ValueKind::Colour, [](const KGradient& g) { return FieldValue::Colour(Color(g.topColor) / 255.0f); },
+              "topColor", ValueKind::Colour,
+              [](const KGradient& g) { return FieldValue::Colour(Color(g.topColor) / 255.0f); },
               [](KGradient& g, const FieldValue& v) { g.topColor = EightBit(v); })
           .Add(
               "bottomColor", ValueKind::Colour,

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/core/FieldTable.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/FieldTable.h"
 
 namespace gorvak {
 

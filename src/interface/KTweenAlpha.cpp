@@ -18,10 +18,11 @@ void KTweenAlpha::ObjectType() {
 }
 
 const FieldTable<KTweenAlpha>& KTweenAlpha::Fields() {
-  static const FieldTable<KTweenAlpha> table = FieldTable<KTweenAlpha>().Inherit(KTweener::Fields())
-          .Add("from", &KTweenAlpha::from)
-          .Add("to", &KTweenAlpha::to)
-          .Add("includeChildren", &KTweenAlpha::includeChildren);
+  static const FieldTable<KTweenAlpha> table = FieldTable<KTweenAlpha>()
+                                                   .Inherit(KTweener::Fields())
+                                                   .Add("from", &KTweenAlpha::from)
+                                                   .Add("to", &KTweenAlpha::to)
+                                                   .Add("includeChildren", &KTweenAlpha::includeChildren);
   return table;
 }
 

@@ -1,7 +1,7 @@
 #include "interface/KTweenBlink.h"
 
-#include "platform/core/FieldRules.h"
 #include "interface/TweenTargets.h"
+#include "platform/core/FieldRules.h"
 #include "platform/ui/Graphic.h"
 
 namespace gorvak {

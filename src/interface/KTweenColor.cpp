@@ -18,10 +18,11 @@ void KTweenColor::ObjectType() {
 }
 
 const FieldTable<KTweenColor>& KTweenColor::Fields() {
-  static const FieldTable<KTweenColor> table = FieldTable<KTweenColor>().Inherit(KTweener::Fields())
-          .Add("from", &KTweenColor::from)
-          .Add("to", &KTweenColor::to)
-          .Add("includeChildren", &KTweenColor::includeChildren);
+  static const FieldTable<KTweenColor> table = FieldTable<KTweenColor>()
+                                                   .Inherit(KTweener::Fields())
+                                                   .Add("from", &KTweenColor::from)
+                                                   .Add("to", &KTweenColor::to)
+                                                   .Add("includeChildren", &KTweenColor::includeChildren);
   return table;
 }
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/core/FieldTable.h"
 #include "interface/KTweenValue.h"
+#include "platform/core/FieldTable.h"
 #include "platform/ui/UiTypes.h"
 
 namespace gorvak {

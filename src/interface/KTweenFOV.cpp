@@ -31,9 +31,8 @@ void KTweenFOV::ObjectType() {
 }
 
 const FieldTable<KTweenFOV>& KTweenFOV::Fields() {
-  static const FieldTable<KTweenFOV> table = FieldTable<KTweenFOV>().Inherit(KTweener::Fields())
-          .Add("from", &KTweenFOV::from)
-          .Add("to", &KTweenFOV::to);
+  static const FieldTable<KTweenFOV> table =
+      FieldTable<KTweenFOV>().Inherit(KTweener::Fields()).Add("from", &KTweenFOV::from).Add("to", &KTweenFOV::to);
   return table;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/FieldTable.h"
 #include "interface/KTweenValue.h"
+#include "platform/core/FieldTable.h"
 
 namespace gorvak {
 

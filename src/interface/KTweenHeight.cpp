@@ -21,9 +21,10 @@ void KTweenHeight::ObjectType() {
 }
 
 const FieldTable<KTweenHeight>& KTweenHeight::Fields() {
-  static const FieldTable<KTweenHeight> table = FieldTable<KTweenHeight>().Inherit(KTweener::Fields())
-          .Add("from", &KTweenHeight::from)
-          .Add("to", &KTweenHeight::to);
+  static const FieldTable<KTweenHeight> table = FieldTable<KTweenHeight>()
+                                                    .Inherit(KTweener::Fields())
+                                                    .Add("from", &KTweenHeight::from)
+                                                    .Add("to", &KTweenHeight::to);
   return table;
 }
 

@@ -31,10 +31,11 @@ void KTweenPosition::ObjectType() {
 }
 
 const FieldTable<KTweenPosition>& KTweenPosition::Fields() {
-  static const FieldTable<KTweenPosition> table = FieldTable<KTweenPosition>().Inherit(KTweener::Fields())
-          .Add("from", &KTweenPosition::from)
-          .Add("to", &KTweenPosition::to)
-          .Add("relativeToObject", &KTweenPosition::relativeToObject);
+  static const FieldTable<KTweenPosition> table = FieldTable<KTweenPosition>()
+                                                      .Inherit(KTweener::Fields())
+                                                      .Add("from", &KTweenPosition::from)
+                                                      .Add("to", &KTweenPosition::to)
+                                                      .Add("relativeToObject", &KTweenPosition::relativeToObject);
   return table;
 }
 

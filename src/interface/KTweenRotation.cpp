@@ -14,9 +14,10 @@ void KTweenRotation::SetValue() {
 void KTweenRotation::ObjectType() { transform().SetEulerAngles(value); }
 
 const FieldTable<KTweenRotation>& KTweenRotation::Fields() {
-  static const FieldTable<KTweenRotation> table = FieldTable<KTweenRotation>().Inherit(KTweener::Fields())
-          .Add("from", &KTweenRotation::from)
-          .Add("to", &KTweenRotation::to);
+  static const FieldTable<KTweenRotation> table = FieldTable<KTweenRotation>()
+                                                      .Inherit(KTweener::Fields())
+                                                      .Add("from", &KTweenRotation::from)
+                                                      .Add("to", &KTweenRotation::to);
   return table;
 }
 

@@ -2,8 +2,8 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/core/FieldTable.h"
 #include "interface/KTweenValue.h"
+#include "platform/core/FieldTable.h"
 
 namespace gorvak {
 

@@ -14,9 +14,8 @@ void KTweenScale::SetValue() {
 void KTweenScale::ObjectType() { transform().SetLocalScale(value); }
 
 const FieldTable<KTweenScale>& KTweenScale::Fields() {
-  static const FieldTable<KTweenScale> table = FieldTable<KTweenScale>().Inherit(KTweener::Fields())
-          .Add("from", &KTweenScale::from)
-          .Add("to", &KTweenScale::to);
+  static const FieldTable<KTweenScale> table =
+      FieldTable<KTweenScale>().Inherit(KTweener::Fields()).Add("from", &KTweenScale::from).Add("to", &KTweenScale::to);
   return table;
 }
 

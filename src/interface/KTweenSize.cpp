@@ -21,9 +21,8 @@ void KTweenSize::ObjectType() {
 }
 
 const FieldTable<KTweenSize>& KTweenSize::Fields() {
-  static const FieldTable<KTweenSize> table = FieldTable<KTweenSize>().Inherit(KTweener::Fields())
-          .Add("from", &KTweenSize::from)
-          .Add("to", &KTweenSize::to);
+  static const FieldTable<KTweenSize> table =
+      FieldTable<KTweenSize>().Inherit(KTweener::Fields()).Add("from", &KTweenSize::from).Add("to", &KTweenSize::to);
   return table;
 }
 

@@ -62,9 +62,9 @@ GameObject* KTweenTransform::toAnchor() const {
 
 const FieldTable<KTweenTransform>& KTweenTransform::Fields() {
   static const FieldTable<KTweenTransform> table = FieldTable<KTweenTransform>()
-                                                        .Inherit(KTweener::Fields())
-                                                        .Add("from", &KTweenTransform::fromPath)
-                                                        .Add("to", &KTweenTransform::toPath);
+                                                       .Inherit(KTweener::Fields())
+                                                       .Add("from", &KTweenTransform::fromPath)
+                                                       .Add("to", &KTweenTransform::toPath);
   return table;
 }
 

@@ -21,9 +21,8 @@ void KTweenWidth::ObjectType() {
 }
 
 const FieldTable<KTweenWidth>& KTweenWidth::Fields() {
-  static const FieldTable<KTweenWidth> table = FieldTable<KTweenWidth>().Inherit(KTweener::Fields())
-          .Add("from", &KTweenWidth::from)
-          .Add("to", &KTweenWidth::to);
+  static const FieldTable<KTweenWidth> table =
+      FieldTable<KTweenWidth>().Inherit(KTweener::Fields()).Add("from", &KTweenWidth::from).Add("to", &KTweenWidth::to);
   return table;
 }
 

@@ -123,7 +123,8 @@ AnimationCurve CurveFrom(const FieldValue& value) {
 FieldValue CurveText(const AnimationCurve& curve) {
   std::vector<std::string> items;
   for (const AnimationCurve::Key& key : curve.keys()) {
-    for (const float number : {key.time, key.value, key.inTangent, key.outTangent}) items.push_back(std::to_string(number));
+    for (const float number : {key.time, key.value, key.inTangent, key.outTangent})
+      items.push_back(std::to_string(number));
   }
   return FieldValue::List(std::move(items));
 }

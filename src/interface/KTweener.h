@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/core/FieldTable.h"
 #include "interface/AnimationCurve.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/FieldTable.h"
 
 namespace gorvak {
 

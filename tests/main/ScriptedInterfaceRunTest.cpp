@@ -24,9 +24,9 @@ TEST(ScriptedInterfaceRunTest, PadAndClickStepsReachTheGameAndAClickOnNothingWar
                            "4 pad-down dpdown\n"
                            "5 pad-up dpdown\n"
                            "6 click \"NoSuchButton\"\n";
-  const RunResult run = RunGame({"--headless", "--frames", "20", "--profile", (dir.path() / "p").string(),
-                                 "--input-script", script.string()},
-                                dir.path() / "stderr.txt");
+  const RunResult run = RunGame(
+      {"--headless", "--frames", "20", "--profile", (dir.path() / "p").string(), "--input-script", script.string()},
+      dir.path() / "stderr.txt");
   EXPECT_EQ(run.code, 0) << run.stderrText;
   EXPECT_NE(run.stderrText.find("[Input] Controller connected: Stand-in pad"), std::string::npos) << run.stderrText;
   EXPECT_NE(run.stderrText.find("[InputScript] " + script.string() +

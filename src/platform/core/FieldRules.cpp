@@ -26,7 +26,8 @@ std::vector<float> Numbers(const FieldValue& value) {
 
 std::vector<float> NumberList(const FieldValue& value, std::size_t count) {
   std::vector<float> numbers = Numbers(value);
-  if (numbers.size() != count) throw FieldError("wants " + std::to_string(count) + " numbers, got " + std::to_string(numbers.size()));
+  if (numbers.size() != count)
+    throw FieldError("wants " + std::to_string(count) + " numbers, got " + std::to_string(numbers.size()));
   return numbers;
 }
 

@@ -6,11 +6,11 @@
 
 #include <SDL.h>
 
+#include "platform/core/Log.h"
+#include "platform/input/InputSystem.h"
 #include "platform/text/TextError.h"
 #include "platform/text/TextFile.h"
 #include "platform/text/WordLines.h"
-#include "platform/core/Log.h"
-#include "platform/input/InputSystem.h"
 
 namespace gorvak {
 
@@ -87,8 +87,7 @@ InputScript::Step ReadStep(const WordLine& line) {
       step.code = SDL_GameControllerGetButtonFromString(first.c_str());
       if (step.code < 0) fail("unknown pad button: " + first + " (a, b, x, y, back, start, leftshoulder, dpup, ...)");
       break;
-    case InputScript::Action::PadConnect:
-      break;
+    case InputScript::Action::PadConnect: break;
     case InputScript::Action::Click:
     case InputScript::Action::ButtonDown:
     case InputScript::Action::ButtonUp:
@@ -147,7 +146,8 @@ void CheckPadConnectedFirst(const std::vector<InputScript::Step>& steps, const s
   for (const InputScript::Step& step : steps) {
     if (step.action == InputScript::Action::PadConnect) connected = true;
     const bool pad = step.action == InputScript::Action::PadDown || step.action == InputScript::Action::PadUp;
-    if (pad && !connected) throw TextError(file, step.line, "a pad step before pad-connect: the stand-in pad is not there yet");
+    if (pad && !connected)
+      throw TextError(file, step.line, "a pad step before pad-connect: the stand-in pad is not there yet");
   }
 }
 
@@ -169,8 +169,7 @@ void InputScript::Apply(const Step& step, InputSystem& input) const {
   const glm::vec2 pointer = km.mousePosition();
   switch (step.action) {
     case Action::KeyDown:
-    case Action::KeyUp:
-      return input.DeliverScripted(KeyEvent(step.code, step.action == Action::KeyDown));
+    case Action::KeyUp: return input.DeliverScripted(KeyEvent(step.code, step.action == Action::KeyDown));
     case Action::MouseDown:
     case Action::MouseUp:
       return input.DeliverScripted(MouseButtonEvent(step.code, step.action == Action::MouseDown, pointer));
@@ -194,20 +193,13 @@ void InputScript::Apply(const Step& step, InputSystem& input) const {
       input.DeliverScripted(MouseButtonEvent(SDL_BUTTON_LEFT, true, *centre));
       return input.DeliverScripted(MouseButtonEvent(SDL_BUTTON_LEFT, false, *centre));
     }
-    case Action::PadConnect:
-      return input.DeliverScripted(PadEvent(SDL_CONTROLLERDEVICEADDED, -1));
-    case Action::PadDown:
-      return input.DeliverScripted(PadEvent(SDL_CONTROLLERBUTTONDOWN, step.code));
-    case Action::PadUp:
-      return input.DeliverScripted(PadEvent(SDL_CONTROLLERBUTTONUP, step.code));
-    case Action::ButtonDown:
-      return touch.PressButton(step.name);
-    case Action::ButtonUp:
-      return touch.ReleaseButton(step.name);
-    case Action::Axis:
-      return touch.SetAxis(step.name, step.x);
-    case Action::Type:
-      return km.TypeText(step.name);
+    case Action::PadConnect: return input.DeliverScripted(PadEvent(SDL_CONTROLLERDEVICEADDED, -1));
+    case Action::PadDown: return input.DeliverScripted(PadEvent(SDL_CONTROLLERBUTTONDOWN, step.code));
+    case Action::PadUp: return input.DeliverScripted(PadEvent(SDL_CONTROLLERBUTTONUP, step.code));
+    case Action::ButtonDown: return touch.PressButton(step.name);
+    case Action::ButtonUp: return touch.ReleaseButton(step.name);
+    case Action::Axis: return touch.SetAxis(step.name, step.x);
+    case Action::Type: return km.TypeText(step.name);
   }
 }
 

@@ -27,8 +27,20 @@ class InputSystem;
 class InputScript {
  public:
   enum class Action {
-    KeyDown, KeyUp, MouseDown, MouseUp, MouseMove, PointerAt, Click,
-    PadConnect, PadDown, PadUp, ButtonDown, ButtonUp, Axis, Type
+    KeyDown,
+    KeyUp,
+    MouseDown,
+    MouseUp,
+    MouseMove,
+    PointerAt,
+    Click,
+    PadConnect,
+    PadDown,
+    PadUp,
+    ButtonDown,
+    ButtonUp,
+    Axis,
+    Type
   };
 
   struct Step {

@@ -23,18 +23,22 @@ glm::vec2 Canvas::ScreenToCanvas(const glm::vec2& pixel) const {
 const FieldTable<Canvas>& Canvas::Fields() {
   static const FieldTable<Canvas> table =
       FieldTable<Canvas>()
-          .Add("referenceResolution", ValueKind::Vector2,
-               [](const Canvas& c) { return FieldValue::Vector2(c.referenceResolution); },
-               [](Canvas& c, const FieldValue& v) {
-                 if (v.AsVector2().x <= 0.0f || v.AsVector2().y <= 0.0f) throw FieldError("a canvas needs a width and a height above 0");
-                 c.referenceResolution = v.AsVector2();
-               })
-          .Add("matchWidthOrHeight", ValueKind::Float,
-               [](const Canvas& c) { return FieldValue::Float(c.matchWidthOrHeight); },
-               [](Canvas& c, const FieldValue& v) {
-                 if (v.AsFloat() < 0.0f || v.AsFloat() > 1.0f) throw FieldError("wants a number from 0 (width) to 1 (height)");
-                 c.matchWidthOrHeight = v.AsFloat();
-               })
+          .Add(
+              "referenceResolution", ValueKind::Vector2,
+              [](const Canvas& c) { return FieldValue::Vector2(c.referenceResolution); },
+              [](Canvas& c, const FieldValue& v) {
+                if (v.AsVector2().x <= 0.0f || v.AsVector2().y <= 0.0f)
+                  throw FieldError("a canvas needs a width and a height above 0");
+                c.referenceResolution = v.AsVector2();
+              })
+          .Add(
+              "matchWidthOrHeight", ValueKind::Float,
+              [](const Canvas& c) { return FieldValue::Float(c.matchWidthOrHeight); },
+              [](Canvas& c, const FieldValue& v) {
+                if (v.AsFloat() < 0.0f || v.AsFloat() > 1.0f)
+                  throw FieldError("wants a number from 0 (width) to 1 (height)");
+                c.matchWidthOrHeight = v.AsFloat();
+              })
           .Add("sortOrder", &Canvas::sortOrder);
   return table;
 }

@@ -2,8 +2,8 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/core/FieldTable.h"
 #include "platform/core/Component.h"
+#include "platform/core/FieldTable.h"
 #include "platform/ui/UiTypes.h"
 
 namespace gorvak {

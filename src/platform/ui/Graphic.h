@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/core/FieldTable.h"
 #include "platform/core/Component.h"
+#include "platform/core/FieldTable.h"
 #include "platform/ui/UiTypes.h"
 
 namespace gorvak {

@@ -1,9 +1,9 @@
 #include "platform/ui/RawImage.h"
 
-#include "platform/ui/TextureFile.h"
 #include "platform/core/FieldRules.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/TextureFile.h"
 
 namespace gorvak {
 

@@ -102,11 +102,11 @@ bool RectTransform::ContainsCanvasPoint(const glm::vec2& point) const {
 
 const FieldTable<RectTransform>& RectTransform::Fields() {
   static const FieldTable<RectTransform> table = FieldTable<RectTransform>()
-                                                      .Add("anchorMin", &RectTransform::anchorMin)
-                                                      .Add("anchorMax", &RectTransform::anchorMax)
-                                                      .Add("pivot", &RectTransform::pivot)
-                                                      .Add("anchoredPosition", &RectTransform::anchoredPosition)
-                                                      .Add("sizeDelta", &RectTransform::sizeDelta);
+                                                     .Add("anchorMin", &RectTransform::anchorMin)
+                                                     .Add("anchorMax", &RectTransform::anchorMax)
+                                                     .Add("pivot", &RectTransform::pivot)
+                                                     .Add("anchoredPosition", &RectTransform::anchoredPosition)
+                                                     .Add("sizeDelta", &RectTransform::sizeDelta);
   return table;
 }
 

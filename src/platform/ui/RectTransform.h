@@ -4,8 +4,8 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/core/FieldTable.h"
 #include "platform/core/Component.h"
+#include "platform/core/FieldTable.h"
 #include "platform/ui/UiTypes.h"
 
 namespace gorvak {

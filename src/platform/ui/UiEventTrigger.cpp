@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/core/FieldRules.h"
 #include "platform/core/CallbackGuard.h"
+#include "platform/core/FieldRules.h"
 
 namespace gorvak {
 
@@ -22,12 +22,15 @@ void UiEventTrigger::Fire(Event event) {
 
 namespace {
 
-const Choices<UiEventTrigger::Event> kEvents = {
-    {"PointerEnter", UiEventTrigger::Event::PointerEnter}, {"PointerExit", UiEventTrigger::Event::PointerExit},
-    {"PointerDown", UiEventTrigger::Event::PointerDown},   {"PointerUp", UiEventTrigger::Event::PointerUp},
-    {"PointerClick", UiEventTrigger::Event::PointerClick}, {"Submit", UiEventTrigger::Event::Submit},
-    {"Cancel", UiEventTrigger::Event::Cancel},             {"Select", UiEventTrigger::Event::Select},
-    {"Deselect", UiEventTrigger::Event::Deselect}};
+const Choices<UiEventTrigger::Event> kEvents = {{"PointerEnter", UiEventTrigger::Event::PointerEnter},
+                                                {"PointerExit", UiEventTrigger::Event::PointerExit},
+                                                {"PointerDown", UiEventTrigger::Event::PointerDown},
+                                                {"PointerUp", UiEventTrigger::Event::PointerUp},
+                                                {"PointerClick", UiEventTrigger::Event::PointerClick},
+                                                {"Submit", UiEventTrigger::Event::Submit},
+                                                {"Cancel", UiEventTrigger::Event::Cancel},
+                                                {"Select", UiEventTrigger::Event::Select},
+                                                {"Deselect", UiEventTrigger::Event::Deselect}};
 
 }  // namespace
 

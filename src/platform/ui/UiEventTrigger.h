@@ -3,8 +3,8 @@
 #include <functional>
 #include <vector>
 
-#include "platform/core/FieldTable.h"
 #include "platform/core/Component.h"
+#include "platform/core/FieldTable.h"
 #include "platform/ui/UiEventHandler.h"
 
 namespace gorvak {

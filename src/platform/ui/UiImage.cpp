@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/ui/SpriteSheet.h"
 #include "platform/core/FieldRules.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/SpriteSheet.h"
 
 namespace gorvak {
 
@@ -113,8 +113,7 @@ const FieldTable<UiImage>& UiImage::Fields() {
           .Inherit(Graphic::Fields())
           // "Sprites/Gorvak2Interface/Button": a sheet's resource path and the sprite's name.
           .Add(
-              "sprite", ValueKind::String,
-              [](const UiImage& i) { return FieldValue::String(SpritePathOf(i)); },
+              "sprite", ValueKind::String, [](const UiImage& i) { return FieldValue::String(SpritePathOf(i)); },
               [](UiImage& i, const FieldValue& v) {
                 // An empty path: plain colour, no sprite.
                 i.sprite = v.AsString().empty() ? nullptr : SpriteSheet::LoadSprite(v.AsString());

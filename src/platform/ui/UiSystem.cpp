@@ -21,10 +21,10 @@ enum class Action { Left, Up, Right, Down, Submit, Cancel };
 // By the key's place, which window events and scripted ones both carry.
 const std::map<SDL_Scancode, Action>& KeyActions() {
   static const std::map<SDL_Scancode, Action> keys = {
-      {SDL_SCANCODE_LEFT, Action::Left},      {SDL_SCANCODE_UP, Action::Up},
-      {SDL_SCANCODE_RIGHT, Action::Right},    {SDL_SCANCODE_DOWN, Action::Down},
-      {SDL_SCANCODE_RETURN, Action::Submit},  {SDL_SCANCODE_KP_ENTER, Action::Submit},
-      {SDL_SCANCODE_SPACE, Action::Submit},   {SDL_SCANCODE_ESCAPE, Action::Cancel},
+      {SDL_SCANCODE_LEFT, Action::Left},     {SDL_SCANCODE_UP, Action::Up},
+      {SDL_SCANCODE_RIGHT, Action::Right},   {SDL_SCANCODE_DOWN, Action::Down},
+      {SDL_SCANCODE_RETURN, Action::Submit}, {SDL_SCANCODE_KP_ENTER, Action::Submit},
+      {SDL_SCANCODE_SPACE, Action::Submit},  {SDL_SCANCODE_ESCAPE, Action::Cancel},
   };
   return keys;
 }
@@ -132,7 +132,8 @@ void UiSystem::Deliver(const SDL_Event& event) {
       if (event.button.button == SDL_BUTTON_LEFT) events->PointerUp();
       break;
     case SDL_KEYDOWN:
-      if (auto found = KeyActions().find(event.key.keysym.scancode); found != KeyActions().end()) Perform(*events, found->second);
+      if (auto found = KeyActions().find(event.key.keysym.scancode); found != KeyActions().end())
+        Perform(*events, found->second);
       break;
     case SDL_CONTROLLERBUTTONDOWN:
       if (auto found = PadActions().find(event.cbutton.button); found != PadActions().end()) Perform(*events, found->second);
