@@ -14,6 +14,7 @@
 #include "platform/core/World.h"
 #include "platform/resources/ContentFiles.h"
 #include "platform/resources/ResourceStore.h"
+#include "startup/RunOptions.h"
 
 namespace gorvak::test {
 
@@ -43,7 +44,10 @@ class CityFixture : public ::testing::Test {
     AddHostServices(*engine);
   }
 
+  // The scene is only looked at, as by --view-scene: its level stays idle
+  // instead of going to start-up first.
   void LoadScene(const std::string& name) {
+    RunOptions::Get().viewingScene = true;
     SceneManager::Reset();
     SceneManager::LoadScene(name);
     engine->Step();  // the scene is built at the end of this frame
@@ -52,6 +56,7 @@ class CityFixture : public ::testing::Test {
 
   void TearDown() override {
     engine.reset();
+    RunOptions::Get().viewingScene = false;
     SceneManager::Reset();
   }
 
