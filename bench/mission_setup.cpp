@@ -36,7 +36,7 @@ void BM_SetupMission(benchmark::State& state) {
   Paths::SetAssetsDir(GORVAK_DEFAULT_ASSETS_DIR);
   ContentFiles::InstallTemplateLoader();
   ContentFiles::RegisterSceneFiles();
-  Data::Initialize(ReadAsset("Texts/Globals.txt"), ReadAsset("SharedData.txt"));
+  Data::Get().Initialize(ReadAsset("Texts/Globals.txt"), ReadAsset("SharedData.txt"));
   Engine engine;
   engine.AddSystem(std::make_unique<PhysicsWorld>());
   // The level registers only once start-up has run.
@@ -45,8 +45,8 @@ void BM_SetupMission(benchmark::State& state) {
   engine.Step();
   Log::SetLevel(LogLevel::Warning);  // a set-up logs a handful of lines
   for (auto _ : state) {
-    MissionManager::SetupMission(1);
-    benchmark::DoNotOptimize(MissionManager::missionData.get());
+    MissionManager::Get().SetupMission(1);
+    benchmark::DoNotOptimize(MissionManager::Get().missionData.get());
   }
   state.counters["objects"] = static_cast<double>(engine.world().ObjectCount());
 }

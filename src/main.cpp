@@ -18,6 +18,8 @@
 #include "platform/resources/ContentFiles.h"
 #include "platform/resources/SceneViewer.h"
 #include "platform/storage/PersistentStore.h"
+#include "platform/storage/ProfileLock.h"
+#include "startup/GameState.h"
 #include "startup/GameOptions.h"
 #include "startup/MissionRunner.h"
 #include "startup/RunOptions.h"
@@ -58,13 +60,24 @@ int Play(const CommandLine& options, MissionEvents events) {
     std::cerr << "gorvak: " << error << '\n';
     return 1;
   }
+  // Before the log and the store: a second game on the profile must not
+  // truncate the first one's log nor write its saves.
+  const ProfileLock lock(Paths::DataDir());
+  if (!lock.held()) {
+    std::cerr << "gorvak: " << lock.problem() << "; this game quits and leaves the profile alone.\n";
+    return 1;
+  }
   if (!options.assetsDir.empty()) Paths::SetAssetsDir(options.assetsDir);
   if (!Log::OpenFile(Paths::LogFile())) Log::Warning("[Main] Cannot write the log file " + Paths::LogFile());
   // After the log, so a store file that has to be moved aside is reported there.
   PersistentStore::OpenDefault();
 
+  // Every manager of the game, made before the engine and gone after it.
+  GameState gameState;
   EngineSettings settings;
   settings.headless = options.headless;
+  // Only a window that a player watches waits on a fatal error.
+  settings.showFatalErrors = !options.headless && options.screenshot.empty();
   const long frames = !options.screenshot.empty() && options.frames < 0 ? 1 : options.frames;
   settings.seed = options.seed;
   Engine engine(settings);

@@ -17,7 +17,7 @@ namespace {
 
 // Phones and web builds draw less: the plain camera and the short culling
 // distances.
-bool LowEndBuild() { return GameData::mobile || GameData::testWebGL; }
+bool LowEndBuild() { return GameData::Get().mobile || GameData::Get().testWebGL; }
 
 // How far the enemies (11), the player's things (12), buildings (13),
 // destructibles (14), vehicles (15) and the sky layer (16) are drawn; 0
@@ -40,7 +40,7 @@ std::array<float, 6> CullingDistances(std::string_view aQuality) {
   return {};
 }
 
-bool HasCamera() { return CameraManager::initialized && !CameraManager::cameraList.empty(); }
+bool HasCamera() { return CameraManager::Get().initialized && !CameraManager::Get().cameraList.empty(); }
 
 bool NameMatches(const GameObject& anObject, const std::string& aName) {
   return anObject.name() == aName || anObject.name() == aName + "_Prefab";
@@ -81,12 +81,12 @@ GameObject* CameraManager::AddCamera() {
     camera->SetActive(false);
   }
   cameraList.push_back(camera);
-  SetPostProcessingEffects(Data::quality == "Fantastic");
-  SetCullingDistances(Data::quality);
+  SetPostProcessingEffects(Data::Get().quality == "Fantastic");
+  SetCullingDistances(Data::Get().quality);
   return camera;
 }
 
-CameraScript* CameraManager::ScriptOf(GameObject* aCamera) {
+CameraScript* CameraManager::ScriptOf(GameObject* aCamera) const {
   if (!aCamera || aCamera == activeCamera.get()) return activeCameraScript.get();
   return aCamera->GetComponent<CameraScript>();
 }
@@ -206,6 +206,10 @@ void CameraManager::Reset() {
     if (camera && World::HasCurrent()) World::Current().Destroy(camera.get());
   }
   cameraList.clear();
+  // Shakes and aim rays must not reach the record of a camera that is gone.
+  activeCamera.reset();
+  activeCameraScript.reset();
+  activeCameraData.reset();
 }
 
 }  // namespace gorvak

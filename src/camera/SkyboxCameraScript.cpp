@@ -2,19 +2,23 @@
 
 #include <algorithm>
 
+#include "camera/AmbientManager.h"
 #include "camera/CameraManager.h"
 
 namespace gorvak {
 
 void SkyboxCameraScript::GetCamera() {
   skyboxCamera = gameObject().GetComponent<Camera>();
-  GameObject* main = CameraManager::activeCamera.get();
+  GameObject* main = CameraManager::Get().activeCamera.get();
   parentCamera = main ? main->GetComponentInChildren<Camera>(true) : nullptr;
 }
 
-void SkyboxCameraScript::OnEnable() { pWorking.push_back(this); }
+void SkyboxCameraScript::OnEnable() { AmbientManager::Get().skyCameras.emplace_back(this); }
 
-void SkyboxCameraScript::OnDisable() { std::erase(pWorking, this); }
+void SkyboxCameraScript::OnDisable() {
+  std::erase_if(AmbientManager::Get().skyCameras,
+                [this](const Handle<SkyboxCameraScript>& sky) { return !sky || sky.get() == this; });
+}
 
 void SkyboxCameraScript::Start() { GetCamera(); }
 
@@ -34,8 +38,11 @@ void SkyboxCameraScript::Follow() {
 }
 
 void SkyboxCameraScript::FollowAll() {
-  const std::vector<SkyboxCameraScript*> working = pWorking;
-  for (SkyboxCameraScript* sky : working) sky->Follow();
+  // Following may switch a sky camera off; walk a copy.
+  const std::vector<Handle<SkyboxCameraScript>> working = AmbientManager::Get().skyCameras;
+  for (const Handle<SkyboxCameraScript>& sky : working) {
+    if (sky) sky->Follow();
+  }
 }
 
 }  // namespace gorvak

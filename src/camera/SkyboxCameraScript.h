@@ -35,9 +35,6 @@ class SkyboxCameraScript : public Behaviour {
   void OnDisable() override;
   void Start() override;
   void LateUpdate() override;
-
- private:
-  static inline std::vector<SkyboxCameraScript*> pWorking;
 };
 
 }  // namespace gorvak

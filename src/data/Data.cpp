@@ -28,7 +28,7 @@ void Data::Initialize(std::string_view aGlobalsText, std::string_view aSharedTex
   Shared = std::make_shared<DataDictionary>();
   TextLoader::LoadText(aGlobalsText, *Globals);
   TextLoader::LoadText(aSharedText, *Shared);
-  GameData::Init();
+  GameData::Get().Init();
   CopyFromGlobalsToData();
 }
 
@@ -59,7 +59,7 @@ void Data::CopyFromGlobalsToData() {
   splash = g["Splash"].b();
   debug = g["Debug"].b();
   cheats = g["Cheats"].b();
-  GameData::CopyFromGlobalsToGameData();
+  GameData::Get().CopyFromGlobalsToGameData();
 }
 
 void Data::CopyFromDataToGlobals() {
@@ -83,37 +83,7 @@ void Data::CopyFromDataToGlobals() {
   g["Splash"].b(splash);
   g["Debug"].b(debug);
   g["Cheats"].b(cheats);
-  GameData::CopyFromGameDataToGlobals();
-}
-
-void Data::ResetToDefaults() {
-  Globals.reset();
-  Shared.reset();
-  scene = "Menu";
-  versionNumber.clear();
-  loadUserData = false;
-  saveList.clear();
-  sfx = true;
-  music = true;
-  sfxVolume = 1.0f;
-  musicVolume = 1.0f;
-  quality = "Simple";
-  fullScreenWidth = 800;
-  fullScreenHeight = 450;
-  targetFrameRate = -1;
-  clickLinks = true;
-  branding = "None";
-  platform = "PC";
-  preloader = false;
-  splash = false;
-  debug = false;
-  cheats = false;
-  muteAllSound = false;
-  controllerUseDetected = false;
-  pause = false;
-  pausingAllowed = true;
-  retried = false;
-  GameData::ResetToDefaults();
+  GameData::Get().CopyFromGameDataToGlobals();
 }
 
 }  // namespace gorvak

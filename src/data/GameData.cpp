@@ -10,8 +10,8 @@
 namespace gorvak {
 
 void GameData::Init() {
-  Globals = Data::Globals;
-  Data::GetGlobals();  // raises when there are none
+  Globals = Data::Get().Globals;
+  Data::Get().GetGlobals();  // raises when there are none
   defaultLayer = Layers::NameToLayer("Default");
   interfaceLayer = Layers::NameToLayer("Interface");
   skyboxLayer = Layers::NameToLayer("Skybox");
@@ -22,8 +22,8 @@ void GameData::Init() {
 void GameData::Start() {
   // A desktop or web build is never a phone by itself; the globals can
   // still make it behave as one.
-  mobile = Data::platform == "iOS" || Data::platform == "Android";
-  medalProgression = Data::GetGlobals()["MedalProgression"].dShared();
+  mobile = Data::Get().platform == "iOS" || Data::Get().platform == "Android";
+  medalProgression = Data::Get().GetGlobals()["MedalProgression"].dShared();
   // The medals manager is made and registered in Scripts here.
   Options::SetVisuals();
   Languages::Init();
@@ -31,7 +31,7 @@ void GameData::Start() {
 }
 
 void GameData::CopyFromGlobalsToGameData() {
-  const DataDictionary& g = Data::GetGlobals();
+  const DataDictionary& g = Data::Get().GetGlobals();
   cash = g["Cash"].i();
   invertMouse = g["InvertMouse"].b();
   mouseSensitivity = g["MouseSensitivity"].f();
@@ -55,7 +55,7 @@ void GameData::CopyFromGlobalsToGameData() {
 }
 
 void GameData::CopyFromGameDataToGlobals() {
-  DataDictionary& g = Data::GetGlobals();
+  DataDictionary& g = Data::Get().GetGlobals();
   g["Cash"].i(cash);
   g["InvertMouse"].b(invertMouse);
   g["MouseSensitivity"].f(mouseSensitivity);
@@ -76,36 +76,6 @@ void GameData::CopyFromGameDataToGlobals() {
   g["CreateDestructibles"].b(createDestructibles);
   g["CreateVehicles"].b(createVehicles);
   g["SkipGetReady"].b(skipGetReady);
-}
-
-void GameData::ResetToDefaults() {
-  Globals.reset();
-  medalProgression.reset();
-  cash = 0;
-  invertMouse = false;
-  mouseSensitivity = 1.0f;
-  mission = 1;
-  missionProgress.clear();
-  missionEnds = true;
-  unlockedMissions = 1;
-  loopMissionsAt = 1;
-  skipMissionSelect = false;
-  boughtShopItems.clear();
-  godMode = false;
-  cheatText.clear();
-  highscore = 0;
-  buildAI = true;
-  AIController = true;
-  createDestructibles = true;
-  createVehicles = true;
-  skipGetReady = false;
-  mobile = false;
-  testWebGL = false;
-  soundDebug = false;
-  skipMenuPanelSequence = false;
-  skipToEndGame = false;
-  currentObjectUnderMouse.reset();
-  defaultLayer = interfaceLayer = skyboxLayer = playerLayer = destructiblesLayer = 0;
 }
 
 }  // namespace gorvak

@@ -64,7 +64,7 @@ void GameObjectExtensions::SetAudioSourcesInChildren(GameObject& anObject, bool 
 }
 
 bool GameObjectExtensions::IsInView(const GameObject& anObject) {
-  GameObject* cameraObject = CameraManager::activeCamera.get();
+  GameObject* cameraObject = CameraManager::Get().activeCamera.get();
   const Camera* camera = cameraObject ? cameraObject->GetComponentInChildren<Camera>(true) : nullptr;
   if (!camera) return false;
   const Resolution screen = Application::resolution();

@@ -7,7 +7,7 @@
 
 namespace gorvak {
 
-const std::vector<MissionDataPtr>& Mission::missionProgress() const { return MissionManager::missionProgress; }
+const std::vector<MissionDataPtr>& Mission::missionProgress() const { return MissionManager::Get().missionProgress; }
 
 void Mission::AddTime(double aSeconds) {
   if (!missionData) return;
@@ -20,7 +20,7 @@ void Mission::AddTime(double aSeconds) {
 }
 
 void Mission::Update() {
-  if (MissionManager::missionInProgress) AddTime(Time::deltaTime());
+  if (MissionManager::Get().missionInProgress) AddTime(Time::deltaTime());
 }
 
 }  // namespace gorvak

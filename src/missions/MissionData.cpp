@@ -32,7 +32,9 @@ const RecordFields<MissionData>& MissionData::DataFields() {
 
 void FillMissionData(const DataDictionary& anEntry, MissionData& aRecord) {
   GenericFunctionsScript::ParseDictionaryToClass(anEntry, aRecord);
-  if (GameData::mobile) aRecord.targetTime *= 2;
+  // Without a game (a tool reading progress) there is no phone either.
+  const GameData* game = ServiceSlot<GameData>::Find();
+  if (game && game->mobile) aRecord.targetTime *= 2;
 }
 
 }  // namespace gorvak

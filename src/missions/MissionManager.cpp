@@ -26,17 +26,17 @@ constexpr const char* kStateNames[] = {"None", "SetUp", "InProgress", "Completed
 // The interface and the HUD are later arrivals: a call to an entry that is
 // still empty is skipped.
 void CallInterface(std::string_view anOperation) {
-  if (Behaviour* interface = Scripts::interfaceScript.get()) interface->CallOperation(anOperation);
+  if (Behaviour* interface = Scripts::Get().interfaceScript.get()) interface->CallOperation(anOperation);
 }
 
 void UpdateMedal(int aMedal) {
-  if (Scripts::medalsManager) Scripts::medalsManager->UpdateMedal(aMedal, 1);
+  if (Scripts::Get().medalsManager) Scripts::Get().medalsManager->UpdateMedal(aMedal, 1);
 }
 
 // The HUD only shows what is booked: a call that fails is reported and the
 // booking goes on.
 void CallHud(std::string_view anOperation, std::string_view anArgument = {}) {
-  Behaviour* panel = Scripts::gamePanel.get();
+  Behaviour* panel = Scripts::Get().gamePanel.get();
   if (!panel) return;
   try {
     panel->CallOperation(anOperation, anArgument);
@@ -49,8 +49,8 @@ void CallHud(std::string_view anOperation, std::string_view anArgument = {}) {
 // is skipped (with a warning for the entry), and the target is booked all
 // the same.
 void ShowScore(std::int32_t aScore) {
-  if (!Scripts::gamePanel) return;
-  const DicEntry* pickUps = Data::Shared ? Data::Shared->Find("PickUps") : nullptr;
+  if (!Scripts::Get().gamePanel) return;
+  const DicEntry* pickUps = Data::Get().Shared ? Data::Get().Shared->Find("PickUps") : nullptr;
   if (!pickUps || pickUps->type != EntryType::DICT || !pickUps->d().Contains("Score")) {
     Log::Warning("[MissionManager] ProcessTarget: no PickUps entry Score; the score gain is not shown");
     return;
@@ -69,17 +69,17 @@ GameObject* FindRootObject(std::string_view aName) {
 }
 
 GameObject* MissionChild(std::int32_t aMission) {
-  GameObject* holder = MissionManager::missionHolder.get();
+  GameObject* holder = MissionManager::Get().missionHolder.get();
   return holder ? holder->Find("Mission" + std::to_string(aMission)) : nullptr;
 }
 
 GameObject* MissionBranch(std::int32_t aMission, std::string_view aBranch) {
-  GameObject* holder = MissionManager::missionHolder.get();
+  GameObject* holder = MissionManager::Get().missionHolder.get();
   return holder ? holder->Find("Mission" + std::to_string(aMission) + "/" + std::string(aBranch)) : nullptr;
 }
 
 const DataDictionary* FindMissionEntry(std::int32_t aMission) {
-  const DicEntry* missions = Data::Shared ? Data::Shared->Find("Missions") : nullptr;
+  const DicEntry* missions = Data::Get().Shared ? Data::Get().Shared->Find("Missions") : nullptr;
   if (!missions || missions->type != EntryType::DICT) return nullptr;
   const DicEntry* entry = missions->d().Find("Mission" + std::to_string(aMission));
   return entry && entry->type == EntryType::DICT ? &entry->d() : nullptr;
@@ -100,15 +100,15 @@ const DestructibleRequest kProps{"Dynamic", "None", "Destructible", true};
 
 // Every end: input off, the mission over, the progress stored and saved,
 // the managers reset; bullet time does not outlive the mission.
-bool MayEnd() { return MissionManager::missionInProgress && GameData::missionEnds; }
+bool MayEnd() { return MissionManager::Get().missionInProgress && GameData::Get().missionEnds; }
 
 void EndMission(MissionState aState, bool aGorvakDead) {
-  MissionManager::MissionInput(false);
-  MissionManager::missionInProgress = false;
-  MissionManager::missionState = aState;
-  MissionManager::StoreMissionProgress(MissionManager::missionData, aGorvakDead);
-  MissionManager::SaveMissionProgress();
-  MissionManager::ResetManagers();
+  MissionManager::Get().MissionInput(false);
+  MissionManager::Get().missionInProgress = false;
+  MissionManager::Get().missionState = aState;
+  MissionManager::Get().StoreMissionProgress(MissionManager::Get().missionData, aGorvakDead);
+  MissionManager::Get().SaveMissionProgress();
+  MissionManager::Get().ResetManagers();
 }
 
 }  // namespace
@@ -118,11 +118,11 @@ const char* MissionStateName(MissionState aState) { return kStateNames[static_ca
 // Progress records -----------------------------------------------------------
 
 void MissionManager::LoadMissionProgress(std::string_view aString) {
-  if (!Data::Shared) {
+  if (!Data::Get().Shared) {
     Log::Error("[MissionManager] LoadMissionProgress: there is no shared data to build the records from.");
     return;
   }
-  for (MissionDataPtr& record : MissionProgress::Decode(aString, *Data::Shared)) {
+  for (MissionDataPtr& record : MissionProgress::Decode(aString, *Data::Get().Shared)) {
     if (GetMissionIndex(*record) >= 0) {
       Log::Warning("[MissionManager] LoadMissionProgress: skipped Mission" + std::to_string(record->mission) +
                    ", it is stored already");
@@ -133,7 +133,7 @@ void MissionManager::LoadMissionProgress(std::string_view aString) {
 }
 
 void MissionManager::SaveMissionProgress() {
-  GameData::missionProgress = MissionProgress::Encode(missionProgress);
+  GameData::Get().missionProgress = MissionProgress::Encode(missionProgress);
   UserData::Save();
 }
 
@@ -151,9 +151,9 @@ MissionDataPtr MissionManager::GetMissionByID(int anID) {
 }
 
 void MissionManager::NextMission() {
-  GameData::mission += 1;
-  if (GameData::unlockedMissions < GameData::mission) GameData::unlockedMissions = GameData::mission;
-  if (GameData::mission > GameData::loopMissionsAt) GameData::mission = 1;
+  GameData::Get().mission += 1;
+  if (GameData::Get().unlockedMissions < GameData::Get().mission) GameData::Get().unlockedMissions = GameData::Get().mission;
+  if (GameData::Get().mission > GameData::Get().loopMissionsAt) GameData::Get().mission = 1;
 }
 
 // Set-up ---------------------------------------------------------------------
@@ -224,7 +224,7 @@ void MissionManager::ActivateMissionObject(std::int32_t aMission) {
 
 void MissionManager::BuildMissionContent(std::int32_t aMission) {
   if (!missionData->mainContentBuilt) {
-    const auto level = [](std::string_view aName, const DestructibleRequest& aRequest) {
+    const auto level = [this](std::string_view aName, const DestructibleRequest& aRequest) {
       if (GameObject* branch = FindRootObject(aName)) {
         calls.addDestructiblesFromChildren(*branch, aRequest);
       } else {
@@ -267,7 +267,7 @@ void MissionManager::SetupUnits(std::int32_t aMission) {
     Log::Warning("[MissionManager] SetupUnits: no Mission" + std::to_string(aMission) + "/Units");
     return;
   }
-  const auto controller = GameData::AIController ? VehicleManager::CONTROLLER::AI : VehicleManager::CONTROLLER::Empty;
+  const auto controller = GameData::Get().AIController ? VehicleManager::CONTROLLER::AI : VehicleManager::CONTROLLER::Empty;
   calls.addVehiclesFromChildren(*units, controller, true);
 }
 
@@ -332,7 +332,7 @@ void MissionManager::MissionInput(bool aState) {
   calls.vehiclesActive(aState);
   calls.spawnersActive(aState);
   calls.showCursor(!aState);
-  Data::pausingAllowed = aState;
+  Data::Get().pausingAllowed = aState;
 }
 
 void MissionManager::ResetManagers() {
@@ -347,7 +347,7 @@ void MissionManager::ProcessTarget(std::string_view aTarget, std::int32_t aScore
   missionData->score += aScore;
   ShowScore(aScore);
   if (aTarget.find("Enemy") != std::string_view::npos) {
-    if (GadgetManager::Get().GadgetOwned("CashForKills")) GameData::cash += aScore;
+    if (GadgetManager::Get().GadgetOwned("CashForKills")) GameData::Get().cash += aScore;
     CallHud("AddKillStreakKill");
     UpdateMedal(Medal::THEBUTCHER);
   }
@@ -372,18 +372,6 @@ void MissionManager::ProcessTarget(std::string_view aTarget, std::int32_t aScore
     if (counted) total = found->second;
   }
   if (counted && total == missionData->targetAmount) CompleteMission();
-}
-
-void MissionManager::ResetForTests() {
-  missionProgress.clear();
-  missionInProgress = false;
-  advanceMedal = nullptr;
-  missionHolder.reset();
-  missionScript.reset();
-  missionData.reset();
-  targetProgress.clear();
-  missionState = MissionState::None;
-  calls = MissionCalls::Default();
 }
 
 }  // namespace gorvak

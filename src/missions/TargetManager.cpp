@@ -20,7 +20,7 @@ GameObject* TargetObject(Behaviour& aHero) {
 
 TargetData TargetManager::GetTargetData(const GameObject& anAsker) {
   TargetData data;
-  Behaviour* hero = Scripts::gorvak.get();
+  Behaviour* hero = Scripts::Get().gorvak.get();
   if (!hero) return data;
   GameObject* target = TargetObject(*hero);
   const glm::vec3 asker = anAsker.transform().position();

@@ -12,7 +12,7 @@ namespace {
 // The hero on foot enters with his own object; driving, with one of his
 // vehicle's colliders.
 bool IsHero(const Collider& anOther) {
-  Behaviour* hero = Scripts::gorvak.get();
+  Behaviour* hero = Scripts::Get().gorvak.get();
   if (!hero) return false;
   const GameObject& entering = anOther.gameObject();
   if (const auto* user = dynamic_cast<const VehicleUser*>(hero)) {
@@ -32,7 +32,7 @@ void TriggerInterface::Start() {
 void TriggerInterface::OnTriggerEnter(Collider& anOther) {
   if (!IsHero(anOther)) return;
   Log::Info("[TriggerInterface] CinematicTrigger activated: " + gameObject().name());
-  if (Behaviour* interface = Scripts::interfaceScript.get()) interface->CallOperation("Trigger", triggerName);
+  if (Behaviour* interface = Scripts::Get().interfaceScript.get()) interface->CallOperation("Trigger", triggerName);
   gameObject().SetActive(false);
 }
 

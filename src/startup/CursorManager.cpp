@@ -6,7 +6,7 @@
 namespace gorvak {
 
 void CursorManager::SetCursor(bool aState) {
-  if (GameData::mobile) return;
+  if (GameData::Get().mobile) return;
   Application::SetCursorVisible(aState);
   Application::SetCursorLocked(!aState);
 }

@@ -15,8 +15,8 @@ bool PauseReleased() {
 }  // namespace
 
 void InputManager::Update() {
-  if (!Data::pausingAllowed || !PauseReleased()) return;
-  if (Data::pause) {
+  if (!Data::Get().pausingAllowed || !PauseReleased()) return;
+  if (Data::Get().pause) {
     LevelCalls::UnPauseGame();
   } else {
     LevelCalls::PauseGame();

@@ -18,7 +18,7 @@ namespace gorvak {
 namespace {
 
 bool HasMissionEntry(std::int32_t aMission) {
-  const DicEntry* missions = Data::Shared ? Data::Shared->Find("Missions") : nullptr;
+  const DicEntry* missions = Data::Get().Shared ? Data::Get().Shared->Find("Missions") : nullptr;
   return missions && missions->type == EntryType::DICT && missions->d().Contains("Mission" + std::to_string(aMission));
 }
 
@@ -28,7 +28,7 @@ const char* ActionName(MissionEvents::Action anAction) {
 }
 
 void CallLevel(std::string_view anOperation) {
-  if (Behaviour* level = Scripts::levelScript.get()) {
+  if (Behaviour* level = Scripts::Get().levelScript.get()) {
     level->CallOperation(anOperation);
   } else {
     Log::Warning("[MissionRunner] No level to call " + std::string(anOperation) + " on");
@@ -60,17 +60,17 @@ bool MissionRunner::EnterLevelMode() {
     if (quit) quit(1);
     return false;
   }
-  if (*mission > GameData::unlockedMissions) {
+  if (*mission > GameData::Get().unlockedMissions) {
     Log::Warning("[MissionRunner] Mission" + std::to_string(*mission) + " is locked (unlocked up to " +
-                 std::to_string(GameData::unlockedMissions) + "); playing it anyway");
+                 std::to_string(GameData::Get().unlockedMissions) + "); playing it anyway");
   }
-  GameData::mission = *mission;
-  Data::scene = "Level";
+  GameData::Get().mission = *mission;
+  Data::Get().scene = "Level";
   return true;
 }
 
 void MissionRunner::DriveLevel() {
-  Behaviour* level = Scripts::levelScript.get();
+  Behaviour* level = Scripts::Get().levelScript.get();
   if (!level) return;
   if (level_ != level) {
     // A new level (a retry or a quit reloaded the scene).
@@ -78,21 +78,21 @@ void MissionRunner::DriveLevel() {
     levelStarted_ = false;
     missionStarted_ = false;
   }
-  if (!levelStarted_ && Data::scene == "Level" && !Scripts::interfaceScript) {
+  if (!levelStarted_ && Data::Get().scene == "Level" && !Scripts::Get().interfaceScript) {
     levelStarted_ = true;
     setUpFrame_ = Time::frameCount();
     level->CallOperation("StartLevel");
     return;
   }
-  if (levelStarted_ && !missionStarted_ && Time::frameCount() > setUpFrame_ && !Scripts::gamePanel &&
-      MissionManager::missionState == MissionState::SetUp) {
+  if (levelStarted_ && !missionStarted_ && Time::frameCount() > setUpFrame_ && !Scripts::Get().gamePanel &&
+      MissionManager::Get().missionState == MissionState::SetUp) {
     missionStarted_ = true;
-    MissionManager::StartMission();
+    MissionManager::Get().StartMission();
   }
 }
 
 void MissionRunner::LateUpdate() {
-  if (firstFrame_ || !MissionManager::missionInProgress) return;
+  if (firstFrame_ || !MissionManager::Get().missionInProgress) return;
   firstFrame_ = Time::frameCount() + 1;
   if (events.hasInput() && playInput) playInput(events.InputFrom(*firstFrame_));
 }
@@ -109,23 +109,23 @@ void MissionRunner::Play(const MissionEvents::Event& anEvent) {
             (anEvent.type.empty() ? "" : " " + anEvent.type));
   switch (anEvent.action) {
     case MissionEvents::Action::Target:
-      MissionManager::ProcessTarget(anEvent.type, anEvent.score);
+      MissionManager::Get().ProcessTarget(anEvent.type, anEvent.score);
       break;
     case MissionEvents::Action::Complete:
-      MissionManager::CompleteMission();
+      MissionManager::Get().CompleteMission();
       break;
     case MissionEvents::Action::Fail:
-      MissionManager::FailMission();
+      MissionManager::Get().FailMission();
       break;
     case MissionEvents::Action::Abort:
-      MissionManager::AbortMission();
+      MissionManager::Get().AbortMission();
       break;
     case MissionEvents::Action::Retry:
       CallLevel("RetryGame");
       break;
     case MissionEvents::Action::Quit:
       // The interface would go back to the menu.
-      Data::scene = "Menu";
+      Data::Get().scene = "Menu";
       CallLevel("QuitGame");
       break;
     case MissionEvents::Action::TimeScale:

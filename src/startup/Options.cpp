@@ -12,17 +12,17 @@ namespace gorvak {
 namespace {
 
 std::string LevelName(const std::string& aQuality) {
-  const bool web = Options::IsWebBuild() || GameData::testWebGL;
+  const bool web = Options::IsWebBuild() || GameData::Get().testWebGL;
   return web ? "WebGL" + aQuality : aQuality;
 }
 
 }  // namespace
 
-bool Options::IsWebBuild() { return Data::platform == "WebGL"; }
+bool Options::IsWebBuild() { return Data::Get().platform == "WebGL"; }
 
 void Options::SetVisuals() {
-  Log::Info("[Options] SetVisuals quality: " + Data::quality);
-  std::string quality = Data::quality;
+  Log::Info("[Options] SetVisuals quality: " + Data::Get().quality);
+  std::string quality = Data::Get().quality;
   int level = QualitySettings::Find(LevelName(quality));
   if (level < 0) {
     // A save from another build, or a typing mistake in the globals: the
@@ -33,8 +33,8 @@ void Options::SetVisuals() {
     level = QualitySettings::Find(LevelName(quality));
   }
   QualitySettings::SetQualityLevel(level, true);
-  CameraManager::SetPostProcessingEffects(quality == "Fantastic");
-  CameraManager::SetCullingDistances(quality);
+  CameraManager::Get().SetPostProcessingEffects(quality == "Fantastic");
+  CameraManager::Get().SetCullingDistances(quality);
 }
 
 void Options::ToggleFullScreen() {
@@ -42,7 +42,7 @@ void Options::ToggleFullScreen() {
     Application::SetFullScreen(false);
     return;
   }
-  Application::SetResolution(Data::fullScreenWidth, Data::fullScreenHeight, true);
+  Application::SetResolution(Data::Get().fullScreenWidth, Data::Get().fullScreenHeight, true);
   Application::SetFullScreen(true);
 }
 

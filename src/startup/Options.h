@@ -11,7 +11,7 @@ class Options {
 
   static constexpr const char* kDefaultQuality = "Simple";
 
-  // Applies Data::quality: the renderer's quality level of that name
+  // Applies Data::Get().quality: the renderer's quality level of that name
   // ("WebGL" in front on a web build), post-processing exactly for
   // "Fantastic", and the camera's culling distances. A name the renderer
   // does not know logs a warning and "Simple" is applied instead; the
@@ -19,7 +19,7 @@ class Options {
   static void SetVisuals();
 
   // Leaves full screen when in it; otherwise switches to full screen at
-  // Data::fullScreenWidth by Data::fullScreenHeight.
+  // Data::Get().fullScreenWidth by Data::Get().fullScreenHeight.
   static void ToggleFullScreen();
 
   // Whether the game runs as a web build: the globals name the platform

@@ -12,10 +12,12 @@
 #include "data/UserData.h"
 #include "missions/MissionManager.h"
 #include "platform/app/Application.h"
+#include "platform/core/FatalError.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/World.h"
 #include "platform/resources/ResourceStore.h"
+#include "startup/GameState.h"
 #include "startup/LevelCalls.h"
 #include "startup/Scripts.h"
 
@@ -43,8 +45,11 @@ bool ParsesOnItsOwn(const std::string& aText) {
 
 }  // namespace
 
+bool StartUpCode::ranOnce() { return GameState::Get().pRanOnce(); }
+
 void StartUpCode::Awake() {
   Log::Info("[StartUpCode] Awake() called.");
+  bool& pRanOnce = GameState::Get().pRanOnce();
   if (pRanOnce) {
     // The scene "StartUp" was opened again: the first copy lives on.
     gameObject().world()->Destroy(&gameObject());
@@ -52,17 +57,22 @@ void StartUpCode::Awake() {
   }
   pRanOnce = true;
   gameObject().world()->KeepAcrossLoads(&gameObject());
-  LoadTexts();
+  try {
+    LoadTexts();
+  } catch (const std::exception& error) {
+    FatalError::Report(error.what());
+    return;
+  }
   pDataLoaded = true;
   // A desktop build has no editor to keep running in the background for.
-  Application::SetTargetFrameRate(Data::targetFrameRate);
+  Application::SetTargetFrameRate(Data::Get().targetFrameRate);
 }
 
 void StartUpCode::LoadTexts() {
   const std::string globals = ReadText(globalsText);
   const std::string shared = ReadText(sharedText);
   try {
-    Data::Initialize(globals, shared);
+    Data::Get().Initialize(globals, shared);
   } catch (const DataFormatError& error) {
     const std::string& file = ParsesOnItsOwn(globals) ? sharedText : globalsText;
     throw DataError("[StartUpCode] " + file + ":" + std::to_string(error.line) + ":" +
@@ -114,16 +124,22 @@ void StartUpCode::Initialize() {
     Log::Error("[StartUpCode] Initialize: the data texts did not load; start-up stops here.");
     return;
   }
-  if (Data::loadUserData) {
-    UserData::Load();
-    MissionManager::LoadMissionProgress(GameData::missionProgress);
+  try {
+    if (Data::Get().loadUserData) {
+      UserData::Load();
+      MissionManager::Get().LoadMissionProgress(GameData::Get().missionProgress);
+    }
+    Scripts::Get().Initialize();
+    GameData::Get().Start();
+  } catch (const std::exception& error) {
+    // The texts read but do not hold what the game needs (a quality name it
+    // does not know, a missing medal table): start-up cannot finish.
+    FatalError::Report(std::string("[StartUpCode] Start-up failed: ") + error.what());
   }
-  Scripts::Initialize();
-  GameData::Start();
 }
 
 void StartUpCode::OnApplicationFocus(bool) {
-  if (Data::pause || Data::scene != "Level" || !MissionManager::missionInProgress) return;
+  if (Data::Get().pause || Data::Get().scene != "Level" || !MissionManager::Get().missionInProgress) return;
   LevelCalls::PauseGame();
 }
 

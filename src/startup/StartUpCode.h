@@ -25,10 +25,8 @@ class StartUpCode : public Behaviour {
   void Initialize();
 
   bool initialized() const { return pInitialized; }
-  static bool ranOnce() { return pRanOnce; }
-
-  // Forgets that start-up ran in this process (tests that start again).
-  static void ResetRunOnce() { pRanOnce = false; }
+  // Start-up ran in this process (kept by the game state).
+  static bool ranOnce();
 
  protected:
   void Awake() override;
@@ -45,7 +43,6 @@ class StartUpCode : public Behaviour {
   // Pauses a running mission when the window loses or gains the focus.
   void OnApplicationFocus(bool aFocus);
 
-  static inline bool pRanOnce = false;
   bool pInitialized = false;
   // Both data texts parsed and mirrored: without them the second stage
   // stops at once.

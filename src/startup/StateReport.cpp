@@ -26,7 +26,7 @@ using Json = nlohmann::ordered_json;
 
 Json Progress() {
   Json list = Json::array();
-  for (const MissionDataPtr& record : MissionManager::missionProgress) {
+  for (const MissionDataPtr& record : MissionManager::Get().missionProgress) {
     list.push_back({{"mission", record->mission},
                     {"completed", record->completed},
                     {"totalTime", record->totalTime},
@@ -38,7 +38,7 @@ Json Progress() {
 
 Json TargetProgress() {
   Json counts = Json::object();
-  for (const auto& [type, count] : MissionManager::targetProgress) counts[type] = count;
+  for (const auto& [type, count] : MissionManager::Get().targetProgress) counts[type] = count;
   return counts;
 }
 
@@ -54,33 +54,33 @@ std::size_t CountChildren(const Handle<GameObject>& aHolder) { return aHolder ? 
 }  // namespace
 
 Json StateReport::Build() {
-  const MissionData* mission = MissionManager::missionData.get();
+  const MissionData* mission = MissionManager::Get().missionData.get();
   const auto of = [mission](std::int32_t MissionData::*aField) { return mission ? mission->*aField : 0; };
   Json state = Json::object();
   state["scene"] = SceneManager::ActiveSceneName();
-  state["mode"] = Data::scene;
-  state["missionState"] = MissionStateName(MissionManager::missionState);
+  state["mode"] = Data::Get().scene;
+  state["missionState"] = MissionStateName(MissionManager::Get().missionState);
   state["frames"] = Time::frameCount();
   state["score"] = of(&MissionData::score);
   state["time"] = of(&MissionData::time);
   state["targetsLeft"] = of(&MissionData::targetsLeft);
   state["targetAmount"] = of(&MissionData::targetAmount);
-  state["cash"] = GameData::cash;
-  state["unlockedMissions"] = GameData::unlockedMissions;
+  state["cash"] = GameData::Get().cash;
+  state["unlockedMissions"] = GameData::Get().unlockedMissions;
   // Characters and vehicles hang under their holders; the hero is no enemy.
   const std::size_t characters = CountChildren(CharacterManager::Get().characterHolder);
-  state["enemies"] = characters > 0 && Scripts::gorvak ? characters - 1 : characters;
+  state["enemies"] = characters > 0 && Scripts::Get().gorvak ? characters - 1 : characters;
   state["vehicles"] = VehicleManager::Get().vehicles.size();
   state["spawners"] = 0;
   state["mission"] = mission ? Json(mission->mission) : Json(nullptr);
-  state["paused"] = Data::pause;
+  state["paused"] = Data::Get().pause;
   state["timeScale"] = Shortest(Time::timeScale());
   state["fixedDeltaTime"] = Shortest(Time::fixedDeltaTime());
   state["targetProgress"] = TargetProgress();
   state["hero"] = nullptr;
   state["pickups"] = Json::array();
   state["progress"] = Progress();
-  state["boughtShopItems"] = GameData::boughtShopItems;
+  state["boughtShopItems"] = GameData::Get().boughtShopItems;
   state["medals"] = Json::object();
   return state;
 }

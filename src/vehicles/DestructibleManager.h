@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/ServiceSlot.h"
 #include "platform/core/GameObject.h"
 
 namespace gorvak {
@@ -18,7 +19,7 @@ struct DestructibleRequest {
 // buildings. For now every prop stays plain scenery.
 class DestructibleManager {
  public:
-  static DestructibleManager& Get();
+  static DestructibleManager& Get() { return ServiceSlot<DestructibleManager>::Get(); }
 
   // At mission set-up.
   void Initialize();

@@ -15,6 +15,7 @@
 #include "platform/render/QualitySettings.h"
 #include "platform/render/Renderer.h"
 #include "platform/resources/ResourceStore.h"
+#include "startup/GameState.h"
 
 namespace gorvak::test {
 namespace {
@@ -23,12 +24,13 @@ namespace {
 // renderer under the shipped styles and saved by the renderer's screenshot.
 class AmbientScreenshotTest : public ::testing::Test {
  protected:
+  // A fresh game state for every test, gone after TearDown.
+  GameState gameState_;
+
   void SetUp() override {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    Data::ResetToDefaults();
-    GameData::ResetToDefaults();
-    Data::Initialize(ReadAsset("Texts/Globals.txt"), ReadAsset("SharedData.txt"));
-    Data::quality = "Simple";
+    Data::Get().Initialize(ReadAsset("Texts/Globals.txt"), ReadAsset("SharedData.txt"));
+    Data::Get().quality = "Simple";
     RenderSettings::Reset();
     QualitySettings::SetQualityLevel(QualitySettings::Find("Simple"));
     EngineSettings settings;
@@ -44,17 +46,14 @@ class AmbientScreenshotTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    CameraManager::Reset();
-    CameraManager::activeCamera.reset();
-    CameraManager::activeCameraScript.reset();
-    CameraManager::activeCameraData.reset();
-    CameraManager::initialized = false;
+    CameraManager::Get().Reset();
+    CameraManager::Get().activeCamera.reset();
+    CameraManager::Get().activeCameraScript.reset();
+    CameraManager::Get().activeCameraData.reset();
+    CameraManager::Get().initialized = false;
     engine_.reset();
     RenderSettings::Reset();
-    AmbientManager::ResetToDefaults();
     QualitySettings::SetQualityLevel(QualitySettings::kDefaultLevel);
-    Data::ResetToDefaults();
-    GameData::ResetToDefaults();
   }
 
   void Shape(PrimitiveType aType, const glm::vec3& aPosition, const glm::vec3& aScale, const Color& aColour) {
@@ -78,15 +77,15 @@ class AmbientScreenshotTest : public ::testing::Test {
     sun->AddComponent<Light>();
     world.Instantiate(*ResourceStore::LoadTemplate("Prefabs/World/Skybox_Prefab"));
     world.Instantiate(*ResourceStore::LoadTemplate("Prefabs/Cameras/SkyboxCamera"));
-    CameraManager::Initialize();
-    CameraManager::AddCamera();
-    CameraManager::UpdateSettings("Gorvak", world.CreateObject("Gorvak_Prefab"));
-    CameraManager::UpdateSetting("lerp", CameraValue(false));
+    CameraManager::Get().Initialize();
+    CameraManager::Get().AddCamera();
+    CameraManager::Get().UpdateSettings("Gorvak", world.CreateObject("Gorvak_Prefab"));
+    CameraManager::Get().UpdateSetting("lerp", CameraValue(false));
   }
 
   // The picture of the next frame under the style, as the renderer saved it.
   Image Shot(const std::string& aStyle) {
-    AmbientManager::SetAmbientStyle(aStyle);
+    AmbientManager::Get().SetAmbientStyle(aStyle);
     const std::string path = ::testing::TempDir() + "/CameraAmbient" + aStyle + ".png";
     std::filesystem::remove(path);
     renderer_->RequestScreenshot(path, Time::frameCount() + 1);

@@ -73,7 +73,7 @@ TEST(AssetsCheck, EveryFileOfTheGamesAssetsPasses) {
   EXPECT_EQ(all.out, "");
   EXPECT_EQ(all.code, 0);
   for (const char* kind : {"data", "template", "scene", "physicmaterial", "clip", "controller", "figure",
-                           "soundrecipe", "input", "localization", "spritesheet"}) {
+                           "soundrecipe", "input", "localization", "spritesheet", "font", "licence"}) {
     EXPECT_GE(kinds[kind], 1) << "no file of kind " << kind << " was checked";
   }
   EXPECT_GE(kinds["template"], 10);
@@ -130,6 +130,9 @@ TEST(AssetsCheck, BrokenFileOfEachKindIsNamedWithItsPlace) {
        "1:1: write \"sprite <name> <width> <height>\" with sizes from 1 to 1020"},
       {"Sprites/Blob.txt", "sprite Dot 8 8\nblob 0 0 1 1\n", "2:1: unknown shape \"blob\""},
       {"Pictures/Bad.png", "not a picture", "0:0: cannot read the picture: unknown image type"},
+      {"Fonts/Bad.ttf", "not a font, only words", "0:0: not a TrueType font"},
+      {"Fonts/Empty-LICENSE.txt", "\n\n", "0:0: an empty licence"},
+      {"Fonts/Binary-LICENSE.txt", "Copyright\nfree to copy\xff\xfe\n", "2:13: a licence is plain UTF-8 text"},
   };
   TestTempDir dir("broken-assets");
   const fs::path assets = dir.path() / "assets";

@@ -29,7 +29,10 @@ class CityFixture : public ::testing::Test {
     ContentFiles::InstallTemplateLoader();
   }
 
+  // The scenes are only looked at, as by --view-scene: the level stays idle
+  // instead of going to start-up first.
   void StartEngine(bool pictures, int width = 320, int height = 180) {
+    RunOptions::Get().viewingScene = true;
     Paths::SetAssetsDir(GORVAK_DEFAULT_ASSETS_DIR);
     ResourceStore::ClearTemplateCache();
     ContentFiles::RegisterSceneFiles();
@@ -44,10 +47,7 @@ class CityFixture : public ::testing::Test {
     AddHostServices(*engine);
   }
 
-  // The scene is only looked at, as by --view-scene: its level stays idle
-  // instead of going to start-up first.
   void LoadScene(const std::string& name) {
-    RunOptions::Get().viewingScene = true;
     SceneManager::Reset();
     SceneManager::LoadScene(name);
     engine->Step();  // the scene is built at the end of this frame

@@ -20,6 +20,7 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Primitives.h"
+#include "startup/GameState.h"
 
 namespace gorvak {
 namespace {
@@ -29,12 +30,15 @@ using X = GameObjectExtensions;
 
 class SceneHelpers : public testing::Test {
  protected:
+  // A fresh game state for every test, gone after TearDown.
+  GameState gameState_;
+
   void SetUp() override {
     AddHostServices(engine);
     RegisterHostClasses();
   }
   void TearDown() override {
-    CameraManager::activeCamera.reset();
+    CameraManager::Get().activeCamera.reset();
     Application::Reset();
   }
 
@@ -171,7 +175,7 @@ TEST_F(SceneHelpers, IsInViewNeedsTheActiveCameraAndAPointOnScreenInFront) {
   EXPECT_FALSE(X::IsInView(*target));  // no camera
   GameObject* camera = world.CreateObject("MainCamera");
   camera->AddComponent<Camera>();
-  CameraManager::activeCamera = camera;
+  CameraManager::Get().activeCamera = camera;
   struct Case {
     glm::vec3 position;
     bool seen;

@@ -14,6 +14,7 @@
 #include "data/UserData.h"
 #include "platform/core/Log.h"
 #include "platform/storage/PersistentStore.h"
+#include "startup/GameState.h"
 
 namespace gorvak {
 namespace {
@@ -43,17 +44,18 @@ const char kGoodSave[] =
 
 class UserDataTest : public testing::Test {
  protected:
+  // A fresh game state for every test, gone after TearDown.
+  GameState gameState_;
+
   void SetUp() override {
     dir = fs::path(testing::TempDir()) /
           ("gorvak_userdata_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     PersistentStore::Open((dir / PersistentStore::kFileName).string());
-    Data::ResetToDefaults();
-    Data::Initialize(kGlobals, "");
+    Data::Get().Initialize(kGlobals, "");
   }
   void TearDown() override {
-    Data::ResetToDefaults();
     PersistentStore::OpenInMemory();
     fs::remove_all(dir);
   }
@@ -78,28 +80,28 @@ TEST_F(UserDataTest, FirstRunStoresTheInitialState) {
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "[UserData] Loading: failed."));
   EXPECT_EQ(PersistentStore::GetString("Save"), kInitialSave);
   EXPECT_TRUE(Rejected().empty());  // nothing was stored, nothing to keep
-  EXPECT_EQ(GameData::cash, 0);
+  EXPECT_EQ(GameData::Get().cash, 0);
 }
 
 TEST_F(UserDataTest, LoadMergesTheStoredEntries) {
   PersistentStore::SetString("Save", kGoodSave);
   UserData::Load();
   EXPECT_TRUE(log.Contains(LogLevel::Info, std::string("[UserData] Loaded: \n") + kGoodSave));
-  EXPECT_EQ(GameData::cash, 1500);
-  EXPECT_FALSE(Data::sfx);
-  EXPECT_EQ(GameData::mouseSensitivity, 0.75f);
-  EXPECT_EQ(GameData::missionProgress, "{\"Mission1\":{\"completed\":true}}");
-  EXPECT_EQ(GameData::boughtShopItems, (std::vector<std::string>{"Armor", "Jetpack"}));
-  EXPECT_EQ(Data::GetGlobals()["MedalProgression"].d()["Medal1"].i(), 1);
-  EXPECT_FALSE(Data::GetGlobals().Contains("Unlisted"));  // not in the save list
+  EXPECT_EQ(GameData::Get().cash, 1500);
+  EXPECT_FALSE(Data::Get().sfx);
+  EXPECT_EQ(GameData::Get().mouseSensitivity, 0.75f);
+  EXPECT_EQ(GameData::Get().missionProgress, "{\"Mission1\":{\"completed\":true}}");
+  EXPECT_EQ(GameData::Get().boughtShopItems, (std::vector<std::string>{"Armor", "Jetpack"}));
+  EXPECT_EQ(Data::Get().GetGlobals()["MedalProgression"].d()["Medal1"].i(), 1);
+  EXPECT_FALSE(Data::Get().GetGlobals().Contains("Unlisted"));  // not in the save list
   EXPECT_EQ(PersistentStore::GetString("Save"), kGoodSave);  // loading does not rewrite
   EXPECT_TRUE(Rejected().empty());
 }
 
 TEST_F(UserDataTest, SaveWritesTheCurrentState) {
   UserData::Load();
-  GameData::cash = 250;
-  GameData::highscore = 999;  // not in this save list
+  GameData::Get().cash = 250;
+  GameData::Get().highscore = 999;  // not in this save list
   UserData::Save();
   std::string saved = PersistentStore::GetString("Save");
   EXPECT_NE(saved.find("Cash 250\r\n"), std::string::npos);
@@ -123,8 +125,8 @@ TEST_P(UserDataRejects, ResetAndKeepTheRejectedText) {
   UserData::Load();
   EXPECT_TRUE(log.Contains(LogLevel::Warning, c.logged)) << c.logged;
   // Nothing of the stored save survives: the initial state is in force and stored.
-  EXPECT_EQ(GameData::cash, 0);
-  EXPECT_TRUE(GameData::boughtShopItems.empty());
+  EXPECT_EQ(GameData::Get().cash, 0);
+  EXPECT_TRUE(GameData::Get().boughtShopItems.empty());
   EXPECT_EQ(PersistentStore::GetString("Save"), kInitialSave);
   std::vector<fs::path> kept = Rejected();
   ASSERT_EQ(kept.size(), 1u);
@@ -158,11 +160,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UserDataTest, VersionThatDiffersOnlyInCaseIsRejected) {
-  Data::versionNumber = "Gorvak-1";
+  Data::Get().versionNumber = "Gorvak-1";
   PersistentStore::SetString("Save", Replace(kGoodSave, "1.0.0", "gorvak-1"));
   UserData::Load();
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "Should be Gorvak-1 but is gorvak-1"));
-  EXPECT_EQ(GameData::cash, 0);
+  EXPECT_EQ(GameData::Get().cash, 0);
   EXPECT_EQ(PersistentStore::GetString("Save").rfind("VersionNumber Gorvak-1\r\n", 0), 0u);
 }
 
@@ -174,9 +176,9 @@ TEST_F(UserDataTest, MissingKeyKeepsOnlyUnmirroredEarlierEntries) {
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "[UserData] Loading: Property SFX not found in loaded text"));
   // Cash was taken over, then written back from the mirror (the initial
   // state); the unmirrored medal progress keeps the stored value.
-  EXPECT_EQ(GameData::cash, 0);
-  EXPECT_EQ(Data::GetGlobals()["Cash"].i(), 0);
-  EXPECT_EQ(Data::GetGlobals()["MedalProgression"].d()["Medal1"].i(), 1);
+  EXPECT_EQ(GameData::Get().cash, 0);
+  EXPECT_EQ(Data::Get().GetGlobals()["Cash"].i(), 0);
+  EXPECT_EQ(Data::Get().GetGlobals()["MedalProgression"].d()["Medal1"].i(), 1);
   std::string now = PersistentStore::GetString("Save");
   EXPECT_NE(now.find("Cash 0\r\n"), std::string::npos);
   EXPECT_NE(now.find("MedalProgression [#Medal1:1,#Medal2:0]"), std::string::npos);

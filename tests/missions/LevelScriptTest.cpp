@@ -18,8 +18,8 @@ class LevelScriptTest : public MissionFixture {
   void SetUp() override {
     MissionFixture::SetUp();
     // The cameras of the shipped data, for the level's camera.
-    Data::ResetToDefaults();
-    Data::Initialize(ShippedText("Texts/Globals.txt"), ShippedText("SharedData.txt") + kMissionShared);
+    Data::Get() = Data{};
+    Data::Get().Initialize(ShippedText("Texts/Globals.txt"), ShippedText("SharedData.txt") + kMissionShared);
     SceneManager::Register("StartUp", [](World&) {});
     SceneManager::Register("Game", [](World& aWorld) {
       aWorld.CreateObject("Level")->AddComponent<LevelScript>();
@@ -32,10 +32,11 @@ class LevelScriptTest : public MissionFixture {
     world().KeepAcrossLoads(Make("StartUp"));
     interface_ = AddRecorder("Interface");
     world().KeepAcrossLoads(&interface_->gameObject());
-    Scripts::interfaceScript = interface_;
     SceneManager::LoadScene("Game");
     engine_->Step();
-    return static_cast<LevelScript*>(Scripts::levelScript.get());
+    // The interface registers itself in each scene it opens.
+    Scripts::Get().interfaceScript = interface_;
+    return static_cast<LevelScript*>(Scripts::Get().levelScript.get());
   }
 
   RecordingBehaviour* interface_ = nullptr;
@@ -46,7 +47,7 @@ TEST_F(LevelScriptTest, OpenedWithoutStartUpItSwitchesToStartUp) {
   LevelScript* level = Make("Level")->AddComponent<LevelScript>();
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "[LevelScript] Switching to StartUp scene!"));
   EXPECT_FALSE(level->enabled());
-  EXPECT_FALSE(Scripts::levelScript);
+  EXPECT_FALSE(Scripts::Get().levelScript);
   engine_->Step();
   EXPECT_EQ(SceneManager::ActiveSceneName(), "StartUp");
 }
@@ -57,9 +58,9 @@ TEST_F(LevelScriptTest, OnlyLookedAtTheLevelStaysIdle) {
   Make("Level")->AddComponent<LevelScript>();
   engine_->Step();
   EXPECT_EQ(log.Count(LogLevel::Warning), 0);
-  EXPECT_FALSE(Scripts::levelScript);
+  EXPECT_FALSE(Scripts::Get().levelScript);
   EXPECT_FALSE(SceneManager::HasPendingLoad());
-  EXPECT_FALSE(MissionManager::missionData);
+  EXPECT_FALSE(MissionManager::Get().missionData);
 }
 
 TEST_F(LevelScriptTest, ItRegistersAndStartsTheMissionOfTheGameData) {
@@ -67,11 +68,11 @@ TEST_F(LevelScriptTest, ItRegistersAndStartsTheMissionOfTheGameData) {
   ASSERT_NE(level, nullptr);
   EXPECT_FALSE(level->acceptUserInput);
   BuildLevel();
-  GameData::mission = 2;
+  GameData::Get().mission = 2;
   level->StartLevel();
   EXPECT_TRUE(level->acceptUserInput);
-  ASSERT_TRUE(MissionManager::missionData);
-  EXPECT_EQ(MissionManager::missionData->mission, 2);
+  ASSERT_TRUE(MissionManager::Get().missionData);
+  EXPECT_EQ(MissionManager::Get().missionData->mission, 2);
 }
 
 TEST_F(LevelScriptTest, PausingTwiceInBulletTimeThenResumingGivesBackBulletTime) {
@@ -80,10 +81,10 @@ TEST_F(LevelScriptTest, PausingTwiceInBulletTimeThenResumingGivesBackBulletTime)
   LogCapture log;
   level->PauseGame();
   level->PauseGame();
-  EXPECT_TRUE(Data::pause);
+  EXPECT_TRUE(Data::Get().pause);
   EXPECT_FLOAT_EQ(Time::timeScale(), 0.0f);
   level->UnPauseGame();
-  EXPECT_FALSE(Data::pause);
+  EXPECT_FALSE(Data::Get().pause);
   EXPECT_FLOAT_EQ(Time::timeScale(), 0.1f);
   EXPECT_EQ(interface_->calls, (std::vector<std::string>{"PauseGame", "UnPauseGame"}));
   int paused = 0;
@@ -113,11 +114,11 @@ TEST_F(LevelScriptTest, RetryAndQuitReloadTheGameAtNormalSpeed) {
     ASSERT_NE(level, nullptr);
     BuildLevel();
     level->StartLevel();
-    MissionManager::StartMission();
+    MissionManager::Get().StartMission();
     Time::SetTimeScale(0.1f);
     Time::SetFixedDeltaTime(0.002f);
     if (row.paused) level->PauseGame();
-    Data::retried = !row.retried;
+    Data::Get().retried = !row.retried;
     LogCapture log;
     if (row.retry) {
       level->RetryGame();
@@ -125,17 +126,17 @@ TEST_F(LevelScriptTest, RetryAndQuitReloadTheGameAtNormalSpeed) {
       level->QuitGame();
     }
     EXPECT_TRUE(log.Contains(LogLevel::Info, row.retry ? "Attempt to retry Level" : "Attempt to quit Level"));
-    EXPECT_EQ(Data::retried, row.retried);
-    EXPECT_FALSE(Data::pause);
+    EXPECT_EQ(Data::Get().retried, row.retried);
+    EXPECT_FALSE(Data::Get().pause);
     // Leaving stores the mission's progress first.
-    EXPECT_EQ(MissionManager::missionState, MissionState::Aborted);
-    EXPECT_NE(MissionManager::GetMissionByID(1), nullptr);
+    EXPECT_EQ(MissionManager::Get().missionState, MissionState::Aborted);
+    EXPECT_NE(MissionManager::Get().GetMissionByID(1), nullptr);
     EXPECT_TRUE(SceneManager::HasPendingLoad());
     engine_->Step();
-    EXPECT_NE(Scripts::levelScript.get(), level) << "a new level";
+    EXPECT_NE(Scripts::Get().levelScript.get(), level) << "a new level";
     EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
     EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), 0.02f);
-    MissionManager::missionProgress.clear();
+    MissionManager::Get().missionProgress.clear();
   }
 }
 
@@ -149,7 +150,7 @@ TEST_F(LevelScriptTest, WhenItGoesItGivesBackNormalTimeAndTheListenersVolume) {
   EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
   EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), 0.02f);
   EXPECT_FLOAT_EQ(AudioListener::volume(), 1.0f);
-  EXPECT_FALSE(Scripts::levelScript);
+  EXPECT_FALSE(Scripts::Get().levelScript);
 }
 
 }  // namespace

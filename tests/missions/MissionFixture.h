@@ -23,6 +23,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/storage/PersistentStore.h"
+#include "startup/GameState.h"
 #include "startup/RunOptions.h"
 #include "startup/Scripts.h"
 
@@ -85,7 +86,7 @@ class MissionFixture : public ::testing::Test {
   void SetUp() override {
     PersistentStore::OpenInMemory();
     ResetGlobals();
-    Data::Initialize(ShippedText("Texts/Globals.txt"), kMissionShared);
+    Data::Get().Initialize(ShippedText("Texts/Globals.txt"), kMissionShared);
     engine_ = std::make_unique<Engine>(EngineSettings{});
     RegisterHostClasses();
     RegisterGameClasses();
@@ -98,12 +99,9 @@ class MissionFixture : public ::testing::Test {
     ResetGlobals();
   }
 
-  static void ResetGlobals() {
-    Scripts::Reset();
-    MissionManager::ResetForTests();
-    Data::ResetToDefaults();
-    GameData::ResetToDefaults();
-    GadgetManager::Get() = GadgetManager{};
+  // Every manager fresh, and the clocks and run options as a new run has them.
+  void ResetGlobals() {
+    gameState_.Reset();
     RunOptions::Get() = RunOptions{};
     Time::SetTimeScale(1.0f);
     Time::SetFixedDeltaTime(Time::kDefaultFixedDeltaTime);
@@ -131,7 +129,7 @@ class MissionFixture : public ::testing::Test {
   }
 
   void RecordCalls() {
-    MissionCalls& calls = MissionManager::calls;
+    MissionCalls& calls = MissionManager::Get().calls;
     for (MissionCalls::Step& step : calls.initializeSteps) {
       step.initialize = [this, name = step.name] { trace.push_back("Initialize " + name); };
     }
@@ -166,8 +164,8 @@ class MissionFixture : public ::testing::Test {
   // A mission set up and started.
   void Play(int aMission = 1) {
     BuildLevel();
-    MissionManager::SetupMission(aMission);
-    MissionManager::StartMission();
+    MissionManager::Get().SetupMission(aMission);
+    MissionManager::Get().StartMission();
     trace.clear();
   }
 
@@ -175,6 +173,7 @@ class MissionFixture : public ::testing::Test {
     return Make(aName)->AddComponent<RecordingBehaviour>();
   }
 
+  GameState gameState_;
   std::unique_ptr<Engine> engine_;
   std::vector<std::string> trace;
   PlacementResult heroResult = PlacementResult::Placed;

@@ -38,11 +38,11 @@ TEST_F(TriggerInterfaceTest, OnlyTheHeroOnFootOrInHisVehicleSetsItOff) {
   for (const Row row : {Row{Who::Enemy, false}, Row{Who::EmptyVehicle, false}, Row{Who::HeroOnFoot, true},
                         Row{Who::HeroDriving, true}, Row{Who::HeroOnFootHittingAnEmptyCar, false}}) {
     RecordingBehaviour* interface = AddRecorder("Interface");
-    Scripts::interfaceScript = interface;
+    Scripts::Get().interfaceScript = interface;
     GameObject* heroObject = Make("Gorvak");
     heroObject->AddComponent<BoxCollider>();
     Hero* hero = heroObject->AddComponent<Hero>();
-    Scripts::gorvak = hero;
+    Scripts::Get().gorvak = hero;
     GameObject* car = Make("Sedan");
     GameObject* carBody = Make("Body", car);
     carBody->AddComponent<BoxCollider>();
@@ -79,7 +79,7 @@ TEST_F(TriggerInterfaceTest, OnlyTheHeroOnFootOrInHisVehicleSetsItOff) {
 TEST_F(TriggerInterfaceTest, ANamedTriggerTellsItsNameAndWorksWithoutAnInterface) {
   GameObject* heroObject = Make("Gorvak");
   heroObject->AddComponent<BoxCollider>();
-  Scripts::gorvak = heroObject->AddComponent<Hero>();
+  Scripts::Get().gorvak = heroObject->AddComponent<Hero>();
   Trigger* trigger = Make("BossArena")->AddComponent<Trigger>();
   trigger->triggerName = "ZelkaIntro";
   engine_->Step();
@@ -88,7 +88,7 @@ TEST_F(TriggerInterfaceTest, ANamedTriggerTellsItsNameAndWorksWithoutAnInterface
   EXPECT_FALSE(trigger->gameObject().activeSelf());
 
   RecordingBehaviour* interface = AddRecorder("Interface");
-  Scripts::interfaceScript = interface;
+  Scripts::Get().interfaceScript = interface;
   Trigger* second = Make("BossArena2")->AddComponent<Trigger>();
   second->triggerName = "ZelkaIntro";
   engine_->Step();

@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/render/PostEffects.h"
 #include "platform/render/QualitySettings.h"
+#include "startup/GameState.h"
 #include "startup/Options.h"
 
 namespace gorvak::test {
@@ -41,18 +42,18 @@ class SetVisualsTest : public CameraFixture, public ::testing::WithParamInterfac
 
 TEST_P(SetVisualsTest, TheQualityNameChoosesLevelEffectsAndCulling) {
   const QualityCase& c = GetParam();
-  Data::quality = c.quality;
-  GameData::testWebGL = c.web;
+  Data::Get().quality = c.quality;
+  GameData::Get().testWebGL = c.web;
   // Start from the other side, so both switches are seen to happen.
   QualitySettings::SetQualityLevel(QualitySettings::Find(std::string(c.level) == "Fastest" ? "Fantastic" : "Fastest"));
-  CameraManager::SetPostProcessingEffects(!c.postEffects);
+  CameraManager::Get().SetPostProcessingEffects(!c.postEffects);
   LogCapture log;
   Options::SetVisuals();
   EXPECT_EQ(QualitySettings::current().name, c.level);
   EXPECT_TRUE(EffectsAre(*camera_, c.postEffects));
   EXPECT_TRUE(log.Contains(std::string("[Options] SetVisuals quality: ") + c.quality));
   EXPECT_EQ(log.Contains(LogLevel::Warning, "Unknown quality setting!"), c.warned);
-  EXPECT_EQ(Data::quality, c.quality);  // the player's setting is kept
+  EXPECT_EQ(Data::Get().quality, c.quality);  // the player's setting is kept
 }
 
 INSTANTIATE_TEST_SUITE_P(Qualities, SetVisualsTest,
@@ -66,16 +67,16 @@ INSTANTIATE_TEST_SUITE_P(Qualities, SetVisualsTest,
                          [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST(ToggleFullScreenTest, EntersAtTheGlobalsResolutionAndLeavesAgain) {
+  GameState gameState;
   Application::Reset();
-  Data::fullScreenWidth = 1600;
-  Data::fullScreenHeight = 900;
+  Data::Get().fullScreenWidth = 1600;
+  Data::Get().fullScreenHeight = 900;
   Options::ToggleFullScreen();
   EXPECT_TRUE(Application::fullScreen());
   EXPECT_EQ(Application::resolution(), (Resolution{1600, 900}));
   Options::ToggleFullScreen();
   EXPECT_FALSE(Application::fullScreen());
   Application::Reset();
-  Data::ResetToDefaults();
 }
 
 }  // namespace

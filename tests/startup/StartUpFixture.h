@@ -25,6 +25,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/storage/PersistentStore.h"
 #include "startup/BuildScenes.h"
+#include "startup/GameState.h"
 #include "startup/Scripts.h"
 #include "startup/StartUpCode.h"
 
@@ -43,6 +44,9 @@ inline std::string ReadFile(const std::filesystem::path& aPath) {
 // with one marker object each.
 class StartUpFixture : public ::testing::Test {
  protected:
+  // A fresh game state for every test, gone after TearDown.
+  GameState gameState_;
+
   void SetUp() override {
     shippedAssets_ = Paths::AssetsDir();
     std::random_device seed;
@@ -54,12 +58,6 @@ class StartUpFixture : public ::testing::Test {
     Paths::SetAssetsDir(assets_.string());
 
     PersistentStore::OpenInMemory();
-    Data::ResetToDefaults();
-    GameData::ResetToDefaults();
-    StartUpCode::ResetRunOnce();
-    Scripts::Reset();
-    MissionManager::ResetForTests();
-    KLocalization::Reset();
     Application::Reset();
     SceneManager::Reset();
 
@@ -78,15 +76,9 @@ class StartUpFixture : public ::testing::Test {
   }
 
   void TearDown() override {
-    Scripts::Reset();
     engine_.reset();
     SceneManager::Reset();
     Paths::SetAssetsDir(shippedAssets_);
-    Data::ResetToDefaults();
-    GameData::ResetToDefaults();
-    MissionManager::ResetForTests();
-    KLocalization::Reset();
-    StartUpCode::ResetRunOnce();
     std::error_code ignored;
     std::filesystem::remove_all(assets_, ignored);
   }

@@ -7,6 +7,7 @@
 #include "data/GenericFunctionsScript.h"
 #include "data/TextLoader.h"
 #include "platform/core/Layers.h"
+#include "startup/GameState.h"
 #include "weapons/HitData.h"
 #include "weapons/ProjectileData.h"
 #include "weapons/ProjectileManager.h"
@@ -59,6 +60,7 @@ TEST(ShotRecords, ShotsTestTheDefaultLayerTheHeroTheEnemiesTheBuildingsAndTheVeh
   EXPECT_EQ(kProjectileLayerMask, 60417u);
   EXPECT_EQ(kProjectileLayerMask, Layers::Mask({"Default", "Gorvak", "Enemies", "Buildings", "Destructibles",
                                                 "Vehicles"}));
+  const GameState game;
   EXPECT_EQ(ProjectileManager::Get().projectileLayerMask, kProjectileLayerMask);
 }
 

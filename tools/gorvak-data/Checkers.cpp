@@ -20,8 +20,10 @@
 #include "platform/input/InputConfig.h"
 #include "platform/resources/ContentCheck.h"
 #include "platform/resources/ContentFiles.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/SpriteSheet.h"
 #include "platform/ui/TextureFile.h"
+#include "platform/ui/Utf8.h"
 
 namespace gorvak::datatool {
 
@@ -192,6 +194,36 @@ std::optional<CheckProblem> CheckPictureFile(const std::string& path, std::strin
   return CheckProblem{0, 0, problem};
 }
 
+std::optional<CheckProblem> CheckFontFile(const std::string& path, std::string_view) {
+  try {
+    Font font(path);
+  } catch (const std::exception& error) {
+    std::string problem = error.what();
+    // The reader's message starts with the file, which the check prints anyway.
+    const std::string prefix = path + ": ";
+    if (problem.starts_with(prefix)) problem.erase(0, prefix.size());
+    return CheckProblem{0, 0, problem};
+  }
+  return std::nullopt;
+}
+
+std::optional<CheckProblem> CheckLicenceFile(const std::string&, std::string_view contents) {
+  if (contents.find_first_not_of(" \t\r\n") == std::string_view::npos) return CheckProblem{0, 0, "an empty licence"};
+  int number = 0;
+  for (std::size_t start = 0; start < contents.size();) {
+    const std::size_t end = std::min(contents.find('\n', start), contents.size());
+    const std::string_view line = contents.substr(start, end - start);
+    ++number;
+    const std::vector<char32_t> letters = DecodeUtf8(line);
+    const auto bad = std::find_if(letters.begin(), letters.end(), [](char32_t c) { return c == 0 || c == 0xFFFD; });
+    if (bad != letters.end()) {
+      return CheckProblem{number, int(bad - letters.begin()) + 1, "a licence is plain UTF-8 text"};
+    }
+    start = end + 1;
+  }
+  return std::nullopt;
+}
+
 const std::vector<FileChecker>& Checkers() {
   // A row per kind of file. Kinds that share an extension are told apart by
   // the folder below assets/ they lie in.
@@ -209,6 +241,8 @@ const std::vector<FileChecker>& Checkers() {
       {"localization", "Localization/", {".txt"}, CheckLocalizationFile},
       {"spritesheet", "Sprites/", {".txt"}, CheckSpriteSheetFile},
       {"picture", "", {".png"}, CheckPictureFile},
+      {"font", "", {".ttf"}, CheckFontFile},
+      {"licence", "Fonts/", {".txt"}, CheckLicenceFile},
   };
   return table;
 }

@@ -68,4 +68,9 @@ std::optional<CheckProblem> CheckSpriteSheetFile(const std::string& path, std::s
 // Pictures (".png"), decoded by the game's image loader.
 std::optional<CheckProblem> CheckPictureFile(const std::string& path, std::string_view contents);
 
+// Fonts (".ttf"), read by the game's font reader, and the licence texts
+// that ship beside them (Fonts/*.txt): plain UTF-8 text, not empty.
+std::optional<CheckProblem> CheckFontFile(const std::string& path, std::string_view contents);
+std::optional<CheckProblem> CheckLicenceFile(const std::string& path, std::string_view contents);
+
 }  // namespace gorvak::datatool

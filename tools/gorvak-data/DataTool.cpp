@@ -27,7 +27,7 @@ const char kUsage[] =
     "       nothing and exit 0 when all pass; every file of assets/ by its\n"
     "       extension and folder (see docs/data-format.md), or as --as KIND:\n"
     "       data template scene physicmaterial material clip controller figure\n"
-    "       soundrecipe input localization spritesheet picture\n";
+    "       soundrecipe input localization spritesheet picture font licence\n";
 
 // Routes the game's log lines (the writer's "property not found") to err
 // while a command runs.

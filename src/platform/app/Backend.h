@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace gorvak {
 
 // What the main loop needs of the machine it runs on: a window with its
@@ -16,6 +18,9 @@ class Backend {
   virtual float NextFrameStep() = 0;
   virtual void BeginDraw() {}
   virtual void Present() {}
+  // Shows an error the game cannot go on from and returns once the player
+  // has closed it; headless there is no one to show it to.
+  virtual void ShowFatalError(const std::string&) {}
 };
 
 }  // namespace gorvak

@@ -4,6 +4,7 @@
 
 #include "platform/app/HeadlessBackend.h"
 #include "platform/app/WindowBackend.h"
+#include "platform/core/FatalError.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
@@ -30,6 +31,8 @@ Engine::Engine(const EngineSettings& settings) {
   Time::Reset();
   Random::Seed(settings.seed);
   SceneManager::Reset();
+  FatalError::Clear();
+  showFatalErrors_ = settings.showFatalErrors;
   backend_ = MakeBackend(settings);
   world_ = std::make_unique<World>();
   gEngine = this;
@@ -52,7 +55,7 @@ Engine& Engine::Current() {
 bool Engine::HasCurrent() { return gEngine != nullptr; }
 
 bool Engine::Step() {
-  if (quitting_) return false;
+  if (quitting_ || StopOnFatalError()) return false;
   Time::BeginFrame(backend_->NextFrameStep());
   if (!backend_->PumpEvents()) {
     Log::Info("[Engine] The window was closed");
@@ -73,6 +76,7 @@ bool Engine::Step() {
   for (const auto& s : systems_) s->FrameEnd();
   world_->EndFrame();
   SceneManager::ProcessPendingLoads(*world_);
+  if (StopOnFatalError()) return false;
   backend_->BeginDraw();
   for (const auto& s : systems_) s->Draw();
   backend_->Present();
@@ -88,6 +92,14 @@ int Engine::Run(long maxFrames, double maxSeconds) {
     ++frames;
   }
   return exitCode_;
+}
+
+bool Engine::StopOnFatalError() {
+  if (!FatalError::reported()) return false;
+  if (showFatalErrors_) backend_->ShowFatalError(FatalError::message());
+  Log::Error("[Engine] The game cannot go on after this error; it quits with code 1.");
+  Quit(1);
+  return true;
 }
 
 void Engine::Quit(int exitCode) {

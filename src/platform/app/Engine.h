@@ -18,6 +18,10 @@ struct EngineSettings {
   int width = 1280;
   int height = 720;
   bool fullScreen = false;
+  // A fatal load error (see FatalError) ends every run with code 1. A window
+  // a player watches shows its message first and waits until it is closed;
+  // headless and screenshot runs quit at once, after the log line.
+  bool showFatalErrors = false;
 };
 
 // The host: one world, its clocks and the main loop, on a window or headless.
@@ -28,7 +32,8 @@ struct EngineSettings {
 // fixed steps (behaviours, then physics) for the game time that is due,
 // Update, sequences and delayed calls, LateUpdate, host services' frame end,
 // then destroyed objects are freed, a requested scene load is done, and the
-// frame is drawn.
+// frame is drawn. A fatal load error stops the run before the next frame
+// and before a failed scene is drawn.
 class Engine {
  public:
   // Throws std::runtime_error with the reason when it cannot start.
@@ -74,12 +79,16 @@ class Engine {
   int targetFrameRate() const { return targetFrameRate_; }
 
  private:
+  // Quits with code 1 when a fatal load error was reported; true then.
+  bool StopOnFatalError();
+
   std::unique_ptr<Backend> backend_;
   std::unique_ptr<World> world_;
   std::vector<std::unique_ptr<EngineSystem>> systems_;
   bool quitting_ = false;
   int exitCode_ = 0;
   int targetFrameRate_ = -1;
+  bool showFatalErrors_ = false;
 };
 
 }  // namespace gorvak

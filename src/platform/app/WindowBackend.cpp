@@ -92,6 +92,14 @@ void WindowBackend::BeginDraw() {
 
 void WindowBackend::Present() { SDL_GL_SwapWindow(window_); }
 
+void WindowBackend::ShowFatalError(const std::string& message) {
+  // The box waits for the player; the game quits when it is closed.
+  const std::string text = message + "\n\nThe game cannot go on and quits when you close this message.";
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Gorvak cannot go on", text.c_str(), window_) != 0) {
+    Log::Error(std::string("[WindowBackend] The error cannot be shown on screen: ") + SDL_GetError());
+  }
+}
+
 void WindowBackend::AddEventHandler(EventHandler handler) { handlers_.push_back(std::move(handler)); }
 
 void WindowBackend::drawableSize(int& width, int& height) const { SDL_GL_GetDrawableSize(window_, &width, &height); }

@@ -35,6 +35,7 @@ class WindowBackend final : public Backend {
   float NextFrameStep() override;
   void BeginDraw() override;
   void Present() override;
+  void ShowFatalError(const std::string& message) override;
 
   // Input, the interface and the renderer see every window event.
   void AddEventHandler(EventHandler handler);

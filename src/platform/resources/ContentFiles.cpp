@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "platform/app/Paths.h"
+#include "platform/core/FatalError.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
@@ -108,7 +109,9 @@ void ContentFiles::InstallTemplateLoader() {
                                          try {
                                            return LoadTemplateFile(file);
                                          } catch (const ContentError& e) {
-                                           Log::Error(std::string("[ContentFiles] ") + e.what());
+                                           // A broken template would leave holes in
+                                           // whatever the game builds from it.
+                                           FatalError::Report(std::string("[ContentFiles] ") + e.what());
                                            return nullptr;
                                          }
                                        });

@@ -83,7 +83,8 @@ TEST_F(CharacterTest, MoveDirectionIsHorizontalAndClampedToTheSetSpeed) {
   Ground();
   CharacterMotor* motor = Hero(glm::vec3(0, 0, 0));
   RunFor(0.3f);
-  // The Parts pass (horAxis, 1, verAxis) turned by the heading.
+  // The player input passes (horAxis, 1, verAxis) turned by the heading:
+  // the 1 upward must not lift the hero or slow him.
   motor->inputMoveDirection = glm::vec3(1, 1, 1);
   RunFor(1.0f);
   const glm::vec3 v = motor->velocity();
