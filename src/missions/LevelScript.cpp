@@ -19,8 +19,8 @@ namespace gorvak {
 
 namespace {
 
-void CallInterface(std::string_view anOperation) {
-  if (Behaviour* interface = Scripts::Get().interfaceScript.get()) interface->CallOperation(anOperation);
+void CallInterface(std::string_view operation) {
+  if (Behaviour* interface = Scripts::Get().interfaceScript.get()) interface->CallOperation(operation);
 }
 
 bool SoundEffectsFollowPause() { return Data::Get().sfx && !Data::Get().muteAllSound; }
@@ -105,11 +105,11 @@ void LevelScript::LoadApplicationLevel(std::string_view aScene) {
   SceneManager::LoadScene(aScene);
 }
 
-void LevelScript::SetMusicFromMisc(std::string_view aKey) {
+void LevelScript::SetMusicFromMisc(std::string_view key) {
   const DicEntry* misc = Data::Get().Shared ? Data::Get().Shared->Find("Misc") : nullptr;
-  const DicEntry* value = misc && misc->type == EntryType::DICT ? misc->d().Find(aKey) : nullptr;
+  const DicEntry* value = misc && misc->type == EntryType::DICT ? misc->d().Find(key) : nullptr;
   if (!value) {
-    Log::Warning("[LevelScript] No Misc entry " + std::string(aKey) + "; the music volume stays");
+    Log::Warning("[LevelScript] No Misc entry " + std::string(key) + "; the music volume stays");
     return;
   }
   if (Scripts::Get().audioManager) Scripts::Get().audioManager->SetAllMusicVolume(value->f());

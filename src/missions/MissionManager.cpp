@@ -25,69 +25,69 @@ constexpr const char* kStateNames[] = {"None", "SetUp", "InProgress", "Completed
 
 // The interface and the HUD are later arrivals: a call to an entry that is
 // still empty is skipped.
-void CallInterface(std::string_view anOperation) {
-  if (Behaviour* interface = Scripts::Get().interfaceScript.get()) interface->CallOperation(anOperation);
+void CallInterface(std::string_view operation) {
+  if (Behaviour* interface = Scripts::Get().interfaceScript.get()) interface->CallOperation(operation);
 }
 
-void UpdateMedal(int aMedal) {
-  if (Scripts::Get().medalsManager) Scripts::Get().medalsManager->UpdateMedal(aMedal, 1);
+void UpdateMedal(int medal) {
+  if (Scripts::Get().medalsManager) Scripts::Get().medalsManager->UpdateMedal(medal, 1);
 }
 
 // The HUD only shows what is booked: a call that fails is reported and the
 // booking goes on.
-void CallHud(std::string_view anOperation, std::string_view anArgument = {}) {
+void CallHud(std::string_view operation, std::string_view argument = {}) {
   Behaviour* panel = Scripts::Get().gamePanel.get();
   if (!panel) return;
   try {
-    panel->CallOperation(anOperation, anArgument);
+    panel->CallOperation(operation, argument);
   } catch (const std::exception& error) {
-    Log::Warning("[MissionManager] ProcessTarget: the HUD's " + std::string(anOperation) + " failed: " + error.what());
+    Log::Warning("[MissionManager] ProcessTarget: the HUD's " + std::string(operation) + " failed: " + error.what());
   }
 }
 
 // The score gain on the HUD. Without a HUD or a "PickUps"/"Score" entry it
 // is skipped (with a warning for the entry), and the target is booked all
 // the same.
-void ShowScore(std::int32_t aScore) {
+void ShowScore(std::int32_t score) {
   if (!Scripts::Get().gamePanel) return;
   const DicEntry* pickUps = Data::Get().Shared ? Data::Get().Shared->Find("PickUps") : nullptr;
   if (!pickUps || pickUps->type != EntryType::DICT || !pickUps->d().Contains("Score")) {
     Log::Warning("[MissionManager] ProcessTarget: no PickUps entry Score; the score gain is not shown");
     return;
   }
-  CallHud("PickUp", "Score " + std::to_string(aScore));
+  CallHud("PickUp", "Score " + std::to_string(score));
 }
 
 // The level's own branches are root objects, so a mission's "Misc" is never
 // taken for the level's.
-GameObject* FindRootObject(std::string_view aName) {
+GameObject* FindRootObject(std::string_view name) {
   if (!World::HasCurrent()) return nullptr;
   for (const auto& root : World::Current().roots()) {
-    if (root->name() == aName && !root->IsDestroying()) return root.get();
+    if (root->name() == name && !root->IsDestroying()) return root.get();
   }
   return nullptr;
 }
 
-GameObject* MissionChild(std::int32_t aMission) {
+GameObject* MissionChild(std::int32_t mission) {
   GameObject* holder = MissionManager::Get().missionHolder.get();
-  return holder ? holder->Find("Mission" + std::to_string(aMission)) : nullptr;
+  return holder ? holder->Find("Mission" + std::to_string(mission)) : nullptr;
 }
 
-GameObject* MissionBranch(std::int32_t aMission, std::string_view aBranch) {
+GameObject* MissionBranch(std::int32_t mission, std::string_view branch) {
   GameObject* holder = MissionManager::Get().missionHolder.get();
-  return holder ? holder->Find("Mission" + std::to_string(aMission) + "/" + std::string(aBranch)) : nullptr;
+  return holder ? holder->Find("Mission" + std::to_string(mission) + "/" + std::string(branch)) : nullptr;
 }
 
-const DataDictionary* FindMissionEntry(std::int32_t aMission) {
+const DataDictionary* FindMissionEntry(std::int32_t mission) {
   const DicEntry* missions = Data::Get().Shared ? Data::Get().Shared->Find("Missions") : nullptr;
   if (!missions || missions->type != EntryType::DICT) return nullptr;
-  const DicEntry* entry = missions->d().Find("Mission" + std::to_string(aMission));
+  const DicEntry* entry = missions->d().Find("Mission" + std::to_string(mission));
   return entry && entry->type == EntryType::DICT ? &entry->d() : nullptr;
 }
 
-void DestroyFoundPackage(std::int32_t aMission) {
-  GameObject* mission = MissionChild(aMission);
-  GameObject* package = mission ? GenericFunctionsScript::FindChild(mission, "HiddenPackage") : nullptr;
+void DestroyFoundPackage(std::int32_t mission) {
+  GameObject* child = MissionChild(mission);
+  GameObject* package = child ? GenericFunctionsScript::FindChild(child, "HiddenPackage") : nullptr;
   if (!package) package = FindRootObject("HiddenPackage");
   World& world = World::Current();
   if (package) world.DestroyImmediate(package);
@@ -102,11 +102,11 @@ const DestructibleRequest kProps{"Dynamic", "None", "Destructible", true};
 // the managers reset; bullet time does not outlive the mission.
 bool MayEnd() { return MissionManager::Get().missionInProgress && GameData::Get().missionEnds; }
 
-void EndMission(MissionState aState, bool aGorvakDead) {
+void EndMission(MissionState state, bool gorvakDead) {
   MissionManager::Get().MissionInput(false);
   MissionManager::Get().missionInProgress = false;
-  MissionManager::Get().missionState = aState;
-  MissionManager::Get().StoreMissionProgress(MissionManager::Get().missionData, aGorvakDead);
+  MissionManager::Get().missionState = state;
+  MissionManager::Get().StoreMissionProgress(MissionManager::Get().missionData, gorvakDead);
   MissionManager::Get().SaveMissionProgress();
   MissionManager::Get().ResetManagers();
 }

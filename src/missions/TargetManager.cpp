@@ -9,11 +9,11 @@ namespace gorvak {
 
 namespace {
 
-GameObject* TargetObject(Behaviour& aHero) {
-  if (const auto* user = dynamic_cast<const VehicleUser*>(&aHero)) {
+GameObject* TargetObject(Behaviour& hero) {
+  if (const auto* user = dynamic_cast<const VehicleUser*>(&hero)) {
     if (GameObject* vehicle = user->CurrentVehicle().get()) return vehicle;
   }
-  return &aHero.gameObject();
+  return &hero.gameObject();
 }
 
 }  // namespace

@@ -11,10 +11,10 @@ namespace {
 
 // The hero on foot enters with his own object; driving, with one of his
 // vehicle's colliders.
-bool IsHero(const Collider& anOther) {
+bool IsHero(const Collider& other) {
   Behaviour* hero = Scripts::Get().gorvak.get();
   if (!hero) return false;
-  const GameObject& entering = anOther.gameObject();
+  const GameObject& entering = other.gameObject();
   if (const auto* user = dynamic_cast<const VehicleUser*>(hero)) {
     if (const GameObject* vehicle = user->CurrentVehicle().get()) {
       return &entering == vehicle || entering.IsChildOf(*vehicle);
@@ -29,8 +29,8 @@ void TriggerInterface::Start() {
   if (triggerName.empty()) triggerName = gameObject().name();
 }
 
-void TriggerInterface::OnTriggerEnter(Collider& anOther) {
-  if (!IsHero(anOther)) return;
+void TriggerInterface::OnTriggerEnter(Collider& other) {
+  if (!IsHero(other)) return;
   Log::Info("[TriggerInterface] CinematicTrigger activated: " + gameObject().name());
   if (Behaviour* interface = Scripts::Get().interfaceScript.get()) interface->CallOperation("Trigger", triggerName);
   gameObject().SetActive(false);

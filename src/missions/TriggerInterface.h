@@ -15,7 +15,7 @@ class TriggerInterface : public Behaviour {
 
  protected:
   void Start() override;
-  void OnTriggerEnter(Collider& anOther) override;
+  void OnTriggerEnter(Collider& other) override;
 };
 
 }  // namespace gorvak

@@ -13,6 +13,6 @@ namespace gorvak {
 const std::vector<GameOption>& GameOptions();
 
 // Puts the parsed values into RunOptions.
-void ApplyGameOptions(const std::map<std::string, std::string>& aValues);
+void ApplyGameOptions(const std::map<std::string, std::string>& values);
 
 }  // namespace gorvak

@@ -17,7 +17,7 @@ class InputManager {
 
   // The interface tells when one of the pause panel's sub-panels (settings,
   // the confirmation to leave) opens and closes.
-  void SetSubPanelOpen(bool anOpen) { subPanelOpen_ = anOpen; }
+  void SetSubPanelOpen(bool open) { subPanelOpen_ = open; }
 
  private:
   bool subPanelOpen_ = false;

@@ -17,21 +17,21 @@ namespace gorvak {
 
 namespace {
 
-bool HasMissionEntry(std::int32_t aMission) {
+bool HasMissionEntry(std::int32_t mission) {
   const DicEntry* missions = Data::Get().Shared ? Data::Get().Shared->Find("Missions") : nullptr;
-  return missions && missions->type == EntryType::DICT && missions->d().Contains("Mission" + std::to_string(aMission));
+  return missions && missions->type == EntryType::DICT && missions->d().Contains("Mission" + std::to_string(mission));
 }
 
-const char* ActionName(MissionEvents::Action anAction) {
+const char* ActionName(MissionEvents::Action action) {
   static constexpr const char* kNames[] = {"target", "complete", "fail", "abort", "retry", "quit", "timescale"};
-  return kNames[static_cast<int>(anAction)];
+  return kNames[static_cast<int>(action)];
 }
 
-void CallLevel(std::string_view anOperation) {
+void CallLevel(std::string_view operation) {
   if (Behaviour* level = Scripts::Get().levelScript.get()) {
-    level->CallOperation(anOperation);
+    level->CallOperation(operation);
   } else {
-    Log::Warning("[MissionRunner] No level to call " + std::string(anOperation) + " on");
+    Log::Warning("[MissionRunner] No level to call " + std::string(operation) + " on");
   }
 }
 
@@ -104,12 +104,12 @@ void MissionRunner::PlayEvents() {
   while (next_ < all.size() && all[next_].frame <= frame) Play(all[next_++]);
 }
 
-void MissionRunner::Play(const MissionEvents::Event& anEvent) {
-  Log::Info("[MissionRunner] frame " + std::to_string(anEvent.frame) + ": " + ActionName(anEvent.action) +
-            (anEvent.type.empty() ? "" : " " + anEvent.type));
-  switch (anEvent.action) {
+void MissionRunner::Play(const MissionEvents::Event& event) {
+  Log::Info("[MissionRunner] frame " + std::to_string(event.frame) + ": " + ActionName(event.action) +
+            (event.type.empty() ? "" : " " + event.type));
+  switch (event.action) {
     case MissionEvents::Action::Target:
-      MissionManager::Get().ProcessTarget(anEvent.type, anEvent.score);
+      MissionManager::Get().ProcessTarget(event.type, event.score);
       break;
     case MissionEvents::Action::Complete:
       MissionManager::Get().CompleteMission();
@@ -129,8 +129,8 @@ void MissionRunner::Play(const MissionEvents::Event& anEvent) {
       CallLevel("QuitGame");
       break;
     case MissionEvents::Action::TimeScale:
-      Time::SetTimeScale(anEvent.scale);
-      Time::SetFixedDeltaTime(anEvent.step);
+      Time::SetTimeScale(event.scale);
+      Time::SetFixedDeltaTime(event.step);
       break;
   }
 }

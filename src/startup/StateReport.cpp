@@ -43,19 +43,19 @@ Json TargetProgress() {
 }
 
 // A float as it was written (0.02, not 0.0199999995529…).
-double Shortest(float aValue) {
+double Shortest(float value) {
   char text[32];
-  const auto written = std::to_chars(text, text + sizeof text, aValue);
+  const auto written = std::to_chars(text, text + sizeof text, value);
   return std::strtod(std::string(text, written.ptr).c_str(), nullptr);
 }
 
-std::size_t CountChildren(const Handle<GameObject>& aHolder) { return aHolder ? aHolder->childCount() : 0; }
+std::size_t CountChildren(const Handle<GameObject>& holder) { return holder ? holder->childCount() : 0; }
 
 }  // namespace
 
 Json StateReport::Build() {
   const MissionData* mission = MissionManager::Get().missionData.get();
-  const auto of = [mission](std::int32_t MissionData::*aField) { return mission ? mission->*aField : 0; };
+  const auto of = [mission](std::int32_t MissionData::*field) { return mission ? mission->*field : 0; };
   Json state = Json::object();
   state["scene"] = SceneManager::ActiveSceneName();
   state["mode"] = Data::Get().scene;
@@ -85,19 +85,19 @@ Json StateReport::Build() {
   return state;
 }
 
-bool StateReport::Write(const std::string& aPath, std::string& anError) {
-  const std::filesystem::path target(aPath);
+bool StateReport::Write(const std::string& path, std::string& error) {
+  const std::filesystem::path target(path);
   const std::filesystem::path temporary = target.string() + ".tmp-" + std::to_string(::getpid());
   {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     if (!out) {
-      anError = std::strerror(errno);
+      error = std::strerror(errno);
       return false;
     }
     out << Build().dump(2) << '\n';
     out.close();
     if (!out) {
-      anError = "the write did not complete";
+      error = "the write did not complete";
       std::filesystem::remove(temporary);
       return false;
     }
@@ -105,7 +105,7 @@ bool StateReport::Write(const std::string& aPath, std::string& anError) {
   std::error_code code;
   std::filesystem::rename(temporary, target, code);
   if (code) {
-    anError = code.message();
+    error = code.message();
     std::filesystem::remove(temporary, code);
     return false;
   }
