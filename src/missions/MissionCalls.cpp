@@ -39,8 +39,7 @@ MissionCalls MissionCalls::Default() {
   calls.addDestructiblesFromChildren = [](GameObject& aParent, const DestructibleRequest& aRequest) {
     DestructibleManager::Get().AddDestructiblesFromChildren(aParent, aRequest);
   };
-  calls.addVehiclesFromChildren = [](GameObject& aParent, VehicleManager::CONTROLLER aController,
-                                     bool aCreateMapIcon) {
+  calls.addVehiclesFromChildren = [](GameObject& aParent, VehicleManager::CONTROLLER aController, bool aCreateMapIcon) {
     VehicleManager::Get().AddVehiclesFromChildren(aParent, aController, aCreateMapIcon);
   };
   calls.heroInput = [](bool aState) {

@@ -17,6 +17,7 @@ struct ActionRow {
   std::size_t maxArguments;
 };
 
+// clang-format off
 constexpr ActionRow kActions[] = {
     {"target", MissionEvents::Action::Target, 1, 2},
     {"complete", MissionEvents::Action::Complete, 0, 0},
@@ -26,6 +27,7 @@ constexpr ActionRow kActions[] = {
     {"quit", MissionEvents::Action::Quit, 0, 0},
     {"timescale", MissionEvents::Action::TimeScale, 2, 2},
 };
+// clang-format on
 
 constexpr const char* kInputActions[] = {"key-down",    "key-up",    "mouse-down", "mouse-up", "mouse-move",
                                          "button-down", "button-up", "axis",       "type"};
@@ -66,13 +68,12 @@ MissionEvents MissionEvents::Parse(std::string_view text, const std::string& fil
       result.inputLines_.push_back({static_cast<std::uint64_t>(frame), std::move(words)});
       continue;
     }
-    const auto row = std::find_if(std::begin(kActions), std::end(kActions),
-                                  [&](const ActionRow& r) { return name == r.name; });
+    const auto row =
+        std::find_if(std::begin(kActions), std::end(kActions), [&](const ActionRow& r) { return name == r.name; });
     if (row == std::end(kActions)) fail("unknown action " + name);
     if (arguments.size() < row->minArguments || arguments.size() > row->maxArguments) {
       fail(name + " takes " + std::to_string(row->minArguments) +
-           (row->maxArguments == row->minArguments ? "" : " to " + std::to_string(row->maxArguments)) +
-           " arguments");
+           (row->maxArguments == row->minArguments ? "" : " to " + std::to_string(row->maxArguments)) + " arguments");
     }
     Event event;
     event.frame = static_cast<std::uint64_t>(frame);

@@ -108,21 +108,11 @@ void MissionRunner::Play(const MissionEvents::Event& event) {
   Log::Info("[MissionRunner] frame " + std::to_string(event.frame) + ": " + ActionName(event.action) +
             (event.type.empty() ? "" : " " + event.type));
   switch (event.action) {
-    case MissionEvents::Action::Target:
-      MissionManager::Get().ProcessTarget(event.type, event.score);
-      break;
-    case MissionEvents::Action::Complete:
-      MissionManager::Get().CompleteMission();
-      break;
-    case MissionEvents::Action::Fail:
-      MissionManager::Get().FailMission();
-      break;
-    case MissionEvents::Action::Abort:
-      MissionManager::Get().AbortMission();
-      break;
-    case MissionEvents::Action::Retry:
-      CallLevel("RetryGame");
-      break;
+    case MissionEvents::Action::Target: MissionManager::Get().ProcessTarget(event.type, event.score); break;
+    case MissionEvents::Action::Complete: MissionManager::Get().CompleteMission(); break;
+    case MissionEvents::Action::Fail: MissionManager::Get().FailMission(); break;
+    case MissionEvents::Action::Abort: MissionManager::Get().AbortMission(); break;
+    case MissionEvents::Action::Retry: CallLevel("RetryGame"); break;
     case MissionEvents::Action::Quit:
       // The interface would go back to the menu.
       Data::Get().scene = "Menu";

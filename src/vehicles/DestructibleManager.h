@@ -9,10 +9,10 @@ namespace gorvak {
 
 // How the children of a branch of the level become destructibles.
 struct DestructibleRequest {
-  std::string type;                 // "Dynamic" or "Building"
-  std::string exclusionWildcard;    // children whose names hold it stay scenery ("None": no exclusion)
-  std::string behaviour;            // the class attached ("Destructible", "DestructibleBuilding"; empty: the default)
-  bool reparent = false;            // hang each under the surface below it
+  std::string type;               // "Dynamic" or "Building"
+  std::string exclusionWildcard;  // children whose names hold it stay scenery ("None": no exclusion)
+  std::string behaviour;          // the class attached ("Destructible", "DestructibleBuilding"; empty: the default)
+  bool reparent = false;          // hang each under the surface below it
 };
 
 // The registry of the level's and the mission's destructible props and

@@ -15,7 +15,7 @@ namespace gorvak {
 // (by field name) and its live state in flight. The strength and lifetime as
 // read from data are kept aside when the shot is fired; data never sets them.
 struct ProjectileData {
-  std::string prefab;           // pool and template name ("Projectiles/" + prefab + "_Prefab")
+  std::string prefab;             // pool and template name ("Projectiles/" + prefab + "_Prefab")
   glm::vec3 startPosition{0.0f};  // the muzzle
   glm::vec3 endPosition{0.0f};    // the aimed-at point
   glm::vec3 position{0.0f};       // where it is now

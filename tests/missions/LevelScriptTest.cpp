@@ -21,9 +21,7 @@ class LevelScriptTest : public MissionFixture {
     Data::Get() = Data{};
     Data::Get().Initialize(ShippedText("Texts/Globals.txt"), ShippedText("SharedData.txt") + kMissionShared);
     SceneManager::Register("StartUp", [](World&) {});
-    SceneManager::Register("Game", [](World& aWorld) {
-      aWorld.CreateObject("Level")->AddComponent<LevelScript>();
-    });
+    SceneManager::Register("Game", [](World& aWorld) { aWorld.CreateObject("Level")->AddComponent<LevelScript>(); });
     SceneManager::SetBuildList({"StartUp", "Loading", "Game"});
   }
 
@@ -108,8 +106,8 @@ TEST_F(LevelScriptTest, RetryAndQuitReloadTheGameAtNormalSpeed) {
     bool paused;
     bool retried;
   };
-  for (const Row row : {Row{true, false, true}, Row{true, true, true}, Row{false, false, false},
-                        Row{false, true, false}}) {
+  for (const Row row :
+       {Row{true, false, true}, Row{true, true, true}, Row{false, false, false}, Row{false, true, false}}) {
     LevelScript* level = OpenLevel();
     ASSERT_NE(level, nullptr);
     BuildLevel();

@@ -58,8 +58,8 @@ class RecordingBehaviour : public Behaviour {
 
  protected:
   void DefineOperations(Operations& operations) override {
-    for (const char* name : {"Results", "GameOver", "PauseGame", "UnPauseGame", "Trigger", "PickUp",
-                             "AddKillStreakKill", "AllowInput"}) {
+    for (const char* name :
+         {"Results", "GameOver", "PauseGame", "UnPauseGame", "Trigger", "PickUp", "AddKillStreakKill", "AllowInput"}) {
       operations.Define(name, [this, name](std::string_view argument) {
         calls.push_back(argument.empty() ? std::string(name) : std::string(name) + " " + std::string(argument));
         if (throwOnCall) throw std::runtime_error("the HUD fell over");
@@ -140,11 +140,10 @@ class MissionFixture : public ::testing::Test {
     calls.cameraSettings = [this](std::string_view aSetting) { trace.push_back("Camera " + std::string(aSetting)); };
     calls.initializeShopItems = [this] { trace.push_back("ShopItems"); };
     calls.addDestructiblesFromChildren = [this](GameObject& aParent, const DestructibleRequest& aRequest) {
-      trace.push_back("Destructibles " + aParent.Path() + " " + aRequest.type + " " + aRequest.exclusionWildcard +
-                      " " + aRequest.behaviour + (aRequest.reparent ? " reparent" : ""));
+      trace.push_back("Destructibles " + aParent.Path() + " " + aRequest.type + " " + aRequest.exclusionWildcard + " " +
+                      aRequest.behaviour + (aRequest.reparent ? " reparent" : ""));
     };
-    calls.addVehiclesFromChildren = [this](GameObject& aParent, VehicleManager::CONTROLLER aController,
-                                           bool aIcons) {
+    calls.addVehiclesFromChildren = [this](GameObject& aParent, VehicleManager::CONTROLLER aController, bool aIcons) {
       trace.push_back("Vehicles " + aParent.Path() + " " + std::to_string(static_cast<int>(aController)) +
                       (aIcons ? " icons" : ""));
     };
@@ -169,9 +168,7 @@ class MissionFixture : public ::testing::Test {
     trace.clear();
   }
 
-  RecordingBehaviour* AddRecorder(const std::string& aName) {
-    return Make(aName)->AddComponent<RecordingBehaviour>();
-  }
+  RecordingBehaviour* AddRecorder(const std::string& aName) { return Make(aName)->AddComponent<RecordingBehaviour>(); }
 
   GameState gameState_;
   std::unique_ptr<Engine> engine_;

@@ -149,8 +149,8 @@ TEST_F(MissionSetupTest, AHeroThatCannotBeBuiltIsAnErrorAndARefusalIsNot) {
     PlacementResult result;
     int errors;
   };
-  for (const Row row : {Row{PlacementResult::Placed, 0}, Row{PlacementResult::Refused, 0},
-                        Row{PlacementResult::Failed, 1}}) {
+  for (const Row row :
+       {Row{PlacementResult::Placed, 0}, Row{PlacementResult::Refused, 0}, Row{PlacementResult::Failed, 1}}) {
     heroResult = row.result;
     BuildLevel();
     LogCapture log;

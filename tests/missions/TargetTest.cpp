@@ -32,10 +32,14 @@ TEST_F(TargetTest, TheTargetCountDecidesTheEndOfTheMission) {
   };
   const Row rows[] = {
       // The group counts its kinds together and completes on the fifth.
-      {1, {{"EnemySuit", 10}, {"EnemySwat", 10}, {"EnemySoldier", 10}, {"EnemyArmored", 10}, {"EnemyZelka", 10}},
-       MissionState::Completed, 0},
-      {1, {{"EnemySuit", 10}, {"EnemySuit", 10}, {"TrafficTaxi", 10}, {"EnemySuit", 10}, {"EnemyBigBoss", 10}},
-       MissionState::InProgress, 2},
+      {1,
+       {{"EnemySuit", 10}, {"EnemySwat", 10}, {"EnemySoldier", 10}, {"EnemyArmored", 10}, {"EnemyZelka", 10}},
+       MissionState::Completed,
+       0},
+      {1,
+       {{"EnemySuit", 10}, {"EnemySuit", 10}, {"TrafficTaxi", 10}, {"EnemySuit", 10}, {"EnemyBigBoss", 10}},
+       MissionState::InProgress,
+       2},
       {2, {{"TrafficTaxi", 5}, {"TrafficTaxi", 5}, {"TrafficBus", 5}}, MissionState::InProgress, 1},
       {2, {{"TrafficTaxi", 5}, {"TrafficTaxi", 5}, {"TrafficTaxi", 5}}, MissionState::Completed, 0},
       // After the end nothing more is booked.
@@ -75,8 +79,8 @@ TEST_F(TargetTest, ScoreIsBookedOnceAndCashForKillsPaysForEnemiesOnly) {
     Kill kill;
     std::int32_t cash;
   };
-  for (const Row row : {Row{true, {"EnemySuit", 100}, 100}, Row{false, {"EnemySuit", 100}, 0},
-                        Row{true, {"TrafficTaxi", 100}, 0}}) {
+  for (const Row row :
+       {Row{true, {"EnemySuit", 100}, 100}, Row{false, {"EnemySuit", 100}, 0}, Row{true, {"TrafficTaxi", 100}, 0}}) {
     MissionManager::Get() = MissionManager{};
     RecordCalls();
     GameData::Get().cash = 0;

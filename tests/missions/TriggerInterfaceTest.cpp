@@ -62,9 +62,7 @@ TEST_F(TriggerInterfaceTest, OnlyTheHeroOnFootOrInHisVehicleSetsItOff) {
         hero->vehicle = car;
         entering = carBody->GetComponent<Collider>();
         break;
-      case Who::HeroOnFootHittingAnEmptyCar:
-        entering = carBody->GetComponent<Collider>();
-        break;
+      case Who::HeroOnFootHittingAnEmptyCar: entering = carBody->GetComponent<Collider>(); break;
     }
     LogCapture log;
     trigger->Enter(*entering);

@@ -14,8 +14,8 @@ namespace gorvak {
 namespace {
 
 TEST(GameOptions, TheParserKeepsTheirValuesAndTheGameReadsThem) {
-  const CommandLineResult parsed = ParseCommandLine(
-      {"--headless", "--mission", "3", "--events=fail.txt", "--state-out", "s.json"}, GameOptions());
+  const CommandLineResult parsed =
+      ParseCommandLine({"--headless", "--mission", "3", "--events=fail.txt", "--state-out", "s.json"}, GameOptions());
   ASSERT_TRUE(parsed.error.empty()) << parsed.error;
   EXPECT_TRUE(parsed.options.headless);
   RunOptions::Get() = RunOptions{};
@@ -32,12 +32,9 @@ TEST(GameOptions, BadValuesAndUnknownOptionsAreRefused) {
     const char* error;
   };
   const Row rows[] = {
-      {{"--mission", "0"}, "bad value for --mission: 0"},
-      {{"--mission", "two"}, "bad value for --mission: two"},
-      {{"--mission", "-3"}, "bad value for --mission: -3"},
-      {{"--mission"}, "--mission needs a value (N)"},
-      {{"--state-out", ""}, "bad value for --state-out: "},
-      {{"--missions", "1"}, "unknown option --missions"},
+      {{"--mission", "0"}, "bad value for --mission: 0"},   {{"--mission", "two"}, "bad value for --mission: two"},
+      {{"--mission", "-3"}, "bad value for --mission: -3"}, {{"--mission"}, "--mission needs a value (N)"},
+      {{"--state-out", ""}, "bad value for --state-out: "}, {{"--missions", "1"}, "unknown option --missions"},
   };
   for (const Row& row : rows) EXPECT_EQ(ParseCommandLine(row.arguments, GameOptions()).error, row.error);
   EXPECT_EQ(ParseCommandLine({"--mission", "1"}).error, "unknown option --mission") << "the host knows none";

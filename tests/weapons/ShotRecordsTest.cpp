@@ -45,8 +45,7 @@ TEST(ShotRecords, AnEntryWithoutStrengthAndLifetimeKeepsOneAndThree) {
 }
 
 TEST(ShotRecords, KeysThatNameNoPublicFieldAreIgnoredAndTheSourceValuesNeverComeFromData) {
-  ProjectileData data =
-      FromEntry("[#strength:4.0,#lifetime:8.0,#sourceStrength:9.0,#sourceLifeTime:9.0,#colour:Red]");
+  ProjectileData data = FromEntry("[#strength:4.0,#lifetime:8.0,#sourceStrength:9.0,#sourceLifeTime:9.0,#colour:Red]");
   EXPECT_FLOAT_EQ(data.strength, 4.0f);
   EXPECT_FLOAT_EQ(data.lifetime, 8.0f);
   EXPECT_FLOAT_EQ(data.sourceStrength(), 1.0f);
@@ -58,8 +57,8 @@ TEST(ShotRecords, KeysThatNameNoPublicFieldAreIgnoredAndTheSourceValuesNeverCome
 
 TEST(ShotRecords, ShotsTestTheDefaultLayerTheHeroTheEnemiesTheBuildingsAndTheVehicles) {
   EXPECT_EQ(kProjectileLayerMask, 60417u);
-  EXPECT_EQ(kProjectileLayerMask, Layers::Mask({"Default", "Gorvak", "Enemies", "Buildings", "Destructibles",
-                                                "Vehicles"}));
+  EXPECT_EQ(kProjectileLayerMask,
+            Layers::Mask({"Default", "Gorvak", "Enemies", "Buildings", "Destructibles", "Vehicles"}));
   const GameState game;
   EXPECT_EQ(ProjectileManager::Get().projectileLayerMask, kProjectileLayerMask);
 }
