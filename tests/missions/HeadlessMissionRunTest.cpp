@@ -171,5 +171,21 @@ TEST(HeadlessMissionRun, RetryingFromBulletTimeStartsTheMissionAgainAtNormalSpee
   EXPECT_EQ(json["progress"][0]["completed"], false);
 }
 
+TEST(HeadlessMissionRun, InputStepsOfTheTimelinePauseTheGameAndTheClockStops) {
+  TestTempDir dir("mission-pause");
+  Write(dir.path() / "pause.txt", "10 key-down P\n11 key-up P\n");
+  const auto state = dir.path() / "s.json";
+  const RunResult run = RunGame("--profile '" + (dir.path() / "P").string() + "' --mission 1 --events '" +
+                                (dir.path() / "pause.txt").string() + "' --frames 300 --state-out '" +
+                                state.string() + "'");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("[LevelScript] Game paused"), std::string::npos) << run.output;
+  const auto json = ReadJson(state);
+  EXPECT_EQ(json["paused"], true);
+  EXPECT_DOUBLE_EQ(json["timeScale"].get<double>(), 0.0);
+  // The start frame and event frames 1 to 11 ran before the pause.
+  EXPECT_NEAR(json["time"].get<int>(), 200, 17);
+}
+
 }  // namespace
 }  // namespace gorvak::test
