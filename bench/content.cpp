@@ -7,14 +7,14 @@
 #include <sstream>
 #include <string>
 
-#include "GameClasses.h"
 #include "platform/app/Engine.h"
 #include "platform/app/HostServices.h"
-#include "platform/app/Paths.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Paths.h"
 #include "platform/core/SceneManager.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/resources/ContentFiles.h"
+#include "startup/GameClasses.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <sstream>
 #include <string>
 
-#include "GameClasses.h"
+#include "startup/GameClasses.h"
 #include "data/Data.h"
 #include "missions/MissionManager.h"
 #include "platform/app/Engine.h"
 #include "platform/app/HostServices.h"
-#include "platform/app/Paths.h"
+#include "platform/core/Paths.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/World.h"

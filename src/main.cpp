@@ -4,14 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "GameClasses.h"
 #include "platform/animation/FigureViewer.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/Engine.h"
 #include "platform/app/HostServices.h"
-#include "platform/app/Paths.h"
-#include "platform/config/ConfigLines.h"
 #include "platform/core/Log.h"
+#include "platform/core/Paths.h"
+#include "platform/text/TextError.h"
 #include "platform/input/InputScript.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/ScreenCapture.h"
@@ -19,8 +18,9 @@
 #include "platform/resources/SceneViewer.h"
 #include "platform/storage/PersistentStore.h"
 #include "platform/storage/ProfileLock.h"
-#include "startup/GameState.h"
+#include "startup/GameClasses.h"
 #include "startup/GameOptions.h"
+#include "startup/GameState.h"
 #include "startup/MissionRunner.h"
 #include "startup/RunOptions.h"
 #include "startup/StateReport.h"
@@ -137,7 +137,7 @@ int main(int argc, char** argv) {
   if (!RunOptions::Get().eventsFile.empty()) {
     try {
       events = MissionEvents::Load(RunOptions::Get().eventsFile);
-    } catch (const ConfigError& error) {
+    } catch (const TextError& error) {
       std::cerr << "gorvak: --events: " << error.what() << '\n';
       return 2;
     }

@@ -8,6 +8,7 @@
 #include "camera/CameraData.h"
 #include "camera/CameraStates.h"
 #include "camera/CameraValue.h"
+#include "camera/QualityLevel.h"
 #include "data/ServiceSlot.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
@@ -62,6 +63,11 @@ class CameraManager {
   void SetPostProcessingEffects(GameObject* aCamera, bool aState);
   void SetCullingDistances(std::string_view aQualitySetting);
   void SetCullingDistances(GameObject* aCamera, std::string_view aQualitySetting);
+  void SetCullingDistances(GameObject* aCamera, const QualityLevel& aLevel);
+  // The picture effects and culling distances of a quality, on the active
+  // camera or the given one; nothing before Initialize or without cameras.
+  void ApplyQuality(const QualityLevel& aLevel);
+  void ApplyQuality(GameObject* aCamera, const QualityLevel& aLevel);
 
   // Destroys every camera made and forgets the active camera, its script
   // and its data record.

@@ -1,11 +1,9 @@
 #include "data/GameData.h"
 
+#include "data/BuildPlatform.h"
 #include "data/Data.h"
 #include "data/DicEntry.h"
 #include "platform/core/Layers.h"
-#include "startup/BuildScenes.h"
-#include "startup/Languages.h"
-#include "startup/Options.h"
 
 namespace gorvak {
 
@@ -22,12 +20,8 @@ void GameData::Init() {
 void GameData::Start() {
   // A desktop or web build is never a phone by itself; the globals can
   // still make it behave as one.
-  mobile = Data::Get().platform == "iOS" || Data::Get().platform == "Android";
+  mobile = IsMobilePlatform(Data::Get().platform);
   medalProgression = Data::Get().GetGlobals()["MedalProgression"].dShared();
-  // The medals manager is made and registered in Scripts here.
-  Options::SetVisuals();
-  Languages::Init();
-  BuildScenes::LoadIfPossible(BuildScenes::kLoading, "GameData");
 }
 
 void GameData::CopyFromGlobalsToGameData() {

@@ -56,9 +56,10 @@ class GameData {
 
   // Globals = Data::Get().GetGlobals(); the layer ids by their names.
   void Init();
-  // The last step of start-up, after the saved data is in: the mobile flag,
-  // the medal progression, the visual settings, the language, then the
-  // scene "Loading" (an error is logged when it cannot be loaded).
+  // The game state's part of the last step of start-up, after the saved
+  // data is in: the mobile flag and the medal progression. Start-up goes on
+  // with the medals manager, the visual settings, the language and the
+  // scene "Loading" (StartUpCode::FinishStartUp).
   void Start();
   void CopyFromGlobalsToGameData();
   void CopyFromGameDataToGlobals();

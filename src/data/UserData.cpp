@@ -84,8 +84,8 @@ void UserData::Load() {
   try {
     TextLoader::LoadText(text, loaded);
   } catch (const DataFormatError& error) {
-    Reject("[UserData] Loading: the stored text does not parse (line " + std::to_string(error.line) +
-               ", column " + std::to_string(error.column) + "): " + error.what(),
+    Reject("[UserData] Loading: the stored text does not parse (line " + std::to_string(error.line()) +
+               ", column " + std::to_string(error.column()) + "): " + error.what(),
            text);
     return;
   }

@@ -4,7 +4,9 @@
 #include <charconv>
 #include <utility>
 
-#include "platform/config/ConfigLines.h"
+#include "platform/text/TextError.h"
+#include "platform/text/TextFile.h"
+#include "platform/text/WordLines.h"
 
 namespace gorvak {
 
@@ -54,10 +56,10 @@ MissionEvents MissionEvents::Parse(std::string_view text, const std::string& fil
   result.file_ = file;
   std::string inputText;  // the input lines where they stand, to check them with their line numbers
   int inputTextLine = 1;
-  for (const ConfigLine& line : SplitConfigLines(text, file)) {
-    const auto fail = [&](const std::string& message) { throw ConfigError(file, line.number, message); };
+  for (const WordLine& line : SplitWordLines(text, file)) {
+    const auto fail = [&](const std::string& message) { line.Fail(message); };
     if (line.words.size() < 2) fail("expected FRAME ACTION ARGS");
-    const int frame = ParseConfigInt(line.words[0], file, line.number);
+    const int frame = line.Int(0);
     if (frame < 1) fail("frames count from 1: " + line.words[0]);
     const std::string& name = line.words[1];
     const std::vector<std::string> arguments(line.words.begin() + 2, line.words.end());
@@ -80,10 +82,10 @@ MissionEvents MissionEvents::Parse(std::string_view text, const std::string& fil
     event.action = row->action;
     if (row->action == Action::Target) {
       event.type = arguments[0];
-      if (arguments.size() > 1) event.score = ParseConfigInt(arguments[1], file, line.number);
+      if (arguments.size() > 1) event.score = line.Int(3);
     } else if (row->action == Action::TimeScale) {
-      event.scale = ParseConfigFloat(arguments[0], file, line.number);
-      event.step = ParseConfigFloat(arguments[1], file, line.number);
+      event.scale = line.Float(2);
+      event.step = line.Float(3);
       if (event.scale < 0.0f || event.step <= 0.0f) fail("timescale needs SCALE >= 0 and STEP > 0");
     }
     result.events_.push_back(std::move(event));
@@ -95,7 +97,7 @@ MissionEvents MissionEvents::Parse(std::string_view text, const std::string& fil
   return result;
 }
 
-MissionEvents MissionEvents::Load(const std::string& path) { return Parse(ReadConfigFile(path), path); }
+MissionEvents MissionEvents::Load(const std::string& path) { return Parse(ReadWholeFile(path), path); }
 
 InputScript MissionEvents::InputFrom(std::uint64_t firstFrame) const {
   std::string text;

@@ -17,7 +17,7 @@ namespace gorvak {
 //   FRAME timescale SCALE STEP  game time scale and fixed step (bullet time: 0.1 0.002)
 //   FRAME key-down KEY …        the steps of an input script, counted the same way
 // Frame 1 is the first running frame of the first mission; the count goes
-// on across reloads. '#' starts a comment. Faults raise ConfigError with the
+// on across reloads. '#' starts a comment. Faults raise TextError with the
 // file and line.
 class MissionEvents {
  public:

@@ -6,7 +6,7 @@
 
 #include "data/Data.h"
 #include "data/DataError.h"
-#include "data/DataFile.h"
+#include "platform/text/TextFile.h"
 #include "data/GameData.h"
 #include "data/TextLoader.h"
 #include "data/UserData.h"
@@ -17,8 +17,11 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/World.h"
 #include "platform/resources/ResourceStore.h"
+#include "startup/BuildScenes.h"
 #include "startup/GameState.h"
+#include "startup/Languages.h"
 #include "startup/LevelCalls.h"
+#include "startup/Options.h"
 #include "startup/Scripts.h"
 
 namespace gorvak {
@@ -75,8 +78,8 @@ void StartUpCode::LoadTexts() {
     Data::Get().Initialize(globals, shared);
   } catch (const DataFormatError& error) {
     const std::string& file = ParsesOnItsOwn(globals) ? sharedText : globalsText;
-    throw DataError("[StartUpCode] " + file + ":" + std::to_string(error.line) + ":" +
-                    std::to_string(error.column) + ": " + error.what());
+    throw DataError("[StartUpCode] " + file + ":" + std::to_string(error.line()) + ":" +
+                    std::to_string(error.column()) + ": " + error.what());
   } catch (const DataError& error) {
     throw DataError("[StartUpCode] " + globalsText + ": " + error.what());
   }
@@ -130,12 +133,21 @@ void StartUpCode::Initialize() {
       MissionManager::Get().LoadMissionProgress(GameData::Get().missionProgress);
     }
     Scripts::Get().Initialize();
-    GameData::Get().Start();
+    FinishStartUp();
   } catch (const std::exception& error) {
-    // The texts read but do not hold what the game needs (a quality name it
-    // does not know, a missing medal table): start-up cannot finish.
+    // The texts read but do not hold what the game needs (a medal table, a
+    // mission set): start-up cannot finish.
     FatalError::Report(std::string("[StartUpCode] Start-up failed: ") + error.what());
   }
+}
+
+// The last step of start-up. The medals manager is made and registered in
+// Scripts after GameData::Get().Start once it exists.
+void StartUpCode::FinishStartUp() {
+  GameData::Get().Start();
+  Options::SetVisuals();
+  Languages::Init();
+  BuildScenes::LoadIfPossible(BuildScenes::kLoading, "StartUpCode");
 }
 
 void StartUpCode::OnApplicationFocus(bool) {

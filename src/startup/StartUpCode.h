@@ -24,6 +24,11 @@ class StartUpCode : public Behaviour {
   // After a data text failed to load it only logs that start-up stops.
   void Initialize();
 
+  // The last step of the second stage: GameData::Get().Start, the visual
+  // settings, the language, then the scene "Loading" (an error is logged
+  // when it cannot be loaded and the game stays where it is).
+  static void FinishStartUp();
+
   bool initialized() const { return pInitialized; }
   // Start-up ran in this process (kept by the game state).
   static bool ranOnce();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "CameraFixture.h"
+#include "data/GameLayers.h"
 #include "platform/render/Image.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
@@ -14,6 +15,7 @@
 #include "platform/render/Primitives.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/ScreenCapture.h"
 #include "platform/resources/ResourceStore.h"
 #include "startup/GameState.h"
 
@@ -38,8 +40,9 @@ class AmbientScreenshotTest : public ::testing::Test {
     settings.width = 160;
     settings.height = 120;
     engine_ = std::make_unique<Engine>(settings);
-    renderer_ = &engine_->AddSystem(std::make_unique<Renderer>(*engine_));
+    renderer_ = &engine_->AddSystem(std::make_unique<Renderer>(engine_->window()));
     ASSERT_TRUE(renderer_->hasGpu()) << "no OpenGL context through the off-screen driver";
+    capture_ = &engine_->AddSystem(std::make_unique<ScreenCapture>(engine_->window()));
     RegisterHostClasses();
     RegisterCameraClasses();
     BuildCorner();
@@ -58,7 +61,7 @@ class AmbientScreenshotTest : public ::testing::Test {
 
   void Shape(PrimitiveType aType, const glm::vec3& aPosition, const glm::vec3& aScale, const Color& aColour) {
     GameObject* object = engine_->world().CreateObject("Block");
-    object->SetLayer(Layers::kBuildings);
+    object->SetLayer(GameLayers::kBuildings);
     object->transform().SetPosition(aPosition);
     object->transform().SetLocalScale(aScale);
     object->AddComponent<MeshFilter>()->SetSharedMesh(Primitives::Get(aType));
@@ -88,9 +91,9 @@ class AmbientScreenshotTest : public ::testing::Test {
     AmbientManager::Get().SetAmbientStyle(aStyle);
     const std::string path = ::testing::TempDir() + "/CameraAmbient" + aStyle + ".png";
     std::filesystem::remove(path);
-    renderer_->RequestScreenshot(path, Time::frameCount() + 1);
+    capture_->RequestScreenshot(path, Time::frameCount() + 1);
     engine_->Step();
-    EXPECT_TRUE(renderer_->screenshotError().empty()) << renderer_->screenshotError();
+    EXPECT_TRUE(capture_->screenshotError().empty()) << capture_->screenshotError();
     return LoadImageFile(path);
   }
 
@@ -110,6 +113,7 @@ class AmbientScreenshotTest : public ::testing::Test {
 
   std::unique_ptr<Engine> engine_;
   Renderer* renderer_ = nullptr;
+  ScreenCapture* capture_ = nullptr;
 };
 
 TEST_F(AmbientScreenshotTest, TheNightStyleDrawsTheSameViewDarker) {

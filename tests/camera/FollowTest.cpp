@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "CameraFixture.h"
+#include "data/GameLayers.h"
 #include "platform/core/Layers.h"
 
 namespace gorvak::test {
@@ -44,17 +45,17 @@ TEST_P(WallRayTest, OnlyGroundAndWallLayersPullTheCameraIn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layers, WallRayTest,
-                         ::testing::Values(WallCase{"Default", Layers::kDefault, true},
-                                           WallCase{"Buildings", Layers::kBuildings, true},
-                                           WallCase{"Destructibles", Layers::kDestructibles, true},
-                                           WallCase{"Enemies", Layers::kEnemies, false},
-                                           WallCase{"Vehicles", Layers::kVehicles, false},
-                                           WallCase{"Hero", Layers::kGorvak, false}),
+                         ::testing::Values(WallCase{"Default", GameLayers::kDefault, true},
+                                           WallCase{"Buildings", GameLayers::kBuildings, true},
+                                           WallCase{"Destructibles", GameLayers::kDestructibles, true},
+                                           WallCase{"Enemies", GameLayers::kEnemies, false},
+                                           WallCase{"Vehicles", GameLayers::kVehicles, false},
+                                           WallCase{"Hero", GameLayers::kGorvak, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FollowTest, WithoutWallRaysAWallIsIgnored) {
   CameraManager::Get().UpdateSettings("Fixed", Hero());
-  Wall(glm::vec3(0.0f, 2.0f, -2.5f), glm::vec3(10.0f, 10.0f, 1.0f), Layers::kBuildings);
+  Wall(glm::vec3(0.0f, 2.0f, -2.5f), glm::vec3(10.0f, 10.0f, 1.0f), GameLayers::kBuildings);
   Frames(1);
   EXPECT_TRUE(Near3(view().position(), glm::vec3(0.0f, 2.0f, -5.0f)));
 }
@@ -205,6 +206,50 @@ TEST_F(FollowTest, APivotOnTheTargetTurnsWithIt) {
   // Behind a car facing +X is -X.
   EXPECT_TRUE(Near3(view().position(), glm::vec3(-5.0f, 2.0f, 0.0f)));
 }
+
+// The up the camera is turned with: world up, the pivot's own, or a blend
+// that moves towards the pivot's by targetUpLerp each frame.
+struct UpCase {
+  const char* name;
+  bool useTargetUp;
+  bool lerp;
+  int frames;
+  float towardsPivot;  // share of the pivot's up in the up used
+};
+
+std::ostream& operator<<(std::ostream& os, const UpCase& c) { return os << c.name; }
+
+class TargetUpTest : public CameraFixture, public ::testing::WithParamInterface<UpCase> {};
+
+TEST_P(TargetUpTest, TheCameraIsTurnedWithTheUpItsSettingsChoose) {
+  const UpCase& c = GetParam();
+  GameObject* jet = Hero(glm::vec3(0.0f));
+  CameraManager::Get().UpdateSettings("Riding", jet);
+  follow().useTargetUp = c.useTargetUp;
+  follow().lerp = c.lerp;
+  follow().lerpMultiplier = glm::vec3(60.0f);  // at 60 frames a second the position settles at once
+  follow().targetUpLerp = 0.5f;
+  follow().previousUp = glm::vec3(0.0f, 1.0f, 0.0f);
+  jet->transform().SetEulerAngles(glm::vec3(0.0f, 0.0f, 90.0f));  // on its side
+  Frames(c.frames);
+  const glm::vec3 pivotUp = follow().cameraTarget->transform().up();
+  ASSERT_LT(glm::dot(pivotUp, glm::vec3(0.0f, 1.0f, 0.0f)), 0.1f) << "the pivot rolled with the jet";
+  const glm::vec3 up = glm::mix(glm::vec3(0.0f, 1.0f, 0.0f), pivotUp, c.towardsPivot);
+  if (c.useTargetUp && c.lerp) {
+    EXPECT_TRUE(Near3(follow().previousUp, up, 1e-4f));
+  }
+  // Looking along its forward, the camera's up is that up made square to it.
+  const glm::vec3 forward = view().forward();
+  const glm::vec3 expected = glm::normalize(up - glm::dot(up, forward) * forward);
+  EXPECT_TRUE(Near3(view().up(), expected, 1e-3f)) << view().up().x << " " << view().up().y << " " << view().up().z;
+}
+
+INSTANTIATE_TEST_SUITE_P(Follow, TargetUpTest,
+                         ::testing::Values(UpCase{"WorldUp", false, false, 1, 0.0f},
+                                           UpCase{"PivotUp", true, false, 1, 1.0f},
+                                           UpCase{"BlendedOneFrame", true, true, 1, 0.5f},
+                                           UpCase{"BlendedTwoFrames", true, true, 2, 0.75f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FollowTest, AWorldPivotFollowsTheTargetWithoutTakingItsTurn) {
   GameObject* hero = Hero(glm::vec3(0.0f));

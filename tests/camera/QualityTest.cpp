@@ -88,6 +88,14 @@ TEST_F(QualityTest, APhoneCullsAsFastestWhateverItIsAsked) {
   EXPECT_FLOAT_EQ(lens().layerCullDistances[11], 150.0f);
 }
 
+TEST_F(QualityTest, ACameraObjectWithoutItsLensStillLogsTheQuality) {
+  GameObject* bare = world().CreateObject("Bare");
+  LogCapture log;
+  CameraManager::Get().SetCullingDistances(bare, "Simple");
+  EXPECT_TRUE(log.Contains(LogLevel::Info, "[CameraManager] SetCullingDistances. Quality = Simple"));
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "Bare has no camera component"));
+}
+
 struct IgnoredCase {
   const char* name;
   bool initialized;

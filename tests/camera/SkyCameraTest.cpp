@@ -2,6 +2,7 @@
 
 #include "CameraFixture.h"
 #include "camera/SkyboxCameraScript.h"
+#include "data/GameLayers.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/resources/ResourceStore.h"
 
@@ -71,8 +72,8 @@ TEST_F(SkyCameraTest, TheSkyIsDrawnFirstAndOnlyByTheSkyCamera) {
   GameObject* sky = SkyCamera(0.0f);
   const Camera& skyLens = *sky->GetComponent<Camera>();
   EXPECT_LT(skyLens.depth, lens().depth);
-  EXPECT_EQ(skyLens.cullingMask, Layers::Bit(Layers::kSkybox));
-  EXPECT_EQ(lens().cullingMask & Layers::Bit(Layers::kSkybox), 0u);
+  EXPECT_EQ(skyLens.cullingMask, Layers::Bit(GameLayers::kSkybox));
+  EXPECT_EQ(lens().cullingMask & Layers::Bit(GameLayers::kSkybox), 0u);
   EXPECT_EQ(lens().clearFlags, CameraClear::Depth);
 }
 

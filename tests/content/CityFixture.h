@@ -6,14 +6,14 @@
 
 #include <gtest/gtest.h>
 
-#include "GameClasses.h"
 #include "platform/app/Engine.h"
 #include "platform/app/HostServices.h"
-#include "platform/app/Paths.h"
+#include "platform/core/Paths.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/World.h"
 #include "platform/resources/ContentFiles.h"
 #include "platform/resources/ResourceStore.h"
+#include "startup/GameClasses.h"
 #include "startup/RunOptions.h"
 
 namespace gorvak::test {

@@ -55,9 +55,7 @@ TEST(GorvakData, DumpFloatsReadBackExactly) {
   ASSERT_EQ(r.code, 0);
   nlohmann::json json = nlohmann::json::parse(r.out);
   DataDictionary dictionary;
-  std::string text;
-  std::string error;
-  ASSERT_TRUE(ReadFileBytes(path, text, error));
+  const std::string text = ReadWholeFile(path);
   TextLoader::LoadText(text, dictionary);
   for (const auto& pair : json["DICT"]) {
     float back = static_cast<float>(pair[1]["FLOAT"].get<double>());
@@ -162,6 +160,17 @@ TEST(GorvakData, CheckerTable) {
   EXPECT_EQ(r.code, 2);
   Result forced = RunTool({"check", "--as", "data", WriteFile("forced.json", "A 1\n")});
   EXPECT_EQ(forced.code, 0);
+}
+
+TEST(GorvakData, CheckRefusesATemplateNestedTooDeep) {
+  // 20,000 objects, one inside the other: once enough to overflow the stack.
+  std::string text;
+  for (int i = 1; i <= 20000; ++i) text += "object L" + std::to_string(i) + " {\n";
+  for (int i = 0; i < 20000; ++i) text += "}\n";
+  const std::string path = WriteFile("deep.prefab", text);
+  Result r = RunTool({"check", path});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.out, path + ":65:12: objects nest more than 64 deep here (\"L65\")\n");
 }
 
 TEST(GorvakData, EveryShippedDataTextParses) {

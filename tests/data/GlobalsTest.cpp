@@ -5,23 +5,21 @@
 #include <functional>
 #include <string>
 
+#include "data/BuildPlatform.h"
 #include "data/Data.h"
 #include "data/DataError.h"
-#include "data/DataFile.h"
+#include "platform/text/TextFile.h"
 #include "data/DicEntry.h"
 #include "data/GameData.h"
+#include "data/GameLayers.h"
 #include "data/TextLoader.h"
-#include "platform/core/Layers.h"
 #include "startup/GameState.h"
 
 namespace gorvak {
 namespace {
 
 std::string ShippedGlobals() {
-  std::string text, error;
-  EXPECT_TRUE(ReadFileBytes(std::string(GORVAK_DEFAULT_ASSETS_DIR) + "/Texts/Globals.txt", text, error))
-      << error;
-  return text;
+  return ReadWholeFile(std::string(GORVAK_DEFAULT_ASSETS_DIR) + "/Texts/Globals.txt");
 }
 
 std::string ErrorOf(const std::function<void()>& action) {
@@ -71,12 +69,42 @@ TEST_F(Globals, ShippedTextDefinesEveryKeyWithItsKind) {
 }
 
 TEST_F(Globals, LayerIdsByName) {
+  GameLayers::NameHostLayers();
   Data::Get().Initialize(ShippedGlobals(), "");
-  EXPECT_EQ(GameData::Get().defaultLayer, Layers::NameToLayer("Default"));
-  EXPECT_EQ(GameData::Get().interfaceLayer, Layers::NameToLayer("Interface"));
-  EXPECT_EQ(GameData::Get().skyboxLayer, Layers::NameToLayer("Skybox"));
-  EXPECT_EQ(GameData::Get().playerLayer, Layers::NameToLayer("Player"));
-  EXPECT_EQ(GameData::Get().destructiblesLayer, Layers::NameToLayer("Destructibles"));
+  EXPECT_EQ(GameData::Get().defaultLayer, 0);
+  EXPECT_EQ(GameData::Get().interfaceLayer, 5);
+  EXPECT_EQ(GameData::Get().skyboxLayer, 16);
+  EXPECT_EQ(GameData::Get().playerLayer, 12);
+  EXPECT_EQ(GameData::Get().destructiblesLayer, 14);
+}
+
+TEST_F(Globals, PhonePlatformsMakeTheGameMobile) {
+  struct Case {
+    const char* platform;
+    bool mobile;
+  };
+  for (const Case c : {Case{"Android", true}, Case{"iOS", true}, Case{"PC", false}, Case{"WebGL", false},
+                       Case{"android", false}}) {
+    Data::Get().Initialize(GlobalsWith("Platform", std::string("Platform ") + c.platform), "");
+    GameData::Get().mobile = !c.mobile;
+    GameData::Get().Start();
+    EXPECT_EQ(GameData::Get().mobile, c.mobile) << c.platform;
+  }
+}
+
+TEST_F(Globals, WebBuildByPlatformOrTestSwitch) {
+  struct Case {
+    const char* platform;
+    bool testWebGL;
+    bool web;
+  };
+  for (const Case c : {Case{"WebGL", false, true}, Case{"PC", true, true}, Case{"PC", false, false},
+                       Case{"Android", false, false}}) {
+    Data::Get().platform = c.platform;
+    GameData::Get().testWebGL = c.testWebGL;
+    EXPECT_EQ(IsWebBuild(), c.web) << c.platform << " " << c.testWebGL;
+  }
+  GameData::Get().testWebGL = false;
 }
 
 TEST_F(Globals, MuteAllSound) {

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "data/Data.h"
-#include "data/DataFile.h"
+#include "platform/text/TextFile.h"
 #include "data/DicEntry.h"
 #include "data/GameData.h"
 #include "data/TextLoader.h"
@@ -67,9 +67,7 @@ class UserDataTest : public testing::Test {
     return files;
   }
   std::string Contents(const fs::path& file) const {
-    std::string text, error;
-    ReadFileBytes(file.string(), text, error);
-    return text;
+    return ReadWholeFile(file);
   }
   fs::path dir;
   LogCapture log;
@@ -194,6 +192,26 @@ TEST_F(UserDataTest, ResetLeavesOneSaveOfTheStateInForce) {
             "VersionNumber 1.0.0\r\nCash 1500\r\nMissionProgress {\"Mission1\":{\"completed\":true}}\r\n"
             "BoughtShopItems [Armor,Jetpack]\r\nMedalProgression [#Medal1:1,#Medal2:0]\r\nSFX false\r\n"
             "MouseSensitivity 0.75\r\n");
+}
+
+TEST_F(UserDataTest, ASaveThatIsANumberIsKeptBesideAndReset) {
+  PersistentStore::SetInt("Save", 42);
+  UserData::Load();
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "[UserData] Loading: the stored Save is the number 42, not a text"));
+  EXPECT_EQ(PersistentStore::GetString("Save"), kInitialSave);
+  const std::vector<fs::path> kept = Rejected();
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(Contents(kept[0]), "42");
+}
+
+TEST_F(UserDataTest, AResetThatFailsHalfwayLeavesTheStoredSave) {
+  PersistentStore::SetString("Save", kGoodSave);
+  // With no globals the save cannot be written: the reset stops after its
+  // first step, as a crash would.
+  gameState_.Reset();
+  EXPECT_ANY_THROW(UserData::Reset());
+  PersistentStore::Open((dir / PersistentStore::kFileName).string());
+  EXPECT_EQ(PersistentStore::GetString("Save"), kGoodSave);
 }
 
 TEST(UserDataKinds, MatchesKind) {

@@ -5,8 +5,8 @@
 
 #include "interface/AtlasManager.h"
 #include "interface/KLocalization.h"
-#include "platform/app/Paths.h"
 #include "platform/core/Log.h"
+#include "platform/core/Paths.h"
 #include "platform/ui/SpriteSheet.h"
 #include "startup/GameState.h"
 

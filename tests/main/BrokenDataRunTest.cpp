@@ -11,7 +11,7 @@
 
 #include "GameRun.h"
 #include "TestTempDir.h"
-#include "platform/app/Paths.h"
+#include "platform/core/Paths.h"
 
 namespace gorvak::test {
 namespace {

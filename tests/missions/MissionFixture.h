@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "GameClasses.h"
+#include "startup/GameClasses.h"
 #include "characters/CharacterManager.h"
 #include "characters/GadgetManager.h"
 #include "data/Data.h"
@@ -17,7 +17,7 @@
 #include "missions/MissionManager.h"
 #include "platform/app/Engine.h"
 #include "platform/app/HostServices.h"
-#include "platform/app/Paths.h"
+#include "platform/core/Paths.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"

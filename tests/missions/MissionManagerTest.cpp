@@ -12,8 +12,8 @@
 #include "data/Data.h"
 #include "data/GameData.h"
 #include "missions/MissionManager.h"
-#include "platform/app/Paths.h"
 #include "platform/core/Log.h"
+#include "platform/core/Paths.h"
 #include "platform/storage/PersistentStore.h"
 #include "startup/GameState.h"
 

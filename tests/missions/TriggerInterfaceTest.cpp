@@ -9,7 +9,7 @@
 #include "MissionFixture.h"
 #include "characters/VehicleUser.h"
 #include "missions/TriggerInterface.h"
-#include "platform/core/Layers.h"
+#include "data/GameLayers.h"
 #include "platform/physics/BoxCollider.h"
 
 namespace gorvak::test {
@@ -49,7 +49,7 @@ TEST_F(TriggerInterfaceTest, OnlyTheHeroOnFootOrInHisVehicleSetsItOff) {
     GameObject* enemy = Make("EnemySuit");
     enemy->AddComponent<BoxCollider>();
     GameObject* volume = Make("Zelka");
-    volume->SetLayer(Layers::kTriggers);
+    volume->SetLayer(GameLayers::kTriggers);
     Trigger* trigger = volume->AddComponent<Trigger>();
     engine_->Step();
 

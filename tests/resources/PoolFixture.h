@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "GameClasses.h"
 #include "platform/app/Engine.h"
 #include "platform/app/HostServices.h"
 #include "platform/core/ComponentRegistry.h"
@@ -16,6 +15,7 @@
 #include "platform/render/Primitives.h"
 #include "platform/resources/ResourceStore.h"
 #include "resources/PoolManager.h"
+#include "startup/GameClasses.h"
 #include "startup/GameState.h"
 
 namespace gorvak::test {

@@ -177,9 +177,9 @@ TEST_F(StartUpCodeTest, WhenLoadingIsNotInTheBuildStartUpLogsAndStays) {
   ASSERT_EQ(SceneManager::ActiveSceneName(), "Loading");
   SceneManager::SetBuildList({"StartUp", "Game"});
   LogCapture log;
-  GameData::Get().Start();
+  StartUpCode::FinishStartUp();
   Run(2);
-  EXPECT_TRUE(log.Contains(LogLevel::Error, "[GameData] The scene Loading cannot be loaded"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "[StartUpCode] The scene Loading cannot be loaded"));
   EXPECT_EQ(SceneManager::ActiveSceneName(), "Loading");
 }
 

@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include "GameClasses.h"
 #include "data/Data.h"
 #include "data/GameData.h"
 #include "interface/KLocalization.h"
@@ -17,14 +16,15 @@
 #include "platform/app/Application.h"
 #include "platform/app/Engine.h"
 #include "platform/app/HostServices.h"
-#include "platform/app/Paths.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
+#include "platform/core/Paths.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/World.h"
 #include "platform/input/InputSystem.h"
 #include "platform/storage/PersistentStore.h"
 #include "startup/BuildScenes.h"
+#include "startup/GameClasses.h"
 #include "startup/GameState.h"
 #include "startup/Scripts.h"
 #include "startup/StartUpCode.h"

@@ -6,6 +6,7 @@
 
 #include "data/GenericFunctionsScript.h"
 #include "data/TextLoader.h"
+#include "data/GameLayers.h"
 #include "platform/core/Layers.h"
 #include "startup/GameState.h"
 #include "weapons/HitData.h"
@@ -57,6 +58,7 @@ TEST(ShotRecords, KeysThatNameNoPublicFieldAreIgnoredAndTheSourceValuesNeverCome
 
 TEST(ShotRecords, ShotsTestTheDefaultLayerTheHeroTheEnemiesTheBuildingsAndTheVehicles) {
   EXPECT_EQ(kProjectileLayerMask, 60417u);
+  GameLayers::NameHostLayers();
   EXPECT_EQ(kProjectileLayerMask,
             Layers::Mask({"Default", "Gorvak", "Enemies", "Buildings", "Destructibles", "Vehicles"}));
   const GameState game;

@@ -5,17 +5,19 @@
 #include <filesystem>
 
 #include "data/DataError.h"
-#include "data/DataFile.h"
 #include "data/TextLoader.h"
-#include "GameClasses.h"
 #include "interface/KLocalization.h"
-#include "platform/animation/AssetLines.h"
+#include "platform/text/TextError.h"
+#include "platform/text/TextFile.h"
+#include "platform/text/WordLines.h"
 #include "platform/animation/ClipFile.h"
 #include "platform/animation/ControllerFile.h"
 #include "platform/animation/FigureDescription.h"
 #include "platform/app/HostServices.h"
 #include "platform/audio/SoundRecipe.h"
-#include "platform/config/ConfigLines.h"
+#include "platform/text/TextError.h"
+#include "platform/text/TextFile.h"
+#include "platform/text/WordLines.h"
 #include "platform/core/TextProblem.h"
 #include "platform/input/InputConfig.h"
 #include "platform/resources/ContentCheck.h"
@@ -24,6 +26,7 @@
 #include "platform/ui/SpriteSheet.h"
 #include "platform/ui/TextureFile.h"
 #include "platform/ui/Utf8.h"
+#include "startup/GameClasses.h"
 
 namespace gorvak::datatool {
 
@@ -32,7 +35,7 @@ std::optional<CheckProblem> CheckDataText(std::string_view contents) {
   try {
     TextLoader::LoadText(StripUtf8Bom(contents), dictionary);
   } catch (const DataFormatError& error) {
-    return CheckProblem{error.line, error.column, error.what()};
+    return CheckProblem{error.line(), error.column(), error.what()};
   }
   return std::nullopt;
 }
@@ -54,7 +57,7 @@ void RegisterContentClassesOnce() {
 std::optional<CheckProblem> CheckContent(const std::string& path, std::string_view contents, ContentKind kind) {
   RegisterContentClassesOnce();
   if (const auto error = CheckContentFile(path, contents, kind)) {
-    return CheckProblem{error->line, error->column, error->message};
+    return CheckProblem{error->line(), error->column(), error->message()};
   }
   return std::nullopt;
 }
@@ -79,13 +82,9 @@ std::optional<CheckProblem> CheckMaterialFile(const std::string& path, std::stri
 
 namespace {
 
-// The animation readers put the line in their fault; a fault of the whole
-// file (no layer at all, an unreadable file) has line 0.
-CheckProblem FromAnimationError(const AnimationFileError& error) {
-  return CheckProblem{error.line(), error.line() > 0 ? 1 : 0, error.message()};
-}
-
-CheckProblem FromConfigError(const ConfigError& error) {
+// The line readers put the line in their fault, not the column; a fault of
+// the whole file (no layer at all, an unreadable file) has line 0.
+CheckProblem FromTextError(const TextError& error) {
   return CheckProblem{error.line(), error.line() > 0 ? 1 : 0, error.message()};
 }
 
@@ -97,18 +96,14 @@ std::optional<CheckProblem> FirstOf(const std::vector<TextProblem>& problems) {
 std::string Stem(const std::string& path) { return std::filesystem::path(path).stem().string(); }
 
 // The game loads a figure's controller from ../Controllers when it builds
-// the figure; the line that names it is the last "controller" line, as the
-// reader keeps the last.
-std::optional<CheckProblem> CheckFigureController(const std::string& path, std::string_view contents,
-                                                  const std::string& controller) {
-  const std::filesystem::path file =
-      std::filesystem::path(path).parent_path() / ".." / "Controllers" / (controller + ".controller");
-  if (std::filesystem::is_regular_file(file)) return std::nullopt;
-  int number = 0;
-  for (const AssetLine& line : SplitAssetLines(contents, path)) {
-    if (line.word(0) == "controller") number = line.number;
+// the figure, by the asset tree's path rules.
+std::optional<CheckProblem> CheckFigureController(const std::string& path, const FigureDescription& figure) {
+  try {
+    FigureControllerFile(figure, path);
+  } catch (const TextError& error) {
+    return FromTextError(error);
   }
-  return CheckProblem{number, 1, "no controller " + controller + " (../Controllers/" + controller + ".controller)"};
+  return std::nullopt;
 }
 
 std::string LowerExtension(const std::string& path) {
@@ -132,8 +127,8 @@ std::optional<CheckProblem> CheckDataFile(const std::string&, std::string_view c
 std::optional<CheckProblem> CheckClipFile(const std::string& path, std::string_view contents) {
   try {
     ParseClip(contents, path, Stem(path));
-  } catch (const AnimationFileError& error) {
-    return FromAnimationError(error);
+  } catch (const TextError& error) {
+    return FromTextError(error);
   }
   return std::nullopt;
 }
@@ -141,8 +136,8 @@ std::optional<CheckProblem> CheckClipFile(const std::string& path, std::string_v
 std::optional<CheckProblem> CheckControllerFile(const std::string& path, std::string_view contents) {
   try {
     ParseController(contents, path);
-  } catch (const AnimationFileError& error) {
-    return FromAnimationError(error);
+  } catch (const TextError& error) {
+    return FromTextError(error);
   }
   return std::nullopt;
 }
@@ -150,9 +145,9 @@ std::optional<CheckProblem> CheckControllerFile(const std::string& path, std::st
 std::optional<CheckProblem> CheckFigureFile(const std::string& path, std::string_view contents) {
   try {
     const FigureDescription figure = ParseFigure(contents, path, Stem(path));
-    if (!figure.controller.empty()) return CheckFigureController(path, contents, figure.controller);
-  } catch (const AnimationFileError& error) {
-    return FromAnimationError(error);
+    if (!figure.controller.empty()) return CheckFigureController(path, figure);
+  } catch (const TextError& error) {
+    return FromTextError(error);
   }
   return std::nullopt;
 }
@@ -160,8 +155,8 @@ std::optional<CheckProblem> CheckFigureFile(const std::string& path, std::string
 std::optional<CheckProblem> CheckSoundRecipeFile(const std::string& path, std::string_view contents) {
   try {
     ParseSoundRecipes(contents, path);
-  } catch (const ConfigError& error) {
-    return FromConfigError(error);
+  } catch (const TextError& error) {
+    return FromTextError(error);
   }
   return std::nullopt;
 }
@@ -169,8 +164,8 @@ std::optional<CheckProblem> CheckSoundRecipeFile(const std::string& path, std::s
 std::optional<CheckProblem> CheckInputConfigFile(const std::string& path, std::string_view contents) {
   try {
     InputConfig::Parse(contents, path);
-  } catch (const ConfigError& error) {
-    return FromConfigError(error);
+  } catch (const TextError& error) {
+    return FromTextError(error);
   }
   return std::nullopt;
 }

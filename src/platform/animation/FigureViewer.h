@@ -37,7 +37,7 @@ class FigureViewer : public Behaviour {
 };
 
 // Sets up the viewer's scene: ground, sun, camera and the figure of the type,
-// read from the assets. Throws AnimationFileError for a faulty figure.
+// read from the assets. Throws TextError for a faulty figure.
 void StartFigureViewer(World& world, const std::string& type);
 
 }  // namespace gorvak

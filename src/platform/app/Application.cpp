@@ -5,7 +5,7 @@
 #include <SDL.h>
 
 #include "platform/app/Engine.h"
-#include "platform/app/WindowBackend.h"
+#include "platform/window/WindowBackend.h"
 
 namespace gorvak {
 
@@ -25,7 +25,7 @@ State& TheState() {
 
 SDL_Window* Window() {
   if (!Engine::HasCurrent()) return nullptr;
-  auto* window = dynamic_cast<WindowBackend*>(&Engine::Current().backend());
+  const WindowBackend* window = Engine::Current().window();
   return window ? window->window() : nullptr;
 }
 
@@ -86,7 +86,7 @@ void Application::SetCursorLocked(bool locked) {
 
 bool Application::isFocused() {
   if (!Engine::HasCurrent()) return true;
-  auto* window = dynamic_cast<WindowBackend*>(&Engine::Current().backend());
+  const WindowBackend* window = Engine::Current().window();
   return window ? window->focused() : true;
 }
 

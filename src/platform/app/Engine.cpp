@@ -3,20 +3,19 @@
 #include <stdexcept>
 
 #include "platform/app/HeadlessBackend.h"
-#include "platform/app/WindowBackend.h"
 #include "platform/core/FatalError.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/window/WindowBackend.h"
 
 namespace gorvak {
 
 namespace {
 Engine* gEngine = nullptr;
 
-std::unique_ptr<Backend> MakeBackend(const EngineSettings& settings) {
-  if (settings.headless) return std::make_unique<HeadlessBackend>();
+std::unique_ptr<WindowBackend> MakeWindow(const EngineSettings& settings) {
   WindowSettings window;
   window.title = settings.title;
   window.width = settings.width;
@@ -33,7 +32,13 @@ Engine::Engine(const EngineSettings& settings) {
   SceneManager::Reset();
   FatalError::Clear();
   showFatalErrors_ = settings.showFatalErrors;
-  backend_ = MakeBackend(settings);
+  if (settings.headless) {
+    backend_ = std::make_unique<HeadlessBackend>();
+  } else {
+    auto window = MakeWindow(settings);
+    window_ = window.get();
+    backend_ = std::move(window);
+  }
   world_ = std::make_unique<World>();
   gEngine = this;
 }
@@ -42,6 +47,7 @@ Engine::~Engine() {
   // Objects go first, while the services they use still exist.
   world_.reset();
   while (!systems_.empty()) systems_.pop_back();
+  window_ = nullptr;
   backend_.reset();
   SceneManager::Reset();
   gEngine = nullptr;
@@ -109,7 +115,7 @@ void Engine::Quit(int exitCode) {
 
 void Engine::SetTargetFrameRate(int framesPerSecond) {
   targetFrameRate_ = framesPerSecond;
-  if (auto* window = dynamic_cast<WindowBackend*>(backend_.get())) window->SetTargetFrameRate(framesPerSecond);
+  if (window_) window_->SetTargetFrameRate(framesPerSecond);
 }
 
 }  // namespace gorvak

@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/app/Backend.h"
+#include "platform/core/Backend.h"
 #include "platform/core/EngineSystem.h"
 #include "platform/core/World.h"
 
 namespace gorvak {
+
+class WindowBackend;
 
 struct EngineSettings {
   bool headless = true;
@@ -47,6 +49,9 @@ class Engine {
 
   World& world() { return *world_; }
   Backend& backend() { return *backend_; }
+  // The window the engine runs in; null headless. Host services that draw
+  // or read events take it when they are made.
+  WindowBackend* window() const { return window_; }
   bool headless() const { return backend_->IsHeadless(); }
 
   // Host services join the frame in the order they are added; the engine
@@ -83,6 +88,7 @@ class Engine {
   bool StopOnFatalError();
 
   std::unique_ptr<Backend> backend_;
+  WindowBackend* window_ = nullptr;  // backend_ itself when it is a window
   std::unique_ptr<World> world_;
   std::vector<std::unique_ptr<EngineSystem>> systems_;
   bool quitting_ = false;

@@ -50,6 +50,9 @@ class Camera : public Component {
   float fieldOfView = 60.0f;  // vertical, degrees
   float nearClipPlane = 0.3f;
   float farClipPlane = 1000.0f;
+  // Draws out to its far plane whatever share of it the quality level
+  // draws (a sky camera: its dome is the far plane).
+  bool fullDrawDistance = false;
   ViewportRect rect;
   float depth = 0.0f;
   std::uint32_t cullingMask = Layers::kEverything;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/resources/ContentError.h"
+#include "platform/text/WordLines.h"
 
 namespace gorvak {
 
@@ -27,26 +28,21 @@ std::string Written(const Parts& parts) {
   return text.empty() ? "nothing" : "\"" + text + "\"";
 }
 
+// Numbers in these files may carry a "+" sign.
+std::string_view Unsigned(const Token& token) {
+  std::string_view text = token.text;
+  if (text.starts_with('+')) text.remove_prefix(1);
+  return text;
+}
+
 std::optional<float> Number(const Token& token) {
-  if (token.kind != TokenKind::Word || token.text.empty()) return std::nullopt;
-  const char* begin = token.text.data();
-  const char* end = begin + token.text.size();
-  if (*begin == '+') ++begin;
-  float value = 0.0f;
-  const auto result = std::from_chars(begin, end, value);
-  if (result.ec != std::errc() || result.ptr != end || !std::isfinite(value)) return std::nullopt;
-  return value;
+  if (token.kind != TokenKind::Word) return std::nullopt;
+  return ParseFiniteFloat(Unsigned(token));
 }
 
 std::optional<int> WholeNumber(const Token& token) {
-  if (token.kind != TokenKind::Word || token.text.empty()) return std::nullopt;
-  const char* begin = token.text.data();
-  const char* end = begin + token.text.size();
-  if (*begin == '+') ++begin;
-  int value = 0;
-  const auto result = std::from_chars(begin, end, value);
-  if (result.ec != std::errc() || result.ptr != end) return std::nullopt;
-  return value;
+  if (token.kind != TokenKind::Word) return std::nullopt;
+  return ParseWholeNumber(Unsigned(token));
 }
 
 std::optional<FieldValue> HexColour(const std::string& text) {

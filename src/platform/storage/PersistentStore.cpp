@@ -16,8 +16,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/app/Paths.h"
 #include "platform/core/Log.h"
+#include "platform/text/TextError.h"
+#include "platform/text/TextFile.h"
+#include "platform/core/Paths.h"
 
 namespace gorvak {
 
@@ -212,14 +214,15 @@ void PersistentStore::Open(const std::string& path) {
   RemoveStrayTemporaries(path);
   std::error_code code;
   if (!std::filesystem::exists(path, code)) return;  // first run
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream buffer;
-  buffer << file.rdbuf();
   std::string why;
+  std::string text;
+  try {
+    text = ReadWholeFile(path);
+  } catch (const TextError& error) {
+    why = error.message();
+  }
   std::map<std::string, Value, std::less<>> values;
-  if (!file) {
-    why = "it cannot be read";
-  } else if (Parse(buffer.str(), values, why)) {
+  if (why.empty() && Parse(text, values, why)) {
     state.values = std::move(values);
     return;
   }

@@ -1,8 +1,6 @@
 #include "platform/ui/Font.h"
 
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 #define STBTT_STATIC
@@ -11,6 +9,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/resources/ResourceStore.h"
+#include "platform/text/TextFile.h"
 
 namespace gorvak {
 
@@ -50,9 +49,8 @@ struct Font::FontData {
 };
 
 Font::Font(const std::string& file) : data_(std::make_unique<FontData>()) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw std::runtime_error(file + ": cannot read the font file");
-  data_->bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  const std::string bytes = ReadWholeFile(file);
+  data_->bytes.assign(bytes.begin(), bytes.end());
   // A collection names its first font's place at bytes 12 to 15.
   const int start = data_->bytes.size() < 16 ? -1 : stbtt_GetFontOffsetForIndex(data_->bytes.data(), 0);
   if (!TablesInside(data_->bytes, start) || !stbtt_InitFont(&data_->info, data_->bytes.data(), start)) {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "../../TestTempDir.h"
-#include "platform/app/Paths.h"
 #include "platform/core/Log.h"
+#include "platform/core/Paths.h"
 #include "platform/ui/Font.h"
 
 namespace gorvak::test {
