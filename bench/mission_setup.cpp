@@ -7,17 +7,18 @@
 #include <sstream>
 #include <string>
 
-#include "startup/GameClasses.h"
 #include "data/Data.h"
 #include "missions/MissionManager.h"
 #include "platform/app/Engine.h"
 #include "platform/app/HostServices.h"
-#include "platform/core/Paths.h"
 #include "platform/core/Log.h"
+#include "platform/core/Paths.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/World.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/resources/ContentFiles.h"
+#include "startup/GameClasses.h"
+#include "startup/GameState.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ std::string ReadAsset(const std::string& aPath) {
 }
 
 void BM_SetupMission(benchmark::State& state) {
+  GameState gameState;
   RegisterHostClasses();
   RegisterGameClasses();
   Paths::SetAssetsDir(GORVAK_DEFAULT_ASSETS_DIR);

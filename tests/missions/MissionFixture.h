@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include "startup/GameClasses.h"
 #include "characters/CharacterManager.h"
 #include "characters/GadgetManager.h"
 #include "data/Data.h"
@@ -17,12 +16,13 @@
 #include "missions/MissionManager.h"
 #include "platform/app/Engine.h"
 #include "platform/app/HostServices.h"
-#include "platform/core/Paths.h"
 #include "platform/core/Log.h"
+#include "platform/core/Paths.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/storage/PersistentStore.h"
+#include "startup/GameClasses.h"
 #include "startup/GameState.h"
 #include "startup/RunOptions.h"
 #include "startup/Scripts.h"
