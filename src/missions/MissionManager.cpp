@@ -151,9 +151,10 @@ MissionDataPtr MissionManager::GetMissionByID(int anID) {
 }
 
 void MissionManager::NextMission() {
-  GameData::Get().mission += 1;
-  if (GameData::Get().unlockedMissions < GameData::Get().mission) GameData::Get().unlockedMissions = GameData::Get().mission;
-  if (GameData::Get().mission > GameData::Get().loopMissionsAt) GameData::Get().mission = 1;
+  GameData& game = GameData::Get();
+  game.mission += 1;
+  if (game.unlockedMissions < game.mission) game.unlockedMissions = game.mission;
+  if (game.mission > game.loopMissionsAt) game.mission = 1;
 }
 
 // Set-up ---------------------------------------------------------------------
@@ -267,7 +268,8 @@ void MissionManager::SetupUnits(std::int32_t aMission) {
     Log::Warning("[MissionManager] SetupUnits: no Mission" + std::to_string(aMission) + "/Units");
     return;
   }
-  const auto controller = GameData::Get().AIController ? VehicleManager::CONTROLLER::AI : VehicleManager::CONTROLLER::Empty;
+  const auto controller =
+      GameData::Get().AIController ? VehicleManager::CONTROLLER::AI : VehicleManager::CONTROLLER::Empty;
   calls.addVehiclesFromChildren(*units, controller, true);
 }
 
