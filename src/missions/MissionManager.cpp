@@ -1,7 +1,6 @@
 #include "missions/MissionManager.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
 
 #include "characters/GadgetManager.h"
@@ -98,22 +97,9 @@ const DestructibleRequest kStreetProps{"Dynamic", "Street", "", false};
 const DestructibleRequest kBuildings{"Building", "None", "DestructibleBuilding", false};
 const DestructibleRequest kProps{"Dynamic", "None", "Destructible", true};
 
-// Every end: input off, the mission over, the progress stored and saved,
-// the managers reset; bullet time does not outlive the mission.
-bool MayEnd() { return MissionManager::Get().missionInProgress && GameData::Get().missionEnds; }
-
-void EndMission(MissionState state, bool gorvakDead) {
-  MissionManager::Get().MissionInput(false);
-  MissionManager::Get().missionInProgress = false;
-  MissionManager::Get().missionState = state;
-  MissionManager::Get().StoreMissionProgress(MissionManager::Get().missionData, gorvakDead);
-  MissionManager::Get().SaveMissionProgress();
-  MissionManager::Get().ResetManagers();
-}
-
 }  // namespace
 
-const char* MissionStateName(MissionState aState) { return kStateNames[static_cast<int>(aState)]; }
+const char* MissionStateName(MissionState state) { return kStateNames[static_cast<int>(state)]; }
 
 // Progress records -----------------------------------------------------------
 
@@ -280,6 +266,17 @@ void MissionManager::SetupTraffic(std::int32_t aMission) {
 }
 
 // Start and end --------------------------------------------------------------
+
+bool MissionManager::MayEnd() const { return missionInProgress && GameData::Get().missionEnds; }
+
+void MissionManager::EndMission(MissionState state, bool gorvakDead) {
+  MissionInput(false);
+  missionInProgress = false;
+  missionState = state;
+  StoreMissionProgress(missionData, gorvakDead);
+  SaveMissionProgress();
+  ResetManagers();
+}
 
 void MissionManager::StartMission() {
   Log::Info("[MissionManager] StartMission()");

@@ -19,7 +19,7 @@ class Mission;
 
 // Where the mission being played stands.
 enum class MissionState { None, SetUp, InProgress, Completed, Failed, Aborted };
-const char* MissionStateName(MissionState aState);
+const char* MissionStateName(MissionState state);
 
 // Sets a mission up from the shared "Missions" set, wires the per-mission
 // managers, places the hero and the mission's units, starts the mission and
@@ -111,6 +111,13 @@ class MissionManager {
   // kills, kill streak, medals, the counter of its type, and the completion
   // of the mission when the target count is reached. Only while in progress.
   void ProcessTarget(std::string_view aTarget, std::int32_t aScore = 0);
+
+ private:
+  // A mission ends only while in progress and while ends are switched on.
+  bool MayEnd() const;
+  // What failing and aborting share: input off, the mission over, the
+  // progress stored and saved, the managers reset.
+  void EndMission(MissionState state, bool gorvakDead);
 };
 
 }  // namespace gorvak
