@@ -151,6 +151,9 @@ void MissionManager::SetupMission(std::int32_t aMission) {
   if (!entry) {
     Log::Error("[MissionManager] SetupMission: no entry Mission" + std::to_string(aMission) +
                " in SharedData Missions; the mission is not set up");
+    // Nor can the mission played before be started again by mistake.
+    missionData.reset();
+    missionState = MissionState::None;
     return;
   }
   auto record = std::make_shared<MissionData>();
@@ -211,11 +214,11 @@ void MissionManager::ActivateMissionObject(std::int32_t aMission) {
 
 void MissionManager::BuildMissionContent(std::int32_t aMission) {
   if (!missionData->mainContentBuilt) {
-    const auto level = [this](std::string_view aName, const DestructibleRequest& aRequest) {
-      if (GameObject* branch = FindRootObject(aName)) {
-        calls.addDestructiblesFromChildren(*branch, aRequest);
+    const auto level = [this](std::string_view name, const DestructibleRequest& request) {
+      if (GameObject* branch = FindRootObject(name)) {
+        calls.addDestructiblesFromChildren(*branch, request);
       } else {
-        Log::Warning("[MissionManager] BuildMissionContent: no " + std::string(aName) + " in the level");
+        Log::Warning("[MissionManager] BuildMissionContent: no " + std::string(name) + " in the level");
       }
     };
     level("Street", kStreetProps);

@@ -163,6 +163,8 @@ TEST_F(MissionSetupTest, AHeroThatCannotBeBuiltIsAnErrorAndARefusalIsNot) {
 
 TEST_F(MissionSetupTest, AMissionWithoutAnEntryLogsAnErrorAndSetsNothingUp) {
   BuildLevel();
+  MissionManager::Get().SetupMission(1);
+  trace.clear();
   LogCapture log;
   MissionManager::Get().SetupMission(7);
   EXPECT_TRUE(log.Contains(LogLevel::Error, "no entry Mission7 in SharedData Missions"));
