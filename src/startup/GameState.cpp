@@ -143,7 +143,8 @@ bool& GameState::pRanOnce() { return managers_->startUpRanOnce; }
 std::size_t GameState::RegistrySize() const {
   const Managers& m = *managers_;
   return m.cameras.cameraList.size() + m.pools.availablePools.size() + m.localization.localizeGameObjects.size() +
-         m.missions.missionProgress.size() + m.ambient.skyCameras.size();
+         m.missions.missionProgress.size() + m.ambient.skyCameras.size() + m.missions.targetProgress.size() +
+         m.vehicles.vehicles.size();
 }
 
 }  // namespace gorvak
