@@ -54,10 +54,11 @@ src="$root/src"
 library=(
   "$src"/platform/core/*.cpp
   "$src"/platform/text/*.cpp
-  "$src"/platform/app/Paths*.cpp  # until the paths move to platform/core
   "$src/platform/resources/ContentFiles.cpp"
   "$src/platform/resources/ContentLexer.cpp"
   "$src/platform/resources/ObjectFileReader.cpp"
+  "$src/platform/resources/PhysicMaterialFiles.cpp"
+  "$src/platform/resources/SettingsFile.cpp"
   "$src/platform/resources/ResourceStore.cpp"
   "$src/platform/resources/ValueText.cpp"
   "$src"/platform/animation/{AnimationClip,AnimatorController,ClipFile,ControllerFile,FigureDescription}.cpp
@@ -66,7 +67,7 @@ library=(
   "$src"/platform/physics/*.cpp
   "$src/platform/storage/PersistentStore.cpp"
   "$src"/platform/ui/{SpriteSheet,SpriteShapes}.cpp
-  "$src"/data/{DataDictionary,DataJson,DicEntry,GenericFunctionsScript,TextLoader,TextPosition}.cpp
+  "$src"/data/{DataDictionary,DataJson,DicEntry,GenericFunctionsScript,RecordFields,ServiceSlot,TextLoader,TextPosition}.cpp
   "$src"/missions/{MissionData,MissionProgress}.cpp
   "$src/interface/KLocalization.cpp"
 )

@@ -11,6 +11,7 @@ packages=(
   libstb-dev libepoxy-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libgl1-mesa-dri libegl-mesa0 libosmesa6 xvfb xauth
+  desktop-file-utils appstream lintian dpkg-dev file man-db groff-base
 )
 
 missing=()

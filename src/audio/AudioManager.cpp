@@ -89,7 +89,8 @@ Handle<AudioSource> AudioManager::PlaySFX(const std::string& aBundle, const std:
     Log::Error("[AudioManager] The holder GameAudio is gone; cannot play " + aSFXName);
     return {};
   }
-  AudioSource* source = NewSource(*audioGameObject, clip, kEffectPriority, Data::Get().sfxVolume * aVolume, EffectsMuted());
+  AudioSource* source =
+      NewSource(*audioGameObject, clip, kEffectPriority, Data::Get().sfxVolume * aVolume, EffectsMuted());
   source->minDistance = 50.0f;
   source->dopplerLevel = 0.0f;
   ApplyLifetime(*source, aLoop);

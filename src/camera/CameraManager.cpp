@@ -16,6 +16,15 @@ namespace {
 
 bool HasCamera() { return CameraManager::Get().initialized && !CameraManager::Get().cameraList.empty(); }
 
+// False when the value is not of the field's type.
+template <class R>
+bool Store(const typename FieldTable<R>::Field& field, R& record, const CameraValue& value) {
+  const std::optional<FieldValue> typed = FieldValueOf(value, field.kind);
+  if (!typed) return false;
+  field.set(record, *typed);
+  return true;
+}
+
 bool NameMatches(const GameObject& anObject, const std::string& aName) {
   return anObject.name() == aName || anObject.name() == aName + "_Prefab";
 }
@@ -118,12 +127,12 @@ void CameraManager::UpdateSetting(std::string_view aSetting, const CameraValue& 
   CameraScript* script = ScriptOf(aCamera);
   if (!script || !script->cameraData) return;
   bool stored = false;
-  if (const auto* field = CameraData::ValueFields().Find(aSetting)) {
-    stored = field->set(*script->cameraData, aValue);
+  if (const auto* field = CameraData::DataFields().Find(aSetting)) {
+    stored = Store(*field, *script->cameraData, aValue);
   } else if (script->cameraData->state == CameraStates::Follow && script->follow) {
-    const auto* followField = CameraSettingsFollow::ValueFields().Find(aSetting);
+    const auto* followField = CameraSettingsFollow::DataFields().Find(aSetting);
     if (!followField) return;
-    stored = followField->set(*script->follow, aValue);
+    stored = Store(*followField, *script->follow, aValue);
   } else {
     return;
   }
@@ -135,9 +144,13 @@ CameraValue CameraManager::GetSetting(std::string_view aSetting) { return GetSet
 CameraValue CameraManager::GetSetting(std::string_view aSetting, GameObject* aCamera) {
   const CameraScript* script = ScriptOf(aCamera);
   if (!script || !script->cameraData) return {};
-  if (const auto* field = CameraData::ValueFields().Find(aSetting)) return field->get(*script->cameraData);
+  if (const auto* field = CameraData::DataFields().Find(aSetting)) {
+    return CameraValueOf(field->get(*script->cameraData));
+  }
   if (script->cameraData->state == CameraStates::Follow && script->follow) {
-    if (const auto* field = CameraSettingsFollow::ValueFields().Find(aSetting)) return field->get(*script->follow);
+    if (const auto* field = CameraSettingsFollow::DataFields().Find(aSetting)) {
+      return CameraValueOf(field->get(*script->follow));
+    }
   }
   return {};
 }

@@ -91,7 +91,9 @@ void CameraScript::LateUpdate() {
   cameraData->lastframe = cameraData->currentframe;
   UpdateSmoothDeltaTime();
   if (cameraData->state == CameraStates::Follow) UpdateFollow();
-  if (gameObject().activeInHierarchy() && CameraManager::Get().activeCameraScript == this) SkyboxCameraScript::FollowAll();
+  if (gameObject().activeInHierarchy() && CameraManager::Get().activeCameraScript == this) {
+    SkyboxCameraScript::FollowAll();
+  }
   if (audioObject) audioObject->transform().SetPosition(transform().position());
 }
 

@@ -48,8 +48,8 @@ struct CameraSettingsFollow {
   Handle<GameObject> cameraLookAt;    // "Camera" + id + "LookAt"
   Handle<GameObject> cameraPosition;  // "Camera" + id + "Position"
 
+  // What data fills, and the references code sets by name.
   static const RecordFields<CameraSettingsFollow>& DataFields();
-  static const CameraFieldTable<CameraSettingsFollow>& ValueFields();
 };
 
 }  // namespace gorvak

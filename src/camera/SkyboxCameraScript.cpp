@@ -4,6 +4,7 @@
 
 #include "camera/AmbientManager.h"
 #include "camera/CameraManager.h"
+#include "platform/core/FieldTable.h"
 
 namespace gorvak {
 
@@ -43,6 +44,13 @@ void SkyboxCameraScript::FollowAll() {
   for (const Handle<SkyboxCameraScript>& sky : working) {
     if (sky) sky->Follow();
   }
+}
+
+// A scene's sky camera sets its height in the scene file.
+const FieldTable<SkyboxCameraScript>& SkyboxCameraScript::Fields() {
+  static const FieldTable<SkyboxCameraScript> table =
+      FieldTable<SkyboxCameraScript>().Add("verticalOffset", &SkyboxCameraScript::verticalOffset);
+  return table;
 }
 
 }  // namespace gorvak

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/DataDictionary.h"
+#include "data/RecordFields.h"
 #include "data/ServiceSlot.h"
 
 namespace gorvak {
@@ -19,30 +20,33 @@ class Data {
  public:
   static Data& Get() { return ServiceSlot<Data>::Get(); }
 
-
   // The globals text, overlaid by the saved user data; the shared-data text.
   std::shared_ptr<DataDictionary> Globals;
   std::shared_ptr<DataDictionary> Shared;
 
-  std::string scene = "Menu";                // "Scene"
-  std::string versionNumber;                 // "VersionNumber"
-  bool loadUserData = false;                 // "LoadUserData"
-  std::vector<std::string> saveList;         // "SaveList"
-  bool sfx = true;                           // "SFX"
-  bool music = true;                         // "Music"
-  float sfxVolume = 1.0f;                    // "SFXVolume"
-  float musicVolume = 1.0f;                  // "MusicVolume"
-  std::string quality = "Simple";            // "Quality"
-  std::int32_t fullScreenWidth = 800;        // "FullScreenWidth"
-  std::int32_t fullScreenHeight = 450;       // "FullScreenHeight"
-  std::int32_t targetFrameRate = -1;         // "TargetFrameRate"
-  bool clickLinks = true;                    // "ClickLinks"
-  std::string branding = "None";             // "Branding"
-  std::string platform = "PC";               // "Platform"
-  bool preloader = false;                    // "Preloader"
-  bool splash = false;                       // "Splash"
-  bool debug = false;                        // "Debug"
-  bool cheats = false;                       // "Cheats"
+  // Mirrored from the globals entries named in DataFields().
+  std::string scene = "Menu";
+  std::string versionNumber;
+  bool loadUserData = false;
+  std::vector<std::string> saveList;
+  bool sfx = true;
+  bool music = true;
+  float sfxVolume = 1.0f;
+  float musicVolume = 1.0f;
+  std::string quality = "Simple";
+  std::int32_t fullScreenWidth = 800;
+  std::int32_t fullScreenHeight = 450;
+  bool fullScreen = false;
+  std::int32_t windowX = -1;  // -1: centred
+  std::int32_t windowY = -1;
+  std::int32_t targetFrameRate = -1;
+  bool clickLinks = true;
+  std::string branding = "None";
+  std::string platform = "PC";
+  bool preloader = false;
+  bool splash = false;
+  bool debug = false;
+  bool cheats = false;
   // Not in the globals text.
   bool muteAllSound = false;  // both sfx and music off
   bool controllerUseDetected = false;
@@ -54,6 +58,9 @@ class Data {
   // and fills the mirror (a missing key or a wrong kind propagates).
   void Initialize(std::string_view aGlobalsText, std::string_view aSharedText);
   DataDictionary& GetGlobals();
+
+  // The mirrored fields by their keys in the globals, in copying order.
+  static const RecordFields<Data>& DataFields();
 
   // Every mirrored entry into the fields, in table order, then GameData's.
   void CopyFromGlobalsToData();

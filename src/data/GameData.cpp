@@ -2,7 +2,6 @@
 
 #include "data/BuildPlatform.h"
 #include "data/Data.h"
-#include "data/DicEntry.h"
 #include "platform/core/Layers.h"
 
 namespace gorvak {
@@ -24,52 +23,40 @@ void GameData::Start() {
   medalProgression = Data::Get().GetGlobals()["MedalProgression"].dShared();
 }
 
-void GameData::CopyFromGlobalsToGameData() {
-  const DataDictionary& g = Data::Get().GetGlobals();
-  cash = g["Cash"].i();
-  invertMouse = g["InvertMouse"].b();
-  mouseSensitivity = g["MouseSensitivity"].f();
-  mission = g["Mission"].i();
-  missionProgress = g["MissionProgress"].s();
-  missionEnds = g["MissionEnds"].b();
-  unlockedMissions = g["UnlockedMissions"].i();
-  loopMissionsAt = g["LoopMissionsAt"].i();
-  skipMissionSelect = g["SkipMissionSelect"].b();
-  // Appended, not replaced: a second copy-in (after the saved data) adds
-  // the saved items after those of the globals text.
-  for (const DicEntryPtr& item : g["BoughtShopItems"].l()) boughtShopItems.push_back(item->s());
-  godMode = g["GodMode"].b();
-  cheatText = g["CheatText"].s();
-  highscore = g["Highscore"].i();
-  buildAI = g["BuildAI"].b();
-  AIController = g["AIController"].b();
-  createDestructibles = g["CreateDestructibles"].b();
-  createVehicles = g["CreateVehicles"].b();
-  skipGetReady = g["SkipGetReady"].b();
+// The mirrored fields, in the order they are copied.
+const RecordFields<GameData>& GameData::DataFields() {
+  using G = GameData;
+  static const RecordFields<G> table =
+      RecordFields<G>()
+          .Add("Cash", &G::cash)
+          .Add("InvertMouse", &G::invertMouse)
+          .Add("MouseSensitivity", &G::mouseSensitivity)
+          .Add("Mission", &G::mission)
+          .Add("MissionProgress", &G::missionProgress)
+          .Add("MissionEnds", &G::missionEnds)
+          .Add("UnlockedMissions", &G::unlockedMissions)
+          .Add("LoopMissionsAt", &G::loopMissionsAt)
+          .Add("SkipMissionSelect", &G::skipMissionSelect)
+          // Appended, not replaced: a second copy-in (after the saved data)
+          // adds the saved items after those of the globals text.
+          .Add(
+              "BoughtShopItems", ValueKind::List, [](const G& g) { return FieldValue::List(g.boughtShopItems); },
+              [](G& g, const FieldValue& v) {
+                g.boughtShopItems.insert(g.boughtShopItems.end(), v.AsList().begin(), v.AsList().end());
+              })
+          .Add("GodMode", &G::godMode)
+          .Add("CheatText", &G::cheatText)
+          .Add("Highscore", &G::highscore)
+          .Add("BuildAI", &G::buildAI)
+          .Add("AIController", &G::AIController)
+          .Add("CreateDestructibles", &G::createDestructibles)
+          .Add("CreateVehicles", &G::createVehicles)
+          .Add("SkipGetReady", &G::skipGetReady);
+  return table;
 }
 
-void GameData::CopyFromGameDataToGlobals() {
-  DataDictionary& g = Data::Get().GetGlobals();
-  g["Cash"].i(cash);
-  g["InvertMouse"].b(invertMouse);
-  g["MouseSensitivity"].f(mouseSensitivity);
-  g["Mission"].i(mission);
-  g["MissionProgress"].s(missionProgress);
-  g["MissionEnds"].b(missionEnds);
-  g["UnlockedMissions"].i(unlockedMissions);
-  g["LoopMissionsAt"].i(loopMissionsAt);
-  g["SkipMissionSelect"].b(skipMissionSelect);
-  DataList& bought = g["BoughtShopItems"].l();
-  bought.clear();
-  for (const std::string& item : boughtShopItems) bought.push_back(std::make_shared<DicEntry>(item));
-  g["GodMode"].b(godMode);
-  g["CheatText"].s(cheatText);
-  g["Highscore"].i(highscore);
-  g["BuildAI"].b(buildAI);
-  g["AIController"].b(AIController);
-  g["CreateDestructibles"].b(createDestructibles);
-  g["CreateVehicles"].b(createVehicles);
-  g["SkipGetReady"].b(skipGetReady);
-}
+void GameData::CopyFromGlobalsToGameData() { CopyFieldsIn(DataFields(), *this, Data::Get().GetGlobals()); }
+
+void GameData::CopyFromGameDataToGlobals() { CopyFieldsOut(DataFields(), *this, Data::Get().GetGlobals()); }
 
 }  // namespace gorvak

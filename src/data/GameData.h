@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/DataDictionary.h"
+#include "data/RecordFields.h"
 #include "data/ServiceSlot.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
@@ -17,30 +18,30 @@ class GameData {
  public:
   static GameData& Get() { return ServiceSlot<GameData>::Get(); }
 
-
   // The same dictionary object as Data::Get().Globals (set by Init).
   std::shared_ptr<DataDictionary> Globals;
   // The DICT of the globals entry "MedalProgression" itself (set by Start).
   std::shared_ptr<DataDictionary> medalProgression;
 
-  std::int32_t cash = 0;                    // "Cash"
-  bool invertMouse = false;                 // "InvertMouse"
-  float mouseSensitivity = 1.0f;            // "MouseSensitivity"
-  std::int32_t mission = 1;                 // "Mission"
-  std::string missionProgress;              // "MissionProgress"
-  bool missionEnds = true;                  // "MissionEnds"
-  std::int32_t unlockedMissions = 1;        // "UnlockedMissions"
-  std::int32_t loopMissionsAt = 1;          // "LoopMissionsAt"
-  bool skipMissionSelect = false;           // "SkipMissionSelect"
-  std::vector<std::string> boughtShopItems; // "BoughtShopItems"
-  bool godMode = false;                     // "GodMode"
-  std::string cheatText;                    // "CheatText"
-  std::int32_t highscore = 0;               // "Highscore"
-  bool buildAI = true;                      // "BuildAI"
-  bool AIController = true;                 // "AIController"
-  bool createDestructibles = true;          // "CreateDestructibles"
-  bool createVehicles = true;               // "CreateVehicles"
-  bool skipGetReady = false;                // "SkipGetReady"
+  // Mirrored from the globals entries named in DataFields().
+  std::int32_t cash = 0;
+  bool invertMouse = false;
+  float mouseSensitivity = 1.0f;
+  std::int32_t mission = 1;
+  std::string missionProgress;
+  bool missionEnds = true;
+  std::int32_t unlockedMissions = 1;
+  std::int32_t loopMissionsAt = 1;
+  bool skipMissionSelect = false;
+  std::vector<std::string> boughtShopItems;
+  bool godMode = false;
+  std::string cheatText;
+  std::int32_t highscore = 0;
+  bool buildAI = true;
+  bool AIController = true;
+  bool createDestructibles = true;
+  bool createVehicles = true;
+  bool skipGetReady = false;
   // Not in the globals text.
   bool mobile = false;
   bool testWebGL = false;
@@ -61,6 +62,8 @@ class GameData {
   // with the medals manager, the visual settings, the language and the
   // scene "Loading" (StartUpCode::FinishStartUp).
   void Start();
+  // The mirrored fields by their keys in the globals, in copying order.
+  static const RecordFields<GameData>& DataFields();
   void CopyFromGlobalsToGameData();
   void CopyFromGameDataToGlobals();
 };

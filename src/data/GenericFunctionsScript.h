@@ -44,7 +44,7 @@ class GenericFunctionsScript {
     if constexpr (requires { aClass.ParseDataFields(aDictionary); }) {
       aClass.ParseDataFields(aDictionary);  // the table of the object's own class
     } else {
-      R::DataFields().Apply(aClass, aDictionary);
+      ApplyFields(R::DataFields(), aClass, aDictionary);
     }
     return aClass;
   }

@@ -26,7 +26,9 @@ struct LocalizationText {
 // The table of every text the player reads, for the current language.
 // A language file is a text resource of lines "key = value"; "\n" written in
 // a value is a line break. Objects that ask through Get(object, key) are
-// filled again when the language changes.
+// filled again when the language changes. The text lookups are reached
+// without Get(), as the interface asks for texts everywhere:
+// KLocalization::Get("Play").
 class KLocalization {
  public:
   static KLocalization& Get() { return ServiceSlot<KLocalization>::Get(); }

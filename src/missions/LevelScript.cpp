@@ -12,7 +12,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "startup/CursorManager.h"
-#include "startup/RunOptions.h"
+#include "startup/MissionRunOptions.h"
 #include "startup/Scripts.h"
 
 namespace gorvak {
@@ -28,7 +28,7 @@ bool SoundEffectsFollowPause() { return Data::Get().sfx && !Data::Get().muteAllS
 }  // namespace
 
 void LevelScript::Awake() {
-  if (RunOptions::Get().viewingScene) {
+  if (MissionRunOptions::Get().viewingScene) {
     idle_ = true;
     return;
   }

@@ -3,7 +3,6 @@
 #include "missions/LevelScript.h"
 #include "missions/Mission.h"
 #include "missions/TriggerInterface.h"
-#include "platform/core/ComponentFields.h"
 #include "platform/core/ComponentRegistry.h"
 
 namespace gorvak {
@@ -12,7 +11,6 @@ void RegisterMissionClasses() {
   ComponentRegistry::Register<LevelScript>("LevelScript");
   ComponentRegistry::Register<Mission>("Mission");
   ComponentRegistry::Register<TriggerInterface>("TriggerInterface");
-  FieldTable<TriggerInterface>("TriggerInterface").Add("triggerName", &TriggerInterface::triggerName);
 }
 
 }  // namespace gorvak

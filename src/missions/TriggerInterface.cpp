@@ -1,6 +1,7 @@
 #include "missions/TriggerInterface.h"
 
 #include "characters/VehicleUser.h"
+#include "platform/core/FieldTable.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Collider.h"
 #include "startup/Scripts.h"
@@ -24,6 +25,12 @@ bool IsHero(const Collider& other) {
 }
 
 }  // namespace
+
+const FieldTable<TriggerInterface>& TriggerInterface::Fields() {
+  static const FieldTable<TriggerInterface> table =
+      FieldTable<TriggerInterface>().Add("triggerName", &TriggerInterface::triggerName);
+  return table;
+}
 
 void TriggerInterface::Start() {
   if (triggerName.empty()) triggerName = gameObject().name();

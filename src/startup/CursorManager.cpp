@@ -7,8 +7,11 @@ namespace gorvak {
 
 void CursorManager::SetCursor(bool aState) {
   if (GameData::Get().mobile) return;
-  Application::SetCursorVisible(aState);
-  Application::SetCursorLocked(!aState);
+  if (aState) {
+    Application::ReleasePointer();
+  } else {
+    Application::CapturePointer();
+  }
 }
 
 }  // namespace gorvak

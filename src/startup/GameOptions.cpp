@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cstdint>
 
-#include "startup/RunOptions.h"
+#include "startup/MissionRunOptions.h"
 
 namespace gorvak {
 
@@ -35,7 +35,7 @@ const std::vector<GameOption>& GameOptions() {
 }
 
 void ApplyGameOptions(const std::map<std::string, std::string>& values) {
-  RunOptions& run = RunOptions::Get();
+  MissionRunOptions& run = MissionRunOptions::Get();
   if (const auto found = values.find("--mission"); found != values.end()) {
     std::int32_t mission = 0;
     if (ParseMission(found->second, mission)) run.mission = mission;

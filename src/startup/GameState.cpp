@@ -13,7 +13,9 @@
 #include "missions/ShopItemManager.h"
 #include "platform/core/SceneManager.h"
 #include "resources/PoolManager.h"
+#include "startup/RunOverrides.h"
 #include "startup/Scripts.h"
+#include "startup/WindowPlacement.h"
 #include "vehicles/DestructibleManager.h"
 #include "vehicles/VehicleManager.h"
 #include "weapons/AreaDamageManager.h"
@@ -48,23 +50,32 @@ struct GameState::Managers {
   GadgetManager gadgets;
   ShopItemManager shopItems;
   Scripts scripts;
+  RunOverrides runOverrides;
+  WindowPlacement window;
   bool startUpRanOnce = false;
 };
 
-GameState::GameState() : managers_(std::make_unique<Managers>()) {
-  ServiceSlot<GameState>::Install(this);
+GameState::GameState() : managers_(std::make_unique<Managers>()), previous_(ServiceSlot<GameState>::Find()) {
   Install();
-  SceneManager::SetReplacedListener([this](const std::string& scene) { OnSceneReplaced(scene); });
+  Listen();
 }
 
 GameState::~GameState() {
   SceneManager::SetReplacedListener({});
   managers_.reset();
   Uninstall();
-  ServiceSlot<GameState>::Install(nullptr);
+  if (previous_) {
+    previous_->Install();
+    previous_->Listen();
+  }
+}
+
+void GameState::Listen() {
+  SceneManager::SetReplacedListener([this](const std::string& scene) { OnSceneReplaced(scene); });
 }
 
 void GameState::Install() {
+  ServiceSlot<GameState>::Install(this);
   Managers& m = *managers_;
   ServiceSlot<Data>::Install(&m.data);
   ServiceSlot<GameData>::Install(&m.gameData);
@@ -86,9 +97,16 @@ void GameState::Install() {
   ServiceSlot<GadgetManager>::Install(&m.gadgets);
   ServiceSlot<ShopItemManager>::Install(&m.shopItems);
   ServiceSlot<Scripts>::Install(&m.scripts);
+  ServiceSlot<RunOverrides>::Install(&m.runOverrides);
+  ServiceSlot<WindowPlacement>::Install(&m.window);
+  // Made by the registry at start-up; none before.
+  ServiceSlot<AudioManager>::Install(m.scripts.audioManager.get());
 }
 
 void GameState::Uninstall() {
+  ServiceSlot<WindowPlacement>::Install(nullptr);
+  ServiceSlot<RunOverrides>::Install(nullptr);
+  ServiceSlot<AudioManager>::Install(nullptr);
   ServiceSlot<Scripts>::Install(nullptr);
   ServiceSlot<ShopItemManager>::Install(nullptr);
   ServiceSlot<GadgetManager>::Install(nullptr);
@@ -109,6 +127,7 @@ void GameState::Uninstall() {
   ServiceSlot<KLocalization>::Install(nullptr);
   ServiceSlot<GameData>::Install(nullptr);
   ServiceSlot<Data>::Install(nullptr);
+  ServiceSlot<GameState>::Install(nullptr);
 }
 
 void GameState::Reset() {

@@ -16,7 +16,9 @@ namespace gorvak {
 // A scene change keeps the globals, the saved progress and the services and
 // lets go of what belonged to the old scene (see OnSceneReplaced).
 //
-// main makes one before the engine; each test fixture makes its own.
+// main makes one before the engine; each test fixture makes its own. One
+// made while another lives (a test inside a fixture) stands in for it until
+// it goes, then the other is reached again.
 class GameState {
  public:
   GameState();
@@ -33,7 +35,7 @@ class GameState {
   // The scene objects of the old scene are gone and the new scene is about
   // to be built: forget the scene behaviours the registry held, the cameras,
   // the interface's atlases and the objects waiting for a language change.
-  void OnSceneReplaced(const std::string& aScene);
+  void OnSceneReplaced(const std::string& scene);
 
   // Start-up has run in this process: a second "StartUp" object removes
   // itself.
@@ -48,7 +50,10 @@ class GameState {
   void Install();
   void Uninstall();
 
+  void Listen();
+
   std::unique_ptr<Managers> managers_;
+  GameState* previous_ = nullptr;
 };
 
 }  // namespace gorvak

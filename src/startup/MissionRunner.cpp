@@ -10,7 +10,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "startup/BuildScenes.h"
-#include "startup/RunOptions.h"
+#include "startup/MissionRunOptions.h"
 #include "startup/Scripts.h"
 
 namespace gorvak {
@@ -52,7 +52,7 @@ void MissionRunner::Update() {
 // After start-up has read the save, so the save's mission does not win.
 bool MissionRunner::EnterLevelMode() {
   modeSet_ = true;
-  const std::optional<std::int32_t> mission = RunOptions::Get().mission;
+  const std::optional<std::int32_t> mission = MissionRunOptions::Get().mission;
   if (!mission) return true;
   if (!HasMissionEntry(*mission)) {
     const std::string n = std::to_string(*mission);

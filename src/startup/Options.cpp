@@ -9,13 +9,15 @@
 
 namespace gorvak {
 
-void Options::SetVisuals() {
-  Log::Info("[Options] SetVisuals quality: " + Data::Get().quality);
-  const QualityLevel level = QualityLevel::ForSetting(Data::Get().quality);
+void Options::SetVisuals() { ApplyQuality(Data::Get().quality); }
+
+void Options::ApplyQuality(const std::string& aQuality) {
+  Log::Info("[Options] SetVisuals quality: " + aQuality);
+  const QualityLevel level = QualityLevel::ForSetting(aQuality);
   if (level.replaced) {
     // A save from another build, or a typing mistake in the globals: the
     // game still starts, with the default look.
-    Log::Warning("[Options] Unknown quality setting! The renderer has no level for " + Data::Get().quality + "; using " +
+    Log::Warning("[Options] Unknown quality setting! The renderer has no level for " + aQuality + "; using " +
                  QualityLevel::kDefault + ".");
   }
   QualitySettings::SetQualityLevel(QualitySettings::Find(level.hostLevel), true);

@@ -14,8 +14,9 @@ namespace gorvak {
 // The registry of the long-lived services and of the scene behaviours the
 // rest of the game reaches by name. Each entry is empty until it is set.
 //
-// The services made by Initialize are plain objects that live for the whole
-// process; the level behaviour drives them once per frame.
+// The services made by Initialize are plain objects that live as long as the
+// game state (the whole process); the level behaviour drives them once per
+// frame. Scene changes empty the scene entries (GameState).
 class Scripts {
  public:
   static Scripts& Get() { return ServiceSlot<Scripts>::Get(); }
@@ -26,12 +27,11 @@ class Scripts {
   // The audio manager stops being reachable before it goes.
   ~Scripts();
 
-
   // Second start-up stage, in this order.
   std::unique_ptr<AudioManager> audioManager;
   std::unique_ptr<InputManager> inputManager;
   // The cheat manager (developer cheats) is made right after the input
-  // manager, and the medals manager by GameData::Get().Start, once they exist.
+  // manager, and the medals manager by GameData::Start, once they exist.
   // Medal calls are skipped while there is none.
   std::unique_ptr<MedalsBaseManager> medalsManager;
 

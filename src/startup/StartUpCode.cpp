@@ -8,21 +8,28 @@
 #include "data/DataError.h"
 #include "platform/text/TextFile.h"
 #include "data/GameData.h"
+#include "data/ServiceSlot.h"
 #include "data/TextLoader.h"
 #include "data/UserData.h"
 #include "missions/MissionManager.h"
 #include "platform/app/Application.h"
+#include "platform/app/CrashReport.h"
+#include "platform/app/Engine.h"
 #include "platform/core/FatalError.h"
+#include "platform/core/FieldTable.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/World.h"
 #include "platform/resources/ResourceStore.h"
+#include "startup/BeforeQuit.h"
 #include "startup/BuildScenes.h"
 #include "startup/GameState.h"
 #include "startup/Languages.h"
 #include "startup/LevelCalls.h"
 #include "startup/Options.h"
+#include "startup/RunOverrides.h"
 #include "startup/Scripts.h"
+#include "startup/WindowPlacement.h"
 
 namespace gorvak {
 
@@ -67,6 +74,14 @@ void StartUpCode::Awake() {
     return;
   }
   pDataLoaded = true;
+  // Found, not got: a report written after the game state is gone (an
+  // exception that left the run) still gets written.
+  CrashReport::SetDetail("mission", [] {
+    const GameData* game = ServiceSlot<GameData>::Find();
+    const MissionManager* missions = ServiceSlot<MissionManager>::Find();
+    if (!game || !missions) return std::string("none (the game state is gone)");
+    return std::to_string(game->mission) + (missions->missionInProgress ? " (in progress)" : " (not started)");
+  });
   // A desktop build has no editor to keep running in the background for.
   Application::SetTargetFrameRate(Data::Get().targetFrameRate);
 }
@@ -132,6 +147,9 @@ void StartUpCode::Initialize() {
       UserData::Load();
       MissionManager::Get().LoadMissionProgress(GameData::Get().missionProgress);
     }
+    WindowPlacement::Get().Apply();
+    Application::SetFullScreenToggle([] { WindowPlacement::Get().ToggleFullScreen(); });
+    if (Engine::HasCurrent()) Engine::Current().AddQuitHandler(StoreBeforeQuit);
     Scripts::Get().Initialize();
     FinishStartUp();
   } catch (const std::exception& error) {
@@ -147,6 +165,7 @@ void StartUpCode::FinishStartUp() {
   GameData::Get().Start();
   Options::SetVisuals();
   Languages::Init();
+  RunOverrides::Get().ApplyQualityAndLanguage();
   BuildScenes::LoadIfPossible(BuildScenes::kLoading, "StartUpCode");
 }
 
@@ -159,6 +178,13 @@ void StartUpCode::DefineOperations(Operations& operations) {
   operations.Define("Initialize", [this] { Initialize(); });
   // The focus as a window reports it: "true" gained, anything else lost.
   operations.Define("OnApplicationFocus", [this](std::string_view aFocus) { OnApplicationFocus(aFocus == "true"); });
+}
+
+const FieldTable<StartUpCode>& StartUpCode::Fields() {
+  static const FieldTable<StartUpCode> table = FieldTable<StartUpCode>()
+                                                   .Add("globalsText", &StartUpCode::globalsText)
+                                                   .Add("sharedText", &StartUpCode::sharedText);
+  return table;
 }
 
 }  // namespace gorvak

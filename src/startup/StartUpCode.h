@@ -6,6 +6,9 @@
 
 namespace gorvak {
 
+template <class T>
+class FieldTable;
+
 // The behaviour of the object "StartUp" in the scene "StartUp", where the
 // game proper begins. The first stage runs when the object is created: one
 // copy per process survives every later scene load, and both data texts are
@@ -14,6 +17,9 @@ namespace gorvak {
 // data, services, visuals, language, then the scene "Loading".
 class StartUpCode : public Behaviour {
  public:
+  // The fields template and scene files set by name.
+  static const FieldTable<StartUpCode>& Fields();
+
   // Resource paths of the globals text and of the shared-data text, set in
   // the scene file.
   std::string globalsText = "Texts/Globals";

@@ -72,8 +72,8 @@ TEST(AssetsCheck, EveryFileOfTheGamesAssetsPasses) {
   const ToolResult all = RunCheck(SplitAtSpaces(files));
   EXPECT_EQ(all.out, "");
   EXPECT_EQ(all.code, 0);
-  for (const char* kind : {"data", "template", "scene", "physicmaterial", "clip", "controller", "figure",
-                           "soundrecipe", "input", "localization", "spritesheet", "font", "licence"}) {
+  for (const char* kind : {"globals", "shareddata", "template", "scene", "physicmaterial", "clip", "controller",
+                           "figure", "soundrecipe", "input", "localization", "spritesheet", "font", "licence"}) {
     EXPECT_GE(kinds[kind], 1) << "no file of kind " << kind << " was checked";
   }
   EXPECT_GE(kinds["template"], 10);

@@ -14,7 +14,7 @@
 #include "platform/resources/ContentFiles.h"
 #include "platform/resources/ResourceStore.h"
 #include "startup/GameClasses.h"
-#include "startup/RunOptions.h"
+#include "startup/MissionRunOptions.h"
 
 namespace gorvak::test {
 
@@ -32,7 +32,7 @@ class CityFixture : public ::testing::Test {
   // The scenes are only looked at, as by --view-scene: the level stays idle
   // instead of going to start-up first.
   void StartEngine(bool pictures, int width = 320, int height = 180) {
-    RunOptions::Get().viewingScene = true;
+    MissionRunOptions::Get().viewingScene = true;
     Paths::SetAssetsDir(GORVAK_DEFAULT_ASSETS_DIR);
     ResourceStore::ClearTemplateCache();
     ContentFiles::RegisterSceneFiles();
@@ -56,7 +56,7 @@ class CityFixture : public ::testing::Test {
 
   void TearDown() override {
     engine.reset();
-    RunOptions::Get().viewingScene = false;
+    MissionRunOptions::Get().viewingScene = false;
     SceneManager::Reset();
   }
 

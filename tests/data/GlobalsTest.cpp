@@ -60,7 +60,14 @@ TEST_F(Globals, ShippedTextDefinesEveryKeyWithItsKind) {
   EXPECT_EQ(Data::Get().saveList,
             (std::vector<std::string>{"VersionNumber", "Cash", "MissionProgress", "UnlockedMissions", "Mission",
                                       "BoughtShopItems", "Highscore", "MedalProgression", "SFX", "Music",
-                                      "Quality", "InvertMouse", "MouseSensitivity"}));
+                                      "SFXVolume", "MusicVolume", "Quality", "FullScreenWidth", "FullScreenHeight",
+                                      "FullScreen", "WindowX", "WindowY", "InvertMouse", "MouseSensitivity"}));
+  // The shipped window: 1280 by 720, in a window, centred.
+  EXPECT_EQ(Data::Get().fullScreenWidth, 1280);
+  EXPECT_EQ(Data::Get().fullScreenHeight, 720);
+  EXPECT_FALSE(Data::Get().fullScreen);
+  EXPECT_EQ(Data::Get().windowX, -1);
+  EXPECT_EQ(Data::Get().windowY, -1);
   const DataDictionary& medals = Data::Get().GetGlobals()["MedalProgression"].d();
   ASSERT_EQ(medals.size(), 10u);
   for (int i = 1; i <= 10; ++i) EXPECT_EQ(medals["Medal" + std::to_string(i)].i(), 0);

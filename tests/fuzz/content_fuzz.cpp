@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "FuzzCheck.h"
-#include "platform/core/ComponentFields.h"
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/FieldTable.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/resources/ContentError.h"
@@ -30,6 +30,18 @@ class Probe : public Component {
   glm::vec3 offset{0.0f};
   glm::vec4 colour{1.0f};
   std::vector<std::string> tags;
+
+  static const FieldTable<Probe>& Fields() {
+    static const FieldTable<Probe> table = FieldTable<Probe>()
+                                               .Add("on", &Probe::on)
+                                               .Add("count", &Probe::count)
+                                               .Add("amount", &Probe::amount)
+                                               .Add("label", &Probe::label)
+                                               .Add("offset", &Probe::offset)
+                                               .Add("colour", &Probe::colour)
+                                               .Add("tags", &Probe::tags);
+    return table;
+  }
 };
 
 }  // namespace
@@ -37,14 +49,6 @@ class Probe : public Component {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   Log::SetStderrEnabled(false);
   ComponentRegistry::Register<Probe>("Probe");
-  FieldTable<Probe>("Probe")
-      .Add("on", &Probe::on)
-      .Add("count", &Probe::count)
-      .Add("amount", &Probe::amount)
-      .Add("label", &Probe::label)
-      .Add("offset", &Probe::offset)
-      .Add("colour", &Probe::colour)
-      .Add("tags", &Probe::tags);
   ContentFiles::InstallTemplateLoader();
   return 0;
 }

@@ -51,7 +51,7 @@ TEST_F(LevelScriptTest, OpenedWithoutStartUpItSwitchesToStartUp) {
 }
 
 TEST_F(LevelScriptTest, OnlyLookedAtTheLevelStaysIdle) {
-  RunOptions::Get().viewingScene = true;
+  MissionRunOptions::Get().viewingScene = true;
   LogCapture log;
   Make("Level")->AddComponent<LevelScript>();
   engine_->Step();

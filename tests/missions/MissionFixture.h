@@ -24,7 +24,7 @@
 #include "platform/storage/PersistentStore.h"
 #include "startup/GameClasses.h"
 #include "startup/GameState.h"
-#include "startup/RunOptions.h"
+#include "startup/MissionRunOptions.h"
 #include "startup/Scripts.h"
 
 namespace gorvak::test {
@@ -102,7 +102,7 @@ class MissionFixture : public ::testing::Test {
   // Every manager fresh, and the clocks and run options as a new run has them.
   void ResetGlobals() {
     gameState_.Reset();
-    RunOptions::Get() = RunOptions{};
+    MissionRunOptions::Get() = MissionRunOptions{};
     Time::SetTimeScale(1.0f);
     Time::SetFixedDeltaTime(Time::kDefaultFixedDeltaTime);
   }

@@ -8,7 +8,7 @@
 
 #include "platform/app/CommandLine.h"
 #include "startup/GameOptions.h"
-#include "startup/RunOptions.h"
+#include "startup/MissionRunOptions.h"
 
 namespace gorvak {
 namespace {
@@ -18,12 +18,12 @@ TEST(GameOptions, TheParserKeepsTheirValuesAndTheGameReadsThem) {
       ParseCommandLine({"--headless", "--mission", "3", "--events=fail.txt", "--state-out", "s.json"}, GameOptions());
   ASSERT_TRUE(parsed.error.empty()) << parsed.error;
   EXPECT_TRUE(parsed.options.headless);
-  RunOptions::Get() = RunOptions{};
+  MissionRunOptions::Get() = MissionRunOptions{};
   ApplyGameOptions(parsed.options.gameValues);
-  EXPECT_EQ(RunOptions::Get().mission, 3);
-  EXPECT_EQ(RunOptions::Get().eventsFile, "fail.txt");
-  EXPECT_EQ(RunOptions::Get().stateOut, "s.json");
-  RunOptions::Get() = RunOptions{};
+  EXPECT_EQ(MissionRunOptions::Get().mission, 3);
+  EXPECT_EQ(MissionRunOptions::Get().eventsFile, "fail.txt");
+  EXPECT_EQ(MissionRunOptions::Get().stateOut, "s.json");
+  MissionRunOptions::Get() = MissionRunOptions{};
 }
 
 TEST(GameOptions, BadValuesAndUnknownOptionsAreRefused) {

@@ -70,8 +70,8 @@ class GameStateTest : public StartUpFixture {
 
   // The level's retry (again) or quit (back to the menu): resume, mark the
   // retry, stop every sound, then open "Game" afresh.
-  void Reload(bool aRetry) {
-    Data::Get().retried = aRetry;
+  void Reload(bool retry) {
+    Data::Get().retried = retry;
     Scripts::Get().audioManager->StopAllAudio();
     SceneManager::LoadScene(BuildScenes::kGame);
     Run(2);
@@ -174,6 +174,28 @@ TEST_F(GameStateTest, OneResetPutsEveryManagerBackAndStartUpRunsAgain) {
   ASSERT_NE(Scripts::Get().audioManager, nullptr);
   EXPECT_EQ(ServiceSlot<AudioManager>::Find(), Scripts::Get().audioManager.get());
   EXPECT_EQ(GameData::Get().cash, 0);
+}
+
+TEST_F(GameStateTest, AStateMadeWhileAnotherLivesStandsInForItUntilItGoes) {
+  StartUp();
+  GameData::Get().cash = 7;
+  AudioManager* audio = Scripts::Get().audioManager.get();
+  {
+    GameState inner;
+    EXPECT_EQ(GameData::Get().cash, 0);
+    EXPECT_EQ(ServiceSlot<AudioManager>::Find(), nullptr);
+    EXPECT_FALSE(StartUpCode::ranOnce());
+  }
+  EXPECT_EQ(GameData::Get().cash, 7);
+  EXPECT_EQ(&GameState::Get(), &gameState_);
+  EXPECT_EQ(ServiceSlot<AudioManager>::Find(), audio);
+  EXPECT_TRUE(StartUpCode::ranOnce());
+  // The outer state hears of scene changes again.
+  Reload(true);
+  ASSERT_TRUE(Scripts::Get().levelScript);
+  SceneManager::LoadScene(BuildScenes::kLoading);
+  Run(1);
+  EXPECT_FALSE(Scripts::Get().levelScript);
 }
 
 }  // namespace

@@ -136,6 +136,29 @@ TEST_F(StartUpCodeTest, StoredProgressIsDecodedAndAMemberForAnUnknownMissionIsSk
   EXPECT_EQ(SceneManager::ActiveSceneName(), "Loading");
 }
 
+TEST_F(StartUpCodeTest, TheStoredWindowComesBackAndQuittingStoresWhatThePlayerChanged) {
+  Data::Get().Initialize(ShippedGlobals(), ReadFile(assets_ / "SharedData.txt"));
+  Data::Get().fullScreenWidth = 1024;
+  Data::Get().fullScreenHeight = 768;
+  Data::Get().fullScreen = true;
+  UserData::Save();
+  gameState_.Reset();
+  StartUp();
+  EXPECT_TRUE(Application::fullScreen());
+  EXPECT_EQ(Application::windowedArea().width, 1024);
+  EXPECT_EQ(Application::windowedArea().height, 768);
+  // F11: the game's toggle leaves full screen and stores it at once.
+  Application::ToggleFullScreen();
+  EXPECT_FALSE(Application::fullScreen());
+  EXPECT_NE(PersistentStore::GetString("Save").find("FullScreen false"), std::string::npos);
+  // The player drags the window larger, then closes it.
+  Application::SetResolution(1100, 700, false);
+  engine_->Quit();
+  const std::string stored = PersistentStore::GetString("Save");
+  EXPECT_NE(stored.find("FullScreenWidth 1100"), std::string::npos) << stored;
+  EXPECT_NE(stored.find("FullScreenHeight 700"), std::string::npos) << stored;
+}
+
 TEST_F(StartUpCodeTest, AFormatErrorNamesTheTextAndLineAndStopsStartUp) {
   WriteAsset("SharedData.txt", "Missions_Begin\nMission1 [#target:Enemy\nMissions_End\n");
   LogCapture log;

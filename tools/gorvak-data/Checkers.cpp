@@ -4,12 +4,15 @@
 #include <cctype>
 #include <filesystem>
 
+#include "data/Data.h"
+#include "camera/CameraData.h"
+#include "camera/CameraMouseSettings.h"
+#include "camera/CameraSettingsFollow.h"
 #include "data/DataError.h"
+#include "missions/MissionData.h"
+#include "data/GameData.h"
 #include "data/TextLoader.h"
 #include "interface/KLocalization.h"
-#include "platform/text/TextError.h"
-#include "platform/text/TextFile.h"
-#include "platform/text/WordLines.h"
 #include "platform/animation/ClipFile.h"
 #include "platform/animation/ControllerFile.h"
 #include "platform/animation/FigureDescription.h"
@@ -36,6 +39,109 @@ std::optional<CheckProblem> CheckDataText(std::string_view contents) {
     TextLoader::LoadText(StripUtf8Bom(contents), dictionary);
   } catch (const DataFormatError& error) {
     return CheckProblem{error.line(), error.column(), error.what()};
+  }
+  return std::nullopt;
+}
+
+namespace {
+
+// The line on which a key of the text is written, or 0.
+int LineOfKey(std::string_view contents, const std::string& key) {
+  int number = 1;
+  for (std::size_t from = 0; from <= contents.size(); ++number) {
+    std::size_t end = contents.find('\n', from);
+    if (end == std::string_view::npos) end = contents.size();
+    const std::string_view line = contents.substr(from, end - from);
+    if (line.starts_with(key) && (line.size() == key.size() || line[key.size()] == ' ' || line[key.size()] == '\t' ||
+                                  line[key.size()] == '\r')) {
+      return number;
+    }
+    from = end + 1;
+  }
+  return 0;
+}
+
+CheckProblem AtKey(std::string_view contents, const FieldProblem& problem) {
+  const int line = LineOfKey(contents, problem.key);
+  return CheckProblem{line, line > 0 ? 1 : 0, problem.message};
+}
+
+// The line of an entry of a set ("Near" below "Cameras_Begin"), or 0.
+int LineOfEntry(std::string_view contents, const std::string& set, const std::string& name) {
+  const int begin = LineOfKey(contents, set + "_Begin");
+  if (begin == 0) return 0;
+  int number = 1;
+  for (std::size_t from = 0; from <= contents.size(); ++number) {
+    std::size_t end = contents.find('\n', from);
+    if (end == std::string_view::npos) end = contents.size();
+    const std::string_view line = contents.substr(from, end - from);
+    if (number > begin && line.starts_with(name) && line.size() > name.size() &&
+        (line[name.size()] == ' ' || line[name.size()] == '\t' || line[name.size()] == '[')) {
+      return number;
+    }
+    from = end + 1;
+  }
+  return 0;
+}
+
+template <class R>
+void AddProblems(std::vector<FieldProblem>& problems, const FieldTable<R>& table, const DataDictionary& entry) {
+  for (FieldProblem& problem : CheckPresentFields(table, entry)) problems.push_back(std::move(problem));
+}
+
+// The sets of the shared data that fill records, each with the tables of the
+// records its entries fill.
+struct RecordSet {
+  const char* set;
+  void (*check)(std::vector<FieldProblem>& problems, const DataDictionary& entry);
+};
+const RecordSet kRecordSets[] = {
+    {"Cameras",
+     [](std::vector<FieldProblem>& p, const DataDictionary& e) {
+       AddProblems(p, CameraData::DataFields(), e);
+       AddProblems(p, CameraSettingsFollow::DataFields(), e);
+     }},
+    {"CameraMouseSettings",
+     [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, CameraMouseSettings::DataFields(), e); }},
+    {"Missions", [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, MissionData::DataFields(), e); }},
+};
+
+}  // namespace
+
+std::optional<CheckProblem> CheckSharedDataFile(const std::string&, std::string_view contents) {
+  if (auto problem = CheckDataText(contents)) return problem;
+  const std::string_view text = StripUtf8Bom(contents);
+  DataDictionary shared;
+  TextLoader::LoadText(text, shared);
+  for (const RecordSet& recordSet : kRecordSets) {
+    const DicEntry* set = shared.Find(recordSet.set);
+    if (!set) continue;
+    if (set->type != EntryType::DICT) {
+      return CheckProblem{LineOfKey(text, recordSet.set), 1, std::string(recordSet.set) + " is not a set"};
+    }
+    for (const auto& [name, entry] : set->d()) {
+      const int line = LineOfEntry(text, recordSet.set, name);
+      const std::string where = std::string(recordSet.set) + "/" + name;
+      if (entry->type != EntryType::DICT) return CheckProblem{line, line > 0 ? 1 : 0, where + " is not a dictionary"};
+      std::vector<FieldProblem> problems;
+      recordSet.check(problems, entry->d());
+      if (!problems.empty()) return CheckProblem{line, line > 0 ? 1 : 0, where + ": " + problems.front().message};
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<CheckProblem> CheckGlobalsFile(const std::string&, std::string_view contents) {
+  if (auto problem = CheckDataText(contents)) return problem;
+  DataDictionary globals;
+  TextLoader::LoadText(StripUtf8Bom(contents), globals);
+  for (const FieldProblem& problem : CheckFields(Data::DataFields(), globals)) return AtKey(contents, problem);
+  for (const FieldProblem& problem : CheckFields(GameData::DataFields(), globals)) return AtKey(contents, problem);
+  const DicEntry* medals = globals.Find("MedalProgression");
+  if (!medals) return CheckProblem{0, 0, "the key MedalProgression is missing"};
+  if (medals->type != EntryType::DICT) {
+    return AtKey(contents, {"MedalProgression", std::string("MedalProgression: DICT wanted, got ") +
+                                                    EntryTypeName(medals->type)});
   }
   return std::nullopt;
 }
@@ -224,6 +330,8 @@ const std::vector<FileChecker>& Checkers() {
   // the folder below assets/ they lie in.
   static const std::vector<FileChecker> table = {
       {"data", "", {".txt"}, CheckDataFile},
+      {"globals", "Texts/Globals", {".txt"}, CheckGlobalsFile},
+      {"shareddata", "SharedData", {".txt"}, CheckSharedDataFile},
       {"template", "", {".prefab"}, CheckTemplateFile},
       {"scene", "", {".scene"}, CheckSceneFile},
       {"physicmaterial", "", {".physicmaterial"}, CheckPhysicMaterialFile},

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/app/Application.h"
 #include "platform/app/HeadlessBackend.h"
 #include "platform/core/FatalError.h"
 #include "platform/core/Log.h"
@@ -36,6 +37,8 @@ Engine::Engine(const EngineSettings& settings) {
     backend_ = std::make_unique<HeadlessBackend>();
   } else {
     auto window = MakeWindow(settings);
+    window->SetFocusLostAction(Application::ReleasePointer);
+    window->SetFullScreenKeyAction(Application::ToggleFullScreen);
     window_ = window.get();
     backend_ = std::move(window);
   }
@@ -109,9 +112,19 @@ bool Engine::StopOnFatalError() {
 }
 
 void Engine::Quit(int exitCode) {
-  quitting_ = true;
   exitCode_ = exitCode;
+  if (quitting_) return;
+  quitting_ = true;
+  for (const std::function<void()>& handler : quitHandlers_) {
+    try {
+      handler();
+    } catch (const std::exception& e) {
+      Log::Error(std::string("[Engine] A quit handler failed: ") + e.what());
+    }
+  }
 }
+
+void Engine::AddQuitHandler(std::function<void()> handler) { quitHandlers_.push_back(std::move(handler)); }
 
 void Engine::SetTargetFrameRate(int framesPerSecond) {
   targetFrameRate_ = framesPerSecond;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -76,7 +77,12 @@ class Engine {
   // as given (below 0: no limit). Returns the process exit code.
   int Run(long maxFrames = -1, double maxSeconds = -1.0);
 
+  // Ends the game after this frame. The quit handlers run first, once,
+  // whether the game asked to quit or the player closed the window.
   void Quit(int exitCode = 0);
+  // The game's answer to a quit: store what must not be lost. A handler
+  // that throws is logged and the others still run.
+  void AddQuitHandler(std::function<void()> handler);
   bool quitting() const { return quitting_; }
   int exitCode() const { return exitCode_; }
 
@@ -91,6 +97,7 @@ class Engine {
   WindowBackend* window_ = nullptr;  // backend_ itself when it is a window
   std::unique_ptr<World> world_;
   std::vector<std::unique_ptr<EngineSystem>> systems_;
+  std::vector<std::function<void()>> quitHandlers_;
   bool quitting_ = false;
   int exitCode_ = 0;
   int targetFrameRate_ = -1;

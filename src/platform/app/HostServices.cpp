@@ -12,7 +12,6 @@
 #include "platform/render/RenderClasses.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/ScreenCapture.h"
-#include "platform/resources/HostComponentFields.h"
 #include "platform/ui/UiClasses.h"
 #include "platform/ui/UiSystem.h"
 
@@ -40,8 +39,6 @@ void RegisterHostClasses() {
   ComponentRegistry::Register<AudioSource>("AudioSource");
   ComponentRegistry::Register<AudioListener>("AudioListener");
   ComponentRegistry::Register<Animator>("Animator");
-  // Last: the field tables of the classes above, for template and scene files.
-  RegisterHostComponentFields();
 }
 
 }  // namespace gorvak

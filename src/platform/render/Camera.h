@@ -12,6 +12,9 @@
 
 namespace gorvak {
 
+template <class T>
+class FieldTable;
+
 // What a camera paints before it draws its objects.
 //   Skybox      the sky (RenderSettings), and a fresh depth;
 //   SolidColor  the background colour;
@@ -45,6 +48,9 @@ struct ViewRay {
 // of its target texture.
 class Camera : public Component {
  public:
+  // The fields template and scene files set by name.
+  static const FieldTable<Camera>& Fields();
+
   Camera();
 
   float fieldOfView = 60.0f;  // vertical, degrees

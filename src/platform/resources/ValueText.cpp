@@ -106,10 +106,21 @@ std::optional<FieldValue> Convert(ValueKind kind, const Parts& parts) {
       if (const auto n = Number(*parts[0])) return FieldValue::Float(*n);
       return std::nullopt;
     case ValueKind::String:
+    case ValueKind::Enum:
       if (single && (parts[0]->kind == TokenKind::Word || parts[0]->kind == TokenKind::Text)) {
-        return FieldValue::String(parts[0]->text);
+        return kind == ValueKind::Enum ? FieldValue::Enum(parts[0]->text) : FieldValue::String(parts[0]->text);
       }
       return std::nullopt;
+    case ValueKind::Vector2: {
+      if (parts.size() != 2) return std::nullopt;
+      glm::vec2 v(0.0f);
+      for (int i = 0; i < 2; ++i) {
+        const auto n = Number(*parts[static_cast<std::size_t>(i)]);
+        if (!n) return std::nullopt;
+        v[i] = *n;
+      }
+      return FieldValue::Vector2(v);
+    }
     case ValueKind::Vector3: {
       if (parts.size() != 3) return std::nullopt;
       glm::vec3 v(0.0f);
@@ -122,6 +133,8 @@ std::optional<FieldValue> Convert(ValueKind kind, const Parts& parts) {
     }
     case ValueKind::Colour: return ColourValue(parts);
     case ValueKind::List: return ListValue(parts);
+    // A reference to a scene object is the game's to set.
+    case ValueKind::Object: return std::nullopt;
   }
   return std::nullopt;
 }

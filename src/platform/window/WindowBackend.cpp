@@ -9,6 +9,10 @@
 namespace gorvak {
 
 WindowBackend::WindowBackend(const WindowSettings& settings) {
+  // On a Wayland desktop the game talks to it directly: through its X11
+  // layer a scaled display blurs the picture. The player's own choice of
+  // driver wins, and X11 stays the fallback.
+  if (!SDL_getenv("SDL_VIDEODRIVER") && SDL_getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "wayland,x11");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     throw std::runtime_error(std::string("Cannot start the video system: ") + SDL_GetError());
   }
@@ -18,7 +22,9 @@ WindowBackend::WindowBackend(const WindowSettings& settings) {
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
-  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  // Hidden until the first frame is shown, so the start-up's own size,
+  // place and mode are what the player sees first.
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
   if (settings.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              settings.width, settings.height, flags);
@@ -47,6 +53,18 @@ WindowBackend::~WindowBackend() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
+namespace {
+
+// F11, or Alt with Enter: the desktop's usual keys for full screen.
+bool IsFullScreenKey(const SDL_Event& event) {
+  if (event.type != SDL_KEYDOWN || event.key.repeat) return false;
+  const SDL_Keycode key = event.key.keysym.sym;
+  if (key == SDLK_F11) return true;
+  return (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT) != 0;
+}
+
+}  // namespace
+
 bool WindowBackend::PumpEvents() {
   bool open = true;
   SDL_Event event;
@@ -54,9 +72,15 @@ bool WindowBackend::PumpEvents() {
     if (event.type == SDL_QUIT) open = false;
     if (event.type == SDL_WINDOWEVENT) {
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focused_ = true;
-      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focused_ = false;
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        focused_ = false;
+        // Another program's window must get the pointer back at once.
+        if (focusLost_) focusLost_();
+      }
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
     }
+    if (IsFullScreenKey(event) && fullScreenKey_) fullScreenKey_();
+    InPixels(event);
     for (const EventHandler& handler : handlers_) handler(event);
   }
   return open;
@@ -90,7 +114,35 @@ void WindowBackend::BeginDraw() {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-void WindowBackend::Present() { SDL_GL_SwapWindow(window_); }
+void WindowBackend::Present() {
+  SDL_GL_SwapWindow(window_);
+  if (!shown_) {
+    shown_ = true;
+    SDL_ShowWindow(window_);
+  }
+}
+
+void WindowBackend::InPixels(SDL_Event& event) const {
+  const float scale = pixelsPerPoint();
+  if (scale == 1.0f) return;
+  const auto scaled = [scale](Sint32 points) { return static_cast<Sint32>(static_cast<float>(points) * scale); };
+  if (event.type == SDL_MOUSEMOTION) {
+    event.motion.x = scaled(event.motion.x);
+    event.motion.y = scaled(event.motion.y);
+  } else if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) {
+    event.button.x = scaled(event.button.x);
+    event.button.y = scaled(event.button.y);
+  }
+}
+
+float WindowBackend::pixelsPerPoint() const {
+  int points = 0;
+  int height = 0;
+  SDL_GetWindowSize(window_, &points, &height);
+  int pixels = 0;
+  drawableSize(pixels, height);
+  return points > 0 && pixels > 0 ? static_cast<float>(pixels) / static_cast<float>(points) : 1.0f;
+}
 
 void WindowBackend::ShowFatalError(const std::string& message) {
   // The box waits for the player; the game quits when it is closed.

@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "TestTempDir.h"
 #include "platform/TestLayers.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/PostEffects.h"
@@ -260,8 +261,10 @@ TEST_F(PixelProbeTest, AScreenshotIsWrittenAsAPictureOfTheFrame) {
 
 TEST_F(PixelProbeTest, ThePictureKeyWritesTheNextFrameToThePicturesDirectory) {
   MakeCamera({0, 0, 0}, {0, 0, 1})->backgroundColor = Color(1, 0, 1, 1);
-  const std::filesystem::path pictures = std::filesystem::temp_directory_path() / "gorvak-pictures-key";
-  std::filesystem::remove_all(pictures);
+  // A folder of this run's own: a fixed name is shared with any other test
+  // run on the machine, which may empty it under this one.
+  const test::TestTempDir folder("pictures-key");
+  const std::filesystem::path pictures = folder.path();
   const char* before = std::getenv("XDG_PICTURES_DIR");
   const std::string kept = before ? before : "";
   setenv("XDG_PICTURES_DIR", pictures.c_str(), 1);
@@ -278,7 +281,6 @@ TEST_F(PixelProbeTest, ThePictureKeyWritesTheNextFrameToThePicturesDirectory) {
   ASSERT_EQ(written.size(), 1u) << "one picture for one key press";
   EXPECT_EQ(written.front().extension(), ".png");
   EXPECT_TRUE(Near(LoadImageFile(written.front().string()).At(5, 5), Color(1, 0, 1, 1)));
-  std::filesystem::remove_all(pictures);
 }
 
 }  // namespace

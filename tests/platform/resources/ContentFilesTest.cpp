@@ -10,8 +10,8 @@
 
 #include "platform/TestLayers.h"
 #include "platform/app/Engine.h"
-#include "platform/core/ComponentFields.h"
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/FieldTable.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
@@ -37,31 +37,41 @@ class Lantern : public Component {
   glm::vec4 glow{1.0f};
   std::vector<std::string> tags;
   std::string shape = "Round";
+
+  static const FieldTable<Lantern>& Fields() {
+    static const FieldTable<Lantern> table =
+        FieldTable<Lantern>()
+            .Add("lit", &Lantern::lit)
+            .Add("bulbs", &Lantern::bulbs)
+            .Add("brightness", &Lantern::brightness)
+            .Add("label", &Lantern::label)
+            .Add("offset", &Lantern::offset)
+            .Add("glow", &Lantern::glow)
+            .Add("tags", &Lantern::tags)
+            .Add("shape", ValueKind::String, [](Lantern& lantern, const FieldValue& value) {
+              if (value.AsString() != "Round" && value.AsString() != "Square") {
+                throw FieldError("no shape named \"" + value.AsString() + "\" (Round or Square)");
+              }
+              lantern.shape = value.AsString();
+            });
+    return table;
+  }
 };
 
 class StreetLantern : public Lantern {
  public:
   float height = 4.0f;
+
+  static const FieldTable<StreetLantern>& Fields() {
+    static const FieldTable<StreetLantern> table =
+        FieldTable<StreetLantern>().Inherit(Lantern::Fields()).Add("height", &StreetLantern::height);
+    return table;
+  }
 };
 
 void RegisterLanterns() {
   ComponentRegistry::Register<Lantern>("Lantern");
-  FieldTable<Lantern>("Lantern")
-      .Add("lit", &Lantern::lit)
-      .Add("bulbs", &Lantern::bulbs)
-      .Add("brightness", &Lantern::brightness)
-      .Add("label", &Lantern::label)
-      .Add("offset", &Lantern::offset)
-      .Add("glow", &Lantern::glow)
-      .Add("tags", &Lantern::tags)
-      .Add("shape", ValueKind::String, [](Lantern& lantern, const FieldValue& value) {
-        if (value.AsString() != "Round" && value.AsString() != "Square") {
-          throw FieldError("no shape named \"" + value.AsString() + "\" (Round or Square)");
-        }
-        lantern.shape = value.AsString();
-      });
   ComponentRegistry::Register<StreetLantern>("StreetLantern");
-  FieldTable<StreetLantern>("StreetLantern").Inherit("Lantern").Add("height", &StreetLantern::height);
 }
 
 bool Near(const glm::vec3& a, const glm::vec3& b) { return glm::all(glm::epsilonEqual(a, b, 1e-4f)); }
@@ -195,7 +205,7 @@ TEST_F(ContentFilesTest, InheritedFieldsAndFieldLookups) {
   EXPECT_EQ(ComponentRegistry::FindField("Lantern", "height"), nullptr);
   EXPECT_EQ(ComponentRegistry::FindField("NoSuchClass", "height"), nullptr);
   LogCapture log;
-  EXPECT_FALSE(ComponentRegistry::AddField("NoSuchClass", ComponentField{"x", ValueKind::Int, nullptr}));
+  EXPECT_FALSE(ComponentRegistry::AddField("NoSuchClass", ComponentField{"x", ValueKind::Int, nullptr, nullptr}));
   EXPECT_TRUE(log.Contains(LogLevel::Error, "no component class named NoSuchClass"));
 }
 

@@ -7,9 +7,9 @@
 namespace gorvak {
 
 // How this run was asked to play, from the game's own command-line options.
-class RunOptions {
+class MissionRunOptions {
  public:
-  static RunOptions& Get();
+  static MissionRunOptions& Get();
 
   // --mission N: straight into that mission.
   std::optional<std::int32_t> mission;
