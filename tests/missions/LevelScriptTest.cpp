@@ -9,6 +9,10 @@
 #include "MissionFixture.h"
 #include "missions/LevelScript.h"
 #include "platform/audio/AudioListener.h"
+#include "platform/input/InputConfig.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/KeyboardMouse.h"
+#include "startup/InputManager.h"
 
 namespace gorvak::test {
 namespace {
@@ -136,6 +140,28 @@ TEST_F(LevelScriptTest, RetryAndQuitReloadTheGameAtNormalSpeed) {
     EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), 0.02f);
     MissionManager::Get().missionProgress.clear();
   }
+}
+
+TEST_F(LevelScriptTest, ThePauseKeysWorkOnlyOnceTheLevelHasStarted) {
+  InputSystem& input = engine_->AddSystem(std::make_unique<InputSystem>(InputConfig::Parse("", "NoBindings.txt")));
+  Scripts::Get().inputManager = std::make_unique<InputManager>();
+  LevelScript* level = OpenLevel();
+  BuildLevel();
+  const auto tapP = [&] {
+    input.keyboardMouse().PressKey(ScancodeFromKeyName("P"));
+    engine_->Step();
+    input.keyboardMouse().ReleaseKey(ScancodeFromKeyName("P"));
+    engine_->Step();
+  };
+  tapP();
+  EXPECT_FALSE(Data::Get().pause) << "no mission yet";
+  level->StartLevel();
+  MissionManager::Get().StartMission();
+  tapP();
+  EXPECT_TRUE(Data::Get().pause);
+  EXPECT_FLOAT_EQ(Time::timeScale(), 0.0f);
+  tapP();
+  EXPECT_FALSE(Data::Get().pause);
 }
 
 TEST_F(LevelScriptTest, WhenItGoesItGivesBackNormalTimeAndTheListenersVolume) {
