@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/text/TextError.h"
+#include "platform/input/InputSystem.h"
 #include "platform/text/TextFile.h"
 #include "platform/text/WordLines.h"
-#include "platform/input/InputSystem.h"
 
 namespace gorvak {
 

@@ -2,8 +2,6 @@
 
 #include "platform/audio/SoundRecipe.h"
 #include "platform/text/TextError.h"
-#include "platform/text/TextFile.h"
-#include "platform/text/WordLines.h"
 
 namespace gorvak::test {
 namespace {

@@ -3,10 +3,8 @@
 #include <SDL2/SDL.h>
 
 #include "platform/app/Paths.h"
-#include "platform/text/TextError.h"
-#include "platform/text/TextFile.h"
-#include "platform/text/WordLines.h"
 #include "platform/input/InputConfig.h"
+#include "platform/text/TextError.h"
 
 namespace gorvak::test {
 namespace {
