@@ -6,6 +6,7 @@
 
 #include "data/Data.h"
 #include "data/DataError.h"
+#include "platform/text/TextFile.h"
 #include "data/GameData.h"
 #include "data/TextLoader.h"
 #include "data/UserData.h"
@@ -15,7 +16,6 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/World.h"
 #include "platform/resources/ResourceStore.h"
-#include "platform/text/TextFile.h"
 #include "startup/LevelCalls.h"
 #include "startup/Scripts.h"
 

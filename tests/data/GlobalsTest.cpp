@@ -7,11 +7,11 @@
 
 #include "data/Data.h"
 #include "data/DataError.h"
+#include "platform/text/TextFile.h"
 #include "data/DicEntry.h"
 #include "data/GameData.h"
 #include "data/TextLoader.h"
 #include "platform/core/Layers.h"
-#include "platform/text/TextFile.h"
 
 namespace gorvak {
 namespace {

@@ -7,13 +7,13 @@
 #include <sstream>
 
 #include "data/Data.h"
+#include "platform/text/TextFile.h"
 #include "data/DicEntry.h"
 #include "data/GameData.h"
 #include "data/TextLoader.h"
 #include "data/UserData.h"
 #include "platform/core/Log.h"
 #include "platform/storage/PersistentStore.h"
-#include "platform/text/TextFile.h"
 
 namespace gorvak {
 namespace {

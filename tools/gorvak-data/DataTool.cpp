@@ -5,11 +5,11 @@
 
 #include "Checkers.h"
 #include "data/DataError.h"
+#include "platform/text/TextError.h"
+#include "platform/text/TextFile.h"
 #include "data/DataJson.h"
 #include "data/TextLoader.h"
 #include "platform/core/Log.h"
-#include "platform/text/TextError.h"
-#include "platform/text/TextFile.h"
 
 namespace gorvak::datatool {
 

@@ -18,6 +18,8 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/SoundSynth.h"
 #include "platform/text/TextError.h"
+#include "platform/text/TextFile.h"
+#include "platform/text/WordLines.h"
 
 using namespace gorvak;
 

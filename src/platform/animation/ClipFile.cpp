@@ -2,9 +2,10 @@
 
 #include <filesystem>
 
-#include "platform/core/Transform.h"
+#include "platform/text/TextError.h"
 #include "platform/text/TextFile.h"
 #include "platform/text/WordLines.h"
+#include "platform/core/Transform.h"
 
 namespace gorvak {
 namespace {

@@ -4,11 +4,11 @@
 #include <functional>
 #include <map>
 
-#include "platform/animation/ClipFile.h"
-#include "platform/resources/ResourceStore.h"
 #include "platform/text/TextError.h"
 #include "platform/text/TextFile.h"
 #include "platform/text/WordLines.h"
+#include "platform/animation/ClipFile.h"
+#include "platform/resources/ResourceStore.h"
 
 namespace gorvak {
 namespace {

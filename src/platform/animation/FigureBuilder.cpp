@@ -7,12 +7,14 @@
 #include "platform/animation/Animator.h"
 #include "platform/animation/ControllerFile.h"
 #include "platform/animation/HumanoidRig.h"
+#include "platform/text/TextError.h"
+#include "platform/text/TextFile.h"
+#include "platform/text/WordLines.h"
 #include "platform/app/Paths.h"
+#include "platform/resources/ResourceStore.h"
 #include "platform/core/World.h"
 #include "platform/render/Material.h"
 #include "platform/render/SkinnedMeshRenderer.h"
-#include "platform/resources/ResourceStore.h"
-#include "platform/text/TextError.h"
 
 namespace gorvak {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-#include "platform/resources/ResourceStore.h"
 #include "platform/text/TextError.h"
 #include "platform/text/TextFile.h"
 #include "platform/text/WordLines.h"
+#include "platform/resources/ResourceStore.h"
 
 namespace gorvak {
 

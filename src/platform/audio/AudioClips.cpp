@@ -8,7 +8,9 @@
 #include "platform/app/Paths.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/SoundSynth.h"
+#include "platform/text/TextError.h"
 #include "platform/text/TextFile.h"
+#include "platform/text/WordLines.h"
 
 namespace gorvak {
 

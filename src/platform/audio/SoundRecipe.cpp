@@ -6,6 +6,8 @@
 #include <iterator>
 #include <sstream>
 
+#include "platform/text/TextError.h"
+#include "platform/text/TextFile.h"
 #include "platform/text/WordLines.h"
 
 namespace gorvak {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "platform/text/TextError.h"
 #include "platform/text/TextFile.h"
 #include "platform/text/WordLines.h"
 

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/input/InputSystem.h"
+#include "platform/text/TextError.h"
 #include "platform/text/TextFile.h"
 #include "platform/text/WordLines.h"
+#include "platform/input/InputSystem.h"
 
 namespace gorvak {
 

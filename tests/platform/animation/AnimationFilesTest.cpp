@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/text/TextError.h"
+#include "platform/text/TextFile.h"
+#include "platform/text/WordLines.h"
 #include "platform/animation/ClipFile.h"
 #include "platform/animation/ControllerFile.h"
-#include "platform/text/TextError.h"
 
 namespace gorvak::test {
 namespace {

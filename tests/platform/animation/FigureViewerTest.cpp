@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/text/TextError.h"
+#include "platform/text/TextFile.h"
+#include "platform/text/WordLines.h"
 #include "platform/animation/FigureViewer.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/text/TextError.h"
 
 namespace gorvak::test {
 namespace {

@@ -2,6 +2,8 @@
 
 #include "platform/audio/SoundRecipe.h"
 #include "platform/text/TextError.h"
+#include "platform/text/TextFile.h"
+#include "platform/text/WordLines.h"
 
 namespace gorvak::test {
 namespace {

@@ -3,8 +3,10 @@
 #include <SDL2/SDL.h>
 
 #include "platform/app/Paths.h"
-#include "platform/input/InputConfig.h"
 #include "platform/text/TextError.h"
+#include "platform/text/TextFile.h"
+#include "platform/text/WordLines.h"
+#include "platform/input/InputConfig.h"
 
 namespace gorvak::test {
 namespace {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "InputTestFixture.h"
+#include "platform/text/TextError.h"
+#include "platform/text/TextFile.h"
+#include "platform/text/WordLines.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputScript.h"
-#include "platform/text/TextError.h"
 
 namespace gorvak::test {
 namespace {
