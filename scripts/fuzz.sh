@@ -68,7 +68,7 @@ library=(
   "$src"/platform/physics/*.cpp
   "$src/platform/storage/PersistentStore.cpp"
   "$src"/platform/ui/{SpriteSheet,SpriteShapes}.cpp
-  "$src"/data/*.cpp
+  "$src"/data/{DataDictionary,DataJson,DicEntry,GenericFunctionsScript,TextLoader,TextPosition}.cpp
   "$src"/missions/{MissionData,MissionProgress}.cpp
   "$src/interface/KLocalization.cpp"
 )
