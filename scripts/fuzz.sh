@@ -25,7 +25,9 @@ jobs="${GORVAK_JOBS:-$(nproc)}"
 # longest input it is given.
 all_targets=(data_text content mission_progress localization sprite_sheet animation sound_recipe
              input_config store_file)
-declare -A max_len=([sprite_sheet]=1024)
+# A sprite sheet draws every shape at 16 samples a pixel: longer texts take
+# seconds an input under the sanitizers, and say no more.
+declare -A max_len=([sprite_sheet]=512)
 
 seconds="${1:-20}"
 case "$seconds" in
