@@ -164,7 +164,7 @@ bool StartPrefabViewer(World& world, const std::string& path) {
   // A dusky backdrop, so glowing effects and dark metal both read against it.
   camera->clearFlags = CameraClear::SolidColor;
   camera->backgroundColor = Color(0.33f, 0.37f, 0.43f, 1.0f);
-  const float distance = radius / std::tan(glm::radians(0.5f * kFieldOfView));
+  const float distance = 1.25f * radius / std::tan(glm::radians(0.5f * kFieldOfView));
   eye->transform().SetPosition(frame.center + kViewDirection * distance);
   eye->transform().LookAt(frame.center);
 
