@@ -137,6 +137,44 @@ TEST_F(WeaponContentTest, EachExplosionBurnsBrightThenEndsWithinThreeSeconds) {
   }
 }
 
+TEST_F(WeaponContentTest, AMuzzleFlashIsAnAdditiveBurstOfAFewHundredthsOfASecond) {
+  for (const char* kind : {"Pistol", "Shotgun", "Rifle", "Rocket"}) {
+    SCOPED_TRACE(kind);
+    GameObject* flash = Place(std::string("Prefabs/Effects/") + kind + "MuzzleFlash_Prefab");
+    if (!flash) continue;
+    ParticleSystem* burst = flash->GetComponent<ParticleSystem>();
+    ASSERT_NE(burst, nullptr);
+    EXPECT_EQ(burst->blendMode, BlendMode::Additive);
+    engine->Step();
+    EXPECT_GT(burst->particleCount(), 0) << "it shows on the frame of the shot";
+    for (int frame = 1; frame < 7; ++frame) engine->Step();
+    EXPECT_EQ(burst->particleCount(), 0) << "and is gone a tenth of a second later";
+    flash->SetActive(false);
+  }
+  GameObject* rocket = world().FindIncludingInactive("RocketMuzzleFlash_Prefab");
+  ASSERT_NE(rocket, nullptr);
+  GameObject* blast = rocket->Find("RocketMuzzleFlashBackBlast");
+  ASSERT_NE(blast, nullptr) << "the launcher's back-blast smoke";
+  EXPECT_LT(glm::dot(blast->transform().forward(), rocket->transform().forward()), -0.99f) << "it leaves backwards";
+}
+
+TEST_F(WeaponContentTest, AShellEffectThrowsOneCaseToTheRight) {
+  for (const char* kind : {"Pistol", "Shotgun", "Rifle"}) {
+    SCOPED_TRACE(kind);
+    GameObject* shell = Place(std::string("Prefabs/Effects/") + kind + "Shell_Prefab");
+    if (!shell) continue;
+    const ParticleSystem* cases = shell->GetComponent<ParticleSystem>();
+    ASSERT_NE(cases, nullptr);
+    for (int frame = 0; frame < 10; ++frame) engine->Step();
+    ASSERT_EQ(cases->particleCount(), 1);
+    const Particle& thrown = cases->particles().front();
+    EXPECT_GT(cases->WorldPosition(thrown).x, 0.1f) << "thrown to the right";
+    for (int frame = 10; frame < 60; ++frame) engine->Step();
+    EXPECT_FALSE(cases->IsAlive()) << "gone within a second";
+    shell->SetActive(false);
+  }
+}
+
 TEST_F(WeaponContentTest, TheViewerReplaysTheParticlesAndDrawsEachDummysAxes) {
   LogCapture log;
   ASSERT_TRUE(StartPrefabViewer(world(), "Weapons/AK47_Prefab"));
