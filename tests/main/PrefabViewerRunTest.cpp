@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <tuple>
@@ -25,6 +26,21 @@ TEST(PrefabViewerRunTest, AMissingTemplateEndsTheRunWithCodeOneAndItsName) {
                                 dir.path() / "stderr.txt");
   EXPECT_EQ(run.code, 1) << run.stderrText;
   EXPECT_NE(run.stderrText.find("[PrefabViewer] No template Prefabs/Effects/NoSuchThing_Prefab"), std::string::npos)
+      << run.stderrText;
+}
+
+TEST(PrefabViewerRunTest, ABrokenTemplateEndsTheRunWithCodeOneAndItsMistake) {
+  const TestTempDir dir("prefab-viewer-broken");
+  const fs::path assets = dir.path() / "assets";
+  fs::copy(GORVAK_DEFAULT_ASSETS_DIR, assets, fs::copy_options::recursive);
+  std::ofstream(assets / "Prefabs/Weapons/Rpg_Prefab.prefab", std::ios::binary | std::ios::app) << "\nobject Stray {\n";
+  const RunResult run = RunGame({"--profile", (dir.path() / "profile").string(), "--assets", assets.string(),
+                                 "--headless", "--frames", "5", "--view-prefab", "Weapons/Rpg_Prefab"},
+                                dir.path() / "stderr.txt");
+  EXPECT_EQ(run.code, 1) << run.stderrText;
+  EXPECT_NE(run.stderrText.find("Prefabs/Weapons/Rpg_Prefab.prefab:"), std::string::npos) << run.stderrText;
+  EXPECT_NE(run.stderrText.find("[PrefabViewer] The template Prefabs/Weapons/Rpg_Prefab does not load"),
+            std::string::npos)
       << run.stderrText;
 }
 

@@ -129,8 +129,12 @@ bool StartPrefabViewer(World& world, const std::string& path) {
   const std::string resourcePath = PrefabViewerPath(path);
   const GameObject* original = ResourceStore::LoadTemplate(resourcePath);
   if (!original) {
+    // A broken file has had its mistake reported by the loader, with file and line.
     const std::string refused = ResourceStore::CheckPath(resourcePath);
-    Log::Error("[PrefabViewer] No template " + resourcePath + (refused.empty() ? "" : ": " + refused));
+    const bool broken = refused.empty() && ResourceStore::Resolve(resourcePath, {".prefab"});
+    Log::Error("[PrefabViewer] " +
+               std::string(broken ? "The template " + resourcePath + " does not load" : "No template " + resourcePath) +
+               (refused.empty() ? "" : ": " + refused));
     return false;
   }
   GameObject* shown = world.Instantiate(*original);
