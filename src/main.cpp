@@ -19,6 +19,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/resources/ContentFiles.h"
+#include "platform/resources/PrefabViewer.h"
 #include "platform/resources/SceneViewer.h"
 #include "platform/storage/PersistentStore.h"
 #include "platform/storage/ProfileLock.h"
@@ -126,6 +127,8 @@ int Play(const CommandLine& options, MissionEvents events) {
   settings.fullScreen = options.fullScreen.value_or(false);
   // Only a window that a player watches waits on a fatal error.
   settings.showFatalErrors = !options.headless && options.screenshot.empty();
+  // A picture of frame N shows the same moment however fast this machine draws.
+  if (!options.screenshot.empty()) settings.fixedFrameStep = 1.0f / 60.0f;
   const long frames = !options.screenshot.empty() && options.frames < 0 ? 1 : options.frames;
   settings.seed = options.seed;
   Engine engine(settings);
@@ -146,6 +149,8 @@ int Play(const CommandLine& options, MissionEvents events) {
     StartFigureViewer(engine.world(), options.viewFigure);
   } else if (!options.viewScene.empty()) {
     if (!StartSceneViewer(engine.world(), options.viewScene)) return 1;
+  } else if (!options.viewPrefab.empty()) {
+    if (!StartPrefabViewer(engine.world(), options.viewPrefab)) return 1;
   } else {
     AddMissionRunner(engine, std::move(events));
     StartGame();

@@ -91,6 +91,12 @@ const std::vector<OptionRow>& Options() {
          c.viewScene = v;
          return !v.empty();
        }},
+      {"--view-prefab", "PATH", "show the template PATH below Prefabs/ (\"Effects/ExplosionDeluxe_Prefab\"), "
+       "its particles replayed every 2 s and its dummies' axes drawn",
+       [](CommandLine& c, const std::string& v) {
+         c.viewPrefab = v;
+         return !v.empty();
+       }},
       {"--screenshot", "FILE", "draw the frames (--frames N, 1 without), write the last as a PNG to FILE and quit; "
        "runs without a display through the off-screen video driver",
        [](CommandLine& c, const std::string& v) {
@@ -190,8 +196,9 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments,
       return result;
     }
   }
-  if (!result.options.viewFigure.empty() && !result.options.viewScene.empty()) {
-    result.error = "--view-figure and --view-scene each show a scene of their own: choose one";
+  const CommandLine& o = result.options;
+  if ((!o.viewFigure.empty()) + (!o.viewScene.empty()) + (!o.viewPrefab.empty()) > 1) {
+    result.error = "--view-figure, --view-scene and --view-prefab each show a scene of their own: choose one";
   }
   if (std::count(arguments.begin(), arguments.end(), "--windowed") > 0 &&
       std::count(arguments.begin(), arguments.end(), "--fullscreen") > 0) {

@@ -27,6 +27,8 @@ struct CommandLine {
   std::string viewFigure;
   // A scene to fly over with a free camera instead of playing the game.
   std::string viewScene;
+  // A template (below "Prefabs/") to show with its particles replayed.
+  std::string viewPrefab;
   // A PNG to write of the last frame drawn (--frames, 1 when not given).
   std::string screenshot;
   LogLevel logLevel = LogLevel::Info;

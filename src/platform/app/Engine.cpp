@@ -22,6 +22,7 @@ std::unique_ptr<WindowBackend> MakeWindow(const EngineSettings& settings) {
   window.width = settings.width;
   window.height = settings.height;
   window.fullScreen = settings.fullScreen;
+  window.fixedFrameStep = settings.fixedFrameStep;
   return std::make_unique<WindowBackend>(window);
 }
 }  // namespace

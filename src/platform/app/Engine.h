@@ -25,6 +25,9 @@ struct EngineSettings {
   // a player watches shows its message first and waits until it is closed;
   // headless and screenshot runs quit at once, after the log line.
   bool showFatalErrors = false;
+  // With a window: seconds of game time per frame whatever the frame took
+  // (screenshot runs), 0 for the real time. Headless frames are 1/60 s.
+  float fixedFrameStep = 0.0f;
 };
 
 // The host: one world, its clocks and the main loop, on a window or headless.
