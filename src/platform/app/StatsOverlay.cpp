@@ -89,8 +89,11 @@ void StatsOverlay::Gather() {
 void StatsOverlay::Refresh() {
   const double frames = gathered_;
   lines_.clear();
-  lines_.push_back({"fps", Figure("%.1f", stats_.FramesPerSecond())});
-  lines_.push_back({"frame", Figure("%.2f ms", sum_.frameMs / frames)});
+  // Until two frames have ended in the last second, the rate is the frame time's.
+  const double rate = stats_.FramesPerSecond();
+  const double frameMs = sum_.frameMs / frames;
+  lines_.push_back({"fps", Figure("%.1f", rate > 0.0 || frameMs <= 0.0 ? rate : 1000.0 / frameMs)});
+  lines_.push_back({"frame", Figure("%.2f ms", frameMs)});
   lines_.push_back({"draw calls", Figure("%.0f", sum_.drawCalls / frames)});
   lines_.push_back({"triangles", Figure("%.0f", static_cast<double>(sum_.triangles) / frames)});
   for (std::size_t i = 0; i < kFrameSystemCount; ++i) {
