@@ -48,8 +48,9 @@ class FrameStats {
  public:
   // Nanoseconds on a steady clock.
   using Clock = std::function<std::int64_t()>;
-  // The frames kept for the report: an hour at 60 frames a second.
-  static constexpr std::size_t kMaxFrames = 216000;
+  // The frames kept for the report, the latest ones: ten minutes at 60
+  // frames a second, about 3 MB.
+  static constexpr std::size_t kMaxFrames = 36000;
 
   explicit FrameStats(Clock clock = SteadyClock());
   static Clock SteadyClock();
