@@ -171,6 +171,7 @@ int Play(const CommandLine& options, MissionEvents events) {
     std::cerr << "gorvak: no screenshot written" << (capture ? ": " + capture->screenshotError() : "") << '\n';
     code = 1;
   }
+  if (options.stats) std::cout << engine.frameStats().Report() << std::flush;
   Log::Info("[Main] Quit with code " + std::to_string(code));
   return code;
 }

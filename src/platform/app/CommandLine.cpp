@@ -103,6 +103,9 @@ const std::vector<OptionRow>& Options() {
          c.screenshot = v;
          return !v.empty();
        }},
+      {"--stats", nullptr, "print each system's milliseconds a frame (median, 99th percentile) and the start-up "
+                           "time when the run ends",
+       [](CommandLine& c, const std::string&) { return c.stats = true; }},
       {"--log-level", "info|warning|error", "drop log lines below this level",
        [](CommandLine& c, const std::string& v) { return Log::ParseLevel(v, c.logLevel); }},
       {"--windowed", nullptr, "play in a window this time (the stored setting stays)",

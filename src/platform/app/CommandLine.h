@@ -31,6 +31,8 @@ struct CommandLine {
   std::string viewPrefab;
   // A PNG to write of the last frame drawn (--frames, 1 when not given).
   std::string screenshot;
+  // Print the frame statistics and the start-up time when the run ends.
+  bool stats = false;
   LogLevel logLevel = LogLevel::Info;
   // For this run only, over the stored settings: the window's mode and
   // size, the quality level and the interface language.
