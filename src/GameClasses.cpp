@@ -2,6 +2,7 @@
 
 #include "camera/CameraClasses.h"
 #include "interface/InterfaceClasses.h"
+#include "missions/SpawnerClasses.h"
 #include "resources/ResourceClasses.h"
 #include "startup/BuildScenes.h"
 #include "startup/StartUpClasses.h"
@@ -14,6 +15,7 @@ void RegisterGameClasses() {
   RegisterResourceClasses();
   RegisterInterfaceClasses();
   RegisterCameraClasses();
+  RegisterSpawnerClasses();
 }
 
 // The build list, then the scene "StartUp", whose start-up object brings up
