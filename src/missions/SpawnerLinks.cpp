@@ -1,15 +1,28 @@
 #include "missions/SpawnerLinks.h"
 
+#include "characters/CharacterManager.h"
+#include "missions/PickUpManager.h"
+#include "vehicles/VehicleManager.h"
+
 namespace gorvak {
 
-// The character, vehicle and pickup managers are not in the game yet: until
-// they are, every placement is refused (so a spawner keeps its amount and
-// asks again one interval later) and no spawner sees a target.
+// Units are placed by their own managers, under AI control. The target
+// picture and the count of destroyed targets come with the mission's target
+// processing; until it is in, no spawner sees a target.
 SpawnerLinks SpawnerLinks::Default() {
   SpawnerLinks links;
-  links.addCharacter = [](const std::string&, const SpawnData&) { return PlacementResult::Refused; };
-  links.addVehicle = [](const std::string&, const SpawnData&) { return PlacementResult::Refused; };
-  links.addPickUp = [](const std::string&, const glm::vec3&) { return PlacementResult::Refused; };
+  links.addCharacter = [](const std::string& subType, const SpawnData& spawnData) {
+    return CharacterManager::Get().AddCharacter(subType, CharacterManager::CONTROLLER::AI, spawnData);
+  };
+  links.addVehicle = [](const std::string& subType, const SpawnData& spawnData) {
+    VehicleManager& vehicles = VehicleManager::Get();
+    const VehiclePlacement placement = vehicles.AddVehicle(subType, VehicleManager::CONTROLLER::AI, spawnData);
+    if (placement.result == PlacementResult::Placed) vehicles.SetVehicleActive(placement.vehicle, true);
+    return placement.result;
+  };
+  links.addPickUp = [](const std::string& subType, const glm::vec3& position) {
+    return PickUpManager::Get().AddPickUp(subType, position);
+  };
   links.getTargetData = [](const GameObject&) { return TargetData{}; };
   links.processTarget = [](const std::string&, std::int32_t) {};
   return links;
