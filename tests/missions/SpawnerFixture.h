@@ -42,6 +42,7 @@ inline constexpr const char* kSpawnerShared =
     "Characters_Begin\n"
     "EnemySuit [#score:100]\n"
     "EnemySoldier [#score:250]\n"
+    "EnemySwat [#score:150.0]\n"
     "Characters_End\n"
     "Vehicles_Begin\n"
     "Tank [#score:1000]\n"

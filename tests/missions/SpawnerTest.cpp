@@ -238,6 +238,19 @@ TEST_F(SpawnerTest, ADestroyedVehicleCountsTheUnitsItsSpawnerStillHeld) {
   EXPECT_EQ(SpawnerManager::GetScore(SpawnerData{.type = SpawnerTypes::PickUp}), 0);
 }
 
+TEST_F(SpawnerTest, AScoreThatIsNotAWholeNumberIsADataError) {
+  SpawnerData swats;
+  swats.subType = "EnemySwat";
+  try {
+    SpawnerManager::GetScore(swats);
+    FAIL() << "no error";
+  } catch (const std::exception& error) {
+    EXPECT_STREQ(error.what(), "Got uninitialized int");
+  }
+  SpawnerData tank{.type = SpawnerTypes::Vehicle, .subType = "Tank"};
+  EXPECT_EQ(SpawnerManager::GetScore(tank), 1000);
+}
+
 TEST_F(SpawnerTest, DestroyingWithoutCountingCountsNothing) {
   GameObject* van = world().CreateObject("Van_Prefab");
   world().CreateObject("Spawners", van)->AddComponent<Spawner>()->spawner = "Cargo";
