@@ -2,7 +2,7 @@
 
 #include "camera/CameraClasses.h"
 #include "interface/InterfaceClasses.h"
-#include "missions/SpawnerClasses.h"
+#include "missions/MissionClasses.h"
 #include "resources/ResourceClasses.h"
 #include "startup/BuildScenes.h"
 #include "startup/StartUpClasses.h"
@@ -15,7 +15,7 @@ void RegisterGameClasses() {
   RegisterResourceClasses();
   RegisterInterfaceClasses();
   RegisterCameraClasses();
-  RegisterSpawnerClasses();
+  RegisterMissionClasses();
 }
 
 // The build list, then the scene "StartUp", whose start-up object brings up

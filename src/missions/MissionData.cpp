@@ -1,5 +1,8 @@
 #include "missions/MissionData.h"
 
+#include "data/GameData.h"
+#include "data/GenericFunctionsScript.h"
+
 namespace gorvak {
 
 const RecordFields<MissionData>& MissionData::DataFields() {
@@ -25,6 +28,11 @@ const RecordFields<MissionData>& MissionData::DataFields() {
     return fields;
   }();
   return table;
+}
+
+void FillMissionData(const DataDictionary& anEntry, MissionData& aRecord) {
+  GenericFunctionsScript::ParseDictionaryToClass(anEntry, aRecord);
+  if (GameData::mobile) aRecord.targetTime *= 2;
 }
 
 }  // namespace gorvak

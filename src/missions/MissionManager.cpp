@@ -1,11 +1,114 @@
 #include "missions/MissionManager.h"
 
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "characters/GadgetManager.h"
 #include "data/Data.h"
+#include "data/DataError.h"
 #include "data/GameData.h"
+#include "data/GenericFunctionsScript.h"
 #include "data/UserData.h"
+#include "missions/Mission.h"
+#include "missions/MissionTime.h"
+#include "missions/TargetGroups.h"
 #include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "startup/Scripts.h"
 
 namespace gorvak {
+
+namespace {
+
+constexpr const char* kStateNames[] = {"None", "SetUp", "InProgress", "Completed", "Failed", "Aborted"};
+
+// The interface and the HUD are later arrivals: a call to an entry that is
+// still empty is skipped.
+void CallInterface(std::string_view anOperation) {
+  if (Behaviour* interface = Scripts::interfaceScript.get()) interface->CallOperation(anOperation);
+}
+
+void UpdateMedal(int aMedal) {
+  if (Scripts::medalsManager) Scripts::medalsManager->UpdateMedal(aMedal, 1);
+}
+
+// The score gain on the HUD. Only shown: the score is booked by the caller.
+// Without a HUD or a "PickUps"/"Score" entry it is skipped with a warning,
+// and the target is booked all the same.
+void ShowScore(std::int32_t aScore) {
+  Behaviour* panel = Scripts::gamePanel.get();
+  if (!panel) return;
+  const DicEntry* pickUps = Data::Shared ? Data::Shared->Find("PickUps") : nullptr;
+  if (!pickUps || pickUps->type != EntryType::DICT || !pickUps->d().Contains("Score")) {
+    Log::Warning("[MissionManager] ProcessTarget: no PickUps entry Score; the score gain is not shown");
+    return;
+  }
+  try {
+    panel->CallOperation("PickUp", "Score " + std::to_string(aScore));
+  } catch (const std::exception& error) {
+    Log::Warning(std::string("[MissionManager] ProcessTarget: the HUD could not show the score: ") + error.what());
+  }
+}
+
+// The level's own branches are root objects, so a mission's "Misc" is never
+// taken for the level's.
+GameObject* FindRootObject(std::string_view aName) {
+  if (!World::HasCurrent()) return nullptr;
+  for (const auto& root : World::Current().roots()) {
+    if (root->name() == aName && !root->IsDestroying()) return root.get();
+  }
+  return nullptr;
+}
+
+GameObject* MissionChild(std::int32_t aMission) {
+  GameObject* holder = MissionManager::missionHolder.get();
+  return holder ? holder->Find("Mission" + std::to_string(aMission)) : nullptr;
+}
+
+GameObject* MissionBranch(std::int32_t aMission, std::string_view aBranch) {
+  GameObject* holder = MissionManager::missionHolder.get();
+  return holder ? holder->Find("Mission" + std::to_string(aMission) + "/" + std::string(aBranch)) : nullptr;
+}
+
+const DataDictionary* FindMissionEntry(std::int32_t aMission) {
+  const DicEntry* missions = Data::Shared ? Data::Shared->Find("Missions") : nullptr;
+  if (!missions || missions->type != EntryType::DICT) return nullptr;
+  const DicEntry* entry = missions->d().Find("Mission" + std::to_string(aMission));
+  return entry && entry->type == EntryType::DICT ? &entry->d() : nullptr;
+}
+
+void DestroyFoundPackage(std::int32_t aMission) {
+  GameObject* mission = MissionChild(aMission);
+  GameObject* package = mission ? GenericFunctionsScript::FindChild(mission, "HiddenPackage") : nullptr;
+  if (!package) package = FindRootObject("HiddenPackage");
+  World& world = World::Current();
+  if (package) world.DestroyImmediate(package);
+  if (GameObject* pickUp = world.Find("PickUpHiddenPackage_Prefab")) world.Destroy(pickUp);
+}
+
+const DestructibleRequest kStreetProps{"Dynamic", "Street", "", false};
+const DestructibleRequest kBuildings{"Building", "None", "DestructibleBuilding", false};
+const DestructibleRequest kProps{"Dynamic", "None", "Destructible", true};
+
+// Every end: input off, the mission over, the progress stored and saved,
+// the managers reset; bullet time does not outlive the mission.
+bool MayEnd() { return MissionManager::missionInProgress && GameData::missionEnds; }
+
+void EndMission(MissionState aState, bool aGorvakDead) {
+  MissionManager::MissionInput(false);
+  MissionManager::missionInProgress = false;
+  MissionManager::missionState = aState;
+  MissionManager::StoreMissionProgress(MissionManager::missionData, aGorvakDead);
+  MissionManager::SaveMissionProgress();
+  MissionManager::ResetManagers();
+}
+
+}  // namespace
+
+const char* MissionStateName(MissionState aState) { return kStateNames[static_cast<int>(aState)]; }
+
+// Progress records -----------------------------------------------------------
 
 void MissionManager::LoadMissionProgress(std::string_view aString) {
   if (!Data::Shared) {
@@ -28,6 +131,7 @@ void MissionManager::SaveMissionProgress() {
 }
 
 void MissionManager::StoreMissionProgress(const MissionDataPtr& aMissionData, bool aGorvakDead) {
+  if (!aMissionData) return;
   MissionProgress::Store(missionProgress, aMissionData, aGorvakDead, advanceMedal);
 }
 
@@ -45,10 +149,231 @@ void MissionManager::NextMission() {
   if (GameData::mission > GameData::loopMissionsAt) GameData::mission = 1;
 }
 
+// Set-up ---------------------------------------------------------------------
+
+void MissionManager::SetupMission(std::int32_t aMission) {
+  Log::Info("[MissionManager] SetupMission(" + std::to_string(aMission) + ")");
+  const DataDictionary* entry = FindMissionEntry(aMission);
+  if (!entry) {
+    Log::Error("[MissionManager] SetupMission: no entry Mission" + std::to_string(aMission) +
+               " in SharedData Missions; the mission is not set up");
+    return;
+  }
+  auto record = std::make_shared<MissionData>();
+  FillMissionData(*entry, *record);
+  record->mission = aMission;
+  record->targetsLeft = record->targetAmount;
+  missionData = record;
+
+  GameObject* holder = World::Current().Find("Mission");
+  if (!holder) holder = World::Current().CreateObject("Mission");
+  missionHolder = holder;
+  Mission* clock = holder->GetComponent<Mission>();
+  if (!clock) clock = holder->AddComponent<Mission>();
+  clock->missionData = missionData;
+  missionScript = clock;
+
+  ActivateMissionObject(aMission);
+  if (const MissionDataPtr stored = GetMissionByID(aMission)) {
+    missionData->completed = stored->completed;
+    missionData->totalTime = stored->totalTime;
+    missionData->totalScore = stored->totalScore;
+    missionData->hiddenPackage = stored->hiddenPackage;
+    if (missionData->hiddenPackage) DestroyFoundPackage(aMission);
+  }
+  targetProgress.clear();
+  missionInProgress = false;
+  missionState = MissionState::SetUp;
+  InitializeManagers();
+  BuildUser();
+  calls.initializeShopItems();
+  BuildMissionContent(missionData->mission);
+}
+
+void MissionManager::InitializeManagers() {
+  Log::Info("[MissionManager] InitalizeManagers()");
+  for (const MissionCalls::Step& step : calls.initializeSteps) step.initialize();
+}
+
+void MissionManager::BuildUser() {
+  Log::Info("[MissionManager] BuildUser() at location:" + missionData->spawnLocation);
+  World& world = World::Current();
+  GameObject* spawn = world.Find("GorvakSpawn");
+  if (!spawn) spawn = world.Find("GorvakSpawnDefault");
+  if (!spawn) {
+    Log::Error("[MissionManager] BuildUser: neither GorvakSpawn nor GorvakSpawnDefault is in the scene");
+  } else if (calls.addHero(*spawn) == PlacementResult::Failed) {
+    Log::Error("[MissionManager] BuildUser: the hero could not be built at " + spawn->name());
+  }
+  calls.cameraSettings("Gorvak");
+}
+
+void MissionManager::ActivateMissionObject(std::int32_t aMission) {
+  GameObject* holder = missionHolder.get();
+  if (!holder) return;
+  const std::string name = "Mission" + std::to_string(aMission);
+  for (const auto& child : holder->children()) child->SetActive(child->name() == name);
+}
+
+void MissionManager::BuildMissionContent(std::int32_t aMission) {
+  if (!missionData->mainContentBuilt) {
+    const auto level = [](std::string_view aName, const DestructibleRequest& aRequest) {
+      if (GameObject* branch = FindRootObject(aName)) {
+        calls.addDestructiblesFromChildren(*branch, aRequest);
+      } else {
+        Log::Warning("[MissionManager] BuildMissionContent: no " + std::string(aName) + " in the level");
+      }
+    };
+    level("Street", kStreetProps);
+    level("Buildings", kBuildings);
+    level("Misc", kProps);
+    World& world = World::Current();
+    if (GameObject* main = world.Find("PlayerUnitsMain")) {
+      calls.addVehiclesFromChildren(*main, VehicleManager::CONTROLLER::Empty, false);
+    } else {
+      Log::Warning("[MissionManager] BuildMissionContent: no PlayerUnitsMain in the level");
+    }
+    if (GameObject* more = world.Find("PlayerUnits")) {
+      calls.addVehiclesFromChildren(*more, VehicleManager::CONTROLLER::Empty, false);
+    }
+    missionData->mainContentBuilt = true;
+  }
+  SetupDestructibles(aMission);
+  SetupUnits(aMission);
+  SetupTraffic(aMission);
+}
+
+void MissionManager::SetupDestructibles(std::int32_t aMission) {
+  Log::Info("[MissionManager] SetupDestructibles()");
+  GameObject* misc = MissionBranch(aMission, "Misc");
+  if (!misc) {
+    Log::Warning("[MissionManager] SetupDestructibles: no Mission" + std::to_string(aMission) + "/Misc");
+    return;
+  }
+  calls.addDestructiblesFromChildren(*misc, kProps);
+}
+
+void MissionManager::SetupUnits(std::int32_t aMission) {
+  Log::Info("[MissionManager] SetupUnits()");
+  GameObject* units = MissionBranch(aMission, "Units");
+  if (!units) {
+    Log::Warning("[MissionManager] SetupUnits: no Mission" + std::to_string(aMission) + "/Units");
+    return;
+  }
+  const auto controller = GameData::AIController ? VehicleManager::CONTROLLER::AI : VehicleManager::CONTROLLER::Empty;
+  calls.addVehiclesFromChildren(*units, controller, true);
+}
+
+void MissionManager::SetupTraffic(std::int32_t aMission) {
+  Log::Info("[MissionManager] SetupTraffic()");
+  GameObject* traffic = GenericFunctionsScript::FindChild(MissionChild(aMission), "Traffic");
+  if (traffic) calls.addVehiclesFromChildren(*traffic, VehicleManager::CONTROLLER::Empty, true);
+}
+
+// Start and end --------------------------------------------------------------
+
+void MissionManager::StartMission() {
+  Log::Info("[MissionManager] StartMission()");
+  if (!missionData) {
+    Log::Error("[MissionManager] StartMission: no mission is set up");
+    return;
+  }
+  MissionInput(true);
+  missionInProgress = true;
+  missionState = MissionState::InProgress;
+}
+
+void MissionManager::CompleteMission() {
+  if (!MayEnd()) return;
+  Log::Info("[MissionManager] CompleteMission()");
+  MissionInput(false);
+  missionInProgress = false;
+  missionState = MissionState::Completed;
+  missionData->completed = true;
+  missionData->totalTime =
+      missionData->totalTime == 0 ? missionData->time : std::min(missionData->time, missionData->totalTime);
+  missionData->totalScore = std::max(missionData->score, missionData->totalScore);
+  NextMission();
+  StoreMissionProgress(missionData);
+  SaveMissionProgress();
+  ResetManagers();
+  CallInterface("Results");
+}
+
+void MissionManager::FailMission() {
+  if (!MayEnd()) return;
+  Log::Info("[MissionManager] FailMission()");
+  EndMission(MissionState::Failed, true);
+  MissionTime::RestoreNormalTime();
+  CallInterface("GameOver");
+}
+
+void MissionManager::AbortMission() {
+  if (!MayEnd()) return;
+  Log::Info("[MissionManager] AbortMission()");
+  EndMission(MissionState::Aborted, false);
+  MissionTime::RestoreNormalTime();
+}
+
+void MissionManager::MissionInput(bool aState) {
+  calls.heroInput(aState);
+  calls.cameraInput(aState);
+  calls.enemiesInput(aState);
+  calls.vehiclesActive(aState);
+  calls.spawnersActive(aState);
+  calls.showCursor(!aState);
+  Data::pausingAllowed = aState;
+}
+
+void MissionManager::ResetManagers() {
+  calls.resetSpawners();
+  calls.resetVehicles();
+}
+
+// Targets --------------------------------------------------------------------
+
+void MissionManager::ProcessTarget(std::string_view aTarget, std::int32_t aScore) {
+  if (!missionInProgress || !missionData) return;
+  missionData->score += aScore;
+  ShowScore(aScore);
+  if (aTarget.find("Enemy") != std::string_view::npos) {
+    if (GadgetManager::Get().GadgetOwned("CashForKills")) GameData::cash += aScore;
+    if (Behaviour* panel = Scripts::gamePanel.get()) panel->CallOperation("AddKillStreakKill");
+    UpdateMedal(Medal::THEBUTCHER);
+  }
+  for (const TargetGroups::MedalRule& rule : TargetGroups::MedalRules()) {
+    if (rule.Matches(aTarget)) UpdateMedal(rule.medal);
+  }
+  const std::string type(aTarget);
+  targetProgress[type] += 1;
+
+  const std::vector<std::string>* group = TargetGroups::Members(missionData->target);
+  std::int32_t total = 0;
+  bool counted = true;
+  if (group) {
+    for (const std::string& member : *group) {
+      if (const auto found = targetProgress.find(member); found != targetProgress.end()) total += found->second;
+    }
+    if (std::find(group->begin(), group->end(), type) != group->end()) missionData->targetsLeft -= 1;
+  } else {
+    if (type == missionData->target) missionData->targetsLeft -= 1;
+    const auto found = targetProgress.find(missionData->target);
+    counted = found != targetProgress.end();
+    if (counted) total = found->second;
+  }
+  if (counted && total == missionData->targetAmount) CompleteMission();
+}
+
 void MissionManager::ResetForTests() {
   missionProgress.clear();
   missionInProgress = false;
   advanceMedal = nullptr;
+  missionHolder.reset();
+  missionScript.reset();
+  missionData.reset();
+  targetProgress.clear();
+  missionState = MissionState::None;
+  calls = MissionCalls::Default();
 }
 
 }  // namespace gorvak

@@ -1,14 +1,15 @@
 #include "missions/SpawnerLinks.h"
 
 #include "characters/CharacterManager.h"
+#include "missions/MissionManager.h"
 #include "missions/PickUpManager.h"
+#include "missions/TargetManager.h"
 #include "vehicles/VehicleManager.h"
 
 namespace gorvak {
 
-// Units are placed by their own managers, under AI control. The target
-// picture and the count of destroyed targets come with the mission's target
-// processing; until it is in, no spawner sees a target.
+// Units are placed by their own managers, under AI control; the target
+// picture and the count of destroyed targets are the mission's.
 SpawnerLinks SpawnerLinks::Default() {
   SpawnerLinks links;
   links.addCharacter = [](const std::string& subType, const SpawnData& spawnData) {
@@ -23,8 +24,10 @@ SpawnerLinks SpawnerLinks::Default() {
   links.addPickUp = [](const std::string& subType, const glm::vec3& position) {
     return PickUpManager::Get().AddPickUp(subType, position);
   };
-  links.getTargetData = [](const GameObject&) { return TargetData{}; };
-  links.processTarget = [](const std::string&, std::int32_t) {};
+  links.getTargetData = [](const GameObject& asker) { return TargetManager::GetTargetData(asker); };
+  links.processTarget = [](const std::string& target, std::int32_t score) {
+    MissionManager::ProcessTarget(target, score);
+  };
   return links;
 }
 

@@ -18,6 +18,8 @@ void Scripts::Reset() {
   interfaceScript.reset();
   gorvak.reset();
   map.reset();
+  gamePanel.reset();
+  medalsManager.reset();
 }
 
 }  // namespace gorvak

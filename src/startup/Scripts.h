@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "audio/AudioManager.h"
+#include "missions/MedalsBaseManager.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
 #include "startup/InputManager.h"
@@ -23,6 +24,8 @@ class Scripts {
   static inline std::unique_ptr<InputManager> inputManager;
   // The cheat manager (developer cheats) is made right after the input
   // manager, and the medals manager by GameData::Start, once they exist.
+  // Medal calls are skipped while there is none.
+  static inline std::unique_ptr<MedalsBaseManager> medalsManager;
 
   // The scene behaviours register themselves when they are created, each
   // time their scene opens: the level behaviour (cleared when it goes), the
@@ -32,6 +35,9 @@ class Scripts {
   static inline Handle<Behaviour> interfaceScript;
   static inline Handle<Behaviour> gorvak;
   static inline Handle<Behaviour> map;
+  // The in-game HUD, registered by the interface with it. Its "PickUp"
+  // operation takes the announced name and value as "NAME VALUE".
+  static inline Handle<Behaviour> gamePanel;
 
   // Logs "[Scripts] Initialize()", then makes and registers the services.
   static void Initialize();

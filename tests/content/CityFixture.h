@@ -14,6 +14,7 @@
 #include "platform/core/World.h"
 #include "platform/resources/ContentFiles.h"
 #include "platform/resources/ResourceStore.h"
+#include "startup/RunOptions.h"
 
 namespace gorvak::test {
 
@@ -30,6 +31,7 @@ class CityFixture : public ::testing::Test {
 
   void StartEngine(bool pictures, int width = 320, int height = 180) {
     Paths::SetAssetsDir(GORVAK_DEFAULT_ASSETS_DIR);
+    RunOptions::Get().viewingScene = true;  // the tests look at scenes as the viewer does
     ResourceStore::ClearTemplateCache();
     ContentFiles::RegisterSceneFiles();
     EngineSettings settings;
@@ -53,6 +55,7 @@ class CityFixture : public ::testing::Test {
   void TearDown() override {
     engine.reset();
     SceneManager::Reset();
+    RunOptions::Get() = RunOptions{};
   }
 
   World& world() { return engine->world(); }

@@ -18,6 +18,7 @@
 #include "data/GameData.h"
 #include "data/GenericFunctionsScript.h"
 #include "missions/MissionData.h"
+#include "missions/TriggerInterface.h"
 #include "missions/Spawner.h"
 #include "missions/SpawnerData.h"
 #include "missions/SpawnerManager.h"
@@ -212,6 +213,9 @@ TEST_F(MissionContentTest, TheBossMissionHasItsEntranceTriggerAndView) {
   ASSERT_NE(box, nullptr);
   EXPECT_TRUE(box->isTrigger());
   EXPECT_EQ(box->size() * zelka->transform().lossyScale(), glm::vec3(12.0f));
+  const TriggerInterface* trigger = zelka->GetComponent<TriggerInterface>();
+  ASSERT_NE(trigger, nullptr);
+  EXPECT_TRUE(trigger->triggerName.empty() || trigger->triggerName == "Zelka");
   EXPECT_NE(Branch(10, "ZelkaCamera_Dummy"), nullptr);
 }
 

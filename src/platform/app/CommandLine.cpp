@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <functional>
+#include <optional>
 #include <sstream>
 
 namespace gorvak {
@@ -93,9 +94,27 @@ const OptionRow* FindOption(const std::string& name) {
   return nullptr;
 }
 
+const GameOption* FindGameOption(const std::vector<GameOption>& gameOptions, const std::string& name) {
+  for (const GameOption& o : gameOptions) {
+    if (name == o.name) return &o;
+  }
+  return nullptr;
+}
+
+// The game's options go through the same rules as the host's rows.
+OptionRow AsRow(const GameOption& option) {
+  return {option.name.c_str(), option.valueName.empty() ? nullptr : option.valueName.c_str(), option.help.c_str(),
+          [&option](CommandLine& c, const std::string& v) {
+            if (option.accepts && !option.accepts(v)) return false;
+            c.gameValues[option.name] = option.valueName.empty() ? std::string("true") : v;
+            return true;
+          }};
+}
+
 }  // namespace
 
-CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
+CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments,
+                                   const std::vector<GameOption>& gameOptions) {
   CommandLineResult result;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     std::string name = arguments[i];
@@ -107,6 +126,10 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
       hasInlineValue = true;
     }
     const OptionRow* option = FindOption(name);
+    std::optional<OptionRow> gameRow;
+    if (!option) {
+      if (const GameOption* game = FindGameOption(gameOptions, name)) option = &gameRow.emplace(AsRow(*game));
+    }
     if (!option) {
       result.error = "unknown option " + arguments[i];
       return result;
@@ -136,12 +159,14 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
   return result;
 }
 
-std::string CommandLineHelp() {
+std::string CommandLineHelp(const std::vector<GameOption>& gameOptions) {
   std::ostringstream out;
   out << "Usage: gorvak [options]\n\n"
       << "Gorvak, a third-person action game. With no options it opens a window and plays.\n\n"
       << "Options:\n";
-  for (const OptionRow& o : Options()) {
+  std::vector<OptionRow> rows = Options();
+  for (const GameOption& o : gameOptions) rows.push_back(AsRow(o));
+  for (const OptionRow& o : rows) {
     std::string left = o.name;
     if (o.valueName) left += std::string(" ") + o.valueName;
     out << "  " << left;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +30,18 @@ struct CommandLine {
   // A PNG to write of the last frame drawn (--frames, 1 when not given).
   std::string screenshot;
   LogLevel logLevel = LogLevel::Info;
+  // The values of the game's own options, by option name ("--mission").
+  std::map<std::string, std::string> gameValues;
+};
+
+// An option the game adds to the host's: the parser checks its value and
+// keeps it by name for the game to read.
+struct GameOption {
+  std::string name;       // "--mission"
+  std::string valueName;  // "N"; empty for a switch (its value is then "true")
+  std::string help;
+  // Whether the value is acceptable; none accepts any.
+  std::function<bool(const std::string&)> accepts;
 };
 
 struct CommandLineResult {
@@ -36,7 +50,8 @@ struct CommandLineResult {
   std::string error;
 };
 
-CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments);
-std::string CommandLineHelp();
+CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments,
+                                   const std::vector<GameOption>& gameOptions = {});
+std::string CommandLineHelp(const std::vector<GameOption>& gameOptions = {});
 
 }  // namespace gorvak

@@ -1,0 +1,12 @@
+#include "missions/ShopItemManager.h"
+
+namespace gorvak {
+
+ShopItemManager& ShopItemManager::Get() {
+  static ShopItemManager instance;
+  return instance;
+}
+
+void ShopItemManager::InitializeShopItems() {}
+
+}  // namespace gorvak

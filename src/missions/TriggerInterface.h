@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/Behaviour.h"
+
+namespace gorvak {
+
+// A trigger volume in the level (a box on the layer "Triggers") that starts
+// a cinematic moment in the interface when the hero enters it, on foot or
+// driving. It fires once per mission: it switches its object off.
+class TriggerInterface : public Behaviour {
+ public:
+  std::string triggerName;  // empty: the object's own name
+
+ protected:
+  void Start() override;
+  void OnTriggerEnter(Collider& anOther) override;
+};
+
+}  // namespace gorvak

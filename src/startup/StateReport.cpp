@@ -1,0 +1,106 @@
+#include "startup/StateReport.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "characters/CharacterManager.h"
+#include "data/Data.h"
+#include "data/GameData.h"
+#include "missions/MissionManager.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "startup/Scripts.h"
+#include "vehicles/VehicleManager.h"
+
+namespace gorvak {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json Progress() {
+  Json list = Json::array();
+  for (const MissionDataPtr& record : MissionManager::missionProgress) {
+    list.push_back({{"mission", record->mission},
+                    {"completed", record->completed},
+                    {"totalTime", record->totalTime},
+                    {"totalScore", record->totalScore},
+                    {"hiddenPackage", record->hiddenPackage}});
+  }
+  return list;
+}
+
+Json TargetProgress() {
+  Json counts = Json::object();
+  for (const auto& [type, count] : MissionManager::targetProgress) counts[type] = count;
+  return counts;
+}
+
+std::size_t CountChildren(const Handle<GameObject>& aHolder) { return aHolder ? aHolder->childCount() : 0; }
+
+}  // namespace
+
+Json StateReport::Build() {
+  const MissionData* mission = MissionManager::missionData.get();
+  const auto of = [mission](std::int32_t MissionData::*aField) { return mission ? mission->*aField : 0; };
+  Json state = Json::object();
+  state["scene"] = SceneManager::ActiveSceneName();
+  state["mode"] = Data::scene;
+  state["missionState"] = MissionStateName(MissionManager::missionState);
+  state["frames"] = Time::frameCount();
+  state["score"] = of(&MissionData::score);
+  state["time"] = of(&MissionData::time);
+  state["targetsLeft"] = of(&MissionData::targetsLeft);
+  state["targetAmount"] = of(&MissionData::targetAmount);
+  state["cash"] = GameData::cash;
+  state["unlockedMissions"] = GameData::unlockedMissions;
+  // Characters and vehicles hang under their holders; the hero is no enemy.
+  const std::size_t characters = CountChildren(CharacterManager::Get().characterHolder);
+  state["enemies"] = characters > 0 && Scripts::gorvak ? characters - 1 : characters;
+  state["vehicles"] = VehicleManager::Get().vehicles.size();
+  state["spawners"] = 0;
+  state["mission"] = mission ? Json(mission->mission) : Json(nullptr);
+  state["paused"] = Data::pause;
+  state["timeScale"] = Time::timeScale();
+  state["fixedDeltaTime"] = Time::fixedDeltaTime();
+  state["targetProgress"] = TargetProgress();
+  state["hero"] = nullptr;
+  state["pickups"] = Json::array();
+  state["progress"] = Progress();
+  state["boughtShopItems"] = GameData::boughtShopItems;
+  state["medals"] = Json::object();
+  return state;
+}
+
+bool StateReport::Write(const std::string& aPath, std::string& anError) {
+  const std::filesystem::path target(aPath);
+  const std::filesystem::path temporary = target.string() + ".tmp-" + std::to_string(::getpid());
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    if (!out) {
+      anError = std::strerror(errno);
+      return false;
+    }
+    out << Build().dump(2) << '\n';
+    out.close();
+    if (!out) {
+      anError = "the write did not complete";
+      std::filesystem::remove(temporary);
+      return false;
+    }
+  }
+  std::error_code code;
+  std::filesystem::rename(temporary, target, code);
+  if (code) {
+    anError = code.message();
+    std::filesystem::remove(temporary, code);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace gorvak

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace gorvak {
+
+// The impact effects of shots on surfaces, from pools. For now it makes none.
+class ImpactManager {
+ public:
+  static ImpactManager& Get();
+
+
+  // At mission set-up.
+  void Initialize();
+};
+
+}  // namespace gorvak
