@@ -18,6 +18,7 @@
 #include "data/GameData.h"
 #include "data/GenericFunctionsScript.h"
 #include "missions/MissionData.h"
+#include "missions/MissionManager.h"
 #include "missions/TriggerInterface.h"
 #include "missions/Spawner.h"
 #include "missions/SpawnerData.h"
@@ -27,6 +28,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RaycastHit.h"
+#include "platform/storage/PersistentStore.h"
 
 namespace gorvak::test {
 namespace {
@@ -202,6 +204,42 @@ TEST_F(MissionContentTest, SwitchingEachMissionOnRegistersItsSpawnersWithoutAnEr
     }
     Branch(n)->SetActive(false);
   }
+  SpawnerManager::Get() = SpawnerManager{};
+}
+
+// Each mission set up on the city as the game does it: the hero starts at
+// the mission's own start (or the square's), its spawners register switched
+// off, run from the start of the mission and stop at its end.
+TEST_F(MissionContentTest, EachMissionSetsUpStartsAndEndsItsSpawnersWithoutAnError) {
+  PersistentStore::OpenInMemory();
+  for (int n = 1; n <= GameData::loopMissionsAt; ++n) {
+    SCOPED_TRACE("Mission" + std::to_string(n));
+    MissionManager::ResetForTests();
+    SpawnerManager::Get() = SpawnerManager{};
+    std::string heroAt;
+    MissionManager::calls.addHero = [&](GameObject& aSpawnObject) {
+      heroAt = aSpawnObject.Path();
+      return PlacementResult::Refused;
+    };
+    MissionManager::calls.cameraSettings = [](std::string_view) {};
+    LogCapture log;
+    MissionManager::SetupMission(n);
+    engine->Step();  // the mission's spawners start
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+    EXPECT_EQ(heroAt, Branch(n, "GorvakSpawn") ? "Mission/Mission" + std::to_string(n) + "/GorvakSpawn"
+                                               : std::string("GorvakSpawnDefault"));
+    std::vector<const Spawner*> spawners;
+    CollectSpawners(*Branch(n), spawners);
+    ASSERT_EQ(SpawnerManager::Get().SpawnerCount(), spawners.size());
+    for (const Spawner* spawner : spawners) EXPECT_EQ(spawner->spawnerActive, spawner->spawner == "BigBoss");
+    MissionManager::StartMission();
+    for (const Spawner* spawner : spawners) EXPECT_TRUE(spawner->spawnerActive);
+    MissionManager::AbortMission();
+    for (const Spawner* spawner : spawners) EXPECT_FALSE(spawner->spawnerActive);
+    EXPECT_EQ(SpawnerManager::Get().SpawnerCount(), 0u);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+  }
+  MissionManager::ResetForTests();
   SpawnerManager::Get() = SpawnerManager{};
 }
 
