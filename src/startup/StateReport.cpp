@@ -11,6 +11,7 @@
 #include "data/Data.h"
 #include "data/GameData.h"
 #include "missions/MissionManager.h"
+#include "missions/SpawnerManager.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "startup/Scripts.h"
@@ -62,7 +63,7 @@ Json StateReport::Build() {
   const std::size_t characters = CountChildren(CharacterManager::Get().characterHolder);
   state["enemies"] = characters > 0 && Scripts::gorvak ? characters - 1 : characters;
   state["vehicles"] = VehicleManager::Get().vehicles.size();
-  state["spawners"] = 0;
+  state["spawners"] = SpawnerManager::Get().SpawnerCount();
   state["mission"] = mission ? Json(mission->mission) : Json(nullptr);
   state["paused"] = Data::pause;
   state["timeScale"] = Time::timeScale();
