@@ -230,6 +230,7 @@ TEST_F(SpawnerTest, ADestroyedVehicleCountsTheUnitsItsSpawnerStillHeld) {
   Step();
   ASSERT_EQ(SpawnerManager::Get().SpawnerCount(), 1u);
   SpawnerManager::Get().DestroySpawners(truck, true);
+  SpawnerManager::Get().DestroySpawners(truck, true);  // a second blow in the same frame counts nothing more
   EXPECT_EQ(targets, (std::vector<std::pair<std::string, std::int32_t>>(4, {"EnemySoldier", 250})));
   EXPECT_EQ(SpawnerManager::Get().SpawnerCount(), 0u);
   Handle<GameObject> backHandle = back;
