@@ -1,5 +1,7 @@
 #include "characters/GadgetManager.h"
 
+#include <algorithm>
+
 namespace gorvak {
 
 GadgetManager& GadgetManager::Get() {
@@ -7,6 +9,8 @@ GadgetManager& GadgetManager::Get() {
   return instance;
 }
 
-bool GadgetManager::GadgetOwned(std::string_view) const { return false; }
+bool GadgetManager::GadgetOwned(std::string_view aGadget) const {
+  return std::find(ownedGadgets.begin(), ownedGadgets.end(), aGadget) != ownedGadgets.end();
+}
 
 }  // namespace gorvak

@@ -33,22 +33,29 @@ void UpdateMedal(int aMedal) {
   if (Scripts::medalsManager) Scripts::medalsManager->UpdateMedal(aMedal, 1);
 }
 
-// The score gain on the HUD. Only shown: the score is booked by the caller.
-// Without a HUD or a "PickUps"/"Score" entry it is skipped with a warning,
-// and the target is booked all the same.
-void ShowScore(std::int32_t aScore) {
+// The HUD only shows what is booked: a call that fails is reported and the
+// booking goes on.
+void CallHud(std::string_view anOperation, std::string_view anArgument = {}) {
   Behaviour* panel = Scripts::gamePanel.get();
   if (!panel) return;
+  try {
+    panel->CallOperation(anOperation, anArgument);
+  } catch (const std::exception& error) {
+    Log::Warning("[MissionManager] ProcessTarget: the HUD's " + std::string(anOperation) + " failed: " + error.what());
+  }
+}
+
+// The score gain on the HUD. Without a HUD or a "PickUps"/"Score" entry it
+// is skipped (with a warning for the entry), and the target is booked all
+// the same.
+void ShowScore(std::int32_t aScore) {
+  if (!Scripts::gamePanel) return;
   const DicEntry* pickUps = Data::Shared ? Data::Shared->Find("PickUps") : nullptr;
   if (!pickUps || pickUps->type != EntryType::DICT || !pickUps->d().Contains("Score")) {
     Log::Warning("[MissionManager] ProcessTarget: no PickUps entry Score; the score gain is not shown");
     return;
   }
-  try {
-    panel->CallOperation("PickUp", "Score " + std::to_string(aScore));
-  } catch (const std::exception& error) {
-    Log::Warning(std::string("[MissionManager] ProcessTarget: the HUD could not show the score: ") + error.what());
-  }
+  CallHud("PickUp", "Score " + std::to_string(aScore));
 }
 
 // The level's own branches are root objects, so a mission's "Misc" is never
@@ -278,9 +285,9 @@ void MissionManager::StartMission() {
     Log::Error("[MissionManager] StartMission: no mission is set up");
     return;
   }
-  MissionInput(true);
   missionInProgress = true;
   missionState = MissionState::InProgress;
+  MissionInput(true);
 }
 
 void MissionManager::CompleteMission() {
@@ -316,6 +323,9 @@ void MissionManager::AbortMission() {
 }
 
 void MissionManager::MissionInput(bool aState) {
+  // A mission that ended during a cinematic shot stays without input when
+  // the shot gives it back.
+  if (aState && !missionInProgress) return;
   calls.heroInput(aState);
   calls.cameraInput(aState);
   calls.enemiesInput(aState);
@@ -338,7 +348,7 @@ void MissionManager::ProcessTarget(std::string_view aTarget, std::int32_t aScore
   ShowScore(aScore);
   if (aTarget.find("Enemy") != std::string_view::npos) {
     if (GadgetManager::Get().GadgetOwned("CashForKills")) GameData::cash += aScore;
-    if (Behaviour* panel = Scripts::gamePanel.get()) panel->CallOperation("AddKillStreakKill");
+    CallHud("AddKillStreakKill");
     UpdateMedal(Medal::THEBUTCHER);
   }
   for (const TargetGroups::MedalRule& rule : TargetGroups::MedalRules()) {

@@ -99,7 +99,8 @@ class MissionManager {
   static void FailMission();
   static void AbortMission();
   // Input of the hero, the camera, the enemies, the vehicles and the
-  // spawners on or off; the pointer shows while input is off.
+  // spawners on or off; the pointer shows while input is off. Input comes
+  // back only while the mission is in progress.
   static void MissionInput(bool aState);
   static void ResetManagers();
 

@@ -7,7 +7,6 @@ class ShopItemManager {
  public:
   static ShopItemManager& Get();
 
-
   // At mission set-up, right after the hero is placed: bought items appear.
   void InitializeShopItems();
 };

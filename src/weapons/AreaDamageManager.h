@@ -7,7 +7,6 @@ class AreaDamageManager {
  public:
   static AreaDamageManager& Get();
 
-
   // At mission set-up.
   void Initialize();
 };

@@ -7,7 +7,6 @@ class ExplosionManager {
  public:
   static ExplosionManager& Get();
 
-
   // At mission set-up.
   void Initialize();
 };

@@ -7,7 +7,6 @@ class ImpactManager {
  public:
   static ImpactManager& Get();
 
-
   // At mission set-up.
   void Initialize();
 };

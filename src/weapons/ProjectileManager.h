@@ -15,7 +15,6 @@ class ProjectileManager {
   // Shots, aim rays and ground probes test these layers.
   std::uint32_t projectileLayerMask = kProjectileLayerMask;
 
-
   // At mission set-up, before any character or projectile is made.
   void Initialize();
 };

@@ -7,7 +7,6 @@ class WeaponManager {
  public:
   static WeaponManager& Get();
 
-
   // At mission set-up: the weapons available (a bought shop item decides
   // between the two pistols).
   void Initialize();
