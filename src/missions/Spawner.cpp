@@ -84,7 +84,7 @@ void Spawner::Update() {
   if (!spawnerActive || backedOff_) return;
   SpawnerManager& manager = SpawnerManager::Get();
   SpawnerData& data = *spawnerData;
-  targetData = manager.links.getTargetData ? manager.links.getTargetData(gameObject()) : TargetData{};
+  targetData = manager.links.getTargetData(gameObject());
   data.inRange = targetData.target && targetData.distance <= data.range;
   if (!data.inRange || data.amount <= 0) return;
   data.intervalTimer -= Time::deltaTime();

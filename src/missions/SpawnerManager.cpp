@@ -121,16 +121,13 @@ PlacementResult SpawnerManager::Spawn(GameObject& aSpawnObject, const SpawnerDat
   spawnData.offset = GetOffset(spawnerData.minMaxOffset);
   spawnData.position = GetPosition(aSpawnObject, spawnData.offset, spawnerData);
   spawnData.rotation = GetRotation(spawnerData.rotation, aSpawnObject, spawnData.offset);
-  const auto call = [](const auto& link, const auto& argument, const std::string& subType) {
-    return link ? link(subType, argument) : PlacementResult::Refused;
-  };
   switch (spawnerData.type) {
     case TYPES::PickUp:
-      return call(links.addPickUp, spawnData.position, spawnerData.subType);
+      return links.addPickUp(spawnerData.subType, spawnData.position);
     case TYPES::Vehicle:
-      return call(links.addVehicle, spawnData, spawnerData.subType);
+      return links.addVehicle(spawnerData.subType, spawnData);
     case TYPES::Enemy:
-      return call(links.addCharacter, spawnData, spawnerData.subType);
+      return links.addCharacter(spawnerData.subType, spawnData);
   }
   return PlacementResult::Failed;
 }
@@ -184,7 +181,7 @@ void SpawnerManager::DestroySpawners(GameObject* anObject, bool aState) {
   if (!anObject) return;
   for (Spawner* spawner : anObject->GetComponentsInChildren<Spawner>()) {
     const SpawnerData& data = *spawner->spawnerData;
-    if (aState && links.processTarget) {
+    if (aState) {
       const std::int32_t score = GetScore(data);
       for (std::int32_t unit = 0; unit < data.amount; ++unit) links.processTarget(data.subType, score);
     }
