@@ -66,6 +66,7 @@ void Spawner::Start() {
     return;
   }
   auto data = std::make_shared<SpawnerData>();
+  data->entry = spawner;
   try {
     GenericFunctionsScript::ParseDictionaryToClass(*set, *data);
   } catch (const std::exception& error) {

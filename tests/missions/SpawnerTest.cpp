@@ -314,6 +314,7 @@ TEST_F(SpawnerTest, SceneSpawnersStartOffExceptTheBoss) {
   EXPECT_TRUE(boss->spawnerActive);
   EXPECT_EQ(SpawnerManager::Get().SpawnerCount(), 2u);
   EXPECT_FLOAT_EQ(squad->spawnerData->intervalTimer, 2.0f);
+  EXPECT_EQ(squad->spawnerData->entry, "Trio");
   // The mission set-up switches every registered spawner off, the boss too.
   SpawnerManager::Get().Initialize();
   EXPECT_FALSE(boss->spawnerActive);
