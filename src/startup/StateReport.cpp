@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -41,6 +43,13 @@ Json TargetProgress() {
   return counts;
 }
 
+// A float as it was written (0.02, not 0.0199999995529…).
+double Shortest(float aValue) {
+  char text[32];
+  const auto written = std::to_chars(text, text + sizeof text, aValue);
+  return std::strtod(std::string(text, written.ptr).c_str(), nullptr);
+}
+
 std::size_t CountChildren(const Handle<GameObject>& aHolder) { return aHolder ? aHolder->childCount() : 0; }
 
 }  // namespace
@@ -66,8 +75,8 @@ Json StateReport::Build() {
   state["spawners"] = SpawnerManager::Get().SpawnerCount();
   state["mission"] = mission ? Json(mission->mission) : Json(nullptr);
   state["paused"] = Data::pause;
-  state["timeScale"] = Time::timeScale();
-  state["fixedDeltaTime"] = Time::fixedDeltaTime();
+  state["timeScale"] = Shortest(Time::timeScale());
+  state["fixedDeltaTime"] = Shortest(Time::fixedDeltaTime());
   state["targetProgress"] = TargetProgress();
   state["hero"] = nullptr;
   state["pickups"] = Json::array();

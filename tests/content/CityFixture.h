@@ -45,7 +45,10 @@ class CityFixture : public ::testing::Test {
     AddHostServices(*engine);
   }
 
+  // The scene is only looked at, as by --view-scene: its level stays idle
+  // instead of going to start-up first.
   void LoadScene(const std::string& name) {
+    RunOptions::Get().viewingScene = true;
     SceneManager::Reset();
     SceneManager::LoadScene(name);
     engine->Step();  // the scene is built at the end of this frame
@@ -54,6 +57,7 @@ class CityFixture : public ::testing::Test {
 
   void TearDown() override {
     engine.reset();
+    RunOptions::Get().viewingScene = false;
     SceneManager::Reset();
     RunOptions::Get() = RunOptions{};
   }
