@@ -7,17 +7,18 @@
 #include <sstream>
 #include <string>
 
-#include "GameClasses.h"
 #include "data/Data.h"
 #include "missions/MissionManager.h"
 #include "platform/app/Engine.h"
 #include "platform/app/HostServices.h"
-#include "platform/app/Paths.h"
 #include "platform/core/Log.h"
+#include "platform/core/Paths.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/World.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/resources/ContentFiles.h"
+#include "startup/GameClasses.h"
+#include "startup/GameState.h"
 
 namespace {
 
@@ -31,12 +32,13 @@ std::string ReadAsset(const std::string& aPath) {
 }
 
 void BM_SetupMission(benchmark::State& state) {
+  GameState gameState;
   RegisterHostClasses();
   RegisterGameClasses();
   Paths::SetAssetsDir(GORVAK_DEFAULT_ASSETS_DIR);
   ContentFiles::InstallTemplateLoader();
   ContentFiles::RegisterSceneFiles();
-  Data::Initialize(ReadAsset("Texts/Globals.txt"), ReadAsset("SharedData.txt"));
+  Data::Get().Initialize(ReadAsset("Texts/Globals.txt"), ReadAsset("SharedData.txt"));
   Engine engine;
   engine.AddSystem(std::make_unique<PhysicsWorld>());
   // The level registers only once start-up has run.
@@ -45,8 +47,8 @@ void BM_SetupMission(benchmark::State& state) {
   engine.Step();
   Log::SetLevel(LogLevel::Warning);  // a set-up logs a handful of lines
   for (auto _ : state) {
-    MissionManager::SetupMission(1);
-    benchmark::DoNotOptimize(MissionManager::missionData.get());
+    MissionManager::Get().SetupMission(1);
+    benchmark::DoNotOptimize(MissionManager::Get().missionData.get());
   }
   state.counters["objects"] = static_cast<double>(engine.world().ObjectCount());
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <random>
 
+#include "data/GameLayers.h"
 #include "platform/app/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Layers.h"
@@ -41,7 +42,7 @@ void BM_RaycastCity(benchmark::State& state) {
       const float height = 5.0f + 40.0f * unit(random);
       const glm::vec3 size(8.0f + 6.0f * unit(random), height, 8.0f + 6.0f * unit(random));
       GameObject* building = world.CreateObject("Building");
-      building->SetLayer(placed % 2 ? Layers::kBuildings : Layers::kDestructibles);
+      building->SetLayer(placed % 2 ? GameLayers::kBuildings : GameLayers::kDestructibles);
       building->transform().SetPosition(glm::vec3(x * 20.0f - 450.0f, height * 0.5f, z * 20.0f - 450.0f));
       building->transform().SetEulerAngles(glm::vec3(0, 90.0f * unit(random), 0));
       building->AddComponent<BoxCollider>()->SetSize(size);

@@ -107,8 +107,8 @@ void BM_CityFrame(benchmark::State& state) {
   settings.width = 1280;
   settings.height = 720;
   Engine engine(settings);
-  auto& renderer = engine.AddSystem(std::make_unique<Renderer>(engine));
-  auto& capture = engine.AddSystem(std::make_unique<ScreenCapture>(engine));
+  auto& renderer = engine.AddSystem(std::make_unique<Renderer>(engine.window()));
+  auto& capture = engine.AddSystem(std::make_unique<ScreenCapture>(engine.window()));
   World& world = engine.world();
   GameObject* sun = world.CreateObject("SunLight");
   sun->transform().SetEulerAngles({50, -30, 0});

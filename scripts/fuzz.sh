@@ -1,89 +1,157 @@
 #!/usr/bin/env bash
-# Builds the data-text reader's fuzz target with clang's libFuzzer (ASan and
-# UBSan on) straight from the sources, no CMake, into build-fuzz/, and runs
-# it for SECONDS (default 20) from the seed corpus in tests/fuzz/corpus/.
-# Exits non-zero when the fuzzer finds a crash, a hang or a leak; the input
-# that did it is left in build-fuzz/artifacts/.
+# Builds the fuzz targets of the game's readers with clang's libFuzzer (ASan
+# and UBSan on) straight from the sources, no CMake, into build-fuzz/, and
+# runs them from their seed corpora in tests/fuzz/corpus/<target>/.
 #
-#   scripts/fuzz.sh [SECONDS]
+#   scripts/fuzz.sh [SECONDS] [TARGET...]
+#
+# SECONDS (default 20) is the whole run, shared evenly by the targets named
+# (default: all of them), at least one second each: the test command's short
+# run gives each a few seconds, `scripts/fuzz.sh 1800` half a night's worth
+# of minutes, `scripts/fuzz.sh 600 content` ten minutes to one target.
+# Exits non-zero when a fuzzer finds a crash, a hang or a leak; the input
+# that did it is left in build-fuzz/artifacts/<target>/.
+#
 #   CXX_FUZZ=clang++-15 scripts/fuzz.sh 60
 set -euo pipefail
-
-seconds="${1:-20}"
-case "$seconds" in
-  ''|*[!0-9]*) echo "usage: $0 [SECONDS]" >&2; exit 2 ;;
-esac
+shopt -s nullglob
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 out="$root/build-fuzz"
 cxx="${CXX_FUZZ:-clang++}"
-name=data_text
-bin="$out/${name}_fuzz"
+jobs="${GORVAK_JOBS:-$(nproc)}"
 
-sources=(
-  "$root/tests/fuzz/data_text_fuzz.cpp"
-  "$root/tests/fuzz/LogStub.cpp"
-  "$root/src/data/DataDictionary.cpp"
-  "$root/src/data/DataJson.cpp"
-  "$root/src/data/DicEntry.cpp"
-  "$root/src/data/TextLoader.cpp"
-  "$root/src/data/TextPosition.cpp"
-)
-flags=(-std=c++20 -g -O1 -fno-omit-frame-pointer
-       -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined
-       -I"$root/src")
+# Each target: its reader, the file it starts from under tests/fuzz, and the
+# longest input it is given.
+all_targets=(data_text content mission_progress localization sprite_sheet animation sound_recipe
+             input_config store_file)
+declare -A max_len=([sprite_sheet]=1024)
+
+seconds="${1:-20}"
+case "$seconds" in
+  ''|*[!0-9]*) echo "usage: $0 [SECONDS] [TARGET...] (targets: ${all_targets[*]})" >&2; exit 2 ;;
+esac
+shift || true
+targets=("$@")
+[ "${#targets[@]}" -gt 0 ] || targets=("${all_targets[@]}")
+for target in "${targets[@]}"; do
+  if [ ! -f "$root/tests/fuzz/${target}_fuzz.cpp" ]; then
+    echo "fuzz.sh: no target $target (targets: ${all_targets[*]})" >&2
+    exit 2
+  fi
+done
+per_target=$(( seconds / ${#targets[@]} ))
+[ "$per_target" -ge 1 ] || per_target=1
 
 if ! command -v "$cxx" >/dev/null 2>&1; then
   echo "fuzz.sh: $cxx not found (install clang and libclang-rt-dev, see scripts/setup.sh)" >&2
   exit 2
 fi
 
-mkdir -p "$out/objects" "$out/corpus/$name" "$out/artifacts"
+# The readers and what they stand on, built once into one archive; each
+# target takes from it only what it uses.
+src="$root/src"
+library=(
+  "$src"/platform/core/*.cpp
+  "$src"/platform/text/*.cpp
+  "$src/platform/resources/ContentFiles.cpp"
+  "$src/platform/resources/ContentLexer.cpp"
+  "$src/platform/resources/ObjectFileReader.cpp"
+  "$src/platform/resources/PhysicMaterialFiles.cpp"
+  "$src/platform/resources/SettingsFile.cpp"
+  "$src/platform/resources/ResourceStore.cpp"
+  "$src/platform/resources/ValueText.cpp"
+  "$src"/platform/animation/{AnimationClip,AnimatorController,ClipFile,ControllerFile,FigureDescription}.cpp
+  "$src/platform/audio/SoundRecipe.cpp"
+  "$src/platform/input/InputConfig.cpp"
+  "$src"/platform/physics/*.cpp
+  "$src/platform/storage/PersistentStore.cpp"
+  "$src"/platform/ui/{SpriteSheet,SpriteShapes}.cpp
+  "$src"/data/{DataDictionary,DataJson,DicEntry,GenericFunctionsScript,RecordFields,ServiceSlot,TextLoader,TextPosition}.cpp
+  "$src"/missions/{MissionData,MissionProgress}.cpp
+  "$src/interface/KLocalization.cpp"
+)
+flags=(-std=c++20 -g -O1 -fno-omit-frame-pointer
+       -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined
+       -ffunction-sections -fdata-sections
+       -DGLM_FORCE_RADIANS -DGLM_ENABLE_EXPERIMENTAL
+       -DGORVAK_VERSION='"fuzz"' -DGORVAK_DEFAULT_ASSETS_DIR="\"$root/assets\""
+       -I"$src" -I"$root/tests/fuzz" -isystem /usr/include/SDL2 -isystem /usr/include/bullet
+       -isystem /usr/include/stb -Wno-potentially-evaluated-expression)
+system_libs=(-lSDL2 -lBulletDynamics -lBulletCollision -lLinearMath -lepoxy -lopenal)
 
-# Rebuild an object when its source or any data header is newer.
-headers=("$root"/src/data/*.h "$root/src/platform/core/Log.h")
+mkdir -p "$out/objects"
+
+# The newest header: an object older than it is built again.
+newest_header="$(find "$src" "$root/tests/fuzz" -name '*.h' -printf '%T@ %p\n' | sort -n | tail -1 | cut -d' ' -f2-)"
+
+# Compiles a source into build-fuzz/objects when it or a header changed,
+# at most $jobs at a time.
+running=0
+failed=0
+compile() {
+  local source="$1" object="$2"
+  if [ -f "$object" ] && [ "$object" -nt "$source" ] && [ "$object" -nt "$newest_header" ]; then return; fi
+  "$cxx" "${flags[@]}" -c "$source" -o "$object" &
+  running=$((running + 1))
+  if [ "$running" -ge "$jobs" ]; then
+    wait -n || failed=1
+    running=$((running - 1))
+  fi
+}
+
 objects=()
-pids=()
-for src in "${sources[@]}"; do
-  obj="$out/objects/$(basename "${src%.cpp}").o"
-  objects+=("$obj")
-  stale=0
-  if [ ! -f "$obj" ] || [ "$src" -nt "$obj" ]; then
-    stale=1
-  else
-    for h in "${headers[@]}"; do
-      if [ "$h" -nt "$obj" ]; then stale=1; break; fi
-    done
-  fi
-  if [ "$stale" = 1 ]; then
-    "$cxx" "${flags[@]}" -c "$src" -o "$obj" &
-    pids+=($!)
-  fi
+for source in "${library[@]}"; do
+  object="$out/objects/$(basename "$(dirname "$source")")_$(basename "${source%.cpp}").o"
+  objects+=("$object")
+  compile "$source" "$object"
 done
-status=0
-for pid in "${pids[@]}"; do
-  wait "$pid" || status=1
+for target in "${targets[@]}"; do
+  compile "$root/tests/fuzz/${target}_fuzz.cpp" "$out/objects/${target}_fuzz.o"
 done
-if [ "$status" != 0 ]; then
+while [ "$running" -gt 0 ]; do
+  wait -n || failed=1
+  running=$((running - 1))
+done
+if [ "$failed" != 0 ]; then
   echo "fuzz.sh: build failed" >&2
   exit 2
 fi
-relink=0
-[ -f "$bin" ] || relink=1
-for obj in "${objects[@]}"; do
-  if [ "$obj" -nt "$bin" ]; then relink=1; fi
-done
-if [ "$relink" = 1 ]; then
-  "$cxx" "${flags[@]}" "${objects[@]}" -o "$bin"
-fi
 
-# The first corpus directory collects new inputs; the seeds stay untouched.
-exec "$bin" \
-  -max_total_time="$seconds" \
-  -timeout=10 \
-  -rss_limit_mb=2048 \
-  -max_len=4096 \
-  -dict="$root/tests/fuzz/$name.dict" \
-  -artifact_prefix="$out/artifacts/" \
-  -print_final_stats=1 \
-  "$out/corpus/$name" "$root/tests/fuzz/corpus/$name"
+archive="$out/libreaders.a"
+for object in "${objects[@]}"; do
+  if [ ! -f "$archive" ] || [ "$object" -nt "$archive" ]; then
+    rm -f "$archive"
+    ar rcs "$archive" "${objects[@]}"
+    break
+  fi
+done
+
+status=0
+for target in "${targets[@]}"; do
+  bin="$out/${target}_fuzz"
+  if [ ! -f "$bin" ] || [ "$out/objects/${target}_fuzz.o" -nt "$bin" ] || [ "$archive" -nt "$bin" ]; then
+    "$cxx" "${flags[@]}" "$out/objects/${target}_fuzz.o" "$archive" -Wl,--gc-sections "${system_libs[@]}" -o "$bin"
+  fi
+  mkdir -p "$out/corpus/$target" "$out/artifacts/$target"
+  dict=()
+  [ -f "$root/tests/fuzz/$target.dict" ] && dict=(-dict="$root/tests/fuzz/$target.dict")
+  echo "== fuzzing $target for ${per_target}s"
+  # The first corpus folder collects new inputs; the seeds stay untouched.
+  if ! "$bin" \
+      -max_total_time="$per_target" \
+      -timeout=10 \
+      -rss_limit_mb=2048 \
+      -max_len="${max_len[$target]:-4096}" \
+      "${dict[@]}" \
+      -artifact_prefix="$out/artifacts/$target/" \
+      -print_final_stats=1 \
+      "$out/corpus/$target" "$root/tests/fuzz/corpus/$target" 2>"$out/$target.log"; then
+    tail -n 60 "$out/$target.log" >&2
+    echo "fuzz.sh: $target failed; the input is in $out/artifacts/$target/" >&2
+    status=1
+  else
+    grep -E '^stat::number_of_executed_units' "$out/$target.log" || true
+  fi
+done
+exit "$status"

@@ -6,11 +6,12 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  clang libclang-rt-14-dev
+  clang libclang-rt-dev
   libsdl2-dev libbullet-dev libopenal-dev libglm-dev nlohmann-json3-dev
-  libstb-dev libepoxy-dev fonts-dejavu-core
+  libstb-dev libepoxy-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libgl1-mesa-dri libegl-mesa0 libosmesa6 xvfb xauth
+  desktop-file-utils appstream lintian dpkg-dev file man-db groff-base
 )
 
 missing=()

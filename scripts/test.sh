@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything with warnings as errors and
-# runs every test: the unit tests, a short fuzzing run of the data reader
-# and a headless run of the game.
+# Installs what is missing, checks the layer rules of the includes, builds
+# everything with warnings as errors and runs every test: the unit tests, a
+# short fuzzing run of every reader, a headless run of the game, and the unit
+# tests and a headless run again under AddressSanitizer and
+# UndefinedBehaviorSanitizer (a clang build).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+echo "== layer rules"
+bash scripts/check-layers.sh
 bash scripts/setup.sh
 bash scripts/build.sh -DGORVAK_WERROR=ON
 build_dir="${GORVAK_BUILD_DIR:-build}"
@@ -13,11 +17,12 @@ profile="$(mktemp -d)"
 trap 'rm -rf "$profile"' EXIT
 "$build_dir/src/gorvak" --headless --frames 600 --seed 1 --profile "$profile" --log-level warning
 
-if [ -x scripts/fuzz.sh ]; then
-  echo "== fuzzing the data reader"
-  bash scripts/fuzz.sh "${GORVAK_FUZZ_SECONDS:-20}"
-fi
+echo "== fuzzing the data reader"
+bash scripts/fuzz.sh "${GORVAK_FUZZ_SECONDS:-20}"
 
 echo "== unit tests"
 export SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null
 ctest --test-dir "$build_dir" --output-on-failure --timeout 300 -j "${GORVAK_JOBS:-$(nproc)}"
+
+echo "== under AddressSanitizer and UndefinedBehaviorSanitizer"
+bash scripts/sanitizers.sh

@@ -1,26 +1,33 @@
+#include <csignal>
 #include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <string>
 #include <vector>
 
-#include "GameClasses.h"
 #include "platform/animation/FigureViewer.h"
+#include "platform/app/Application.h"
+#include "platform/app/AssetsLocation.h"
 #include "platform/app/CommandLine.h"
+#include "platform/app/CrashReport.h"
 #include "platform/app/Engine.h"
 #include "platform/app/HostServices.h"
-#include "platform/app/Paths.h"
-#include "platform/config/ConfigLines.h"
 #include "platform/core/Log.h"
+#include "platform/core/Paths.h"
+#include "platform/text/TextError.h"
 #include "platform/input/InputScript.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/resources/ContentFiles.h"
 #include "platform/resources/SceneViewer.h"
 #include "platform/storage/PersistentStore.h"
+#include "platform/storage/ProfileLock.h"
+#include "startup/GameClasses.h"
 #include "startup/GameOptions.h"
+#include "startup/GameState.h"
+#include "startup/MissionRunOptions.h"
 #include "startup/MissionRunner.h"
-#include "startup/RunOptions.h"
+#include "startup/RunOverrides.h"
 #include "startup/StateReport.h"
 
 using namespace gorvak;
@@ -30,7 +37,7 @@ namespace {
 // The run plays a mission on its own (--mission, --events): a runner kept
 // across scene loads drives it.
 void AddMissionRunner(Engine& engine, MissionEvents events) {
-  const RunOptions& run = RunOptions::Get();
+  const MissionRunOptions& run = MissionRunOptions::Get();
   if (!run.mission && run.eventsFile.empty()) return;
   GameObject* holder = engine.world().CreateObject("MissionRunner");
   engine.world().KeepAcrossLoads(holder);
@@ -44,11 +51,35 @@ void AddMissionRunner(Engine& engine, MissionEvents events) {
 
 // However the run ended; an unwritable file turns the exit code to 1.
 int WriteStateOut(int code) {
-  const std::string& path = RunOptions::Get().stateOut;
+  const std::string& path = MissionRunOptions::Get().stateOut;
   if (path.empty()) return code;
   std::string error;
   if (StateReport::Write(path, error)) return code;
   std::cerr << "gorvak: --state-out " << path << ": cannot write: " << error << '\n';
+  return 1;
+}
+
+
+// Set once the engine runs: an exception after that is a crash, not a
+// failure to start.
+bool gPlaying = false;
+
+RunOptions RunOptionsOf(const CommandLine& options) {
+  RunOptions run;
+  run.fullScreen = options.fullScreen;
+  run.size = Resolution{options.width, options.height};
+  run.quality = options.quality;
+  run.language = options.language;
+  return run;
+}
+
+// --debug-crash, for developers: a short run so the report has a scene
+// and log lines, then the fault a bad pointer would cause.
+int RaiseFatalSignal(Engine& engine) {
+  constexpr long kFramesFirst = 30;
+  engine.Run(kFramesFirst);
+  Log::Info("[Main] --debug-crash: raising SIGSEGV");
+  std::raise(SIGSEGV);
   return 1;
 }
 
@@ -58,18 +89,51 @@ int Play(const CommandLine& options, MissionEvents events) {
     std::cerr << "gorvak: " << error << '\n';
     return 1;
   }
-  if (!options.assetsDir.empty()) Paths::SetAssetsDir(options.assetsDir);
+  // Before the log and the store: a second game on the profile must not
+  // truncate the first one's log nor write its saves.
+  const ProfileLock lock(Paths::DataDir());
+  if (!lock.held()) {
+    std::cerr << "gorvak: " << lock.problem() << "; this game quits and leaves the profile alone.\n";
+    return 1;
+  }
+  const std::string assets = LocateAssets(options.assetsDir);
+  if (!HoldsAssets(assets)) {
+    std::cerr << "gorvak: no game data in " << assets << " (name the assets folder with --assets DIR)\n";
+    return 1;
+  }
+  Paths::SetAssetsDir(assets);
   if (!Log::OpenFile(Paths::LogFile())) Log::Warning("[Main] Cannot write the log file " + Paths::LogFile());
+  CrashReport::Install(Paths::StateDir());
+  CrashReport::SetDetail("seed", [seed = options.seed] { return std::to_string(seed); });
+  // Every manager of the game, made before the engine and gone after it.
+  GameState gameState;
+  // Checked once the assets are known: the languages are files there.
+  if (const std::string error = RunOverrides::Get().Set(RunOptionsOf(options)); !error.empty()) {
+    std::cerr << "gorvak: " << error << '\n';
+    return 2;
+  }
   // After the log, so a store file that has to be moved aside is reported there.
   PersistentStore::OpenDefault();
 
   EngineSettings settings;
   settings.headless = options.headless;
+  // Start-up places the window as stored before it is first shown; this
+  // size is for a run whose start-up never gets that far.
+  if (options.width > 0) {
+    settings.width = options.width;
+    settings.height = options.height;
+  }
+  settings.fullScreen = options.fullScreen.value_or(false);
+  // Only a window that a player watches waits on a fatal error.
+  settings.showFatalErrors = !options.headless && options.screenshot.empty();
   const long frames = !options.screenshot.empty() && options.frames < 0 ? 1 : options.frames;
   settings.seed = options.seed;
   Engine engine(settings);
+  gPlaying = true;
+  Application::SetKeepWithinDisplay(options.screenshot.empty());
   Log::Info(std::string("[Main] Gorvak ") + GORVAK_VERSION + (options.headless ? " headless" : "") + ", seed " +
             std::to_string(options.seed));
+  Log::Info("[Main] Assets from " + assets);
   AddHostServices(engine);
   if (!options.inputScript.empty()) {
     if (InputSystem* input = engine.GetSystem<InputSystem>()) input->SetScript(InputScript::Load(options.inputScript));
@@ -88,6 +152,7 @@ int Play(const CommandLine& options, MissionEvents events) {
   }
   ScreenCapture* capture = engine.GetSystem<ScreenCapture>();
   if (!options.screenshot.empty() && capture) capture->RequestScreenshot(options.screenshot, frames);
+  if (options.debugCrash) return RaiseFatalSignal(engine);
   int code = 0;
   try {
     code = engine.Run(frames, options.seconds);
@@ -96,7 +161,8 @@ int Play(const CommandLine& options, MissionEvents events) {
     throw;
   }
   code = WriteStateOut(code);
-  if (!options.screenshot.empty() && (!capture || capture->screenshotPending() || !capture->screenshotError().empty())) {
+  if (!options.screenshot.empty() &&
+      (!capture || capture->screenshotPending() || !capture->screenshotError().empty())) {
     std::cerr << "gorvak: no screenshot written" << (capture ? ": " + capture->screenshotError() : "") << '\n';
     code = 1;
   }
@@ -119,12 +185,12 @@ int main(int argc, char** argv) {
     return 0;
   }
   ApplyGameOptions(options.gameValues);
-  RunOptions::Get().viewingScene = !options.viewScene.empty();
+  MissionRunOptions::Get().viewingScene = !options.viewScene.empty();
   MissionEvents events;
-  if (!RunOptions::Get().eventsFile.empty()) {
+  if (!MissionRunOptions::Get().eventsFile.empty()) {
     try {
-      events = MissionEvents::Load(RunOptions::Get().eventsFile);
-    } catch (const ConfigError& error) {
+      events = MissionEvents::Load(MissionRunOptions::Get().eventsFile);
+    } catch (const TextError& error) {
       std::cerr << "gorvak: --events: " << error.what() << '\n';
       return 2;
     }
@@ -140,7 +206,9 @@ int main(int argc, char** argv) {
   try {
     return Play(options, std::move(events));
   } catch (const std::exception& e) {
-    std::cerr << "gorvak: cannot start: " << e.what() << '\n';
+    const std::string report = gPlaying ? CrashReport::Write(std::string("uncaught exception: ") + e.what()) : "";
+    std::cerr << "gorvak: " << (report.empty() ? "cannot start: " : "stopped: ") << e.what() << '\n';
+    if (!report.empty()) std::cerr << "gorvak: the report is in " << report << '\n';
     return 1;
   }
 }

@@ -33,11 +33,12 @@ std::string EffectNotFound(const std::string& aBundle, const std::string& aName)
   return "SFX sound not found in bundle " + aBundle + ": Audio/" + aName + "_SFX";
 }
 
-bool EffectsMuted() { return !Data::sfx || Data::muteAllSound; }
-bool MusicMuted() { return !Data::music || Data::muteAllSound; }
+bool EffectsMuted() { return !Data::Get().sfx || Data::Get().muteAllSound; }
+bool MusicMuted() { return !Data::Get().music || Data::Get().muteAllSound; }
 
-// A dead entry: its source is gone, or going at the end of this frame.
-bool Dead(const Handle<AudioSource>& source) { return !source || source->IsDestroying(); }
+// A dead entry: its source is freed. A source destroyed this frame, or whose
+// owner was, stays readable until the frame ends, as every object does.
+bool Dead(const Handle<AudioSource>& source) { return !source; }
 
 struct SetKey {
   const char* key;
@@ -46,7 +47,7 @@ struct SetKey {
 
 // The recognised keys of a sound set; any other key is ignored.
 const SetKey kSetKeys[] = {
-    {"Volume", [](const DicEntry& v, AudioSource& s, int&) { s.volume = v.f() * Data::sfxVolume; }},
+    {"Volume", [](const DicEntry& v, AudioSource& s, int&) { s.volume = v.f() * Data::Get().sfxVolume; }},
     {"Loop", [](const DicEntry& v, AudioSource&, int& n) { n = v.i(); }},
     {"Pitch", [](const DicEntry& v, AudioSource& s, int&) { s.pitch = v.f(); }},
     {"DopplerLevel", [](const DicEntry& v, AudioSource& s, int&) { s.dopplerLevel = v.f(); }},
@@ -70,11 +71,15 @@ AudioManager::AudioManager() {
   audioGameObject = holder;
 }
 
+AudioManager::~AudioManager() {
+  if (audioGameObject && World::HasCurrent()) World::Current().Destroy(audioGameObject.get());
+}
+
 // Non-positional effects.
 
 Handle<AudioSource> AudioManager::PlaySFX(const std::string& aBundle, const std::string& aSFXName, float aVolume,
                                           int aLoop) {
-  if (GameData::soundDebug) Log::Info("[AudioManager] PlaySFX " + aSFXName);
+  if (GameData::Get().soundDebug) Log::Info("[AudioManager] PlaySFX " + aSFXName);
   const AudioClipPtr clip = AudioClips::Load(EffectPath(aBundle, aSFXName));
   if (!clip) {
     Log::Error(EffectNotFound(aBundle, aSFXName));
@@ -84,7 +89,8 @@ Handle<AudioSource> AudioManager::PlaySFX(const std::string& aBundle, const std:
     Log::Error("[AudioManager] The holder GameAudio is gone; cannot play " + aSFXName);
     return {};
   }
-  AudioSource* source = NewSource(*audioGameObject, clip, kEffectPriority, Data::sfxVolume * aVolume, EffectsMuted());
+  AudioSource* source =
+      NewSource(*audioGameObject, clip, kEffectPriority, Data::Get().sfxVolume * aVolume, EffectsMuted());
   source->minDistance = 50.0f;
   source->dopplerLevel = 0.0f;
   ApplyLifetime(*source, aLoop);
@@ -109,18 +115,18 @@ Handle<AudioSource> AudioManager::PlaySFX(const std::string& aBundle, const std:
 
 Handle<AudioSource> AudioManager::PlaySFX3D(const std::string& aBundle, const std::string& aSFXName,
                                             GameObject* anObjectToBindTo, const std::string& aSet) {
-  if (GameData::soundDebug) Log::Info("[AudioManager] PlaySFX3D " + aSFXName + " in set " + aSet);
+  if (GameData::Get().soundDebug) Log::Info("[AudioManager] PlaySFX3D " + aSFXName + " in set " + aSet);
   if (!anObjectToBindTo) {
-    if (GameData::soundDebug) Log::Error("GameObject was 'null'. This function needs an object.");
+    if (GameData::Get().soundDebug) Log::Error("GameObject was 'null'. This function needs an object.");
     return {};
   }
   const DataDictionary* set = SoundSet(aSet, aSFXName);
   const AudioClipPtr clip = AudioClips::Load(EffectPath(aBundle, aSFXName));
   if (!clip) {
-    if (!aBundle.empty() || GameData::soundDebug) Log::Error(EffectNotFound(aBundle, aSFXName));
+    if (!aBundle.empty() || GameData::Get().soundDebug) Log::Error(EffectNotFound(aBundle, aSFXName));
     return {};
   }
-  AudioSource* source = NewSource(*anObjectToBindTo, clip, kEffectPriority, Data::sfxVolume, false);
+  AudioSource* source = NewSource(*anObjectToBindTo, clip, kEffectPriority, Data::Get().sfxVolume, false);
   source->loop = false;
   source->pitch = 1.0f;
   source->dopplerLevel = 1.0f;
@@ -159,7 +165,7 @@ Handle<AudioSource> AudioManager::PlayMusic(const std::string& aBundle, const st
     Log::Error("[AudioManager] The holder GameAudio is gone; cannot play " + aMusicName);
     return {};
   }
-  AudioSource* source = NewSource(*owner, clip, kMusicPriority, Data::musicVolume * aVolume, MusicMuted());
+  AudioSource* source = NewSource(*owner, clip, kMusicPriority, Data::Get().musicVolume * aVolume, MusicMuted());
   ApplyLifetime(*source, aLoop);
   return Start(*source, musicAudioSources);
 }
@@ -227,13 +233,13 @@ Handle<AudioSource> AudioManager::Start(AudioSource& source, SourceList& list) {
 }
 
 const DataDictionary* AudioManager::SoundSet(const std::string& aSet, const std::string& aSFXName) {
-  const DicEntry* sets = Data::Shared ? Data::Shared->Find("SoundSet") : nullptr;
+  const DicEntry* sets = Data::Get().Shared ? Data::Get().Shared->Find("SoundSet") : nullptr;
   if (!sets) {
     Log::Error("[AudioManager] The shared data has no SoundSet; " + aSFXName + " plays with the starting values");
     return nullptr;
   }
   if (const DicEntry* set = sets->d().Find(aSet)) return &set->d();
-  if (GameData::soundDebug) {
+  if (GameData::Get().soundDebug) {
     Log::Warning("There is not SoundSet for this sound : " + aSFXName + " Reverting to default so stuff gets played!");
   }
   if (const DicEntry* fallback = sets->d().Find("Default")) return &fallback->d();
@@ -288,11 +294,11 @@ Handle<AudioSource> AudioManager::GetMusic(const std::string& aName) {
 }
 
 void AudioManager::SetSFXVolume(const std::string& aName, float aVolume) {
-  if (const Handle<AudioSource> source = GetSFX(aName)) source->volume = aVolume * Data::sfxVolume;
+  if (const Handle<AudioSource> source = GetSFX(aName)) source->volume = aVolume * Data::Get().sfxVolume;
 }
 
 void AudioManager::SetMusicVolume(const std::string& aName, float aVolume) {
-  if (const Handle<AudioSource> source = GetMusic(aName)) source->volume = aVolume * Data::musicVolume;
+  if (const Handle<AudioSource> source = GetMusic(aName)) source->volume = aVolume * Data::Get().musicVolume;
 }
 
 void AudioManager::StopAll(SourceList& list) {
@@ -369,11 +375,11 @@ void AudioManager::Update() {
 }
 
 void AudioManager::ToggleMasterMute() {
-  Data::muteAllSound = !Data::muteAllSound;
-  const bool on = !Data::muteAllSound;
-  Data::sfx = on;
+  Data::Get().muteAllSound = !Data::Get().muteAllSound;
+  const bool on = !Data::Get().muteAllSound;
+  Data::Get().sfx = on;
   MuteSFX(!on);
-  Data::music = on;
+  Data::Get().music = on;
   MuteMusic(!on);
   if (onMuteKeyToggled) onMuteKeyToggled();
   UserData::Save();

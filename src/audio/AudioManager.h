@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
+#include "data/ServiceSlot.h"
 #include "platform/core/Handle.h"
 
 namespace gorvak {
@@ -27,8 +28,13 @@ class AudioManager {
  public:
   static constexpr int LIST_CLEAN_TIME = 60;
 
+  // The instance the service registry made (Scripts::Get().Initialize).
+  static AudioManager& Get() { return ServiceSlot<AudioManager>::Get(); }
+
   // Makes the holder "GameAudio" with the listener, kept across scene loads.
   AudioManager();
+  // Its holder goes with it (a new game in the same process).
+  ~AudioManager();
   AudioManager(const AudioManager&) = delete;
   AudioManager& operator=(const AudioManager&) = delete;
 
@@ -89,7 +95,7 @@ class AudioManager {
   // saved: the interface refreshes its settings panel when it is open.
   std::function<void()> onMuteKeyToggled;
 
-  static inline Handle<GameObject> audioGameObject;
+  Handle<GameObject> audioGameObject;
   std::vector<Handle<AudioSource>> effectsAudioSources;
   std::vector<Handle<AudioSource>> musicAudioSources;
 

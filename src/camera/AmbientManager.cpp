@@ -21,10 +21,10 @@ namespace {
 constexpr float kSunShadowBias = 0.15f;
 
 Color StyleColor(const char* aKey) {
-  return GenericFunctionsScript::ColorFromList(AmbientManager::ambientStyle->At(aKey).l());
+  return GenericFunctionsScript::ColorFromList(AmbientManager::Get().ambientStyle->At(aKey).l());
 }
 
-float StyleFloat(const char* aKey) { return AmbientManager::ambientStyle->At(aKey).f(); }
+float StyleFloat(const char* aKey) { return AmbientManager::Get().ambientStyle->At(aKey).f(); }
 
 GameObject& SceneObject(const char* aName) {
   GameObject* object = World::Current().Find(aName);
@@ -43,9 +43,9 @@ Color To8Bit(const Color& aColor) {
 }  // namespace
 
 void AmbientManager::SetAmbientStyle(std::string_view aStyle) {
-  if (!Data::Shared) throw DataError("The shared data is not loaded; it has no 'AmbientStyle'.");
+  if (!Data::Get().Shared) throw DataError("The shared data is not loaded; it has no 'AmbientStyle'.");
   ambientStyleString = std::string(aStyle);
-  ambientStyle = Data::Shared->At("AmbientStyle").d().At(aStyle).dShared();
+  ambientStyle = Data::Get().Shared->At("AmbientStyle").d().At(aStyle).dShared();
   ambientColor = To8Bit(StyleColor("ALC"));
   RenderSettings::ambientLight = ambientColor;
   ApplySky();
@@ -86,19 +86,6 @@ void AmbientManager::ApplyFog() {
   fogDensity = StyleFloat("FD");
   RenderSettings::fogDensity = fogDensity;
   RenderSettings::fog = false;
-}
-
-void AmbientManager::ResetToDefaults() {
-  ambientStyleString.clear();
-  ambientStyle = std::make_shared<DataDictionary>();
-  ambientColor = ColorFrom8Bit(40, 55, 55);
-  sunColor = ColorFrom8Bit(255, 249, 218);
-  sunIntensity = 0.55f;
-  shadowStrength = 0.5f;
-  fogColor = ColorFrom8Bit(177, 170, 156);
-  fogDensity = 0.0025f;
-  skyboxMaterial.reset();
-  skyboxTexture.reset();
 }
 
 }  // namespace gorvak

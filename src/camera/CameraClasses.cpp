@@ -3,7 +3,6 @@
 #include "camera/CameraScript.h"
 #include "camera/CameraTemplates.h"
 #include "camera/SkyboxCameraScript.h"
-#include "platform/core/ComponentFields.h"
 #include "platform/core/ComponentRegistry.h"
 
 namespace gorvak {
@@ -11,8 +10,6 @@ namespace gorvak {
 void RegisterCameraClasses() {
   ComponentRegistry::Register<CameraScript>("CameraScript");
   ComponentRegistry::Register<SkyboxCameraScript>("SkyboxCameraScript");
-  // A scene's sky camera sets its height in the scene file.
-  FieldTable<SkyboxCameraScript>("SkyboxCameraScript").Add("verticalOffset", &SkyboxCameraScript::verticalOffset);
   RegisterCameraTemplates();
 }
 

@@ -25,8 +25,8 @@ struct CameraData {
   bool shake = true;
   float shakeIntensity = 0.0f;  // degrees; anybody may raise it, the camera decays it
 
+  // What data fills and code reads and writes by name.
   static const RecordFields<CameraData>& DataFields();
-  static const CameraFieldTable<CameraData>& ValueFields();
 };
 
 }  // namespace gorvak

@@ -1,9 +1,8 @@
 #include "camera/CameraManager.h"
 
-#include <array>
-
 #include "camera/CameraScript.h"
 #include "camera/CameraSets.h"
+#include "data/BuildPlatform.h"
 #include "data/Data.h"
 #include "data/GameData.h"
 #include "data/GenericFunctionsScript.h"
@@ -15,32 +14,16 @@
 namespace gorvak {
 namespace {
 
-// Phones and web builds draw less: the plain camera and the short culling
-// distances.
-bool LowEndBuild() { return GameData::mobile || GameData::testWebGL; }
+bool HasCamera() { return CameraManager::Get().initialized && !CameraManager::Get().cameraList.empty(); }
 
-// How far the enemies (11), the player's things (12), buildings (13),
-// destructibles (14), vehicles (15) and the sky layer (16) are drawn; 0
-// leaves it to the far plane.
-struct CullingRow {
-  std::string_view quality;
-  std::array<float, 6> distances;
-};
-constexpr int kFirstCulledLayer = 11;
-constexpr std::array<CullingRow, 3> kCullingTable{{
-    {"Fastest", {150, 500, 0, 200, 275, 75}},
-    {"Simple", {300, 750, 0, 500, 700, 150}},
-    {"Fantastic", {0, 0, 0, 0, 0, 0}},
-}};
-
-std::array<float, 6> CullingDistances(std::string_view aQuality) {
-  for (const CullingRow& row : kCullingTable) {
-    if (row.quality == aQuality) return row.distances;
-  }
-  return {};
+// False when the value is not of the field's type.
+template <class R>
+bool Store(const typename FieldTable<R>::Field& field, R& record, const CameraValue& value) {
+  const std::optional<FieldValue> typed = FieldValueOf(value, field.kind);
+  if (!typed) return false;
+  field.set(record, *typed);
+  return true;
 }
-
-bool HasCamera() { return CameraManager::initialized && !CameraManager::cameraList.empty(); }
 
 bool NameMatches(const GameObject& anObject, const std::string& aName) {
   return anObject.name() == aName || anObject.name() == aName + "_Prefab";
@@ -49,7 +32,8 @@ bool NameMatches(const GameObject& anObject, const std::string& aName) {
 }  // namespace
 
 std::string CameraManager::TemplatePath() {
-  return LowEndBuild() ? "Cameras/DefaultCameraLQ" : "Cameras/DefaultCameraHQ";
+  // Phones and web builds get the plain camera, without picture effects.
+  return IsWebBuild() || GameData::Get().mobile ? "Cameras/DefaultCameraLQ" : "Cameras/DefaultCameraHQ";
 }
 
 void CameraManager::Initialize() {
@@ -81,12 +65,11 @@ GameObject* CameraManager::AddCamera() {
     camera->SetActive(false);
   }
   cameraList.push_back(camera);
-  SetPostProcessingEffects(Data::quality == "Fantastic");
-  SetCullingDistances(Data::quality);
+  ApplyQuality(QualityLevel::ForSetting(Data::Get().quality));
   return camera;
 }
 
-CameraScript* CameraManager::ScriptOf(GameObject* aCamera) {
+CameraScript* CameraManager::ScriptOf(GameObject* aCamera) const {
   if (!aCamera || aCamera == activeCamera.get()) return activeCameraScript.get();
   return aCamera->GetComponent<CameraScript>();
 }
@@ -144,12 +127,12 @@ void CameraManager::UpdateSetting(std::string_view aSetting, const CameraValue& 
   CameraScript* script = ScriptOf(aCamera);
   if (!script || !script->cameraData) return;
   bool stored = false;
-  if (const auto* field = CameraData::ValueFields().Find(aSetting)) {
-    stored = field->set(*script->cameraData, aValue);
+  if (const auto* field = CameraData::DataFields().Find(aSetting)) {
+    stored = Store(*field, *script->cameraData, aValue);
   } else if (script->cameraData->state == CameraStates::Follow && script->follow) {
-    const auto* followField = CameraSettingsFollow::ValueFields().Find(aSetting);
+    const auto* followField = CameraSettingsFollow::DataFields().Find(aSetting);
     if (!followField) return;
-    stored = followField->set(*script->follow, aValue);
+    stored = Store(*followField, *script->follow, aValue);
   } else {
     return;
   }
@@ -161,9 +144,13 @@ CameraValue CameraManager::GetSetting(std::string_view aSetting) { return GetSet
 CameraValue CameraManager::GetSetting(std::string_view aSetting, GameObject* aCamera) {
   const CameraScript* script = ScriptOf(aCamera);
   if (!script || !script->cameraData) return {};
-  if (const auto* field = CameraData::ValueFields().Find(aSetting)) return field->get(*script->cameraData);
+  if (const auto* field = CameraData::DataFields().Find(aSetting)) {
+    return CameraValueOf(field->get(*script->cameraData));
+  }
   if (script->cameraData->state == CameraStates::Follow && script->follow) {
-    if (const auto* field = CameraSettingsFollow::ValueFields().Find(aSetting)) return field->get(*script->follow);
+    if (const auto* field = CameraSettingsFollow::DataFields().Find(aSetting)) {
+      return CameraValueOf(field->get(*script->follow));
+    }
   }
   return {};
 }
@@ -189,16 +176,28 @@ void CameraManager::SetCullingDistances(std::string_view aQualitySetting) {
 }
 
 void CameraManager::SetCullingDistances(GameObject* aCamera, std::string_view aQualitySetting) {
+  SetCullingDistances(aCamera, QualityLevel::ForThisBuild(aQualitySetting));
+}
+
+// The line is logged for every camera object, also one whose camera
+// component is missing: the choice of distances does not depend on it.
+void CameraManager::SetCullingDistances(GameObject* aCamera, const QualityLevel& aLevel) {
   if (!HasCamera() || !aCamera) return;
-  const std::string quality = LowEndBuild() ? "Fastest" : std::string(aQualitySetting);
+  Log::Info("[CameraManager] SetCullingDistances. Quality = " + aLevel.cullingQuality);
   Camera* camera = aCamera->GetComponentInChildren<Camera>(true);
-  if (!camera) return;
+  if (!camera) {
+    Log::Warning("[CameraManager] SetCullingDistances: " + aCamera->name() + " has no camera component");
+    return;
+  }
   camera->layerCullSpherical = true;
-  Log::Info("[CameraManager] SetCullingDistances. Quality = " + quality);
-  std::array<float, Layers::kCount> distances{};
-  const std::array<float, 6> row = CullingDistances(quality);
-  for (std::size_t i = 0; i < row.size(); ++i) distances[kFirstCulledLayer + i] = row[i];
-  camera->layerCullDistances = distances;
+  camera->layerCullDistances = aLevel.cullingDistances;
+}
+
+void CameraManager::ApplyQuality(const QualityLevel& aLevel) { ApplyQuality(activeCamera.get(), aLevel); }
+
+void CameraManager::ApplyQuality(GameObject* aCamera, const QualityLevel& aLevel) {
+  SetPostProcessingEffects(aCamera, aLevel.postEffects);
+  SetCullingDistances(aCamera, aLevel);
 }
 
 void CameraManager::Reset() {
@@ -206,6 +205,10 @@ void CameraManager::Reset() {
     if (camera && World::HasCurrent()) World::Current().Destroy(camera.get());
   }
   cameraList.clear();
+  // Shakes and aim rays must not reach the record of a camera that is gone.
+  activeCamera.reset();
+  activeCameraScript.reset();
+  activeCameraData.reset();
 }
 
 }  // namespace gorvak

@@ -10,7 +10,7 @@ namespace gorvak {
 // vertical angle may go and how strongly each axis counts. Filled from a
 // "CameraMouseSettings" set; x and y are the look of the running camera.
 struct CameraMouseSettings {
-  bool invertMouse = false;  // always GameData::invertMouse
+  bool invertMouse = false;  // always GameData::Get().invertMouse
   bool mouseLookX = false;
   bool mouseLookY = false;
   glm::vec2 mouseLookYLimit{0.0f, 0.0f};  // lowest (x) and highest (y) vertical angle, degrees

@@ -49,7 +49,7 @@ void CameraScript::Initialize(std::shared_ptr<CameraData> aCameraData) {
   cameraObject = gameObject().GetComponentInChildren<Camera>(true);
   cameraData = std::move(aCameraData);
   InitializeSettings();
-  audioObject = AudioManager::audioGameObject;
+  if (const AudioManager* audio = ServiceSlot<AudioManager>::Find()) audioObject = audio->audioGameObject;
 }
 
 void CameraScript::InitializeSettings() {
@@ -79,7 +79,7 @@ void CameraScript::InitializeFollow(bool reParse) {
 
   mouseSettings = std::make_shared<CameraMouseSettings>();
   GenericFunctionsScript::ParseDictionaryToClass(CameraSets::MouseSettings(follow->mouseSettings), *mouseSettings);
-  mouseSettings->invertMouse = GameData::invertMouse;
+  mouseSettings->invertMouse = GameData::Get().invertMouse;
   if (cameraObject) cameraObject->fieldOfView = follow->fov;
 }
 
@@ -91,7 +91,9 @@ void CameraScript::LateUpdate() {
   cameraData->lastframe = cameraData->currentframe;
   UpdateSmoothDeltaTime();
   if (cameraData->state == CameraStates::Follow) UpdateFollow();
-  if (gameObject().activeInHierarchy() && CameraManager::activeCameraScript == this) SkyboxCameraScript::FollowAll();
+  if (gameObject().activeInHierarchy() && CameraManager::Get().activeCameraScript == this) {
+    SkyboxCameraScript::FollowAll();
+  }
   if (audioObject) audioObject->transform().SetPosition(transform().position());
 }
 
@@ -107,7 +109,7 @@ bool CameraScript::RigIsWhole() const {
 void CameraScript::UpdateFollow() {
   // A rig that hung below a target goes with it when the target is destroyed.
   if (!RigIsWhole()) InitializeFollow(!follow);
-  mouseSettings->invertMouse = GameData::invertMouse;
+  mouseSettings->invertMouse = GameData::Get().invertMouse;
   if (cameraData->allowInput && (mouseSettings->mouseLookX || mouseSettings->mouseLookY)) UpdateMouseInput();
   if (GameObject* target = follow->target.get()) PlacePivot(*target);
   PlaceRigPoints();
@@ -208,13 +210,13 @@ glm::vec3 CameraScript::UpVector() {
 
 void CameraScript::UpdateMouseInput() {
   CameraMouseSettings& m = *mouseSettings;
-  const float sensitivity = GameData::mouseSensitivity;
+  const float sensitivity = GameData::Get().mouseSensitivity;
   m.x = Input::GetAxis("Mouse X") * m.mouseSensitivity.x * sensitivity;
   const float v = Input::GetAxis("Mouse Y");
   if (v == 0.0f) m.storedY = m.y;
   const float low = m.mouseLookYLimit.x;
   const float high = m.mouseLookYLimit.y;
-  if (v == 0.0f || !GameData::mobile) {
+  if (v == 0.0f || !GameData::Get().mobile) {
     const float step = v * m.mouseSensitivity.y * sensitivity;
     m.y = std::min(std::max(m.y + (m.invertMouse ? -step : step), low), high);
     return;

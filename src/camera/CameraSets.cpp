@@ -8,8 +8,8 @@ namespace gorvak {
 namespace {
 
 const DataDictionary& Table(std::string_view aTable) {
-  if (!Data::Shared) throw DataError("The shared data is not loaded; it has no '" + std::string(aTable) + "'.");
-  return Data::Shared->At(aTable).d();
+  if (!Data::Get().Shared) throw DataError("The shared data is not loaded; it has no '" + std::string(aTable) + "'.");
+  return Data::Get().Shared->At(aTable).d();
 }
 
 }  // namespace

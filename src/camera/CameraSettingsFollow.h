@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "camera/CameraValue.h"
+#include "data/GameLayers.h"
 #include "data/RecordFields.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
@@ -40,15 +41,15 @@ struct CameraSettingsFollow {
   bool rayCasting = true;
   // Ground and walls block the camera; data cannot change this.
   std::uint32_t rayCastLayers =
-      Layers::Bit(Layers::kDefault) | Layers::Bit(Layers::kBuildings) | Layers::Bit(Layers::kDestructibles);
+      Layers::Bit(GameLayers::kDefault) | Layers::Bit(GameLayers::kBuildings) | Layers::Bit(GameLayers::kDestructibles);
   ViewRay ray;
   RaycastHit rayCastHit;
   Handle<GameObject> cameraTarget;    // the pivot, "Camera" + id + "Target"
   Handle<GameObject> cameraLookAt;    // "Camera" + id + "LookAt"
   Handle<GameObject> cameraPosition;  // "Camera" + id + "Position"
 
+  // What data fills, and the references code sets by name.
   static const RecordFields<CameraSettingsFollow>& DataFields();
-  static const CameraFieldTable<CameraSettingsFollow>& ValueFields();
 };
 
 }  // namespace gorvak

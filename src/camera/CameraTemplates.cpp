@@ -4,8 +4,8 @@
 
 #include "camera/SkyDome.h"
 #include "camera/SkyboxCameraScript.h"
+#include "data/GameLayers.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Layers.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshFilter.h"
@@ -26,8 +26,8 @@ void SetUpMainCamera(Camera& camera) {
   camera.nearClipPlane = 0.5f;
   camera.farClipPlane = 1000.0f;
   camera.clearFlags = CameraClear::Depth;
-  camera.cullingMask = Layers::kEverything & ~Layers::Bit(Layers::kSkybox) & ~Layers::Bit(Layers::kMap) &
-                       ~Layers::Bit(Layers::kInterface);
+  camera.cullingMask = Layers::kEverything & ~Layers::Bit(GameLayers::kSkybox) & ~Layers::Bit(GameLayers::kMap) &
+                       ~Layers::Bit(GameLayers::kInterface);
 }
 
 std::unique_ptr<GameObject> BuildCamera(const char* aName, bool withEffects) {
@@ -43,12 +43,13 @@ std::unique_ptr<GameObject> BuildCamera(const char* aName, bool withEffects) {
 
 std::unique_ptr<GameObject> BuildSkyCamera() {
   auto object = GameObject::CreateDetached("SkyboxCamera");
-  object->SetLayer(Layers::kSkybox);
+  object->SetLayer(GameLayers::kSkybox);
   Camera* camera = object->AddComponent<Camera>();
   camera->depth = kSkyDepth;
   camera->nearClipPlane = 1.0f;
   camera->farClipPlane = kDomeRadius * 2.0f;
-  camera->cullingMask = Layers::Bit(Layers::kSkybox);
+  camera->fullDrawDistance = true;
+  camera->cullingMask = Layers::Bit(GameLayers::kSkybox);
   camera->clearFlags = CameraClear::SolidColor;
   camera->backgroundColor = Color(0.0f, 0.0f, 0.0f, 1.0f);
   object->AddComponent<SkyboxCameraScript>();
@@ -57,7 +58,7 @@ std::unique_ptr<GameObject> BuildSkyCamera() {
 
 std::unique_ptr<GameObject> BuildSkyDome() {
   auto object = GameObject::CreateDetached("Skybox_Prefab");
-  object->SetLayer(Layers::kSkybox);
+  object->SetLayer(GameLayers::kSkybox);
   object->transform().SetLocalScale(glm::vec3(kDomeRadius));
   object->AddComponent<MeshFilter>()->SetSharedMesh(SkyDome::Mesh());
   auto material = std::make_shared<Material>("Skybox_Material");

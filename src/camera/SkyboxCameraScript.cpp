@@ -2,19 +2,24 @@
 
 #include <algorithm>
 
+#include "camera/AmbientManager.h"
 #include "camera/CameraManager.h"
+#include "platform/core/FieldTable.h"
 
 namespace gorvak {
 
 void SkyboxCameraScript::GetCamera() {
   skyboxCamera = gameObject().GetComponent<Camera>();
-  GameObject* main = CameraManager::activeCamera.get();
+  GameObject* main = CameraManager::Get().activeCamera.get();
   parentCamera = main ? main->GetComponentInChildren<Camera>(true) : nullptr;
 }
 
-void SkyboxCameraScript::OnEnable() { pWorking.push_back(this); }
+void SkyboxCameraScript::OnEnable() { AmbientManager::Get().skyCameras.emplace_back(this); }
 
-void SkyboxCameraScript::OnDisable() { std::erase(pWorking, this); }
+void SkyboxCameraScript::OnDisable() {
+  std::erase_if(AmbientManager::Get().skyCameras,
+                [this](const Handle<SkyboxCameraScript>& sky) { return !sky || sky.get() == this; });
+}
 
 void SkyboxCameraScript::Start() { GetCamera(); }
 
@@ -34,8 +39,18 @@ void SkyboxCameraScript::Follow() {
 }
 
 void SkyboxCameraScript::FollowAll() {
-  const std::vector<SkyboxCameraScript*> working = pWorking;
-  for (SkyboxCameraScript* sky : working) sky->Follow();
+  // Following may switch a sky camera off; walk a copy.
+  const std::vector<Handle<SkyboxCameraScript>> working = AmbientManager::Get().skyCameras;
+  for (const Handle<SkyboxCameraScript>& sky : working) {
+    if (sky) sky->Follow();
+  }
+}
+
+// A scene's sky camera sets its height in the scene file.
+const FieldTable<SkyboxCameraScript>& SkyboxCameraScript::Fields() {
+  static const FieldTable<SkyboxCameraScript> table =
+      FieldTable<SkyboxCameraScript>().Add("verticalOffset", &SkyboxCameraScript::verticalOffset);
+  return table;
 }
 
 }  // namespace gorvak

@@ -8,12 +8,18 @@
 
 namespace gorvak {
 
+template <class T>
+class FieldTable;
+
 // The sky's own camera. It sits still at (0, verticalOffset, 0) inside the
 // sky dome and after every frame takes the main camera's rotation, screen
 // rectangle and field of view, so the sky turns with the view but never
 // comes closer.
 class SkyboxCameraScript : public Behaviour {
  public:
+  // The fields template and scene files set by name.
+  static const FieldTable<SkyboxCameraScript>& Fields();
+
   SkyboxCameraScript() = default;
   SkyboxCameraScript(const SkyboxCameraScript& other)
       : Behaviour(other), verticalOffset(other.verticalOffset) {}
@@ -35,9 +41,6 @@ class SkyboxCameraScript : public Behaviour {
   void OnDisable() override;
   void Start() override;
   void LateUpdate() override;
-
- private:
-  static inline std::vector<SkyboxCameraScript*> pWorking;
 };
 
 }  // namespace gorvak

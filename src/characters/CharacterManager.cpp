@@ -2,11 +2,6 @@
 
 namespace gorvak {
 
-CharacterManager& CharacterManager::Get() {
-  static CharacterManager instance;
-  return instance;
-}
-
 void CharacterManager::Initialize() {}
 
 PlacementResult CharacterManager::AddCharacter(std::string_view, CONTROLLER, GameObject&) {

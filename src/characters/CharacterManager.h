@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "data/ServiceSlot.h"
 #include "missions/PlacementResult.h"
 #include "missions/SpawnData.h"
 #include "platform/core/GameObject.h"
@@ -18,7 +19,7 @@ class CharacterManager {
  public:
   enum class CONTROLLER { User = 0, AI = 1 };
 
-  static CharacterManager& Get();
+  static CharacterManager& Get() { return ServiceSlot<CharacterManager>::Get(); }
 
   // Characters beyond this many under the holder are refused.
   std::int32_t maximumAllowedCharacters = 250;

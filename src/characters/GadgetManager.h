@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/ServiceSlot.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,7 +12,7 @@ namespace gorvak {
 // fire). For now nothing hands them out: the hero owns what is listed here.
 class GadgetManager {
  public:
-  static GadgetManager& Get();
+  static GadgetManager& Get() { return ServiceSlot<GadgetManager>::Get(); }
 
   std::vector<std::string> ownedGadgets;
 

@@ -1,34 +1,53 @@
 #include "data/Data.h"
 
 #include "data/DataError.h"
-#include "data/DicEntry.h"
 #include "data/GameData.h"
 #include "data/TextLoader.h"
 
 namespace gorvak {
 
-namespace {
-
-std::vector<std::string> StringsOf(const DicEntry& entry) {
-  std::vector<std::string> strings;
-  for (const DicEntryPtr& item : entry.l()) strings.push_back(item->s());
-  return strings;
+// The mirrored fields, in the order they are copied. Both sound switches
+// are read before the music volume, which also decides whether all sound is
+// off.
+const RecordFields<Data>& Data::DataFields() {
+  static const RecordFields<Data> table =
+      RecordFields<Data>()
+          .Add("Scene", &Data::scene)
+          .Add("VersionNumber", &Data::versionNumber)
+          .Add("LoadUserData", &Data::loadUserData)
+          .Add("SaveList", &Data::saveList)
+          .Add("SFX", &Data::sfx)
+          .Add("Music", &Data::music)
+          .Add("SFXVolume", &Data::sfxVolume)
+          .Add(
+              "MusicVolume", ValueKind::Float, [](const Data& d) { return FieldValue::Float(d.musicVolume); },
+              [](Data& d, const FieldValue& v) {
+                d.musicVolume = v.AsFloat();
+                d.muteAllSound = !d.sfx && !d.music;
+              })
+          .Add("Quality", &Data::quality)
+          .Add("FullScreenWidth", &Data::fullScreenWidth)
+          .Add("FullScreenHeight", &Data::fullScreenHeight)
+          .Add("FullScreen", &Data::fullScreen)
+          .Add("WindowX", &Data::windowX)
+          .Add("WindowY", &Data::windowY)
+          .Add("TargetFrameRate", &Data::targetFrameRate)
+          .Add("ClickLinks", &Data::clickLinks)
+          .Add("Branding", &Data::branding)
+          .Add("Platform", &Data::platform)
+          .Add("Preloader", &Data::preloader)
+          .Add("Splash", &Data::splash)
+          .Add("Debug", &Data::debug)
+          .Add("Cheats", &Data::cheats);
+  return table;
 }
-
-void RebuildList(DicEntry& entry, const std::vector<std::string>& strings) {
-  DataList& list = entry.l();
-  list.clear();
-  for (const std::string& s : strings) list.push_back(std::make_shared<DicEntry>(s));
-}
-
-}  // namespace
 
 void Data::Initialize(std::string_view aGlobalsText, std::string_view aSharedText) {
   Globals = std::make_shared<DataDictionary>();
   Shared = std::make_shared<DataDictionary>();
   TextLoader::LoadText(aGlobalsText, *Globals);
   TextLoader::LoadText(aSharedText, *Shared);
-  GameData::Init();
+  GameData::Get().Init();
   CopyFromGlobalsToData();
 }
 
@@ -38,82 +57,13 @@ DataDictionary& Data::GetGlobals() {
 }
 
 void Data::CopyFromGlobalsToData() {
-  const DataDictionary& g = GetGlobals();
-  scene = g["Scene"].s();
-  versionNumber = g["VersionNumber"].s();
-  loadUserData = g["LoadUserData"].b();
-  saveList = StringsOf(g["SaveList"]);
-  sfx = g["SFX"].b();
-  music = g["Music"].b();
-  sfxVolume = g["SFXVolume"].f();
-  musicVolume = g["MusicVolume"].f();
-  muteAllSound = !sfx && !music;
-  quality = g["Quality"].s();
-  fullScreenWidth = g["FullScreenWidth"].i();
-  fullScreenHeight = g["FullScreenHeight"].i();
-  targetFrameRate = g["TargetFrameRate"].i();
-  clickLinks = g["ClickLinks"].b();
-  branding = g["Branding"].s();
-  platform = g["Platform"].s();
-  preloader = g["Preloader"].b();
-  splash = g["Splash"].b();
-  debug = g["Debug"].b();
-  cheats = g["Cheats"].b();
-  GameData::CopyFromGlobalsToGameData();
+  CopyFieldsIn(DataFields(), *this, GetGlobals());
+  GameData::Get().CopyFromGlobalsToGameData();
 }
 
 void Data::CopyFromDataToGlobals() {
-  DataDictionary& g = GetGlobals();
-  g["Scene"].s(scene);
-  g["VersionNumber"].s(versionNumber);
-  g["LoadUserData"].b(loadUserData);
-  RebuildList(g["SaveList"], saveList);
-  g["SFX"].b(sfx);
-  g["Music"].b(music);
-  g["SFXVolume"].f(sfxVolume);
-  g["MusicVolume"].f(musicVolume);
-  g["Quality"].s(quality);
-  g["FullScreenWidth"].i(fullScreenWidth);
-  g["FullScreenHeight"].i(fullScreenHeight);
-  g["TargetFrameRate"].i(targetFrameRate);
-  g["ClickLinks"].b(clickLinks);
-  g["Branding"].s(branding);
-  g["Platform"].s(platform);
-  g["Preloader"].b(preloader);
-  g["Splash"].b(splash);
-  g["Debug"].b(debug);
-  g["Cheats"].b(cheats);
-  GameData::CopyFromGameDataToGlobals();
-}
-
-void Data::ResetToDefaults() {
-  Globals.reset();
-  Shared.reset();
-  scene = "Menu";
-  versionNumber.clear();
-  loadUserData = false;
-  saveList.clear();
-  sfx = true;
-  music = true;
-  sfxVolume = 1.0f;
-  musicVolume = 1.0f;
-  quality = "Simple";
-  fullScreenWidth = 800;
-  fullScreenHeight = 450;
-  targetFrameRate = -1;
-  clickLinks = true;
-  branding = "None";
-  platform = "PC";
-  preloader = false;
-  splash = false;
-  debug = false;
-  cheats = false;
-  muteAllSound = false;
-  controllerUseDetected = false;
-  pause = false;
-  pausingAllowed = true;
-  retried = false;
-  GameData::ResetToDefaults();
+  CopyFieldsOut(DataFields(), *this, GetGlobals());
+  GameData::Get().CopyFromGameDataToGlobals();
 }
 
 }  // namespace gorvak

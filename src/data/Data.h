@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "data/DataDictionary.h"
+#include "data/RecordFields.h"
+#include "data/ServiceSlot.h"
 
 namespace gorvak {
 
@@ -16,50 +18,54 @@ namespace gorvak {
 // copied out before a save.
 class Data {
  public:
-  Data() = delete;
+  static Data& Get() { return ServiceSlot<Data>::Get(); }
 
   // The globals text, overlaid by the saved user data; the shared-data text.
-  static inline std::shared_ptr<DataDictionary> Globals;
-  static inline std::shared_ptr<DataDictionary> Shared;
+  std::shared_ptr<DataDictionary> Globals;
+  std::shared_ptr<DataDictionary> Shared;
 
-  static inline std::string scene = "Menu";                // "Scene"
-  static inline std::string versionNumber;                 // "VersionNumber"
-  static inline bool loadUserData = false;                 // "LoadUserData"
-  static inline std::vector<std::string> saveList;         // "SaveList"
-  static inline bool sfx = true;                           // "SFX"
-  static inline bool music = true;                         // "Music"
-  static inline float sfxVolume = 1.0f;                    // "SFXVolume"
-  static inline float musicVolume = 1.0f;                  // "MusicVolume"
-  static inline std::string quality = "Simple";            // "Quality"
-  static inline std::int32_t fullScreenWidth = 800;        // "FullScreenWidth"
-  static inline std::int32_t fullScreenHeight = 450;       // "FullScreenHeight"
-  static inline std::int32_t targetFrameRate = -1;         // "TargetFrameRate"
-  static inline bool clickLinks = true;                    // "ClickLinks"
-  static inline std::string branding = "None";             // "Branding"
-  static inline std::string platform = "PC";               // "Platform"
-  static inline bool preloader = false;                    // "Preloader"
-  static inline bool splash = false;                       // "Splash"
-  static inline bool debug = false;                        // "Debug"
-  static inline bool cheats = false;                       // "Cheats"
+  // Mirrored from the globals entries named in DataFields().
+  std::string scene = "Menu";
+  std::string versionNumber;
+  bool loadUserData = false;
+  std::vector<std::string> saveList;
+  bool sfx = true;
+  bool music = true;
+  float sfxVolume = 1.0f;
+  float musicVolume = 1.0f;
+  std::string quality = "Simple";
+  std::int32_t fullScreenWidth = 800;
+  std::int32_t fullScreenHeight = 450;
+  bool fullScreen = false;
+  std::int32_t windowX = -1;  // -1: centred
+  std::int32_t windowY = -1;
+  std::int32_t targetFrameRate = -1;
+  bool clickLinks = true;
+  std::string branding = "None";
+  std::string platform = "PC";
+  bool preloader = false;
+  bool splash = false;
+  bool debug = false;
+  bool cheats = false;
   // Not in the globals text.
-  static inline bool muteAllSound = false;  // both sfx and music off
-  static inline bool controllerUseDetected = false;
-  static inline bool pause = false;
-  static inline bool pausingAllowed = true;
-  static inline bool retried = false;
+  bool muteAllSound = false;  // both sfx and music off
+  bool controllerUseDetected = false;
+  bool pause = false;
+  bool pausingAllowed = true;
+  bool retried = false;
 
   // Builds both dictionaries from the two texts (a format error propagates)
   // and fills the mirror (a missing key or a wrong kind propagates).
-  static void Initialize(std::string_view aGlobalsText, std::string_view aSharedText);
-  static DataDictionary& GetGlobals();
+  void Initialize(std::string_view aGlobalsText, std::string_view aSharedText);
+  DataDictionary& GetGlobals();
+
+  // The mirrored fields by their keys in the globals, in copying order.
+  static const RecordFields<Data>& DataFields();
 
   // Every mirrored entry into the fields, in table order, then GameData's.
-  static void CopyFromGlobalsToData();
+  void CopyFromGlobalsToData();
   // Every mirrored field into its existing entry, then GameData's.
-  static void CopyFromDataToGlobals();
-
-  // Back to the starting values with no dictionaries (for tests).
-  static void ResetToDefaults();
+  void CopyFromDataToGlobals();
 };
 
 }  // namespace gorvak

@@ -1,16 +1,22 @@
 #pragma once
 
 #include <cstddef>
-#include <stdexcept>
 #include <string>
+
+#include "platform/text/TextError.h"
 
 namespace gorvak {
 
 // A data error: a missing key, an entry of the wrong kind, a format error.
-// The message is one of the reader's and the record mapping's fixed texts.
-class DataError : public std::runtime_error {
+// The message is one of the reader's and the record mapping's fixed texts;
+// what() is that message alone, since the reader is handed the text and not
+// its file.
+class DataError : public TextError {
  public:
-  explicit DataError(const std::string& message) : std::runtime_error(message) {}
+  explicit DataError(const std::string& message) : TextError({}, 0, 0, message) {}
+
+ protected:
+  DataError(const std::string& message, int line, int column) : TextError({}, line, column, message) {}
 };
 
 // A data text that does not follow the format. Carries where the
@@ -21,11 +27,12 @@ class DataError : public std::runtime_error {
 class DataFormatError : public DataError {
  public:
   DataFormatError(const std::string& message, int line, int column, std::size_t offset)
-      : DataError(message), line(line), column(column), offset(offset) {}
+      : DataError(message, line, column), offset_(offset) {}
 
-  int line;
-  int column;
-  std::size_t offset;
+  std::size_t offset() const { return offset_; }
+
+ private:
+  std::size_t offset_;
 };
 
 }  // namespace gorvak

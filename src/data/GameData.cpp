@@ -1,17 +1,14 @@
 #include "data/GameData.h"
 
+#include "data/BuildPlatform.h"
 #include "data/Data.h"
-#include "data/DicEntry.h"
 #include "platform/core/Layers.h"
-#include "startup/BuildScenes.h"
-#include "startup/Languages.h"
-#include "startup/Options.h"
 
 namespace gorvak {
 
 void GameData::Init() {
-  Globals = Data::Globals;
-  Data::GetGlobals();  // raises when there are none
+  Globals = Data::Get().Globals;
+  Data::Get().GetGlobals();  // raises when there are none
   defaultLayer = Layers::NameToLayer("Default");
   interfaceLayer = Layers::NameToLayer("Interface");
   skyboxLayer = Layers::NameToLayer("Skybox");
@@ -22,90 +19,44 @@ void GameData::Init() {
 void GameData::Start() {
   // A desktop or web build is never a phone by itself; the globals can
   // still make it behave as one.
-  mobile = Data::platform == "iOS" || Data::platform == "Android";
-  medalProgression = Data::GetGlobals()["MedalProgression"].dShared();
-  // The medals manager is made and registered in Scripts here.
-  Options::SetVisuals();
-  Languages::Init();
-  BuildScenes::LoadIfPossible(BuildScenes::kLoading, "GameData");
+  mobile = IsMobilePlatform(Data::Get().platform);
+  medalProgression = Data::Get().GetGlobals()["MedalProgression"].dShared();
 }
 
-void GameData::CopyFromGlobalsToGameData() {
-  const DataDictionary& g = Data::GetGlobals();
-  cash = g["Cash"].i();
-  invertMouse = g["InvertMouse"].b();
-  mouseSensitivity = g["MouseSensitivity"].f();
-  mission = g["Mission"].i();
-  missionProgress = g["MissionProgress"].s();
-  missionEnds = g["MissionEnds"].b();
-  unlockedMissions = g["UnlockedMissions"].i();
-  loopMissionsAt = g["LoopMissionsAt"].i();
-  skipMissionSelect = g["SkipMissionSelect"].b();
-  // Appended, not replaced: a second copy-in (after the saved data) adds
-  // the saved items after those of the globals text.
-  for (const DicEntryPtr& item : g["BoughtShopItems"].l()) boughtShopItems.push_back(item->s());
-  godMode = g["GodMode"].b();
-  cheatText = g["CheatText"].s();
-  highscore = g["Highscore"].i();
-  buildAI = g["BuildAI"].b();
-  AIController = g["AIController"].b();
-  createDestructibles = g["CreateDestructibles"].b();
-  createVehicles = g["CreateVehicles"].b();
-  skipGetReady = g["SkipGetReady"].b();
+// The mirrored fields, in the order they are copied.
+const RecordFields<GameData>& GameData::DataFields() {
+  using G = GameData;
+  static const RecordFields<G> table =
+      RecordFields<G>()
+          .Add("Cash", &G::cash)
+          .Add("InvertMouse", &G::invertMouse)
+          .Add("MouseSensitivity", &G::mouseSensitivity)
+          .Add("Mission", &G::mission)
+          .Add("MissionProgress", &G::missionProgress)
+          .Add("MissionEnds", &G::missionEnds)
+          .Add("UnlockedMissions", &G::unlockedMissions)
+          .Add("LoopMissionsAt", &G::loopMissionsAt)
+          .Add("SkipMissionSelect", &G::skipMissionSelect)
+          // Appended, not replaced: a second copy-in (after the saved data)
+          // adds the saved items after those of the globals text.
+          .Add(
+              "BoughtShopItems", ValueKind::List, [](const G& g) { return FieldValue::List(g.boughtShopItems); },
+              [](G& g, const FieldValue& v) {
+                g.boughtShopItems.insert(g.boughtShopItems.end(), v.AsList().begin(), v.AsList().end());
+              })
+          .Add("GodMode", &G::godMode)
+          .Add("CheatText", &G::cheatText)
+          .Add("Highscore", &G::highscore)
+          .Add("BuildAI", &G::buildAI)
+          .Add("AIController", &G::AIController)
+          .Add("CreateDestructibles", &G::createDestructibles)
+          .Add("CreateVehicles", &G::createVehicles)
+          .Add("SkipGetReady", &G::skipGetReady);
+  return table;
 }
 
-void GameData::CopyFromGameDataToGlobals() {
-  DataDictionary& g = Data::GetGlobals();
-  g["Cash"].i(cash);
-  g["InvertMouse"].b(invertMouse);
-  g["MouseSensitivity"].f(mouseSensitivity);
-  g["Mission"].i(mission);
-  g["MissionProgress"].s(missionProgress);
-  g["MissionEnds"].b(missionEnds);
-  g["UnlockedMissions"].i(unlockedMissions);
-  g["LoopMissionsAt"].i(loopMissionsAt);
-  g["SkipMissionSelect"].b(skipMissionSelect);
-  DataList& bought = g["BoughtShopItems"].l();
-  bought.clear();
-  for (const std::string& item : boughtShopItems) bought.push_back(std::make_shared<DicEntry>(item));
-  g["GodMode"].b(godMode);
-  g["CheatText"].s(cheatText);
-  g["Highscore"].i(highscore);
-  g["BuildAI"].b(buildAI);
-  g["AIController"].b(AIController);
-  g["CreateDestructibles"].b(createDestructibles);
-  g["CreateVehicles"].b(createVehicles);
-  g["SkipGetReady"].b(skipGetReady);
-}
+void GameData::CopyFromGlobalsToGameData() { CopyFieldsIn(DataFields(), *this, Data::Get().GetGlobals()); }
 
-void GameData::ResetToDefaults() {
-  Globals.reset();
-  medalProgression.reset();
-  cash = 0;
-  invertMouse = false;
-  mouseSensitivity = 1.0f;
-  mission = 1;
-  missionProgress.clear();
-  missionEnds = true;
-  unlockedMissions = 1;
-  loopMissionsAt = 1;
-  skipMissionSelect = false;
-  boughtShopItems.clear();
-  godMode = false;
-  cheatText.clear();
-  highscore = 0;
-  buildAI = true;
-  AIController = true;
-  createDestructibles = true;
-  createVehicles = true;
-  skipGetReady = false;
-  mobile = false;
-  testWebGL = false;
-  soundDebug = false;
-  skipMenuPanelSequence = false;
-  skipToEndGame = false;
-  currentObjectUnderMouse.reset();
-  defaultLayer = interfaceLayer = skyboxLayer = playerLayer = destructiblesLayer = 0;
-}
+void GameData::CopyFromGameDataToGlobals() { CopyFieldsOut(DataFields(), *this, Data::Get().GetGlobals()); }
 
 }  // namespace gorvak

@@ -9,20 +9,6 @@
 
 namespace gorvak {
 
-const char* FieldKindName(FieldKind kind) {
-  switch (kind) {
-    case FieldKind::Bool: return "bool";
-    case FieldKind::String: return "string";
-    case FieldKind::Int: return "int";
-    case FieldKind::Float: return "float";
-    case FieldKind::StringList: return "list of strings";
-    case FieldKind::Vector3: return "3D vector";
-    case FieldKind::Vector2: return "2D vector";
-    case FieldKind::Enum: return "enumeration";
-  }
-  return "unknown";
-}
-
 void ThrowIndexOutOfRange() {
   throw DataError("Index was out of range. Must be non-negative and less than the size of the collection.");
 }

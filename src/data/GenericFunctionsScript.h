@@ -9,6 +9,7 @@
 
 #include "data/DataDictionary.h"
 #include "data/DicEntry.h"
+#include "data/GameLayers.h"
 #include "data/RecordFields.h"
 #include "platform/core/Layers.h"
 
@@ -26,7 +27,7 @@ class GenericFunctionsScript {
 
   // The ground and the walls: "Default", buildings and destructibles.
   static constexpr std::uint32_t kGroundAndWallMask =
-      Layers::Bit(Layers::kDefault) | Layers::Bit(Layers::kBuildings) | Layers::Bit(Layers::kDestructibles);
+      Layers::Bit(GameLayers::kDefault) | Layers::Bit(GameLayers::kBuildings) | Layers::Bit(GameLayers::kDestructibles);
   static constexpr float kBelowRayLift = 0.025f;
   static constexpr float kBelowRayLength = 100.0f;
 
@@ -43,7 +44,7 @@ class GenericFunctionsScript {
     if constexpr (requires { aClass.ParseDataFields(aDictionary); }) {
       aClass.ParseDataFields(aDictionary);  // the table of the object's own class
     } else {
-      R::DataFields().Apply(aClass, aDictionary);
+      ApplyFields(R::DataFields(), aClass, aDictionary);
     }
     return aClass;
   }

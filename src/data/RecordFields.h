@@ -1,11 +1,7 @@
 #pragma once
 
-#include <charconv>
-#include <cstdint>
-#include <functional>
+#include <exception>
 #include <string>
-#include <string_view>
-#include <type_traits>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -13,16 +9,14 @@
 #include "data/DataDictionary.h"
 #include "data/DataError.h"
 #include "data/DicEntry.h"
-#include "data/EnumNames.h"
+#include "platform/core/FieldTable.h"
 
 namespace gorvak {
 
-// Record mapping: a tuning record lists its public fields that
-// data fills, by name, in declaration order, in a field table. The mapping
-// (GenericFunctionsScript::ParseDictionaryToClass) goes through the table:
-// inherited fields first, then the record's own, and for each whose name is
-// a key of the dictionary reads the entry with the getter of the field's
-// kind.
+// Record mapping: a tuning record lists its public fields that data fills,
+// by name, in declaration order, in its field table (FieldTable.h), declared
+// once beside the class. Filling a record from a dictionary, copying it into
+// one and checking a dictionary against it all go through that table:
 //
 //   struct WeaponData : ItemData {
 //     float damage = 10.0f;
@@ -31,13 +25,10 @@ namespace gorvak {
 //   };
 //   // in the .cpp:
 //   const RecordFields<WeaponData>& WeaponData::DataFields() {
-//     static const RecordFields<WeaponData> table = [] {
-//       RecordFields<WeaponData> fields;
-//       fields.Inherit<ItemData>();
-//       fields.Add("damage", &WeaponData::damage);
-//       fields.Add("offset", &WeaponData::offset);
-//       return fields;
-//     }();
+//     static const RecordFields<WeaponData> table = RecordFields<WeaponData>()
+//         .Inherit(ItemData::DataFields())
+//         .Add("damage", &WeaponData::damage)
+//         .Add("offset", &WeaponData::offset);
 //     return table;
 //   }
 //
@@ -45,10 +36,12 @@ namespace gorvak {
 // (a VehicleData that is really a TankData) gives the base a virtual
 // ParseDataFields that applies DataFields(), and overrides it in each
 // derived class, so the mapping uses the table of the object's own class.
-
-enum class FieldKind { Bool, String, Int, Float, StringList, Vector3, Vector2, Enum };
-
-const char* FieldKindName(FieldKind kind);
+//
+// Data fills the kinds bool, int, float, string, list of strings, 2D and 3D
+// vectors and enumerations; colours and scene object references in a table
+// are for code that reads and writes by name and are set by their owners.
+template <class R>
+using RecordFields = FieldTable<R>;
 
 // The error of a vector list with too few elements.
 [[noreturn]] void ThrowIndexOutOfRange();
@@ -58,106 +51,101 @@ std::vector<std::string> StringListFromEntry(const DicEntry& entry);
 glm::vec3 Vector3FromEntry(const DicEntry& entry);
 glm::vec2 Vector2FromEntry(const DicEntry& entry);
 
-// An enumeration from a STRING entry: the member of exactly that name, or
-// for a decimal number text the member of that value; otherwise the error
-// "Requested value 'TEXT' was not found."
-template <NamedEnum E>
-E EnumFromEntry(const DicEntry& entry) {
-  const std::string& text = entry.s();
-  if (auto member = EnumFromName<E>(text)) return *member;
-  long long number = 0;
-  const char* begin = text.data();
-  const char* end = text.data() + text.size();
-  if (begin != end && *begin == '+') ++begin;
-  auto result = std::from_chars(begin, end, number);
-  if (begin != end && result.ec == std::errc() && result.ptr == end && number >= 0 &&
-      static_cast<unsigned long long>(number) < EnumNames<E>().size()) {
-    return static_cast<E>(number);
+// Whether data fills fields of this kind.
+bool IsDataKind(ValueKind kind);
+// The entry read with the getter of the field's kind: a wrong entry kind
+// raises the getter's error ("Got uninitialized float").
+FieldValue ValueFromEntry(const DicEntry& entry, ValueKind kind);
+// The value written into an existing entry with the setter of its kind (the
+// entry keeps its kind); a list or a vector is emptied and filled again.
+void ValueIntoEntry(DicEntry& entry, const FieldValue& value);
+// The entry kind a field of this kind is read from.
+EntryType EntryTypeOf(ValueKind kind);
+
+// A field the value refused, as a data error ("Requested value 'X' was not
+// found.").
+[[noreturn]] void ThrowRefused(const FieldError& error);
+
+// Fills the record: every data field whose name is a key, in table order.
+// Keys without a field are ignored and fields without a key keep their value.
+template <class R>
+void ApplyFields(const FieldTable<R>& table, R& record, const DataDictionary& dictionary) {
+  for (const auto& field : table.fields()) {
+    if (!IsDataKind(field.kind)) continue;
+    const DicEntry* entry = dictionary.Find(field.name);
+    if (!entry) continue;
+    try {
+      field.set(record, ValueFromEntry(*entry, field.kind));
+    } catch (const FieldError& error) {
+      ThrowRefused(error);
+    }
   }
-  throw DataError("Requested value '" + text + "' was not found.");
 }
 
+// Fills the record from every data field's entry, in table order: a missing
+// key raises the missing-key error, a wrong kind the getter's error.
 template <class R>
-class RecordFields {
- public:
-  struct Field {
-    std::string name;
-    FieldKind kind;
-    std::function<void(R&, const DicEntry&)> assign;
-  };
-
-  // The base class's fields, to be called before the record's own Add calls.
-  template <class Base>
-  void Inherit() {
-    static_assert(std::is_base_of_v<Base, R>);
-    for (const auto& field : Base::DataFields().fields()) {
-      auto assign = field.assign;
-      fields_.push_back(Field{field.name, field.kind,
-                              [assign](R& record, const DicEntry& entry) {
-                                assign(static_cast<Base&>(record), entry);
-                              }});
+void CopyFieldsIn(const FieldTable<R>& table, R& record, const DataDictionary& dictionary) {
+  for (const auto& field : table.fields()) {
+    if (!IsDataKind(field.kind)) continue;
+    try {
+      field.set(record, ValueFromEntry(dictionary[field.name], field.kind));
+    } catch (const FieldError& error) {
+      ThrowRefused(error);
     }
   }
+}
 
-  void Add(std::string name, bool R::*member) {
-    Push(std::move(name), FieldKind::Bool, [member](R& r, const DicEntry& e) { r.*member = e.b(); });
+// Writes every readable data field into its existing entry, in table order
+// (a missing key raises the missing-key error).
+template <class R>
+void CopyFieldsOut(const FieldTable<R>& table, const R& record, DataDictionary& dictionary) {
+  for (const auto& field : table.fields()) {
+    if (!IsDataKind(field.kind) || !field.get) continue;
+    ValueIntoEntry(dictionary[field.name], field.get(record));
   }
-  void Add(std::string name, std::string R::*member) {
-    Push(std::move(name), FieldKind::String, [member](R& r, const DicEntry& e) { r.*member = e.s(); });
-  }
-  void Add(std::string name, std::int32_t R::*member) {
-    Push(std::move(name), FieldKind::Int, [member](R& r, const DicEntry& e) { r.*member = e.i(); });
-  }
-  void Add(std::string name, float R::*member) {
-    Push(std::move(name), FieldKind::Float, [member](R& r, const DicEntry& e) { r.*member = e.f(); });
-  }
-  void Add(std::string name, std::vector<std::string> R::*member) {
-    Push(std::move(name), FieldKind::StringList,
-         [member](R& r, const DicEntry& e) { r.*member = StringListFromEntry(e); });
-  }
-  void Add(std::string name, glm::vec3 R::*member) {
-    Push(std::move(name), FieldKind::Vector3,
-         [member](R& r, const DicEntry& e) { r.*member = Vector3FromEntry(e); });
-  }
-  void Add(std::string name, glm::vec2 R::*member) {
-    Push(std::move(name), FieldKind::Vector2,
-         [member](R& r, const DicEntry& e) { r.*member = Vector2FromEntry(e); });
-  }
-  template <NamedEnum E>
-  void Add(std::string name, E R::*member) {
-    Push(std::move(name), FieldKind::Enum,
-         [member](R& r, const DicEntry& e) { r.*member = EnumFromEntry<E>(e); });
-  }
+}
 
-  const std::vector<Field>& fields() const { return fields_; }
-
-  const Field* Find(std::string_view name) const {
-    for (const Field& field : fields_) {
-      if (field.name == name) return &field;
-    }
-    return nullptr;
-  }
-
-  // Fills the record: every field whose name is a key, in table order.
-  void Apply(R& record, const DataDictionary& dictionary) const {
-    for (const Field& field : fields_) {
-      if (const DicEntry* entry = dictionary.Find(field.name)) field.assign(record, *entry);
-    }
-  }
-
- private:
-  void Push(std::string name, FieldKind kind, std::function<void(R&, const DicEntry&)> assign) {
-    for (Field& field : fields_) {
-      if (field.name == name) {  // a field hidden by one of the same name
-        field.kind = kind;
-        field.assign = std::move(assign);
-        return;
-      }
-    }
-    fields_.push_back(Field{std::move(name), kind, std::move(assign)});
-  }
-
-  std::vector<Field> fields_;
+// What keeps a copy-in from working: each data field's key that is missing
+// or holds an entry of another kind ("Cash: INT wanted, got FLOAT").
+struct FieldProblem {
+  std::string key;
+  std::string message;
 };
+template <class R>
+std::vector<FieldProblem> CheckFields(const FieldTable<R>& table, const DataDictionary& dictionary) {
+  std::vector<FieldProblem> problems;
+  for (const auto& field : table.fields()) {
+    if (!IsDataKind(field.kind)) continue;
+    const DicEntry* entry = dictionary.Find(field.name);
+    if (!entry) {
+      problems.push_back({field.name, "the key " + field.name + " is missing"});
+    } else if (entry->type != EntryTypeOf(field.kind)) {
+      problems.push_back({field.name, field.name + ": " + EntryTypeName(EntryTypeOf(field.kind)) + " wanted, got " +
+                                          EntryTypeName(entry->type)});
+    }
+  }
+  return problems;
+}
+
+// What keeps a record from being filled from the dictionary: each key of a
+// data field whose entry the field refuses ("fov: Got uninitialized float").
+// Keys without a field are not problems; the record mapping ignores them.
+template <class R>
+std::vector<FieldProblem> CheckPresentFields(const FieldTable<R>& table, const DataDictionary& dictionary) {
+  std::vector<FieldProblem> problems;
+  R scratch{};
+  for (const auto& field : table.fields()) {
+    if (!IsDataKind(field.kind)) continue;
+    const DicEntry* entry = dictionary.Find(field.name);
+    if (!entry) continue;
+    try {
+      field.set(scratch, ValueFromEntry(*entry, field.kind));
+    } catch (const std::exception& error) {
+      problems.push_back({field.name, field.name + ": " + error.what()});
+    }
+  }
+  return problems;
+}
 
 }  // namespace gorvak

@@ -1,6 +1,5 @@
 #include "data/SceneExtensions.h"
 
-#include "camera/CameraManager.h"
 #include "platform/app/Application.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -63,13 +62,10 @@ void GameObjectExtensions::SetAudioSourcesInChildren(GameObject& anObject, bool 
   for (AudioSource* source : anObject.GetComponentsInChildren<AudioSource>(false)) source->SetEnabled(aState);
 }
 
-bool GameObjectExtensions::IsInView(const GameObject& anObject) {
-  GameObject* cameraObject = CameraManager::activeCamera.get();
-  const Camera* camera = cameraObject ? cameraObject->GetComponentInChildren<Camera>(true) : nullptr;
-  if (!camera) return false;
+bool GameObjectExtensions::IsInView(const GameObject& anObject, const Camera& aCamera) {
   const Resolution screen = Application::resolution();
   if (screen.width <= 0 || screen.height <= 0) return false;
-  const glm::vec3 point = camera->WorldToScreenPoint(anObject.transform().position(), screen.width, screen.height);
+  const glm::vec3 point = aCamera.WorldToScreenPoint(anObject.transform().position(), screen.width, screen.height);
   return point.z > 0.0f && point.x >= 0.0f && point.x <= static_cast<float>(screen.width) && point.y >= 0.0f &&
          point.y <= static_cast<float>(screen.height);
 }

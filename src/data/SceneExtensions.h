@@ -4,6 +4,7 @@
 
 namespace gorvak {
 
+class Camera;
 class GameObject;
 class Transform;
 
@@ -29,9 +30,10 @@ class GameObjectExtensions {
   // Switches every sound source of the object and its active descendants.
   static void SetAudioSourcesInChildren(GameObject& anObject, bool aState);
 
-  // Whether the active camera exists and the object's position is in front
-  // of it and inside the screen.
-  static bool IsInView(const GameObject& anObject);
+  // Whether the object's position is in front of the camera and inside the
+  // screen. Callers pass the active camera's lens (CameraManager) and ask
+  // nothing while there is none.
+  static bool IsInView(const GameObject& anObject, const Camera& aCamera);
 };
 
 class TransformExtensions {

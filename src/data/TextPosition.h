@@ -6,8 +6,9 @@
 namespace gorvak {
 
 // Positions in a data text for error reports. The text is UTF-8 bytes; the
-// Part counts positions in UTF-16 code units, so these helpers convert. A
-// byte that does not start a valid UTF-8 sequence counts as one unit.
+// game reports columns in UTF-16 code units (as the data text reader counts
+// them), so these helpers convert. A byte that does not start a valid UTF-8
+// sequence counts as one unit.
 struct TextPosition {
   int line = 1;    // from 1; a line ends with LF
   int column = 1;  // from 1, in UTF-16 code units from the line start

@@ -55,18 +55,24 @@ bool UserData::MatchesKind(const DicEntry& globalsEntry, const DicEntry& storedE
 }
 
 void UserData::Save() {
-  Data::CopyFromDataToGlobals();
-  std::string text = TextLoader::SaveText(Data::GetGlobals());
+  Data::Get().CopyFromDataToGlobals();
+  std::string text = TextLoader::SaveText(Data::Get().GetGlobals());
   Log::Info("[UserData] Saved string:\n" + text);
   PersistentStore::SetString(kStoreKey, text);
 }
 
 void UserData::Reset() {
-  PersistentStore::DeleteKey(kStoreKey);
+  // Deleting the key and then saving would be two writes of the store; the
+  // save alone replaces whatever "Save" held, of either kind.
   Save();
 }
 
 void UserData::Load() {
+  if (PersistentStore::HoldsInt(kStoreKey)) {
+    const std::string number = std::to_string(PersistentStore::GetInt(kStoreKey));
+    Reject("[UserData] Loading: the stored Save is the number " + number + ", not a text", number);
+    return;
+  }
   std::string text = PersistentStore::GetString(kStoreKey);
   if (text.empty()) {
     Log::Warning("[UserData] Loading: failed.");
@@ -78,25 +84,25 @@ void UserData::Load() {
   try {
     TextLoader::LoadText(text, loaded);
   } catch (const DataFormatError& error) {
-    Reject("[UserData] Loading: the stored text does not parse (line " + std::to_string(error.line) +
-               ", column " + std::to_string(error.column) + "): " + error.what(),
+    Reject("[UserData] Loading: the stored text does not parse (line " + std::to_string(error.line()) +
+               ", column " + std::to_string(error.column()) + "): " + error.what(),
            text);
     return;
   }
   const DicEntry* version = loaded.Find("VersionNumber");
   if (!version || version->type != EntryType::STRING) {
-    Reject("[UserData] Loading: the stored text has no VersionNumber text. Should be " + Data::versionNumber,
+    Reject("[UserData] Loading: the stored text has no VersionNumber text. Should be " + Data::Get().versionNumber,
            text);
     return;
   }
-  if (version->s() != Data::versionNumber) {
-    Reject("[UserData] Loading: Version number did not match. Should be " + Data::versionNumber +
+  if (version->s() != Data::Get().versionNumber) {
+    Reject("[UserData] Loading: Version number did not match. Should be " + Data::Get().versionNumber +
                " but is " + version->s(),
            text);
     return;
   }
-  DataDictionary& globals = Data::GetGlobals();
-  for (const std::string& key : Data::saveList) {
+  DataDictionary& globals = Data::Get().GetGlobals();
+  for (const std::string& key : Data::Get().saveList) {
     const DicEntry* stored = loaded.Find(key);
     const DicEntry* current = globals.Find(key);
     std::string why;
@@ -105,7 +111,7 @@ void UserData::Load() {
       return;
     }
   }
-  for (const std::string& key : Data::saveList) {
+  for (const std::string& key : Data::Get().saveList) {
     const DicEntryPtr& stored = loaded.FindShared(key);
     if (!stored) {
       Log::Warning("[UserData] Loading: Property " + key + " not found in loaded text");
@@ -114,7 +120,7 @@ void UserData::Load() {
     }
     globals.Set(key, stored);  // the parsed entry object itself
   }
-  Data::CopyFromGlobalsToData();
+  Data::Get().CopyFromGlobalsToData();
 }
 
 }  // namespace gorvak

@@ -6,14 +6,15 @@ namespace gorvak {
 
 class DicEntry;
 
-// The saved user data: the save-listed entries of Data::Globals
+// The saved user data: the save-listed entries of Data::Get().Globals
 // as one data text under the persistent store key "Save".
 //
 // So that no progress is lost without a trace: a stored text that does not parse,
 // lacks "VersionNumber", or holds a save-list entry of another kind than the
-// globals text gives it is treated like a version mismatch; and whenever a
-// stored save that was not empty is reset, the rejected text is kept in a
-// file beside the store and the log says where.
+// globals text gives it is treated like a version mismatch, and so is a
+// "Save" that holds a number instead of a text; whenever a stored save that
+// was not empty is reset, the rejected value is kept in a file beside the
+// store and the log says where.
 class UserData {
  public:
   UserData() = delete;
@@ -22,10 +23,11 @@ class UserData {
 
   // Copies the mirror out and stores the save-listed entries.
   static void Save();
-  // Merges the stored entries into Data::Globals and copies the mirror in,
+  // Merges the stored entries into Data::Get().Globals and copies the mirror in,
   // or resets the store.
   static void Load();
-  // Deletes "Save", then saves the current state.
+  // Replaces "Save" by the current state. One write of the store, so a
+  // crash can never leave it without a save.
   static void Reset();
 
   // Whether a stored entry has the kind of the globals entry it replaces:

@@ -7,7 +7,7 @@ namespace gorvak {
 namespace {
 
 // Each atlas and the sprite sheet it is made from.
-const std::pair<std::shared_ptr<Atlas>*, const char*> kAtlases[] = {
+const std::pair<std::shared_ptr<Atlas> AtlasManager::*, const char*> kAtlases[] = {
     {&AtlasManager::gorvak2IconsAtlas, "Sprites/Gorvak2Icons"},
     {&AtlasManager::gorvak2InterfaceAtlas, "Sprites/Gorvak2Interface"},
     {&AtlasManager::gorvak2OptionsAtlas, "Sprites/Gorvak2Options2"},
@@ -21,7 +21,7 @@ const std::pair<std::shared_ptr<Atlas>*, const char*> kAtlases[] = {
 }  // namespace
 
 void AtlasManager::Initialize() {
-  for (const auto& [atlas, path] : kAtlases) *atlas = std::make_shared<Atlas>(path);
+  for (const auto& [atlas, path] : kAtlases) this->*atlas = std::make_shared<Atlas>(path);
 }
 
 }  // namespace gorvak

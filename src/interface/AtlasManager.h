@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "data/ServiceSlot.h"
 #include "interface/Atlas.h"
 
 namespace gorvak {
@@ -9,16 +10,18 @@ namespace gorvak {
 // The interface's eight sprite atlases, made anew by each interface controller.
 class AtlasManager {
  public:
-  static inline std::shared_ptr<Atlas> gorvak2IconsAtlas;
-  static inline std::shared_ptr<Atlas> gorvak2InterfaceAtlas;
-  static inline std::shared_ptr<Atlas> gorvak2OptionsAtlas;
-  static inline std::shared_ptr<Atlas> gorvak2TargetsAtlas;
-  static inline std::shared_ptr<Atlas> gorvak2CrosshairsAtlas;
-  static inline std::shared_ptr<Atlas> gorvak2AchievementsAtlas;
-  static inline std::shared_ptr<Atlas> gorvak2ShopItemsAtlas;
-  static inline std::shared_ptr<Atlas> gorvak2MinimapIconsAtlas;
+  static AtlasManager& Get() { return ServiceSlot<AtlasManager>::Get(); }
 
-  static void Initialize();
+  std::shared_ptr<Atlas> gorvak2IconsAtlas;
+  std::shared_ptr<Atlas> gorvak2InterfaceAtlas;
+  std::shared_ptr<Atlas> gorvak2OptionsAtlas;
+  std::shared_ptr<Atlas> gorvak2TargetsAtlas;
+  std::shared_ptr<Atlas> gorvak2CrosshairsAtlas;
+  std::shared_ptr<Atlas> gorvak2AchievementsAtlas;
+  std::shared_ptr<Atlas> gorvak2ShopItemsAtlas;
+  std::shared_ptr<Atlas> gorvak2MinimapIconsAtlas;
+
+  void Initialize();
 };
 
 }  // namespace gorvak

@@ -38,7 +38,7 @@ void DropDestroyed(std::vector<Handle<GameObject>>& objects) {
 
 }  // namespace
 
-const std::string* KLocalization::Find(std::string_view key) {
+const std::string* KLocalization::Find(std::string_view key) const {
   for (const auto& [k, v] : dictionary) {
     if (k == key) return &v;
   }
@@ -120,22 +120,26 @@ void KLocalization::SetLanguage(std::string aLanguage) {
 }
 
 std::string KLocalization::Get(std::string_view key) {
-  if (!localizationLoaded) {
+  const KLocalization& self = Get();
+  if (!self.localizationLoaded) {
     Log::Warning("[Localization] Localization hasn't been loaded yet.");
     return std::string(key);
   }
-  if (const std::string* value = Find(key)) return *value;
+  if (const std::string* value = self.Find(key)) return *value;
   Log::Warning("[Localization] Could not find the key " + std::string(key));
   return std::string(key);
 }
 
 std::string KLocalization::Get(GameObject& anObject, std::string_view key) {
-  DropDestroyed(localizeGameObjects);
-  const bool known = std::any_of(localizeGameObjects.begin(), localizeGameObjects.end(),
+  std::vector<Handle<GameObject>>& objects = Get().localizeGameObjects;
+  DropDestroyed(objects);
+  const bool known = std::any_of(objects.begin(), objects.end(),
                                  [&](const Handle<GameObject>& o) { return o.get() == &anObject; });
-  if (!known) localizeGameObjects.emplace_back(&anObject);
+  if (!known) objects.emplace_back(&anObject);
   return Get(key);
 }
+
+void KLocalization::DropDestroyedObjects() { DropDestroyed(localizeGameObjects); }
 
 void KLocalization::Set(std::string_view key, std::string value) {
   if (!localizationLoaded) Load();
@@ -146,14 +150,6 @@ void KLocalization::Set(std::string_view key, std::string value) {
     }
   }
   dictionary.emplace_back(std::string(key), std::move(value));
-}
-
-void KLocalization::Reset() {
-  filePath = "Localization/";
-  dictionary.clear();
-  localizationLoaded = false;
-  currentLanguage = "Example";
-  localizeGameObjects.clear();
 }
 
 }  // namespace gorvak

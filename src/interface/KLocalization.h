@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/ServiceSlot.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
 #include "platform/core/TextProblem.h"
@@ -25,39 +26,45 @@ struct LocalizationText {
 // The table of every text the player reads, for the current language.
 // A language file is a text resource of lines "key = value"; "\n" written in
 // a value is a line break. Objects that ask through Get(object, key) are
-// filled again when the language changes.
+// filled again when the language changes. The text lookups are reached
+// without Get(), as the interface asks for texts everywhere:
+// KLocalization::Get("Play").
 class KLocalization {
  public:
-  static inline std::string filePath = "Localization/";
+  static KLocalization& Get() { return ServiceSlot<KLocalization>::Get(); }
+
+  std::string filePath = "Localization/";
   // Keys and values in file order.
-  static inline std::vector<std::pair<std::string, std::string>> dictionary;
-  static inline bool localizationLoaded = false;
-  static inline std::string currentLanguage = "Example";
+  std::vector<std::pair<std::string, std::string>> dictionary;
+  bool localizationLoaded = false;
+  std::string currentLanguage = "Example";
   // Weak: destroyed objects are dropped, so scene reloads leave nothing behind.
-  static inline std::vector<Handle<GameObject>> localizeGameObjects;
+  std::vector<Handle<GameObject>> localizeGameObjects;
 
-  static const std::string& language() { return currentLanguage; }
+  const std::string& language() const { return currentLanguage; }
   // Switches the language, loads it and fills every registered text again.
-  static void SetLanguage(std::string aLanguage);
+  void SetLanguage(std::string aLanguage);
 
+  // The text of a key in the current language (the key itself when it is
+  // missing); with an object, that object is filled again when the
+  // language changes.
   static std::string Get(std::string_view key);
   static std::string Get(GameObject& anObject, std::string_view key);
-  static void Set(std::string_view key, std::string value);
+  void Set(std::string_view key, std::string value);
 
-  static void Load();
-  static void LoadLocalization();
+  void Load();
+  void LoadLocalization();
 
   // The lines of a language file into the table; a key already there keeps
   // its text.
-  static void Parse(std::string_view text);
+  void Parse(std::string_view text);
+  // Forgets the registered objects that are gone (a scene change).
+  void DropDestroyedObjects();
   // The lines of a language file, without touching the table.
   static LocalizationText Read(std::string_view text);
 
-  // Back to the state before any language was set (tests, restarts).
-  static void Reset();
-
  private:
-  static const std::string* Find(std::string_view key);
+  const std::string* Find(std::string_view key) const;
 };
 
 }  // namespace gorvak

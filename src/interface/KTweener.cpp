@@ -82,7 +82,8 @@ void KTweener::FinishPass() {
     case Style::Once:
       playing = false;
       tweenTimer = duration;
-      SetEnabled(false);
+      // Off until its object is switched on again, which replays it.
+      DisableUntilReactivated();
       break;
     case Style::Loop:
       tweenTimer = backwards() ? duration - kReverseInset : 0.0f;

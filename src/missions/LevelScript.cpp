@@ -12,23 +12,23 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "startup/CursorManager.h"
-#include "startup/RunOptions.h"
+#include "startup/MissionRunOptions.h"
 #include "startup/Scripts.h"
 
 namespace gorvak {
 
 namespace {
 
-void CallInterface(std::string_view anOperation) {
-  if (Behaviour* interface = Scripts::interfaceScript.get()) interface->CallOperation(anOperation);
+void CallInterface(std::string_view operation) {
+  if (Behaviour* interface = Scripts::Get().interfaceScript.get()) interface->CallOperation(operation);
 }
 
-bool SoundEffectsFollowPause() { return Data::sfx && !Data::muteAllSound; }
+bool SoundEffectsFollowPause() { return Data::Get().sfx && !Data::Get().muteAllSound; }
 
 }  // namespace
 
 void LevelScript::Awake() {
-  if (RunOptions::Get().viewingScene) {
+  if (MissionRunOptions::Get().viewingScene) {
     idle_ = true;
     return;
   }
@@ -38,81 +38,81 @@ void LevelScript::Awake() {
     SceneManager::LoadScene("StartUp");
     return;
   }
-  Scripts::levelScript = this;
-  CameraManager::Initialize();
-  CameraManager::AddCamera();
+  Scripts::Get().levelScript = this;
+  CameraManager::Get().Initialize();
+  CameraManager::Get().AddCamera();
 }
 
 void LevelScript::Update() {
   if (idle_) return;
-  if (Scripts::audioManager) Scripts::audioManager->Update();
-  if (acceptUserInput && Scripts::inputManager) Scripts::inputManager->Update();
+  if (Scripts::Get().audioManager) Scripts::Get().audioManager->Update();
+  if (acceptUserInput && Scripts::Get().inputManager) Scripts::Get().inputManager->Update();
 }
 
 void LevelScript::OnDestroy() {
   Time::SetTimeScale(1.0f);
   Time::SetFixedDeltaTime(Time::kDefaultFixedDeltaTime);
   if (idle_) return;
-  if (Data::music) AudioListener::SetVolume(1.0f);
-  if (Scripts::levelScript == this) Scripts::levelScript.reset();
+  if (Data::Get().music) AudioListener::SetVolume(1.0f);
+  if (Scripts::Get().levelScript == this) Scripts::Get().levelScript.reset();
 }
 
 void LevelScript::StartLevel() {
-  MissionManager::SetupMission(GameData::mission);
+  MissionManager::Get().SetupMission(GameData::Get().mission);
   acceptUserInput = true;
 }
 
 void LevelScript::PauseGame() {
-  if (Data::pause) return;
+  if (Data::Get().pause) return;
   Log::Info("[LevelScript] Game paused");
   CursorManager::SetCursor(true);
   pTimeScale = Time::timeScale();
   Time::SetTimeScale(0.0f);
-  if (SoundEffectsFollowPause() && Scripts::audioManager) Scripts::audioManager->MuteSFX(true);
+  if (SoundEffectsFollowPause() && Scripts::Get().audioManager) Scripts::Get().audioManager->MuteSFX(true);
   SetMusicFromMisc("MusicPauseVolume");
   CallInterface("PauseGame");
-  Data::pause = true;
+  Data::Get().pause = true;
 }
 
 void LevelScript::UnPauseGame() {
-  if (!Data::pause) return;
+  if (!Data::Get().pause) return;
   CursorManager::SetCursor(false);
   Time::SetTimeScale(pTimeScale);
-  if (SoundEffectsFollowPause() && Scripts::audioManager) Scripts::audioManager->MuteSFX(false);
+  if (SoundEffectsFollowPause() && Scripts::Get().audioManager) Scripts::Get().audioManager->MuteSFX(false);
   SetMusicFromMisc("MusicVolume");
   CallInterface("UnPauseGame");
-  Data::pause = false;
+  Data::Get().pause = false;
 }
 
 void LevelScript::RetryGame() {
   UnPauseGame();
-  MissionManager::AbortMission();
+  MissionManager::Get().AbortMission();
   Log::Info("Attempt to retry Level");
-  Data::retried = true;
+  Data::Get().retried = true;
   LoadApplicationLevel("Game");
 }
 
 void LevelScript::QuitGame() {
   UnPauseGame();
-  MissionManager::AbortMission();
+  MissionManager::Get().AbortMission();
   Log::Info("Attempt to quit Level");
-  Data::retried = false;
+  Data::Get().retried = false;
   LoadApplicationLevel("Game");
 }
 
 void LevelScript::LoadApplicationLevel(std::string_view aScene) {
-  if (Scripts::audioManager) Scripts::audioManager->StopAllAudio();
+  if (Scripts::Get().audioManager) Scripts::Get().audioManager->StopAllAudio();
   SceneManager::LoadScene(aScene);
 }
 
-void LevelScript::SetMusicFromMisc(std::string_view aKey) {
-  const DicEntry* misc = Data::Shared ? Data::Shared->Find("Misc") : nullptr;
-  const DicEntry* value = misc && misc->type == EntryType::DICT ? misc->d().Find(aKey) : nullptr;
+void LevelScript::SetMusicFromMisc(std::string_view key) {
+  const DicEntry* misc = Data::Get().Shared ? Data::Get().Shared->Find("Misc") : nullptr;
+  const DicEntry* value = misc && misc->type == EntryType::DICT ? misc->d().Find(key) : nullptr;
   if (!value) {
-    Log::Warning("[LevelScript] No Misc entry " + std::string(aKey) + "; the music volume stays");
+    Log::Warning("[LevelScript] No Misc entry " + std::string(key) + "; the music volume stays");
     return;
   }
-  if (Scripts::audioManager) Scripts::audioManager->SetAllMusicVolume(value->f());
+  if (Scripts::Get().audioManager) Scripts::Get().audioManager->SetAllMusicVolume(value->f());
 }
 
 void LevelScript::DefineOperations(Operations& operations) {

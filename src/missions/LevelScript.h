@@ -32,7 +32,7 @@ class LevelScript : public Behaviour {
   void DefineOperations(Operations& operations) override;
 
  private:
-  void SetMusicFromMisc(std::string_view aKey);
+  void SetMusicFromMisc(std::string_view key);
   bool idle_ = false;
 };
 

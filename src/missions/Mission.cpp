@@ -7,11 +7,11 @@
 
 namespace gorvak {
 
-const std::vector<MissionDataPtr>& Mission::missionProgress() const { return MissionManager::missionProgress; }
+const std::vector<MissionDataPtr>& Mission::missionProgress() const { return MissionManager::Get().missionProgress; }
 
-void Mission::AddTime(double aSeconds) {
+void Mission::AddTime(double seconds) {
   if (!missionData) return;
-  fraction_ += aSeconds * 1000.0;
+  fraction_ += seconds * 1000.0;
   // A step of 1/60 s is 16.666… ms in float; the small lift keeps 600 such
   // steps from counting 9999.
   const double whole = std::floor(fraction_ + 1e-6);
@@ -20,7 +20,7 @@ void Mission::AddTime(double aSeconds) {
 }
 
 void Mission::Update() {
-  if (MissionManager::missionInProgress) AddTime(Time::deltaTime());
+  if (MissionManager::Get().missionInProgress) AddTime(Time::deltaTime());
 }
 
 }  // namespace gorvak

@@ -19,8 +19,8 @@ class Mission : public Behaviour {
   // The progress records (the mission manager's list).
   const std::vector<MissionDataPtr>& missionProgress() const;
 
-  // Adds one step of aSeconds game time (the frame's step, in Update).
-  void AddTime(double aSeconds);
+  // Adds one step of seconds game time (the frame's step, in Update).
+  void AddTime(double seconds);
 
  protected:
   void Update() override;

@@ -19,7 +19,7 @@ namespace gorvak {
 MissionCalls MissionCalls::Default() {
   MissionCalls calls;
   calls.initializeSteps = {
-      {"PoolManager", [] { PoolManager::Initialize(); }},
+      {"PoolManager", [] { PoolManager::Get().Initialize(); }},
       {"CharacterManager", [] { CharacterManager::Get().Initialize(); }},
       {"VehicleManager", [] { VehicleManager::Get().Initialize(); }},
       {"ProjectileManager", [] { ProjectileManager::Get().Initialize(); }},
@@ -34,20 +34,19 @@ MissionCalls MissionCalls::Default() {
   calls.addHero = [](GameObject& aSpawnObject) {
     return CharacterManager::Get().AddCharacter("Gorvak", CharacterManager::CONTROLLER::User, aSpawnObject);
   };
-  calls.cameraSettings = [](std::string_view aSetting) { CameraManager::UpdateSettings(aSetting); };
+  calls.cameraSettings = [](std::string_view aSetting) { CameraManager::Get().UpdateSettings(aSetting); };
   calls.initializeShopItems = [] { ShopItemManager::Get().InitializeShopItems(); };
   calls.addDestructiblesFromChildren = [](GameObject& aParent, const DestructibleRequest& aRequest) {
     DestructibleManager::Get().AddDestructiblesFromChildren(aParent, aRequest);
   };
-  calls.addVehiclesFromChildren = [](GameObject& aParent, VehicleManager::CONTROLLER aController,
-                                     bool aCreateMapIcon) {
+  calls.addVehiclesFromChildren = [](GameObject& aParent, VehicleManager::CONTROLLER aController, bool aCreateMapIcon) {
     VehicleManager::Get().AddVehiclesFromChildren(aParent, aController, aCreateMapIcon);
   };
   calls.heroInput = [](bool aState) {
     // The hero is a later arrival; until it registers there is nobody to steer.
-    if (Behaviour* hero = Scripts::gorvak.get()) hero->CallOperation("AllowInput", aState ? "true" : "false");
+    if (Behaviour* hero = Scripts::Get().gorvak.get()) hero->CallOperation("AllowInput", aState ? "true" : "false");
   };
-  calls.cameraInput = [](bool aState) { CameraManager::AllowInput(aState); };
+  calls.cameraInput = [](bool aState) { CameraManager::Get().AllowInput(aState); };
   calls.enemiesInput = [](bool aState) { CharacterManager::Get().AllowInputEnemies(aState); };
   calls.vehiclesActive = [](bool aState) { VehicleManager::Get().SetVehiclesActive(aState); };
   calls.spawnersActive = [](bool aState) { SpawnerManager::Get().SetSpawnersActive(aState); };

@@ -4,7 +4,6 @@
 #include "missions/Mission.h"
 #include "missions/SpawnerClasses.h"
 #include "missions/TriggerInterface.h"
-#include "platform/core/ComponentFields.h"
 #include "platform/core/ComponentRegistry.h"
 
 namespace gorvak {
@@ -13,7 +12,6 @@ void RegisterMissionClasses() {
   ComponentRegistry::Register<LevelScript>("LevelScript");
   ComponentRegistry::Register<Mission>("Mission");
   ComponentRegistry::Register<TriggerInterface>("TriggerInterface");
-  FieldTable<TriggerInterface>("TriggerInterface").Add("triggerName", &TriggerInterface::triggerName);
   RegisterSpawnerClasses();
 }
 

@@ -30,9 +30,11 @@ const RecordFields<MissionData>& MissionData::DataFields() {
   return table;
 }
 
-void FillMissionData(const DataDictionary& anEntry, MissionData& aRecord) {
-  GenericFunctionsScript::ParseDictionaryToClass(anEntry, aRecord);
-  if (GameData::mobile) aRecord.targetTime *= 2;
+void FillMissionData(const DataDictionary& entry, MissionData& record) {
+  GenericFunctionsScript::ParseDictionaryToClass(entry, record);
+  // Without a game (a tool reading progress) there is no phone either.
+  const GameData* game = ServiceSlot<GameData>::Find();
+  if (game && game->mobile) record.targetTime *= 2;
 }
 
 }  // namespace gorvak

@@ -1,7 +1,6 @@
 #include "missions/MissionManager.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
 
 #include "characters/GadgetManager.h"
@@ -25,69 +24,69 @@ constexpr const char* kStateNames[] = {"None", "SetUp", "InProgress", "Completed
 
 // The interface and the HUD are later arrivals: a call to an entry that is
 // still empty is skipped.
-void CallInterface(std::string_view anOperation) {
-  if (Behaviour* interface = Scripts::interfaceScript.get()) interface->CallOperation(anOperation);
+void CallInterface(std::string_view operation) {
+  if (Behaviour* interface = Scripts::Get().interfaceScript.get()) interface->CallOperation(operation);
 }
 
-void UpdateMedal(int aMedal) {
-  if (Scripts::medalsManager) Scripts::medalsManager->UpdateMedal(aMedal, 1);
+void UpdateMedal(int medal) {
+  if (Scripts::Get().medalsManager) Scripts::Get().medalsManager->UpdateMedal(medal, 1);
 }
 
 // The HUD only shows what is booked: a call that fails is reported and the
 // booking goes on.
-void CallHud(std::string_view anOperation, std::string_view anArgument = {}) {
-  Behaviour* panel = Scripts::gamePanel.get();
+void CallHud(std::string_view operation, std::string_view argument = {}) {
+  Behaviour* panel = Scripts::Get().gamePanel.get();
   if (!panel) return;
   try {
-    panel->CallOperation(anOperation, anArgument);
+    panel->CallOperation(operation, argument);
   } catch (const std::exception& error) {
-    Log::Warning("[MissionManager] ProcessTarget: the HUD's " + std::string(anOperation) + " failed: " + error.what());
+    Log::Warning("[MissionManager] ProcessTarget: the HUD's " + std::string(operation) + " failed: " + error.what());
   }
 }
 
 // The score gain on the HUD. Without a HUD or a "PickUps"/"Score" entry it
 // is skipped (with a warning for the entry), and the target is booked all
 // the same.
-void ShowScore(std::int32_t aScore) {
-  if (!Scripts::gamePanel) return;
-  const DicEntry* pickUps = Data::Shared ? Data::Shared->Find("PickUps") : nullptr;
+void ShowScore(std::int32_t score) {
+  if (!Scripts::Get().gamePanel) return;
+  const DicEntry* pickUps = Data::Get().Shared ? Data::Get().Shared->Find("PickUps") : nullptr;
   if (!pickUps || pickUps->type != EntryType::DICT || !pickUps->d().Contains("Score")) {
     Log::Warning("[MissionManager] ProcessTarget: no PickUps entry Score; the score gain is not shown");
     return;
   }
-  CallHud("PickUp", "Score " + std::to_string(aScore));
+  CallHud("PickUp", "Score " + std::to_string(score));
 }
 
 // The level's own branches are root objects, so a mission's "Misc" is never
 // taken for the level's.
-GameObject* FindRootObject(std::string_view aName) {
+GameObject* FindRootObject(std::string_view name) {
   if (!World::HasCurrent()) return nullptr;
   for (const auto& root : World::Current().roots()) {
-    if (root->name() == aName && !root->IsDestroying()) return root.get();
+    if (root->name() == name && !root->IsDestroying()) return root.get();
   }
   return nullptr;
 }
 
-GameObject* MissionChild(std::int32_t aMission) {
-  GameObject* holder = MissionManager::missionHolder.get();
-  return holder ? holder->Find("Mission" + std::to_string(aMission)) : nullptr;
+GameObject* MissionChild(std::int32_t mission) {
+  GameObject* holder = MissionManager::Get().missionHolder.get();
+  return holder ? holder->Find("Mission" + std::to_string(mission)) : nullptr;
 }
 
-GameObject* MissionBranch(std::int32_t aMission, std::string_view aBranch) {
-  GameObject* holder = MissionManager::missionHolder.get();
-  return holder ? holder->Find("Mission" + std::to_string(aMission) + "/" + std::string(aBranch)) : nullptr;
+GameObject* MissionBranch(std::int32_t mission, std::string_view branch) {
+  GameObject* holder = MissionManager::Get().missionHolder.get();
+  return holder ? holder->Find("Mission" + std::to_string(mission) + "/" + std::string(branch)) : nullptr;
 }
 
-const DataDictionary* FindMissionEntry(std::int32_t aMission) {
-  const DicEntry* missions = Data::Shared ? Data::Shared->Find("Missions") : nullptr;
+const DataDictionary* FindMissionEntry(std::int32_t mission) {
+  const DicEntry* missions = Data::Get().Shared ? Data::Get().Shared->Find("Missions") : nullptr;
   if (!missions || missions->type != EntryType::DICT) return nullptr;
-  const DicEntry* entry = missions->d().Find("Mission" + std::to_string(aMission));
+  const DicEntry* entry = missions->d().Find("Mission" + std::to_string(mission));
   return entry && entry->type == EntryType::DICT ? &entry->d() : nullptr;
 }
 
-void DestroyFoundPackage(std::int32_t aMission) {
-  GameObject* mission = MissionChild(aMission);
-  GameObject* package = mission ? GenericFunctionsScript::FindChild(mission, "HiddenPackage") : nullptr;
+void DestroyFoundPackage(std::int32_t mission) {
+  GameObject* child = MissionChild(mission);
+  GameObject* package = child ? GenericFunctionsScript::FindChild(child, "HiddenPackage") : nullptr;
   if (!package) package = FindRootObject("HiddenPackage");
   World& world = World::Current();
   if (package) world.DestroyImmediate(package);
@@ -98,31 +97,18 @@ const DestructibleRequest kStreetProps{"Dynamic", "Street", "", false};
 const DestructibleRequest kBuildings{"Building", "None", "DestructibleBuilding", false};
 const DestructibleRequest kProps{"Dynamic", "None", "Destructible", true};
 
-// Every end: input off, the mission over, the progress stored and saved,
-// the managers reset; bullet time does not outlive the mission.
-bool MayEnd() { return MissionManager::missionInProgress && GameData::missionEnds; }
-
-void EndMission(MissionState aState, bool aGorvakDead) {
-  MissionManager::MissionInput(false);
-  MissionManager::missionInProgress = false;
-  MissionManager::missionState = aState;
-  MissionManager::StoreMissionProgress(MissionManager::missionData, aGorvakDead);
-  MissionManager::SaveMissionProgress();
-  MissionManager::ResetManagers();
-}
-
 }  // namespace
 
-const char* MissionStateName(MissionState aState) { return kStateNames[static_cast<int>(aState)]; }
+const char* MissionStateName(MissionState state) { return kStateNames[static_cast<int>(state)]; }
 
 // Progress records -----------------------------------------------------------
 
 void MissionManager::LoadMissionProgress(std::string_view aString) {
-  if (!Data::Shared) {
+  if (!Data::Get().Shared) {
     Log::Error("[MissionManager] LoadMissionProgress: there is no shared data to build the records from.");
     return;
   }
-  for (MissionDataPtr& record : MissionProgress::Decode(aString, *Data::Shared)) {
+  for (MissionDataPtr& record : MissionProgress::Decode(aString, *Data::Get().Shared)) {
     if (GetMissionIndex(*record) >= 0) {
       Log::Warning("[MissionManager] LoadMissionProgress: skipped Mission" + std::to_string(record->mission) +
                    ", it is stored already");
@@ -133,7 +119,7 @@ void MissionManager::LoadMissionProgress(std::string_view aString) {
 }
 
 void MissionManager::SaveMissionProgress() {
-  GameData::missionProgress = MissionProgress::Encode(missionProgress);
+  GameData::Get().missionProgress = MissionProgress::Encode(missionProgress);
   UserData::Save();
 }
 
@@ -151,9 +137,10 @@ MissionDataPtr MissionManager::GetMissionByID(int anID) {
 }
 
 void MissionManager::NextMission() {
-  GameData::mission += 1;
-  if (GameData::unlockedMissions < GameData::mission) GameData::unlockedMissions = GameData::mission;
-  if (GameData::mission > GameData::loopMissionsAt) GameData::mission = 1;
+  GameData& game = GameData::Get();
+  game.mission += 1;
+  if (game.unlockedMissions < game.mission) game.unlockedMissions = game.mission;
+  if (game.mission > game.loopMissionsAt) game.mission = 1;
 }
 
 // Set-up ---------------------------------------------------------------------
@@ -164,6 +151,9 @@ void MissionManager::SetupMission(std::int32_t aMission) {
   if (!entry) {
     Log::Error("[MissionManager] SetupMission: no entry Mission" + std::to_string(aMission) +
                " in SharedData Missions; the mission is not set up");
+    // Nor can the mission played before be started again by mistake.
+    missionData.reset();
+    missionState = MissionState::None;
     return;
   }
   auto record = std::make_shared<MissionData>();
@@ -224,11 +214,11 @@ void MissionManager::ActivateMissionObject(std::int32_t aMission) {
 
 void MissionManager::BuildMissionContent(std::int32_t aMission) {
   if (!missionData->mainContentBuilt) {
-    const auto level = [](std::string_view aName, const DestructibleRequest& aRequest) {
-      if (GameObject* branch = FindRootObject(aName)) {
-        calls.addDestructiblesFromChildren(*branch, aRequest);
+    const auto level = [this](std::string_view name, const DestructibleRequest& request) {
+      if (GameObject* branch = FindRootObject(name)) {
+        calls.addDestructiblesFromChildren(*branch, request);
       } else {
-        Log::Warning("[MissionManager] BuildMissionContent: no " + std::string(aName) + " in the level");
+        Log::Warning("[MissionManager] BuildMissionContent: no " + std::string(name) + " in the level");
       }
     };
     level("Street", kStreetProps);
@@ -267,7 +257,8 @@ void MissionManager::SetupUnits(std::int32_t aMission) {
     Log::Warning("[MissionManager] SetupUnits: no Mission" + std::to_string(aMission) + "/Units");
     return;
   }
-  const auto controller = GameData::AIController ? VehicleManager::CONTROLLER::AI : VehicleManager::CONTROLLER::Empty;
+  const auto controller =
+      GameData::Get().AIController ? VehicleManager::CONTROLLER::AI : VehicleManager::CONTROLLER::Empty;
   calls.addVehiclesFromChildren(*units, controller, true);
 }
 
@@ -278,6 +269,17 @@ void MissionManager::SetupTraffic(std::int32_t aMission) {
 }
 
 // Start and end --------------------------------------------------------------
+
+bool MissionManager::MayEnd() const { return missionInProgress && GameData::Get().missionEnds; }
+
+void MissionManager::EndMission(MissionState state, bool gorvakDead) {
+  MissionInput(false);
+  missionInProgress = false;
+  missionState = state;
+  StoreMissionProgress(missionData, gorvakDead);
+  SaveMissionProgress();
+  ResetManagers();
+}
 
 void MissionManager::StartMission() {
   Log::Info("[MissionManager] StartMission()");
@@ -332,7 +334,7 @@ void MissionManager::MissionInput(bool aState) {
   calls.vehiclesActive(aState);
   calls.spawnersActive(aState);
   calls.showCursor(!aState);
-  Data::pausingAllowed = aState;
+  Data::Get().pausingAllowed = aState;
 }
 
 void MissionManager::ResetManagers() {
@@ -347,7 +349,7 @@ void MissionManager::ProcessTarget(std::string_view aTarget, std::int32_t aScore
   missionData->score += aScore;
   ShowScore(aScore);
   if (aTarget.find("Enemy") != std::string_view::npos) {
-    if (GadgetManager::Get().GadgetOwned("CashForKills")) GameData::cash += aScore;
+    if (GadgetManager::Get().GadgetOwned("CashForKills")) GameData::Get().cash += aScore;
     CallHud("AddKillStreakKill");
     UpdateMedal(Medal::THEBUTCHER);
   }
@@ -372,18 +374,6 @@ void MissionManager::ProcessTarget(std::string_view aTarget, std::int32_t aScore
     if (counted) total = found->second;
   }
   if (counted && total == missionData->targetAmount) CompleteMission();
-}
-
-void MissionManager::ResetForTests() {
-  missionProgress.clear();
-  missionInProgress = false;
-  advanceMedal = nullptr;
-  missionHolder.reset();
-  missionScript.reset();
-  missionData.reset();
-  targetProgress.clear();
-  missionState = MissionState::None;
-  calls = MissionCalls::Default();
 }
 
 }  // namespace gorvak

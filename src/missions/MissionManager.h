@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/ServiceSlot.h"
 #include "missions/MissionCalls.h"
 #include "missions/MissionData.h"
 #include "missions/MissionProgress.h"
@@ -18,7 +19,7 @@ class Mission;
 
 // Where the mission being played stands.
 enum class MissionState { None, SetUp, InProgress, Completed, Failed, Aborted };
-const char* MissionStateName(MissionState aState);
+const char* MissionStateName(MissionState state);
 
 // Sets a mission up from the shared "Missions" set, wires the per-mission
 // managers, places the hero and the mission's units, starts the mission and
@@ -26,27 +27,27 @@ const char* MissionStateName(MissionState aState);
 // counts what the player destroys against the mission's target.
 class MissionManager {
  public:
-  MissionManager() = delete;
+  static MissionManager& Get() { return ServiceSlot<MissionManager>::Get(); }
 
   // One record per mission number, in the order they were first stored.
-  static inline std::vector<MissionDataPtr> missionProgress;
+  std::vector<MissionDataPtr> missionProgress;
   // A mission is being played (between its start and its end).
-  static inline bool missionInProgress = false;
+  bool missionInProgress = false;
   // Advances a medal by one when it is not yet obtained; the medals manager
   // sets it when it is made. Until then no medal moves.
-  static inline MissionProgress::MedalAdvance advanceMedal;
+  MissionProgress::MedalAdvance advanceMedal;
 
   // The object "Mission" holding one child per mission, and its clock.
-  static inline Handle<GameObject> missionHolder;
-  static inline Handle<Mission> missionScript;
+  Handle<GameObject> missionHolder;
+  Handle<Mission> missionScript;
   // The mission being played, made afresh at each set-up; the clock and the
   // interface read and write this same record.
-  static inline MissionDataPtr missionData;
+  MissionDataPtr missionData;
   // How many of each type were destroyed in the running mission.
-  static inline std::map<std::string, std::int32_t> targetProgress;
-  static inline MissionState missionState = MissionState::None;
+  std::map<std::string, std::int32_t> targetProgress;
+  MissionState missionState = MissionState::None;
   // What set-up, start and end call in the other managers; tests put their own in.
-  static inline MissionCalls calls = MissionCalls::Default();
+  MissionCalls calls = MissionCalls::Default();
 
   // Progress records ------------------------------------------------------
 
@@ -54,22 +55,22 @@ class MissionManager {
   // the shared "Missions" set. A string that does not parse adds nothing; a
   // member that does not parse or names a mission missing from "Missions" is
   // skipped; both with a warning, and start-up goes on.
-  static void LoadMissionProgress(std::string_view aString);
-  // Encodes every record into GameData::missionProgress and saves the user
+  void LoadMissionProgress(std::string_view aString);
+  // Encodes every record into GameData::Get().missionProgress and saves the user
   // data.
-  static void SaveMissionProgress();
+  void SaveMissionProgress();
   // Merges the mission just played into the records: the first outcome of a
   // mission becomes its record; later ones mark completion and the hidden
   // package, and keep the best score and time. A completion advances the
   // first-blood and mission-master medals, a death in a mission never
   // completed the man-down medal.
-  static void StoreMissionProgress(const MissionDataPtr& aMissionData, bool aGorvakDead = false);
+  void StoreMissionProgress(const MissionDataPtr& aMissionData, bool aGorvakDead = false);
   // Position of the first record with the mission's number, or -1.
-  static int GetMissionIndex(const MissionData& aMissionData);
+  int GetMissionIndex(const MissionData& aMissionData);
   // The first record with that number, or none.
-  static MissionDataPtr GetMissionByID(int anID);
+  MissionDataPtr GetMissionByID(int anID);
   // The next mission, unlocking it; play starts over after loopMissionsAt.
-  static void NextMission();
+  void NextMission();
 
   // Set-up ----------------------------------------------------------------
 
@@ -77,42 +78,46 @@ class MissionManager {
   // holder and its clock, the mission's own branch switched on, the stored
   // progress, the managers, the hero, the bought items and the content. A
   // mission without a "Missions" entry logs an error and sets nothing up.
-  static void SetupMission(std::int32_t aMission);
+  void SetupMission(std::int32_t aMission);
   // The eleven per-mission managers, in their fixed order.
-  static void InitializeManagers();
-  static void BuildUser();
+  void InitializeManagers();
+  void BuildUser();
   // Switches on the holder's child "Mission" + aMission and off the others.
-  static void ActivateMissionObject(std::int32_t aMission);
+  void ActivateMissionObject(std::int32_t aMission);
   // The level's props, buildings and player vehicles (once per record),
   // then the mission's props, units and traffic.
-  static void BuildMissionContent(std::int32_t aMission);
-  static void SetupDestructibles(std::int32_t aMission);
-  static void SetupUnits(std::int32_t aMission);
-  static void SetupTraffic(std::int32_t aMission);
+  void BuildMissionContent(std::int32_t aMission);
+  void SetupDestructibles(std::int32_t aMission);
+  void SetupUnits(std::int32_t aMission);
+  void SetupTraffic(std::int32_t aMission);
 
   // Start and end ---------------------------------------------------------
 
-  static void StartMission();
+  void StartMission();
   // Each end acts only while the mission is in progress and ends are
-  // switched on (GameData::missionEnds), so a second end changes nothing.
-  static void CompleteMission();
-  static void FailMission();
-  static void AbortMission();
+  // switched on (GameData::Get().missionEnds), so a second end changes nothing.
+  void CompleteMission();
+  void FailMission();
+  void AbortMission();
   // Input of the hero, the camera, the enemies, the vehicles and the
   // spawners on or off; the pointer shows while input is off. Input comes
   // back only while the mission is in progress.
-  static void MissionInput(bool aState);
-  static void ResetManagers();
+  void MissionInput(bool aState);
+  void ResetManagers();
 
   // Targets ---------------------------------------------------------------
 
   // Books one destroyed thing of type aTarget worth aScore: score, cash for
   // kills, kill streak, medals, the counter of its type, and the completion
   // of the mission when the target count is reached. Only while in progress.
-  static void ProcessTarget(std::string_view aTarget, std::int32_t aScore = 0);
+  void ProcessTarget(std::string_view aTarget, std::int32_t aScore = 0);
 
-  // Back to a fresh process's state (tests).
-  static void ResetForTests();
+ private:
+  // A mission ends only while in progress and while ends are switched on.
+  bool MayEnd() const;
+  // What failing and aborting share: input off, the mission over, the
+  // progress stored and saved, the managers reset.
+  void EndMission(MissionState state, bool gorvakDead);
 };
 
 }  // namespace gorvak

@@ -9,6 +9,7 @@
 #include "data/DataError.h"
 #include "data/GenericFunctionsScript.h"
 #include "platform/core/Log.h"
+#include "platform/storage/PersistentStore.h"
 
 namespace gorvak {
 namespace MissionProgress {
@@ -91,6 +92,17 @@ bool ReadStoredFields(const nlohmann::ordered_json& value, MissionData& record, 
   return true;
 }
 
+// The next save writes the progress without what was dropped, so the
+// string as it was stored is kept beside the store for the player.
+void KeepRejected(std::string_view aString) {
+  if (auto kept = PersistentStore::KeepBeside("rejected-progress", ".txt", aString)) {
+    Log::Warning("[MissionManager] LoadMissionProgress: the stored progress was kept in " + *kept);
+  } else {
+    Log::Warning("[MissionManager] LoadMissionProgress: the stored progress could not be kept in a file; it was: " +
+                 std::string(aString));
+  }
+}
+
 }  // namespace
 
 const std::vector<std::string>& SaveList() {
@@ -124,12 +136,16 @@ std::vector<MissionDataPtr> Decode(std::string_view aString, const DataDictionar
   if (parsed.is_discarded() || !parsed.is_object()) {
     Log::Warning("[MissionManager] LoadMissionProgress: the progress string does not parse, no progress "
                  "loaded: " + std::string(aString));
+    KeepRejected(aString);
     return records;
   }
   const DicEntry* missions = aShared.Find("Missions");
+  bool dropped = false;
   for (const auto& [name, value] : parsed.items()) {
-    auto skip = [&name](const std::string& why) {
-      Log::Warning("[MissionManager] LoadMissionProgress: skipped " + name + ", " + why);
+    const std::string& memberName = name;
+    auto skip = [&memberName, &dropped](const std::string& why) {
+      Log::Warning("[MissionManager] LoadMissionProgress: skipped " + memberName + ", " + why);
+      dropped = true;
     };
     const DicEntry* entry =
         missions && missions->type == EntryType::DICT ? missions->d().Find(name) : nullptr;
@@ -166,6 +182,7 @@ std::vector<MissionDataPtr> Decode(std::string_view aString, const DataDictionar
     }
     records.push_back(std::move(record));
   }
+  if (dropped) KeepRejected(aString);
   return records;
 }
 

@@ -30,7 +30,8 @@ std::string Encode(const std::vector<MissionDataPtr>& aProgress);
 // string that does not parse, and a member that names a mission missing from
 // "Missions", whose number does not parse, that lacks a stored field or
 // holds one of the wrong kind, or repeats a mission number, is skipped with
-// a warning.
+// a warning; the whole string is then kept in a "rejected-progress" file
+// beside the store, since the next save no longer carries what was skipped.
 std::vector<MissionDataPtr> Decode(std::string_view aString, const DataDictionary& aShared);
 
 // Position of the first record with the same mission number, or -1.

@@ -8,9 +8,9 @@ namespace gorvak {
 
 void MissionTime::RestoreNormalTime() {
   Time::SetFixedDeltaTime(Time::kDefaultFixedDeltaTime);
-  if (!Data::pause) {
+  if (!Data::Get().pause) {
     Time::SetTimeScale(1.0f);
-  } else if (Behaviour* level = Scripts::levelScript.get()) {
+  } else if (Behaviour* level = Scripts::Get().levelScript.get()) {
     level->CallOperation("ResumeAtNormalSpeed");
   }
 }

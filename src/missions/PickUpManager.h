@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 
+#include "data/ServiceSlot.h"
 #include "missions/PlacementResult.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
@@ -14,7 +15,7 @@ namespace gorvak {
 // the hidden package). For now it places none: every pickup is refused.
 class PickUpManager {
  public:
-  static PickUpManager& Get();
+  static PickUpManager& Get() { return ServiceSlot<PickUpManager>::Get(); }
 
   // The object "PickUps" every pickup hangs under.
   Handle<GameObject> pickUpHolder;

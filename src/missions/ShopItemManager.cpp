@@ -2,11 +2,6 @@
 
 namespace gorvak {
 
-ShopItemManager& ShopItemManager::Get() {
-  static ShopItemManager instance;
-  return instance;
-}
-
 void ShopItemManager::InitializeShopItems() {}
 
 }  // namespace gorvak

@@ -6,6 +6,7 @@
 #include "data/DataError.h"
 #include "data/GenericFunctionsScript.h"
 #include "missions/SpawnerManager.h"
+#include "platform/core/FieldTable.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
@@ -16,8 +17,8 @@ namespace {
 
 // The set's dictionary in "Spawners", or none.
 const DataDictionary* FindSpawnerSet(const std::string& name) {
-  if (!Data::Shared) return nullptr;
-  const DicEntry* sets = Data::Shared->Find("Spawners");
+  if (!Data::Get().Shared) return nullptr;
+  const DicEntry* sets = Data::Get().Shared->Find("Spawners");
   if (!sets || sets->type != EntryType::DICT) return nullptr;
   const DicEntry* set = sets->d().Find(name);
   if (!set || set->type != EntryType::DICT) return nullptr;
@@ -33,6 +34,11 @@ constexpr const char* kAlwaysActiveSpawner = "BigBoss";
 constexpr float kTimerSlack = 1e-4f;
 
 }  // namespace
+
+const FieldTable<Spawner>& Spawner::Fields() {
+  static const FieldTable<Spawner> table = FieldTable<Spawner>().Add("spawner", &Spawner::spawner);
+  return table;
+}
 
 // A copy (a template's spawner copied into the scene) gets its own record,
 // so no two spawners ever share their counters.

@@ -9,6 +9,9 @@
 
 namespace gorvak {
 
+template <class T>
+class FieldTable;
+
 // Places enemies, vehicles or pickups while the hero (or the hero's
 // vehicle) is within range: it counts down one interval of in-range time,
 // places one unit, and removes its object when its amount is used up.
@@ -27,6 +30,10 @@ class Spawner : public Behaviour {
 
   Spawner() = default;
   Spawner(const Spawner& other);
+
+  // A placed spawner names its set in "Spawners"; everything else comes
+  // from that set when it starts.
+  static const FieldTable<Spawner>& Fields();
 
   // A run-time spawner: takes the record and runs when active is true.
   void Initialize(std::shared_ptr<SpawnerData> aSpawnerData, bool active);

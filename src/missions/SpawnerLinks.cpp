@@ -26,7 +26,7 @@ SpawnerLinks SpawnerLinks::Default() {
   };
   links.getTargetData = [](const GameObject& asker) { return TargetManager::GetTargetData(asker); };
   links.processTarget = [](const std::string& target, std::int32_t score) {
-    MissionManager::ProcessTarget(target, score);
+    MissionManager::Get().ProcessTarget(target, score);
   };
   return links;
 }

@@ -24,19 +24,14 @@ constexpr const char* kRandom = "Random";
 constexpr float kShortestFacingOffset = 1e-4f;
 
 const DataDictionary* FindSet(const std::string& aType) {
-  if (!Data::Shared) return nullptr;
-  const DicEntry* sets = Data::Shared->Find("Spawners");
+  if (!Data::Get().Shared) return nullptr;
+  const DicEntry* sets = Data::Get().Shared->Find("Spawners");
   if (!sets || sets->type != EntryType::DICT) return nullptr;
   const DicEntry* set = sets->d().Find(aType);
   return set && set->type == EntryType::DICT ? &set->d() : nullptr;
 }
 
 }  // namespace
-
-SpawnerManager& SpawnerManager::Get() {
-  static SpawnerManager instance;
-  return instance;
-}
 
 void SpawnerManager::Initialize() {
   spawnerHolder = World::Current().CreateObject(kHolderName);
@@ -52,6 +47,11 @@ void SpawnerManager::SetSpawnersActive(bool aBool) {
 }
 
 void SpawnerManager::Reset() { spawners = {}; }
+
+void SpawnerManager::ForgetScene() {
+  spawners = {};
+  spawnerHolder = {};
+}
 
 void SpawnerManager::Register(Spawner& aSpawner) {
   if (std::find(spawners.begin(), spawners.end(), &aSpawner) == spawners.end()) spawners.emplace_back(&aSpawner);
@@ -192,9 +192,9 @@ void SpawnerManager::DestroySpawners(GameObject* anObject, bool aState) {
 std::int32_t SpawnerManager::GetScore(const SpawnerData& aSpawnerData) {
   switch (aSpawnerData.type) {
     case TYPES::Vehicle:
-      return Data::Shared->At("Vehicles").d().At(aSpawnerData.subType).d().At("score").i();
+      return Data::Get().Shared->At("Vehicles").d().At(aSpawnerData.subType).d().At("score").i();
     case TYPES::Enemy:
-      return Data::Shared->At("Characters").d().At(aSpawnerData.subType).d().At("score").i();
+      return Data::Get().Shared->At("Characters").d().At(aSpawnerData.subType).d().At("score").i();
     case TYPES::PickUp:
       return 0;
   }

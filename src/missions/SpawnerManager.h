@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "data/ServiceSlot.h"
 #include "missions/PlacementResult.h"
 #include "missions/SpawnData.h"
 #include "missions/SpawnerData.h"
@@ -29,7 +30,7 @@ class SpawnerManager {
   using TYPES = SpawnerTypes;
   using ROTATION = SpawnerRotation;
 
-  static SpawnerManager& Get();
+  static SpawnerManager& Get() { return ServiceSlot<SpawnerManager>::Get(); }
 
   // The registered spawners (scene spawners when they start, run-time ones
   // when they are made).
@@ -45,6 +46,8 @@ class SpawnerManager {
   void SetSpawnersActive(bool aBool);
   // A new, empty registry (the spawner objects stay).
   void Reset();
+  // The scene went: no spawner and no holder are left (the links stay).
+  void ForgetScene();
   // Registers a spawner (a scene spawner does so when it starts).
   void Register(Spawner& aSpawner);
   void Unregister(const Spawner& aSpawner);

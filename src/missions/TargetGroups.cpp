@@ -8,7 +8,7 @@ namespace gorvak {
 
 namespace TargetGroups {
 
-const std::vector<std::string>* Members(std::string_view aTarget) {
+const std::vector<std::string>* Members(std::string_view target) {
   static const std::vector<std::pair<std::string, std::vector<std::string>>> groups = {
       {"Enemy", {"EnemySuit", "EnemySwat", "EnemySoldier", "EnemyArmored", "EnemyZelka"}},
       {"Traffic",
@@ -20,13 +20,13 @@ const std::vector<std::string>* Members(std::string_view aTarget) {
         "MissileTurret", "SwatVan", "Tank", "Turret", "Van"}},
   };
   for (const auto& [name, members] : groups) {
-    if (name == aTarget) return &members;
+    if (name == target) return &members;
   }
   return nullptr;
 }
 
-bool MedalRule::Matches(std::string_view aType) const {
-  return test == Test::Equals ? aType == text : aType.find(text) != std::string_view::npos;
+bool MedalRule::Matches(std::string_view type) const {
+  return test == Test::Equals ? type == text : type.find(text) != std::string_view::npos;
 }
 
 const std::vector<MedalRule>& MedalRules() {

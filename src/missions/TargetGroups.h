@@ -11,15 +11,15 @@ namespace gorvak {
 namespace TargetGroups {
 
 // The exact types of a group target ("Enemy", "Traffic", "Unit"), or none
-// when aTarget names one exact type.
-const std::vector<std::string>* Members(std::string_view aTarget);
+// when target names one exact type.
+const std::vector<std::string>* Members(std::string_view target);
 
 struct MedalRule {
   enum class Test { Contains, Equals };
   Test test;
   std::string_view text;
   int medal;
-  bool Matches(std::string_view aType) const;
+  bool Matches(std::string_view type) const;
 };
 const std::vector<MedalRule>& MedalRules();
 

@@ -9,18 +9,18 @@ namespace gorvak {
 
 namespace {
 
-GameObject* TargetObject(Behaviour& aHero) {
-  if (const auto* user = dynamic_cast<const VehicleUser*>(&aHero)) {
+GameObject* TargetObject(Behaviour& hero) {
+  if (const auto* user = dynamic_cast<const VehicleUser*>(&hero)) {
     if (GameObject* vehicle = user->CurrentVehicle().get()) return vehicle;
   }
-  return &aHero.gameObject();
+  return &hero.gameObject();
 }
 
 }  // namespace
 
 TargetData TargetManager::GetTargetData(const GameObject& anAsker) {
   TargetData data;
-  Behaviour* hero = Scripts::gorvak.get();
+  Behaviour* hero = Scripts::Get().gorvak.get();
   if (!hero) return data;
   GameObject* target = TargetObject(*hero);
   const glm::vec3 asker = anAsker.transform().position();

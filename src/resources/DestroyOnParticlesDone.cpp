@@ -25,7 +25,7 @@ void DestroyOnParticlesDone::Update() {
   if (AnyAlive()) return;
   // The pool takes this behaviour off again with the object's other
   // borrowed parts.
-  PoolManager::ReturnObjectToPool(pPrefab, &gameObject());
+  PoolManager::Get().ReturnObjectToPool(pPrefab, &gameObject());
 }
 
 }  // namespace gorvak

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/ServiceSlot.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
 #include "resources/PoolData.h"
@@ -22,32 +23,33 @@ namespace gorvak {
 // copies that came from no pool.
 class PoolManager {
  public:
-  PoolManager() = delete;
+  static PoolManager& Get() { return ServiceSlot<PoolManager>::Get(); }
+
 
   // The object "Pools" under which every pool holder lives.
-  static inline Handle<GameObject> poolHolder;
+  Handle<GameObject> poolHolder;
   // By pool name, in the order the pools were first created.
-  static inline std::vector<std::pair<std::string, PoolDataPtr>> availablePools;
-  static inline Handle<PoolVisualizer> poolVisualizer;
+  std::vector<std::pair<std::string, PoolDataPtr>> availablePools;
+  Handle<PoolVisualizer> poolVisualizer;
   // When set, the fallback lines are logged.
-  static inline bool debug = false;
+  bool debug = false;
 
   // Uses the scene object "Pools" (made when missing) with a new visualizer,
   // and starts with no pools.
-  static void Initialize();
+  void Initialize();
   // A pool of anAmount copies of aPath + aPrefab + "_Prefab", replacing a
   // pool of that name. When the template does not load: an error is logged,
   // no pool is made and the result is none.
-  static PoolDataPtr CreatePool(const std::string& aPath, const std::string& aPrefab, int anAmount);
-  static bool DoesPoolExist(std::string_view aPrefab);
-  static PoolDataPtr FindPool(std::string_view aPrefab);
+  PoolDataPtr CreatePool(const std::string& aPath, const std::string& aPrefab, int anAmount);
+  bool DoesPoolExist(std::string_view aPrefab);
+  PoolDataPtr FindPool(std::string_view aPrefab);
   // An active copy, or none (no such pool, or the pool is dry).
-  static GameObject* GetObjectFromPool(std::string_view aPrefab);
+  GameObject* GetObjectFromPool(std::string_view aPrefab);
   // Back into its pool; destroyed when there is no pool of that name.
-  static void ReturnObjectToPool(std::string_view aPrefab, GameObject* anObject);
+  void ReturnObjectToPool(std::string_view aPrefab, GameObject* anObject);
   // Every pool, newest first: in-use copies back, then the holder destroyed
   // with all copies. No pools afterwards.
-  static void Reset();
+  void Reset();
 };
 
 }  // namespace gorvak

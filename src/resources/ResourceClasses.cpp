@@ -1,6 +1,5 @@
 #include "resources/ResourceClasses.h"
 
-#include "platform/core/ComponentFields.h"
 #include "platform/core/ComponentRegistry.h"
 #include "resources/AutoDestruct.h"
 #include "resources/DestroyOnParticlesDone.h"
@@ -12,7 +11,6 @@ void RegisterResourceClasses() {
   ComponentRegistry::Register<DestroyOnParticlesDone>("DestroyOnParticlesDone");
   ComponentRegistry::Register<PoolVisualizer>("PoolVisualizer");
   ComponentRegistry::Register<AutoDestruct>("AutoDestruct");
-  FieldTable<AutoDestruct>("AutoDestruct").Add("time", &AutoDestruct::time);
 }
 
 }  // namespace gorvak

@@ -6,9 +6,12 @@
 namespace gorvak {
 
 void CursorManager::SetCursor(bool aState) {
-  if (GameData::mobile) return;
-  Application::SetCursorVisible(aState);
-  Application::SetCursorLocked(!aState);
+  if (GameData::Get().mobile) return;
+  if (aState) {
+    Application::ReleasePointer();
+  } else {
+    Application::CapturePointer();
+  }
 }
 
 }  // namespace gorvak

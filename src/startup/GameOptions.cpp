@@ -3,19 +3,19 @@
 #include <charconv>
 #include <cstdint>
 
-#include "startup/RunOptions.h"
+#include "startup/MissionRunOptions.h"
 
 namespace gorvak {
 
 namespace {
 
-bool ParseMission(const std::string& aText, std::int32_t& aMission) {
-  const char* end = aText.data() + aText.size();
-  const auto result = std::from_chars(aText.data(), end, aMission);
-  return result.ec == std::errc() && result.ptr == end && aMission >= 1;
+bool ParseMission(const std::string& text, std::int32_t& mission) {
+  const char* end = text.data() + text.size();
+  const auto result = std::from_chars(text.data(), end, mission);
+  return result.ec == std::errc() && result.ptr == end && mission >= 1;
 }
 
-bool AnyPath(const std::string& aText) { return !aText.empty(); }
+bool AnyPath(const std::string& text) { return !text.empty(); }
 
 }  // namespace
 
@@ -34,14 +34,14 @@ const std::vector<GameOption>& GameOptions() {
   return options;
 }
 
-void ApplyGameOptions(const std::map<std::string, std::string>& aValues) {
-  RunOptions& run = RunOptions::Get();
-  if (const auto found = aValues.find("--mission"); found != aValues.end()) {
+void ApplyGameOptions(const std::map<std::string, std::string>& values) {
+  MissionRunOptions& run = MissionRunOptions::Get();
+  if (const auto found = values.find("--mission"); found != values.end()) {
     std::int32_t mission = 0;
     if (ParseMission(found->second, mission)) run.mission = mission;
   }
-  if (const auto found = aValues.find("--events"); found != aValues.end()) run.eventsFile = found->second;
-  if (const auto found = aValues.find("--state-out"); found != aValues.end()) run.stateOut = found->second;
+  if (const auto found = values.find("--events"); found != values.end()) run.eventsFile = found->second;
+  if (const auto found = values.find("--state-out"); found != values.end()) run.stateOut = found->second;
 }
 
 }  // namespace gorvak

@@ -12,7 +12,7 @@ namespace gorvak {
 // handed to the host's parser as a table.
 const std::vector<GameOption>& GameOptions();
 
-// Puts the parsed values into RunOptions.
-void ApplyGameOptions(const std::map<std::string, std::string>& aValues);
+// Puts the parsed values into MissionRunOptions.
+void ApplyGameOptions(const std::map<std::string, std::string>& values);
 
 }  // namespace gorvak

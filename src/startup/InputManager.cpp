@@ -1,6 +1,7 @@
 #include "startup/InputManager.h"
 
 #include "data/Data.h"
+#include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "startup/LevelCalls.h"
 
@@ -15,8 +16,10 @@ bool PauseReleased() {
 }  // namespace
 
 void InputManager::Update() {
-  if (!Data::pausingAllowed || !PauseReleased()) return;
-  if (Data::pause) {
+  if (!Data::Get().pausingAllowed || subPanelOpen_ || !PauseReleased()) return;
+  if (handledFrame_ == Time::frameCount()) return;
+  handledFrame_ = Time::frameCount();
+  if (Data::Get().pause) {
     LevelCalls::UnPauseGame();
   } else {
     LevelCalls::PauseGame();

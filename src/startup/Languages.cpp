@@ -34,9 +34,9 @@ std::string Languages::LanguageForBranding(std::string_view aBranding) {
 
 void Languages::Init() {
   Log::Info("[Languages] Init called.");
-  Log::Info("[Languages] Branding is: " + Data::branding);
-  KLocalization::SetLanguage(LanguageForBranding(Data::branding));
-  Log::Info("[Languages] Language set to: " + KLocalization::language());
+  Log::Info("[Languages] Branding is: " + Data::Get().branding);
+  KLocalization::Get().SetLanguage(LanguageForBranding(Data::Get().branding));
+  Log::Info("[Languages] Language set to: " + KLocalization::Get().language());
 }
 
 }  // namespace gorvak

@@ -17,7 +17,7 @@ class Languages {
   // empty or unknown branding.
   static std::string LanguageForBranding(std::string_view aBranding);
 
-  // Chooses the language from Data::branding and makes it the
+  // Chooses the language from Data::Get().branding and makes it the
   // localization's current language.
   static void Init();
 };

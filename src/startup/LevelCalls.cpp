@@ -11,7 +11,7 @@ namespace gorvak {
 namespace {
 
 void CallLevel(std::string_view operation) {
-  Behaviour* level = Scripts::levelScript.get();
+  Behaviour* level = Scripts::Get().levelScript.get();
   if (level && level->CallOperation(operation)) return;
   Log::Warning(std::string("[Scripts] No level script to call ") + std::string(operation) + " on.");
 }

@@ -17,7 +17,7 @@ namespace gorvak {
 //   FRAME timescale SCALE STEP  game time scale and fixed step (bullet time: 0.1 0.002)
 //   FRAME key-down KEY …        the steps of an input script, counted the same way
 // Frame 1 is the first running frame of the first mission; the count goes
-// on across reloads. '#' starts a comment. Faults raise ConfigError with the
+// on across reloads. '#' starts a comment. Faults raise TextError with the
 // file and line.
 class MissionEvents {
  public:
@@ -32,15 +32,15 @@ class MissionEvents {
     float step = 0.02f;
   };
 
-  static MissionEvents Parse(std::string_view aText, const std::string& aFile);
-  static MissionEvents Load(const std::string& aPath);
+  static MissionEvents Parse(std::string_view text, const std::string& file);
+  static MissionEvents Load(const std::string& path);
 
   // In the order of their frames (lines of one frame in file order).
   const std::vector<Event>& events() const { return events_; }
   bool hasInput() const { return !inputLines_.empty(); }
   // The input steps as an input script whose frame 1 is the engine frame
-  // aFirstFrame.
-  InputScript InputFrom(std::uint64_t aFirstFrame) const;
+  // firstFrame.
+  InputScript InputFrom(std::uint64_t firstFrame) const;
 
  private:
   struct InputLine {

@@ -10,28 +10,28 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "startup/BuildScenes.h"
-#include "startup/RunOptions.h"
+#include "startup/MissionRunOptions.h"
 #include "startup/Scripts.h"
 
 namespace gorvak {
 
 namespace {
 
-bool HasMissionEntry(std::int32_t aMission) {
-  const DicEntry* missions = Data::Shared ? Data::Shared->Find("Missions") : nullptr;
-  return missions && missions->type == EntryType::DICT && missions->d().Contains("Mission" + std::to_string(aMission));
+bool HasMissionEntry(std::int32_t mission) {
+  const DicEntry* missions = Data::Get().Shared ? Data::Get().Shared->Find("Missions") : nullptr;
+  return missions && missions->type == EntryType::DICT && missions->d().Contains("Mission" + std::to_string(mission));
 }
 
-const char* ActionName(MissionEvents::Action anAction) {
+const char* ActionName(MissionEvents::Action action) {
   static constexpr const char* kNames[] = {"target", "complete", "fail", "abort", "retry", "quit", "timescale"};
-  return kNames[static_cast<int>(anAction)];
+  return kNames[static_cast<int>(action)];
 }
 
-void CallLevel(std::string_view anOperation) {
-  if (Behaviour* level = Scripts::levelScript.get()) {
-    level->CallOperation(anOperation);
+void CallLevel(std::string_view operation) {
+  if (Behaviour* level = Scripts::Get().levelScript.get()) {
+    level->CallOperation(operation);
   } else {
-    Log::Warning("[MissionRunner] No level to call " + std::string(anOperation) + " on");
+    Log::Warning("[MissionRunner] No level to call " + std::string(operation) + " on");
   }
 }
 
@@ -52,7 +52,7 @@ void MissionRunner::Update() {
 // After start-up has read the save, so the save's mission does not win.
 bool MissionRunner::EnterLevelMode() {
   modeSet_ = true;
-  const std::optional<std::int32_t> mission = RunOptions::Get().mission;
+  const std::optional<std::int32_t> mission = MissionRunOptions::Get().mission;
   if (!mission) return true;
   if (!HasMissionEntry(*mission)) {
     const std::string n = std::to_string(*mission);
@@ -60,17 +60,17 @@ bool MissionRunner::EnterLevelMode() {
     if (quit) quit(1);
     return false;
   }
-  if (*mission > GameData::unlockedMissions) {
+  if (*mission > GameData::Get().unlockedMissions) {
     Log::Warning("[MissionRunner] Mission" + std::to_string(*mission) + " is locked (unlocked up to " +
-                 std::to_string(GameData::unlockedMissions) + "); playing it anyway");
+                 std::to_string(GameData::Get().unlockedMissions) + "); playing it anyway");
   }
-  GameData::mission = *mission;
-  Data::scene = "Level";
+  GameData::Get().mission = *mission;
+  Data::Get().scene = "Level";
   return true;
 }
 
 void MissionRunner::DriveLevel() {
-  Behaviour* level = Scripts::levelScript.get();
+  Behaviour* level = Scripts::Get().levelScript.get();
   if (!level) return;
   if (level_ != level) {
     // A new level (a retry or a quit reloaded the scene).
@@ -78,21 +78,21 @@ void MissionRunner::DriveLevel() {
     levelStarted_ = false;
     missionStarted_ = false;
   }
-  if (!levelStarted_ && Data::scene == "Level" && !Scripts::interfaceScript) {
+  if (!levelStarted_ && Data::Get().scene == "Level" && !Scripts::Get().interfaceScript) {
     levelStarted_ = true;
     setUpFrame_ = Time::frameCount();
     level->CallOperation("StartLevel");
     return;
   }
-  if (levelStarted_ && !missionStarted_ && Time::frameCount() > setUpFrame_ && !Scripts::gamePanel &&
-      MissionManager::missionState == MissionState::SetUp) {
+  if (levelStarted_ && !missionStarted_ && Time::frameCount() > setUpFrame_ && !Scripts::Get().gamePanel &&
+      MissionManager::Get().missionState == MissionState::SetUp) {
     missionStarted_ = true;
-    MissionManager::StartMission();
+    MissionManager::Get().StartMission();
   }
 }
 
 void MissionRunner::LateUpdate() {
-  if (firstFrame_ || !MissionManager::missionInProgress) return;
+  if (firstFrame_ || !MissionManager::Get().missionInProgress) return;
   firstFrame_ = Time::frameCount() + 1;
   if (events.hasInput() && playInput) playInput(events.InputFrom(*firstFrame_));
 }
@@ -104,33 +104,23 @@ void MissionRunner::PlayEvents() {
   while (next_ < all.size() && all[next_].frame <= frame) Play(all[next_++]);
 }
 
-void MissionRunner::Play(const MissionEvents::Event& anEvent) {
-  Log::Info("[MissionRunner] frame " + std::to_string(anEvent.frame) + ": " + ActionName(anEvent.action) +
-            (anEvent.type.empty() ? "" : " " + anEvent.type));
-  switch (anEvent.action) {
-    case MissionEvents::Action::Target:
-      MissionManager::ProcessTarget(anEvent.type, anEvent.score);
-      break;
-    case MissionEvents::Action::Complete:
-      MissionManager::CompleteMission();
-      break;
-    case MissionEvents::Action::Fail:
-      MissionManager::FailMission();
-      break;
-    case MissionEvents::Action::Abort:
-      MissionManager::AbortMission();
-      break;
-    case MissionEvents::Action::Retry:
-      CallLevel("RetryGame");
-      break;
+void MissionRunner::Play(const MissionEvents::Event& event) {
+  Log::Info("[MissionRunner] frame " + std::to_string(event.frame) + ": " + ActionName(event.action) +
+            (event.type.empty() ? "" : " " + event.type));
+  switch (event.action) {
+    case MissionEvents::Action::Target: MissionManager::Get().ProcessTarget(event.type, event.score); break;
+    case MissionEvents::Action::Complete: MissionManager::Get().CompleteMission(); break;
+    case MissionEvents::Action::Fail: MissionManager::Get().FailMission(); break;
+    case MissionEvents::Action::Abort: MissionManager::Get().AbortMission(); break;
+    case MissionEvents::Action::Retry: CallLevel("RetryGame"); break;
     case MissionEvents::Action::Quit:
       // The interface would go back to the menu.
-      Data::scene = "Menu";
+      Data::Get().scene = "Menu";
       CallLevel("QuitGame");
       break;
     case MissionEvents::Action::TimeScale:
-      Time::SetTimeScale(anEvent.scale);
-      Time::SetFixedDeltaTime(anEvent.step);
+      Time::SetTimeScale(event.scale);
+      Time::SetFixedDeltaTime(event.step);
       break;
   }
 }

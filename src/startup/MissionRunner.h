@@ -20,9 +20,9 @@ class MissionRunner : public Behaviour {
  public:
   MissionEvents events;
   // Ends the run with an exit code (a mission that does not exist).
-  std::function<void(int aCode)> quit;
+  std::function<void(int code)> quit;
   // Plays input steps of the timeline.
-  std::function<void(InputScript aScript)> playInput;
+  std::function<void(InputScript script)> playInput;
 
  protected:
   void Update() override;
@@ -33,7 +33,7 @@ class MissionRunner : public Behaviour {
   bool EnterLevelMode();
   void DriveLevel();
   void PlayEvents();
-  void Play(const MissionEvents::Event& anEvent);
+  void Play(const MissionEvents::Event& event);
 
   bool modeSet_ = false;
   bool gameRequested_ = false;

@@ -1,40 +1,27 @@
 #include "startup/Options.h"
 
 #include "camera/CameraManager.h"
+#include "camera/QualityLevel.h"
 #include "data/Data.h"
-#include "data/GameData.h"
 #include "platform/app/Application.h"
 #include "platform/core/Log.h"
 #include "platform/render/QualitySettings.h"
 
 namespace gorvak {
 
-namespace {
+void Options::SetVisuals() { ApplyQuality(Data::Get().quality); }
 
-std::string LevelName(const std::string& aQuality) {
-  const bool web = Options::IsWebBuild() || GameData::testWebGL;
-  return web ? "WebGL" + aQuality : aQuality;
-}
-
-}  // namespace
-
-bool Options::IsWebBuild() { return Data::platform == "WebGL"; }
-
-void Options::SetVisuals() {
-  Log::Info("[Options] SetVisuals quality: " + Data::quality);
-  std::string quality = Data::quality;
-  int level = QualitySettings::Find(LevelName(quality));
-  if (level < 0) {
+void Options::ApplyQuality(const std::string& aQuality) {
+  Log::Info("[Options] SetVisuals quality: " + aQuality);
+  const QualityLevel level = QualityLevel::ForSetting(aQuality);
+  if (level.replaced) {
     // A save from another build, or a typing mistake in the globals: the
     // game still starts, with the default look.
-    Log::Warning("[Options] Unknown quality setting! " + LevelName(quality) + " is not a quality level; using " +
-                 kDefaultQuality + ".");
-    quality = kDefaultQuality;
-    level = QualitySettings::Find(LevelName(quality));
+    Log::Warning("[Options] Unknown quality setting! The renderer has no level for " + aQuality + "; using " +
+                 QualityLevel::kDefault + ".");
   }
-  QualitySettings::SetQualityLevel(level, true);
-  CameraManager::SetPostProcessingEffects(quality == "Fantastic");
-  CameraManager::SetCullingDistances(quality);
+  QualitySettings::SetQualityLevel(QualitySettings::Find(level.hostLevel), true);
+  CameraManager::Get().ApplyQuality(level);
 }
 
 void Options::ToggleFullScreen() {
@@ -42,7 +29,7 @@ void Options::ToggleFullScreen() {
     Application::SetFullScreen(false);
     return;
   }
-  Application::SetResolution(Data::fullScreenWidth, Data::fullScreenHeight, true);
+  Application::SetResolution(Data::Get().fullScreenWidth, Data::Get().fullScreenHeight, true);
   Application::SetFullScreen(true);
 }
 

@@ -9,22 +9,19 @@ class Options {
  public:
   Options() = delete;
 
-  static constexpr const char* kDefaultQuality = "Simple";
-
-  // Applies Data::quality: the renderer's quality level of that name
+  // Applies Data::Get().quality: the renderer's quality level of that name
   // ("WebGL" in front on a web build), post-processing exactly for
-  // "Fantastic", and the camera's culling distances. A name the renderer
-  // does not know logs a warning and "Simple" is applied instead; the
-  // player's setting itself stays as it is.
+  // "Fantastic", and the camera's culling distances, all from one
+  // QualityLevel. A name the renderer does not know logs a warning and
+  // "Simple" is applied instead; the player's setting itself stays as it is.
   static void SetVisuals();
+  // The same for a quality name of this run's own, leaving Data::Get().quality
+  // as it is.
+  static void ApplyQuality(const std::string& aQuality);
 
   // Leaves full screen when in it; otherwise switches to full screen at
-  // Data::fullScreenWidth by Data::fullScreenHeight.
+  // Data::Get().fullScreenWidth by Data::Get().fullScreenHeight.
   static void ToggleFullScreen();
-
-  // Whether the game runs as a web build: the globals name the platform
-  // "WebGL".
-  static bool IsWebBuild();
 };
 
 }  // namespace gorvak

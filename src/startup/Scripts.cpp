@@ -7,19 +7,13 @@ namespace gorvak {
 void Scripts::Initialize() {
   Log::Info("[Scripts] Initialize()");
   audioManager = std::make_unique<AudioManager>();
+  ServiceSlot<AudioManager>::Install(audioManager.get());
   inputManager = std::make_unique<InputManager>();
   // The cheat manager joins here, after the input manager.
 }
 
-void Scripts::Reset() {
-  audioManager.reset();
-  inputManager.reset();
-  levelScript.reset();
-  interfaceScript.reset();
-  gorvak.reset();
-  map.reset();
-  gamePanel.reset();
-  medalsManager.reset();
+Scripts::~Scripts() {
+  if (audioManager && ServiceSlot<AudioManager>::Find() == audioManager.get()) ServiceSlot<AudioManager>::Install(nullptr);
 }
 
 }  // namespace gorvak

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "audio/AudioManager.h"
+#include "data/ServiceSlot.h"
 #include "missions/MedalsBaseManager.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
@@ -13,37 +14,41 @@ namespace gorvak {
 // The registry of the long-lived services and of the scene behaviours the
 // rest of the game reaches by name. Each entry is empty until it is set.
 //
-// The services made by Initialize are plain objects that live for the whole
-// process; the level behaviour drives them once per frame.
+// The services made by Initialize are plain objects that live as long as the
+// game state (the whole process); the level behaviour drives them once per
+// frame. Scene changes empty the scene entries (GameState).
 class Scripts {
  public:
-  Scripts() = delete;
+  static Scripts& Get() { return ServiceSlot<Scripts>::Get(); }
+
+  Scripts() = default;
+  Scripts(const Scripts&) = delete;
+  Scripts& operator=(const Scripts&) = delete;
+  // The audio manager stops being reachable before it goes.
+  ~Scripts();
 
   // Second start-up stage, in this order.
-  static inline std::unique_ptr<AudioManager> audioManager;
-  static inline std::unique_ptr<InputManager> inputManager;
+  std::unique_ptr<AudioManager> audioManager;
+  std::unique_ptr<InputManager> inputManager;
   // The cheat manager (developer cheats) is made right after the input
   // manager, and the medals manager by GameData::Start, once they exist.
   // Medal calls are skipped while there is none.
-  static inline std::unique_ptr<MedalsBaseManager> medalsManager;
+  std::unique_ptr<MedalsBaseManager> medalsManager;
 
   // The scene behaviours register themselves when they are created, each
   // time their scene opens: the level behaviour (cleared when it goes), the
   // interface, the hero and the map. They are reached through their
   // operations by name ("PauseGame", "UnPauseGame").
-  static inline Handle<Behaviour> levelScript;
-  static inline Handle<Behaviour> interfaceScript;
-  static inline Handle<Behaviour> gorvak;
-  static inline Handle<Behaviour> map;
+  Handle<Behaviour> levelScript;
+  Handle<Behaviour> interfaceScript;
+  Handle<Behaviour> gorvak;
+  Handle<Behaviour> map;
   // The in-game HUD, registered by the interface with it. Its "PickUp"
   // operation takes the announced name and value as "NAME VALUE".
-  static inline Handle<Behaviour> gamePanel;
+  Handle<Behaviour> gamePanel;
 
   // Logs "[Scripts] Initialize()", then makes and registers the services.
-  static void Initialize();
-
-  // Drops every entry (a restart of the game in the same process, tests).
-  static void Reset();
+  void Initialize();
 };
 
 }  // namespace gorvak

@@ -6,18 +6,30 @@
 
 #include "data/Data.h"
 #include "data/DataError.h"
-#include "data/DataFile.h"
+#include "platform/text/TextFile.h"
 #include "data/GameData.h"
+#include "data/ServiceSlot.h"
 #include "data/TextLoader.h"
 #include "data/UserData.h"
 #include "missions/MissionManager.h"
 #include "platform/app/Application.h"
+#include "platform/app/CrashReport.h"
+#include "platform/app/Engine.h"
+#include "platform/core/FatalError.h"
+#include "platform/core/FieldTable.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/World.h"
 #include "platform/resources/ResourceStore.h"
+#include "startup/BeforeQuit.h"
+#include "startup/BuildScenes.h"
+#include "startup/GameState.h"
+#include "startup/Languages.h"
 #include "startup/LevelCalls.h"
+#include "startup/Options.h"
+#include "startup/RunOverrides.h"
 #include "startup/Scripts.h"
+#include "startup/WindowPlacement.h"
 
 namespace gorvak {
 
@@ -43,8 +55,11 @@ bool ParsesOnItsOwn(const std::string& aText) {
 
 }  // namespace
 
+bool StartUpCode::ranOnce() { return GameState::Get().pRanOnce(); }
+
 void StartUpCode::Awake() {
   Log::Info("[StartUpCode] Awake() called.");
+  bool& pRanOnce = GameState::Get().pRanOnce();
   if (pRanOnce) {
     // The scene "StartUp" was opened again: the first copy lives on.
     gameObject().world()->Destroy(&gameObject());
@@ -52,21 +67,34 @@ void StartUpCode::Awake() {
   }
   pRanOnce = true;
   gameObject().world()->KeepAcrossLoads(&gameObject());
-  LoadTexts();
+  try {
+    LoadTexts();
+  } catch (const std::exception& error) {
+    FatalError::Report(error.what());
+    return;
+  }
   pDataLoaded = true;
+  // Found, not got: a report written after the game state is gone (an
+  // exception that left the run) still gets written.
+  CrashReport::SetDetail("mission", [] {
+    const GameData* game = ServiceSlot<GameData>::Find();
+    const MissionManager* missions = ServiceSlot<MissionManager>::Find();
+    if (!game || !missions) return std::string("none (the game state is gone)");
+    return std::to_string(game->mission) + (missions->missionInProgress ? " (in progress)" : " (not started)");
+  });
   // A desktop build has no editor to keep running in the background for.
-  Application::SetTargetFrameRate(Data::targetFrameRate);
+  Application::SetTargetFrameRate(Data::Get().targetFrameRate);
 }
 
 void StartUpCode::LoadTexts() {
   const std::string globals = ReadText(globalsText);
   const std::string shared = ReadText(sharedText);
   try {
-    Data::Initialize(globals, shared);
+    Data::Get().Initialize(globals, shared);
   } catch (const DataFormatError& error) {
     const std::string& file = ParsesOnItsOwn(globals) ? sharedText : globalsText;
-    throw DataError("[StartUpCode] " + file + ":" + std::to_string(error.line) + ":" +
-                    std::to_string(error.column) + ": " + error.what());
+    throw DataError("[StartUpCode] " + file + ":" + std::to_string(error.line()) + ":" +
+                    std::to_string(error.column()) + ": " + error.what());
   } catch (const DataError& error) {
     throw DataError("[StartUpCode] " + globalsText + ": " + error.what());
   }
@@ -114,16 +142,35 @@ void StartUpCode::Initialize() {
     Log::Error("[StartUpCode] Initialize: the data texts did not load; start-up stops here.");
     return;
   }
-  if (Data::loadUserData) {
-    UserData::Load();
-    MissionManager::LoadMissionProgress(GameData::missionProgress);
+  try {
+    if (Data::Get().loadUserData) {
+      UserData::Load();
+      MissionManager::Get().LoadMissionProgress(GameData::Get().missionProgress);
+    }
+    WindowPlacement::Get().Apply();
+    Application::SetFullScreenToggle([] { WindowPlacement::Get().ToggleFullScreen(); });
+    if (Engine::HasCurrent()) Engine::Current().AddQuitHandler(StoreBeforeQuit);
+    Scripts::Get().Initialize();
+    FinishStartUp();
+  } catch (const std::exception& error) {
+    // The texts read but do not hold what the game needs (a medal table, a
+    // mission set): start-up cannot finish.
+    FatalError::Report(std::string("[StartUpCode] Start-up failed: ") + error.what());
   }
-  Scripts::Initialize();
-  GameData::Start();
+}
+
+// The last step of start-up. The medals manager is made and registered in
+// Scripts after GameData::Get().Start once it exists.
+void StartUpCode::FinishStartUp() {
+  GameData::Get().Start();
+  Options::SetVisuals();
+  Languages::Init();
+  RunOverrides::Get().ApplyQualityAndLanguage();
+  BuildScenes::LoadIfPossible(BuildScenes::kLoading, "StartUpCode");
 }
 
 void StartUpCode::OnApplicationFocus(bool) {
-  if (Data::pause || Data::scene != "Level" || !MissionManager::missionInProgress) return;
+  if (Data::Get().pause || Data::Get().scene != "Level" || !MissionManager::Get().missionInProgress) return;
   LevelCalls::PauseGame();
 }
 
@@ -131,6 +178,13 @@ void StartUpCode::DefineOperations(Operations& operations) {
   operations.Define("Initialize", [this] { Initialize(); });
   // The focus as a window reports it: "true" gained, anything else lost.
   operations.Define("OnApplicationFocus", [this](std::string_view aFocus) { OnApplicationFocus(aFocus == "true"); });
+}
+
+const FieldTable<StartUpCode>& StartUpCode::Fields() {
+  static const FieldTable<StartUpCode> table = FieldTable<StartUpCode>()
+                                                   .Add("globalsText", &StartUpCode::globalsText)
+                                                   .Add("sharedText", &StartUpCode::sharedText);
+  return table;
 }
 
 }  // namespace gorvak

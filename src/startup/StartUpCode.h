@@ -6,6 +6,9 @@
 
 namespace gorvak {
 
+template <class T>
+class FieldTable;
+
 // The behaviour of the object "StartUp" in the scene "StartUp", where the
 // game proper begins. The first stage runs when the object is created: one
 // copy per process survives every later scene load, and both data texts are
@@ -14,6 +17,9 @@ namespace gorvak {
 // data, services, visuals, language, then the scene "Loading".
 class StartUpCode : public Behaviour {
  public:
+  // The fields template and scene files set by name.
+  static const FieldTable<StartUpCode>& Fields();
+
   // Resource paths of the globals text and of the shared-data text, set in
   // the scene file.
   std::string globalsText = "Texts/Globals";
@@ -24,11 +30,14 @@ class StartUpCode : public Behaviour {
   // After a data text failed to load it only logs that start-up stops.
   void Initialize();
 
-  bool initialized() const { return pInitialized; }
-  static bool ranOnce() { return pRanOnce; }
+  // The last step of the second stage: GameData::Get().Start, the visual
+  // settings, the language, then the scene "Loading" (an error is logged
+  // when it cannot be loaded and the game stays where it is).
+  static void FinishStartUp();
 
-  // Forgets that start-up ran in this process (tests that start again).
-  static void ResetRunOnce() { pRanOnce = false; }
+  bool initialized() const { return pInitialized; }
+  // Start-up ran in this process (kept by the game state).
+  static bool ranOnce();
 
  protected:
   void Awake() override;
@@ -45,7 +54,6 @@ class StartUpCode : public Behaviour {
   // Pauses a running mission when the window loses or gains the focus.
   void OnApplicationFocus(bool aFocus);
 
-  static inline bool pRanOnce = false;
   bool pInitialized = false;
   // Both data texts parsed and mirrored: without them the second stage
   // stops at once.

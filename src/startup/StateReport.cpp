@@ -27,7 +27,7 @@ using Json = nlohmann::ordered_json;
 
 Json Progress() {
   Json list = Json::array();
-  for (const MissionDataPtr& record : MissionManager::missionProgress) {
+  for (const MissionDataPtr& record : MissionManager::Get().missionProgress) {
     list.push_back({{"mission", record->mission},
                     {"completed", record->completed},
                     {"totalTime", record->totalTime},
@@ -39,66 +39,66 @@ Json Progress() {
 
 Json TargetProgress() {
   Json counts = Json::object();
-  for (const auto& [type, count] : MissionManager::targetProgress) counts[type] = count;
+  for (const auto& [type, count] : MissionManager::Get().targetProgress) counts[type] = count;
   return counts;
 }
 
 // A float as it was written (0.02, not 0.0199999995529…).
-double Shortest(float aValue) {
+double Shortest(float value) {
   char text[32];
-  const auto written = std::to_chars(text, text + sizeof text, aValue);
+  const auto written = std::to_chars(text, text + sizeof text, value);
   return std::strtod(std::string(text, written.ptr).c_str(), nullptr);
 }
 
-std::size_t CountChildren(const Handle<GameObject>& aHolder) { return aHolder ? aHolder->childCount() : 0; }
+std::size_t CountChildren(const Handle<GameObject>& holder) { return holder ? holder->childCount() : 0; }
 
 }  // namespace
 
 Json StateReport::Build() {
-  const MissionData* mission = MissionManager::missionData.get();
-  const auto of = [mission](std::int32_t MissionData::*aField) { return mission ? mission->*aField : 0; };
+  const MissionData* mission = MissionManager::Get().missionData.get();
+  const auto of = [mission](std::int32_t MissionData::*field) { return mission ? mission->*field : 0; };
   Json state = Json::object();
   state["scene"] = SceneManager::ActiveSceneName();
-  state["mode"] = Data::scene;
-  state["missionState"] = MissionStateName(MissionManager::missionState);
+  state["mode"] = Data::Get().scene;
+  state["missionState"] = MissionStateName(MissionManager::Get().missionState);
   state["frames"] = Time::frameCount();
   state["score"] = of(&MissionData::score);
   state["time"] = of(&MissionData::time);
   state["targetsLeft"] = of(&MissionData::targetsLeft);
   state["targetAmount"] = of(&MissionData::targetAmount);
-  state["cash"] = GameData::cash;
-  state["unlockedMissions"] = GameData::unlockedMissions;
+  state["cash"] = GameData::Get().cash;
+  state["unlockedMissions"] = GameData::Get().unlockedMissions;
   // Characters and vehicles hang under their holders; the hero is no enemy.
   const std::size_t characters = CountChildren(CharacterManager::Get().characterHolder);
-  state["enemies"] = characters > 0 && Scripts::gorvak ? characters - 1 : characters;
+  state["enemies"] = characters > 0 && Scripts::Get().gorvak ? characters - 1 : characters;
   state["vehicles"] = VehicleManager::Get().vehicles.size();
   state["spawners"] = SpawnerManager::Get().SpawnerCount();
   state["mission"] = mission ? Json(mission->mission) : Json(nullptr);
-  state["paused"] = Data::pause;
+  state["paused"] = Data::Get().pause;
   state["timeScale"] = Shortest(Time::timeScale());
   state["fixedDeltaTime"] = Shortest(Time::fixedDeltaTime());
   state["targetProgress"] = TargetProgress();
   state["hero"] = nullptr;
   state["pickups"] = Json::array();
   state["progress"] = Progress();
-  state["boughtShopItems"] = GameData::boughtShopItems;
+  state["boughtShopItems"] = GameData::Get().boughtShopItems;
   state["medals"] = Json::object();
   return state;
 }
 
-bool StateReport::Write(const std::string& aPath, std::string& anError) {
-  const std::filesystem::path target(aPath);
+bool StateReport::Write(const std::string& path, std::string& error) {
+  const std::filesystem::path target(path);
   const std::filesystem::path temporary = target.string() + ".tmp-" + std::to_string(::getpid());
   {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     if (!out) {
-      anError = std::strerror(errno);
+      error = std::strerror(errno);
       return false;
     }
     out << Build().dump(2) << '\n';
     out.close();
     if (!out) {
-      anError = "the write did not complete";
+      error = "the write did not complete";
       std::filesystem::remove(temporary);
       return false;
     }
@@ -106,7 +106,7 @@ bool StateReport::Write(const std::string& aPath, std::string& anError) {
   std::error_code code;
   std::filesystem::rename(temporary, target, code);
   if (code) {
-    anError = code.message();
+    error = code.message();
     std::filesystem::remove(temporary, code);
     return false;
   }

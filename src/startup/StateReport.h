@@ -13,10 +13,10 @@ namespace StateReport {
 
 nlohmann::ordered_json Build();
 
-// Writes the report, indented, to aPath through a temporary beside it and a
+// Writes the report, indented, to path through a temporary beside it and a
 // rename, so a reader never sees half a file. False, with the reason, when
 // it cannot be written.
-bool Write(const std::string& aPath, std::string& anError);
+bool Write(const std::string& path, std::string& error);
 
 }  // namespace StateReport
 

@@ -2,11 +2,6 @@
 
 namespace gorvak {
 
-DestructibleManager& DestructibleManager::Get() {
-  static DestructibleManager instance;
-  return instance;
-}
-
 void DestructibleManager::Initialize() {}
 
 void DestructibleManager::AddDestructiblesFromChildren(GameObject&, const DestructibleRequest&) {}

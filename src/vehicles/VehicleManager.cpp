@@ -2,11 +2,6 @@
 
 namespace gorvak {
 
-VehicleManager& VehicleManager::Get() {
-  static VehicleManager instance;
-  return instance;
-}
-
 void VehicleManager::Initialize() {}
 
 void VehicleManager::Reset() {}

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/ServiceSlot.h"
 #include "missions/PlacementResult.h"
 #include "missions/SpawnData.h"
 #include "platform/core/GameObject.h"
@@ -23,7 +24,7 @@ class VehicleManager {
  public:
   enum class CONTROLLER { Empty = 0, User = 1, AI = 2 };
 
-  static VehicleManager& Get();
+  static VehicleManager& Get() { return ServiceSlot<VehicleManager>::Get(); }
 
   // The object "Vehicles" every placed vehicle hangs under.
   Handle<GameObject> vehicleHolder;

@@ -2,11 +2,6 @@
 
 namespace gorvak {
 
-AreaDamageManager& AreaDamageManager::Get() {
-  static AreaDamageManager instance;
-  return instance;
-}
-
 void AreaDamageManager::Initialize() {}
 
 }  // namespace gorvak

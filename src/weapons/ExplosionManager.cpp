@@ -2,11 +2,6 @@
 
 namespace gorvak {
 
-ExplosionManager& ExplosionManager::Get() {
-  static ExplosionManager instance;
-  return instance;
-}
-
 void ExplosionManager::Initialize() {}
 
 }  // namespace gorvak

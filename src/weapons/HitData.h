@@ -13,7 +13,7 @@ namespace gorvak {
 // far, facing up.
 struct HitData {
   bool result = false;
-  Handle<GameObject> gameObject;           // the object whose collider was hit
+  Handle<GameObject> gameObject;          // the object whose collider was hit
   glm::vec3 direction{0.0f, 1.0f, 0.0f};  // the surface normal at the hit point
   glm::vec3 position{0.0f};
   // From the ray's origin (the muzzle, for the hero's aim).

@@ -2,11 +2,6 @@
 
 namespace gorvak {
 
-ImpactManager& ImpactManager::Get() {
-  static ImpactManager instance;
-  return instance;
-}
-
 void ImpactManager::Initialize() {}
 
 }  // namespace gorvak

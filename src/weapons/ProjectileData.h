@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include "data/GameLayers.h"
 #include "data/RecordFields.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
@@ -15,7 +16,7 @@ namespace gorvak {
 // (by field name) and its live state in flight. The strength and lifetime as
 // read from data are kept aside when the shot is fired; data never sets them.
 struct ProjectileData {
-  std::string prefab;           // pool and template name ("Projectiles/" + prefab + "_Prefab")
+  std::string prefab;             // pool and template name ("Projectiles/" + prefab + "_Prefab")
   glm::vec3 startPosition{0.0f};  // the muzzle
   glm::vec3 endPosition{0.0f};    // the aimed-at point
   glm::vec3 position{0.0f};       // where it is now
@@ -49,7 +50,8 @@ struct ProjectileData {
 // Shots, aim rays and ground probes test these layers: the default layer,
 // the hero, the enemies, the buildings and destructibles, and the vehicles.
 constexpr std::uint32_t kProjectileLayerMask =
-    (1u << 0) | (1u << 10) | (1u << 11) | (1u << 13) | (1u << 14) | (1u << 15);
+    Layers::Bit(GameLayers::kDefault) | Layers::Bit(GameLayers::kGorvak) | Layers::Bit(GameLayers::kEnemies) |
+    Layers::Bit(GameLayers::kBuildings) | Layers::Bit(GameLayers::kDestructibles) | Layers::Bit(GameLayers::kVehicles);
 static_assert(kProjectileLayerMask == 60417u);
 
 }  // namespace gorvak

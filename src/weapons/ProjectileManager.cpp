@@ -2,11 +2,6 @@
 
 namespace gorvak {
 
-ProjectileManager& ProjectileManager::Get() {
-  static ProjectileManager instance;
-  return instance;
-}
-
 void ProjectileManager::Initialize() {}
 
 }  // namespace gorvak

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "data/ServiceSlot.h"
 #include "weapons/ProjectileData.h"
 
 namespace gorvak {
@@ -10,7 +11,7 @@ namespace gorvak {
 // For now it makes no pools and fires nothing.
 class ProjectileManager {
  public:
-  static ProjectileManager& Get();
+  static ProjectileManager& Get() { return ServiceSlot<ProjectileManager>::Get(); }
 
   // Shots, aim rays and ground probes test these layers.
   std::uint32_t projectileLayerMask = kProjectileLayerMask;

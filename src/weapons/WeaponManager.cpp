@@ -2,11 +2,6 @@
 
 namespace gorvak {
 
-WeaponManager& WeaponManager::Get() {
-  static WeaponManager instance;
-  return instance;
-}
-
 void WeaponManager::Initialize() {}
 
 }  // namespace gorvak

@@ -12,14 +12,15 @@
 #include "data/Data.h"
 #include "data/GameData.h"
 #include "platform/app/Engine.h"
-#include "platform/app/Paths.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/core/Paths.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/input/InputSystem.h"
 #include "platform/storage/PersistentStore.h"
+#include "startup/GameState.h"
 
 namespace gorvak::test {
 
@@ -27,6 +28,9 @@ namespace gorvak::test {
 // a headless engine with input and loopback sound, and the manager.
 class AudioManagerFixture : public ::testing::Test {
  protected:
+  // A fresh game state for every test, gone after TearDown.
+  GameState gameState_;
+
   static constexpr const char* kSharedText =
       "SoundSet_Begin\n"
       "Default [#Volume:0.8,#Loop:0,#Pitch:1.0,#RolloffMode:Linear,#MinDistance:5.0,#MaxDistance:60.0,#PanLevel:1.0]\n"
@@ -39,12 +43,10 @@ class AudioManagerFixture : public ::testing::Test {
 
   void SetUp() override {
     PersistentStore::OpenInMemory();
-    Data::ResetToDefaults();
-    GameData::ResetToDefaults();
     std::ifstream globals(Paths::AssetsDir() + "/Texts/Globals.txt");
     std::ostringstream text;
     text << globals.rdbuf();
-    Data::Initialize(text.str(), kSharedText);
+    Data::Get().Initialize(text.str(), kSharedText);
     RegisterClip("Audio/SFX/Test/Beep_SFX", 0.5f);
     RegisterClip("Audio/SFX/Effects/JetPackThrust_SFX", 0.5f);
     RegisterClip("Audio/Music/GameMusic_MSC", 1.0f);
@@ -59,8 +61,6 @@ class AudioManagerFixture : public ::testing::Test {
     Time::SetTimeScale(1.0f);
     manager_.reset();
     engine_.reset();
-    Data::ResetToDefaults();
-    GameData::ResetToDefaults();
   }
 
   static void RegisterClip(const std::string& path, float seconds) {

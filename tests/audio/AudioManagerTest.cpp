@@ -10,17 +10,17 @@ namespace {
 class AudioManagerTest : public AudioManagerFixture {};
 
 TEST_F(AudioManagerTest, TheHolderCarriesTheListenerAndSurvivesSceneLoads) {
-  ASSERT_TRUE(AudioManager::audioGameObject);
-  EXPECT_EQ(AudioManager::audioGameObject->name(), "GameAudio");
-  EXPECT_EQ(engine_->world().Find("GameAudio"), AudioManager::audioGameObject.get());
+  ASSERT_TRUE(manager_->audioGameObject);
+  EXPECT_EQ(manager_->audioGameObject->name(), "GameAudio");
+  EXPECT_EQ(engine_->world().Find("GameAudio"), manager_->audioGameObject.get());
   engine_->world().DestroySceneObjects();
   Frame();
-  EXPECT_TRUE(AudioManager::audioGameObject);
+  EXPECT_TRUE(manager_->audioGameObject);
 }
 
 TEST_F(AudioManagerTest, EachPlayJoinsItsListWithItsStartingValues) {
-  Data::sfxVolume = 0.5f;
-  Data::musicVolume = 0.4f;
+  Data::Get().sfxVolume = 0.5f;
+  Data::Get().musicVolume = 0.4f;
   GameObject* tank = Object("Tank");
   const Handle<AudioSource> flat = manager_->PlaySFX("Test/Beep", 0.6f);
   const Handle<AudioSource> placed = manager_->PlaySFX3D("Test/Beep", tank, "Missing");
@@ -29,8 +29,8 @@ TEST_F(AudioManagerTest, EachPlayJoinsItsListWithItsStartingValues) {
 
   EXPECT_EQ(manager_->effectsAudioSources.size(), 2u);
   EXPECT_EQ(manager_->musicAudioSources.size(), 1u);
-  EXPECT_EQ(&flat->gameObject(), AudioManager::audioGameObject.get());
-  EXPECT_EQ(&music->gameObject(), AudioManager::audioGameObject.get());
+  EXPECT_EQ(&flat->gameObject(), manager_->audioGameObject.get());
+  EXPECT_EQ(&music->gameObject(), manager_->audioGameObject.get());
   EXPECT_EQ(&placed->gameObject(), tank);
 
   EXPECT_EQ(flat->priority, 10);
@@ -88,14 +88,14 @@ TEST_F(AudioManagerTest, APositionalSoundNeedsAnOwner) {
   LogCapture log;
   EXPECT_FALSE(manager_->PlaySFX3D("Test/Beep", nullptr));
   EXPECT_EQ(log.Count(LogLevel::Error), 0);
-  GameData::soundDebug = true;
+  GameData::Get().soundDebug = true;
   EXPECT_FALSE(manager_->PlaySFX3D("Test/Beep", nullptr, "Default"));
   EXPECT_TRUE(log.Contains(LogLevel::Error, "GameObject was 'null'. This function needs an object."));
   EXPECT_TRUE(manager_->effectsAudioSources.empty());
 }
 
 TEST_F(AudioManagerTest, AMutedEffectStillLivesOneClipLengthOfRealTime) {
-  Data::sfx = false;
+  Data::Get().sfx = false;
   Time::SetTimeScale(0.0f);  // paused: the lifetime counts real seconds all the same
   const Handle<AudioSource> buy = manager_->PlaySFX("Test/Beep");
   ASSERT_TRUE(buy);
@@ -150,7 +150,7 @@ TEST_F(AudioManagerTest, StopSFXStopsOnlyTheNewestOfTheSameClip) {
 }
 
 TEST_F(AudioManagerTest, MusicVolumesRawForAllAndScaledForOne) {
-  Data::musicVolume = 0.5f;
+  Data::Get().musicVolume = 0.5f;
   const Handle<AudioSource> theme = manager_->PlayMusic("MainTheme", 1.0f, -1);
   const Handle<AudioSource> olderGame = manager_->PlayMusic("GameMusic", 1.0f, -1);
   const Handle<AudioSource> newerGame = manager_->PlayMusic("GameMusic", 1.0f, -1);
@@ -192,6 +192,25 @@ TEST_F(AudioManagerTest, AnOwnersDestructionLeavesADeadEntryThatGetSFXRemoves) {
   EXPECT_TRUE(manager_->effectsAudioSources.empty());
 }
 
+TEST_F(AudioManagerTest, ASourceWhoseOwnerIsDestroyedThisFrameLivesUntilTheFrameEnds) {
+  GameObject* jeep = Object("Jeep");
+  const Handle<AudioSource> horn = manager_->PlaySFX3D("Test/Beep", jeep, "Endless");
+  engine_->world().Destroy(jeep);
+  // Still readable, as every object destroyed this frame: found, re-tuned
+  // and muted like any live source, and its entry kept.
+  EXPECT_EQ(manager_->GetSFX("Beep"), horn);
+  manager_->SetSFXVolume("Beep", 0.5f);
+  EXPECT_FLOAT_EQ(horn->volume, 0.5f);
+  manager_->MuteSFX(true);
+  EXPECT_TRUE(horn->mute);
+  manager_->CleanAudioSourcesList();
+  EXPECT_EQ(manager_->effectsAudioSources.size(), 1u);
+  Frame();
+  EXPECT_FALSE(horn);
+  EXPECT_FALSE(manager_->GetSFX("Beep"));
+  EXPECT_TRUE(manager_->effectsAudioSources.empty());
+}
+
 TEST_F(AudioManagerTest, DeadEntriesAreSweptEverySixtyUpdates) {
   const Handle<AudioSource> beep = manager_->PlaySFX("Test/Beep", 1.0f, -1);
   const Handle<AudioSource> tune = manager_->PlayMusic("GameMusic", 1.0f, -1);
@@ -208,6 +227,7 @@ TEST_F(AudioManagerTest, DeadEntriesAreSweptEverySixtyUpdates) {
 TEST_F(AudioManagerTest, SettingAllVolumesLeavesDeadEntriesForTheSweep) {
   const Handle<AudioSource> beep = manager_->PlaySFX("Test/Beep", 1.0f, -1);
   engine_->world().Destroy(beep.get());
+  Frame();
   manager_->SetAllSFXVolume(0.2f);
   EXPECT_EQ(manager_->effectsAudioSources.size(), 1u);
   manager_->CleanAudioSourcesList();
@@ -223,13 +243,13 @@ TEST_F(AudioManagerTest, StopAllAudioEndsEverySound) {
   EXPECT_TRUE(manager_->musicAudioSources.empty());
   Frame();
   EXPECT_FALSE(music);
-  EXPECT_EQ(AudioManager::audioGameObject->GetComponents<AudioSource>().size(), 0u);
+  EXPECT_EQ(manager_->audioGameObject->GetComponents<AudioSource>().size(), 0u);
 }
 
 TEST_F(AudioManagerTest, TheMuteKeyTogglesEverythingAndSavesEachTime) {
-  Data::sfx = true;
-  Data::music = false;
-  Data::muteAllSound = false;
+  Data::Get().sfx = true;
+  Data::Get().music = false;
+  Data::Get().muteAllSound = false;
   const Handle<AudioSource> beep = manager_->PlaySFX("Test/Beep", 1.0f, -1);
   int refreshed = 0;
   manager_->onMuteKeyToggled = [&] { ++refreshed; };
@@ -244,9 +264,9 @@ TEST_F(AudioManagerTest, TheMuteKeyTogglesEverythingAndSavesEachTime) {
     EXPECT_FALSE(PersistentStore::HasKey("Save"));  // released, not pressed, toggles
     input_->keyboardMouse().ReleaseKey(ScancodeFromKeyName("M"));
     Frame();
-    EXPECT_EQ(Data::muteAllSound, press.muteAll);
-    EXPECT_EQ(Data::sfx, !press.muteAll);
-    EXPECT_EQ(Data::music, !press.muteAll);
+    EXPECT_EQ(Data::Get().muteAllSound, press.muteAll);
+    EXPECT_EQ(Data::Get().sfx, !press.muteAll);
+    EXPECT_EQ(Data::Get().music, !press.muteAll);
     EXPECT_EQ(beep->mute, press.muted);
     EXPECT_TRUE(PersistentStore::HasKey("Save"));
   }

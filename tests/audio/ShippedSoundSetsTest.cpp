@@ -5,7 +5,7 @@
 
 #include "data/DicEntry.h"
 #include "data/TextLoader.h"
-#include "platform/app/Paths.h"
+#include "platform/core/Paths.h"
 
 namespace gorvak::test {
 namespace {

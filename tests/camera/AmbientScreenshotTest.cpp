@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "CameraFixture.h"
+#include "data/GameLayers.h"
 #include "platform/render/Image.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
@@ -14,7 +15,9 @@
 #include "platform/render/Primitives.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/ScreenCapture.h"
 #include "platform/resources/ResourceStore.h"
+#include "startup/GameState.h"
 
 namespace gorvak::test {
 namespace {
@@ -23,12 +26,13 @@ namespace {
 // renderer under the shipped styles and saved by the renderer's screenshot.
 class AmbientScreenshotTest : public ::testing::Test {
  protected:
+  // A fresh game state for every test, gone after TearDown.
+  GameState gameState_;
+
   void SetUp() override {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    Data::ResetToDefaults();
-    GameData::ResetToDefaults();
-    Data::Initialize(ReadAsset("Texts/Globals.txt"), ReadAsset("SharedData.txt"));
-    Data::quality = "Simple";
+    Data::Get().Initialize(ReadAsset("Texts/Globals.txt"), ReadAsset("SharedData.txt"));
+    Data::Get().quality = "Simple";
     RenderSettings::Reset();
     QualitySettings::SetQualityLevel(QualitySettings::Find("Simple"));
     EngineSettings settings;
@@ -36,30 +40,28 @@ class AmbientScreenshotTest : public ::testing::Test {
     settings.width = 160;
     settings.height = 120;
     engine_ = std::make_unique<Engine>(settings);
-    renderer_ = &engine_->AddSystem(std::make_unique<Renderer>(*engine_));
+    renderer_ = &engine_->AddSystem(std::make_unique<Renderer>(engine_->window()));
     ASSERT_TRUE(renderer_->hasGpu()) << "no OpenGL context through the off-screen driver";
+    capture_ = &engine_->AddSystem(std::make_unique<ScreenCapture>(engine_->window()));
     RegisterHostClasses();
     RegisterCameraClasses();
     BuildCorner();
   }
 
   void TearDown() override {
-    CameraManager::Reset();
-    CameraManager::activeCamera.reset();
-    CameraManager::activeCameraScript.reset();
-    CameraManager::activeCameraData.reset();
-    CameraManager::initialized = false;
+    CameraManager::Get().Reset();
+    CameraManager::Get().activeCamera.reset();
+    CameraManager::Get().activeCameraScript.reset();
+    CameraManager::Get().activeCameraData.reset();
+    CameraManager::Get().initialized = false;
     engine_.reset();
     RenderSettings::Reset();
-    AmbientManager::ResetToDefaults();
     QualitySettings::SetQualityLevel(QualitySettings::kDefaultLevel);
-    Data::ResetToDefaults();
-    GameData::ResetToDefaults();
   }
 
   void Shape(PrimitiveType aType, const glm::vec3& aPosition, const glm::vec3& aScale, const Color& aColour) {
     GameObject* object = engine_->world().CreateObject("Block");
-    object->SetLayer(Layers::kBuildings);
+    object->SetLayer(GameLayers::kBuildings);
     object->transform().SetPosition(aPosition);
     object->transform().SetLocalScale(aScale);
     object->AddComponent<MeshFilter>()->SetSharedMesh(Primitives::Get(aType));
@@ -78,20 +80,20 @@ class AmbientScreenshotTest : public ::testing::Test {
     sun->AddComponent<Light>();
     world.Instantiate(*ResourceStore::LoadTemplate("Prefabs/World/Skybox_Prefab"));
     world.Instantiate(*ResourceStore::LoadTemplate("Prefabs/Cameras/SkyboxCamera"));
-    CameraManager::Initialize();
-    CameraManager::AddCamera();
-    CameraManager::UpdateSettings("Gorvak", world.CreateObject("Gorvak_Prefab"));
-    CameraManager::UpdateSetting("lerp", CameraValue(false));
+    CameraManager::Get().Initialize();
+    CameraManager::Get().AddCamera();
+    CameraManager::Get().UpdateSettings("Gorvak", world.CreateObject("Gorvak_Prefab"));
+    CameraManager::Get().UpdateSetting("lerp", CameraValue(false));
   }
 
   // The picture of the next frame under the style, as the renderer saved it.
   Image Shot(const std::string& aStyle) {
-    AmbientManager::SetAmbientStyle(aStyle);
+    AmbientManager::Get().SetAmbientStyle(aStyle);
     const std::string path = ::testing::TempDir() + "/CameraAmbient" + aStyle + ".png";
     std::filesystem::remove(path);
-    renderer_->RequestScreenshot(path, Time::frameCount() + 1);
+    capture_->RequestScreenshot(path, Time::frameCount() + 1);
     engine_->Step();
-    EXPECT_TRUE(renderer_->screenshotError().empty()) << renderer_->screenshotError();
+    EXPECT_TRUE(capture_->screenshotError().empty()) << capture_->screenshotError();
     return LoadImageFile(path);
   }
 
@@ -111,6 +113,7 @@ class AmbientScreenshotTest : public ::testing::Test {
 
   std::unique_ptr<Engine> engine_;
   Renderer* renderer_ = nullptr;
+  ScreenCapture* capture_ = nullptr;
 };
 
 TEST_F(AmbientScreenshotTest, TheNightStyleDrawsTheSameViewDarker) {

@@ -40,8 +40,8 @@ class AmbientStyleTest : public CameraFixture {
 };
 
 TEST_F(AmbientStyleTest, AStyleSetsAmbientLightSunSkyAndFog) {
-  AmbientManager::SetAmbientStyle("Bright");
-  EXPECT_EQ(AmbientManager::ambientStyleString, "Bright");
+  AmbientManager::Get().SetAmbientStyle("Bright");
+  EXPECT_EQ(AmbientManager::Get().ambientStyleString, "Bright");
   EXPECT_EQ(RenderSettings::ambientLight, ColorFrom8Bit(100, 110, 120));
   EXPECT_EQ(sun_->color, ColorFrom8Bit(255, 250, 230));
   EXPECT_FLOAT_EQ(sun_->intensity, 1.0f);
@@ -52,26 +52,26 @@ TEST_F(AmbientStyleTest, AStyleSetsAmbientLightSunSkyAndFog) {
   EXPECT_FLOAT_EQ(RenderSettings::fogStartDistance, 50.0f);
   EXPECT_FLOAT_EQ(RenderSettings::fogEndDistance, 500.0f);
   EXPECT_FLOAT_EQ(RenderSettings::fogDensity, 0.002f);
-  ASSERT_NE(AmbientManager::skyboxTexture, nullptr);
-  EXPECT_EQ(AmbientManager::skyboxTexture, SkyTextures::Load("Textures/World/SkyboxDay_Texture"));
-  EXPECT_EQ(dome().sharedMaterial()->mainTexture, AmbientManager::skyboxTexture);
+  ASSERT_NE(AmbientManager::Get().skyboxTexture, nullptr);
+  EXPECT_EQ(AmbientManager::Get().skyboxTexture, SkyTextures::Load("Textures/World/SkyboxDay_Texture"));
+  EXPECT_EQ(dome().sharedMaterial()->mainTexture, AmbientManager::Get().skyboxTexture);
 }
 
 TEST_F(AmbientStyleTest, FogValuesAreKeptButNeverDrawn) {
   RenderSettings::fog = true;
-  AmbientManager::SetAmbientStyle("Dark");
+  AmbientManager::Get().SetAmbientStyle("Dark");
   EXPECT_FALSE(RenderSettings::fog);
   EXPECT_FLOAT_EQ(RenderSettings::FogVisibility(1000.0f), 1.0f);
 }
 
 TEST_F(AmbientStyleTest, AStyleAfterAnotherLeavesExactlyItsOwnValues) {
-  AmbientManager::SetAmbientStyle("Dark");
-  AmbientManager::SetAmbientStyle("Bright");
+  AmbientManager::Get().SetAmbientStyle("Dark");
+  AmbientManager::Get().SetAmbientStyle("Bright");
   const Color ambient = RenderSettings::ambientLight;
   const Color sunColour = sun_->color;
   const TexturePtr sky = dome().sharedMaterial()->mainTexture;
-  AmbientManager::SetAmbientStyle("Dark");
-  AmbientManager::SetAmbientStyle("Bright");
+  AmbientManager::Get().SetAmbientStyle("Dark");
+  AmbientManager::Get().SetAmbientStyle("Bright");
   EXPECT_EQ(RenderSettings::ambientLight, ambient);
   EXPECT_EQ(sun_->color, sunColour);
   EXPECT_EQ(dome().sharedMaterial()->mainTexture, sky);
@@ -80,30 +80,30 @@ TEST_F(AmbientStyleTest, AStyleAfterAnotherLeavesExactlyItsOwnValues) {
 }
 
 TEST_F(AmbientStyleTest, FloatColoursAreTakenAsTheyAreAtEightBits) {
-  AmbientManager::SetAmbientStyle("FloatColours");
+  AmbientManager::Get().SetAmbientStyle("FloatColours");
   EXPECT_EQ(RenderSettings::ambientLight, ColorFrom8Bit(128, 64, 0));
 }
 
 TEST_F(AmbientStyleTest, ASkyThatIsNoTextureLeavesTheDomeBare) {
-  AmbientManager::SetAmbientStyle("NoSky");
-  EXPECT_EQ(AmbientManager::skyboxTexture, nullptr);
+  AmbientManager::Get().SetAmbientStyle("NoSky");
+  EXPECT_EQ(AmbientManager::Get().skyboxTexture, nullptr);
   EXPECT_EQ(dome().sharedMaterial()->mainTexture, nullptr);
   EXPECT_EQ(sun_->color, ColorFrom8Bit(4, 5, 6)) << "the rest of the style still applies";
 }
 
 TEST_F(AmbientStyleTest, TheDomeTemplateKeepsItsOwnMaterial) {
-  AmbientManager::SetAmbientStyle("Bright");
+  AmbientManager::Get().SetAmbientStyle("Bright");
   const GameObject* source = ResourceStore::LoadTemplate("Prefabs/World/Skybox_Prefab");
   EXPECT_EQ(source->GetComponent<MeshRenderer>()->sharedMaterial()->mainTexture, nullptr);
 }
 
 TEST_F(AmbientStyleTest, AnUnknownStyleIsADataError) {
-  EXPECT_THROW(AmbientManager::SetAmbientStyle("Level9"), DataError);
+  EXPECT_THROW(AmbientManager::Get().SetAmbientStyle("Level9"), DataError);
 }
 
 TEST_F(AmbientStyleTest, AWrongKindStopsTheStylePartWay) {
-  AmbientManager::SetAmbientStyle("Bright");
-  EXPECT_THROW(AmbientManager::SetAmbientStyle("IntegerIntensity"), DataError);
+  AmbientManager::Get().SetAmbientStyle("Bright");
+  EXPECT_THROW(AmbientManager::Get().SetAmbientStyle("IntegerIntensity"), DataError);
   EXPECT_EQ(RenderSettings::ambientLight, ColorFrom8Bit(9, 9, 9)) << "steps before the fault stay applied";
   EXPECT_EQ(sun_->color, ColorFrom8Bit(4, 5, 6));
   EXPECT_FLOAT_EQ(sun_->intensity, 1.0f) << "the faulty step and those after it are not applied";
@@ -111,7 +111,7 @@ TEST_F(AmbientStyleTest, AWrongKindStopsTheStylePartWay) {
 
 TEST_F(AmbientStyleTest, AMissingSunStopsTheStyleAfterTheSky) {
   world().DestroyImmediate(&sun_->gameObject());
-  EXPECT_THROW(AmbientManager::SetAmbientStyle("Dark"), std::runtime_error);
+  EXPECT_THROW(AmbientManager::Get().SetAmbientStyle("Dark"), std::runtime_error);
   EXPECT_EQ(RenderSettings::ambientLight, ColorFrom8Bit(20, 30, 40));
   EXPECT_NE(dome().sharedMaterial()->mainTexture, nullptr);
 }

@@ -15,7 +15,7 @@
 #include "data/GameData.h"
 #include "platform/app/Engine.h"
 #include "platform/app/HostServices.h"
-#include "platform/app/Paths.h"
+#include "platform/core/Paths.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
@@ -26,6 +26,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/RenderSettings.h"
+#include "startup/GameState.h"
 
 namespace gorvak::test {
 
@@ -66,13 +67,14 @@ inline constexpr const char* kCameraSets =
 // the first camera made.
 class CameraFixture : public ::testing::Test {
  protected:
+  // A fresh game state for every test, gone after TearDown.
+  GameState gameState_;
+
   void SetUp() override { Start(kCameraSets); }
 
   void Start(const std::string& aSharedText) {
-    Data::ResetToDefaults();
-    GameData::ResetToDefaults();
-    Data::Initialize(ReadAsset("Texts/Globals.txt"), aSharedText);
-    Data::quality = "Simple";
+    Data::Get().Initialize(ReadAsset("Texts/Globals.txt"), aSharedText);
+    Data::Get().quality = "Simple";
     Random::Seed(7);
     engine_ = std::make_unique<Engine>(EngineSettings{});
     engine_->AddSystem(std::make_unique<InputSystem>(
@@ -80,28 +82,21 @@ class CameraFixture : public ::testing::Test {
     engine_->AddSystem(std::make_unique<PhysicsWorld>());
     RegisterHostClasses();
     RegisterCameraClasses();
-    CameraManager::Initialize();
-    camera_ = CameraManager::AddCamera();
+    CameraManager::Get().Initialize();
+    camera_ = CameraManager::Get().AddCamera();
     ASSERT_NE(camera_, nullptr);
   }
 
   void TearDown() override {
-    CameraManager::Reset();
-    CameraManager::activeCamera.reset();
-    CameraManager::activeCameraScript.reset();
-    CameraManager::activeCameraData.reset();
-    CameraManager::initialized = false;
+    CameraManager::Get().Reset();
     engine_.reset();
     Time::SetTimeScale(1.0f);
     RenderSettings::Reset();
-    AmbientManager::ResetToDefaults();
-    Data::ResetToDefaults();
-    GameData::ResetToDefaults();
   }
 
   World& world() { return engine_->world(); }
-  CameraScript& script() { return *CameraManager::activeCameraScript; }
-  CameraData& data() { return *CameraManager::activeCameraData; }
+  CameraScript& script() { return *CameraManager::Get().activeCameraScript; }
+  CameraData& data() { return *CameraManager::Get().activeCameraData; }
   CameraSettingsFollow& follow() { return *script().follow; }
   Transform& view() { return camera_->transform(); }
   Camera& lens() { return *script().cameraObject; }

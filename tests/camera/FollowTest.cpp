@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "CameraFixture.h"
+#include "data/GameLayers.h"
 #include "platform/core/Layers.h"
 
 namespace gorvak::test {
@@ -21,7 +22,7 @@ class WallRayTest : public CameraFixture, public ::testing::WithParamInterface<W
 // The hero at the origin: the look-at point at (0, 1, 2), the wanted camera
 // point at (0, 3, -5). A wall across z = -2 stands between them.
 TEST_P(WallRayTest, OnlyGroundAndWallLayersPullTheCameraIn) {
-  CameraManager::UpdateSettings("Near", Hero());
+  CameraManager::Get().UpdateSettings("Near", Hero());
   Wall(glm::vec3(0.0f, 2.0f, -2.5f), glm::vec3(10.0f, 10.0f, 1.0f), GetParam().layer);
   Frames(1);
   const glm::vec3 from(0.0f, 1.0f, 2.0f);
@@ -44,23 +45,23 @@ TEST_P(WallRayTest, OnlyGroundAndWallLayersPullTheCameraIn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layers, WallRayTest,
-                         ::testing::Values(WallCase{"Default", Layers::kDefault, true},
-                                           WallCase{"Buildings", Layers::kBuildings, true},
-                                           WallCase{"Destructibles", Layers::kDestructibles, true},
-                                           WallCase{"Enemies", Layers::kEnemies, false},
-                                           WallCase{"Vehicles", Layers::kVehicles, false},
-                                           WallCase{"Hero", Layers::kGorvak, false}),
+                         ::testing::Values(WallCase{"Default", GameLayers::kDefault, true},
+                                           WallCase{"Buildings", GameLayers::kBuildings, true},
+                                           WallCase{"Destructibles", GameLayers::kDestructibles, true},
+                                           WallCase{"Enemies", GameLayers::kEnemies, false},
+                                           WallCase{"Vehicles", GameLayers::kVehicles, false},
+                                           WallCase{"Hero", GameLayers::kGorvak, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FollowTest, WithoutWallRaysAWallIsIgnored) {
-  CameraManager::UpdateSettings("Fixed", Hero());
-  Wall(glm::vec3(0.0f, 2.0f, -2.5f), glm::vec3(10.0f, 10.0f, 1.0f), Layers::kBuildings);
+  CameraManager::Get().UpdateSettings("Fixed", Hero());
+  Wall(glm::vec3(0.0f, 2.0f, -2.5f), glm::vec3(10.0f, 10.0f, 1.0f), GameLayers::kBuildings);
   Frames(1);
   EXPECT_TRUE(Near3(view().position(), glm::vec3(0.0f, 2.0f, -5.0f)));
 }
 
 TEST_F(FollowTest, ShakeOfThreeRunsOutIn0225SecondsOfFrameTime) {
-  CameraManager::UpdateSettings("Near", Hero());
+  CameraManager::Get().UpdateSettings("Near", Hero());
   data().shakeIntensity = 3.0f;
   Frames(13);  // 0.2167 s
   EXPECT_GT(data().shakeIntensity, 0.0f);
@@ -69,7 +70,7 @@ TEST_F(FollowTest, ShakeOfThreeRunsOutIn0225SecondsOfFrameTime) {
 }
 
 TEST_F(FollowTest, ShakeSwitchedOffLeavesTheStrengthAlone) {
-  CameraManager::UpdateSettings("Near", Hero());
+  CameraManager::Get().UpdateSettings("Near", Hero());
   data().shake = false;
   data().shakeIntensity = 3.0f;
   Frames(5);
@@ -79,7 +80,7 @@ TEST_F(FollowTest, ShakeSwitchedOffLeavesTheStrengthAlone) {
 // A camera without look input keeps its pivot as the rig left it; a shake
 // only tilts the frame's aim and never adds up in the rig.
 TEST_F(FollowTest, ShakeTiltsTheAimOnlyForItsFrame) {
-  CameraManager::UpdateSettings("Fixed", Hero());
+  CameraManager::Get().UpdateSettings("Fixed", Hero());
   Frames(1);
   const glm::vec3 calmForward = view().forward();
   data().shakeIntensity = 8.0f;
@@ -93,7 +94,7 @@ TEST_F(FollowTest, ShakeTiltsTheAimOnlyForItsFrame) {
 }
 
 TEST_F(FollowTest, ACameraOnRealTimeShakesOutWhileTheGameStandsStill) {
-  CameraManager::UpdateSettings("Paused", Hero());
+  CameraManager::Get().UpdateSettings("Paused", Hero());
   Time::SetTimeScale(0.0f);
   data().shakeIntensity = 3.0f;
   Frames(14);
@@ -101,7 +102,7 @@ TEST_F(FollowTest, ACameraOnRealTimeShakesOutWhileTheGameStandsStill) {
 }
 
 TEST_F(FollowTest, ACameraOnGameTimeKeepsItsShakeWhileTheGameStandsStill) {
-  CameraManager::UpdateSettings("Near", Hero());
+  CameraManager::Get().UpdateSettings("Near", Hero());
   Time::SetTimeScale(0.0f);
   data().shakeIntensity = 3.0f;
   Frames(14);
@@ -119,9 +120,9 @@ class VerticalLookTest : public CameraFixture, public ::testing::WithParamInterf
 
 // "Look" allows -30 to 50 degrees; each frame adds the input.
 TEST_P(VerticalLookTest, TheVerticalAngleStaysWithinItsLimits) {
-  CameraManager::UpdateSettings("Near", Hero());
-  CameraManager::AllowInput(true);
-  GameData::invertMouse = GetParam().invert;
+  CameraManager::Get().UpdateSettings("Near", Hero());
+  CameraManager::Get().AllowInput(true);
+  GameData::Get().invertMouse = GetParam().invert;
   Look(0.0f, GetParam().input);
   Frames(10);
   EXPECT_FLOAT_EQ(script().mouseSettings->y, GetParam().expected);
@@ -139,8 +140,8 @@ INSTANTIATE_TEST_SUITE_P(Inputs, VerticalLookTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FollowTest, WithoutLimitsTheVerticalAngleStaysLevel) {
-  CameraManager::UpdateSettings("Near", Hero());
-  CameraManager::AllowInput(true);
+  CameraManager::Get().UpdateSettings("Near", Hero());
+  CameraManager::Get().AllowInput(true);
   script().mouseSettings->mouseLookYLimit = glm::vec2(0.0f);
   Look(0.0f, 5.0f);
   Frames(3);
@@ -148,7 +149,7 @@ TEST_F(FollowTest, WithoutLimitsTheVerticalAngleStaysLevel) {
 }
 
 TEST_F(FollowTest, LookInputIsReadOnlyWhileAllowed) {
-  CameraManager::UpdateSettings("Near", Hero());
+  CameraManager::Get().UpdateSettings("Near", Hero());
   Look(3.0f, 3.0f);
   Frames(3);
   EXPECT_FLOAT_EQ(script().mouseSettings->y, 0.0f);
@@ -156,9 +157,9 @@ TEST_F(FollowTest, LookInputIsReadOnlyWhileAllowed) {
 }
 
 TEST_F(FollowTest, ThePlayersSensitivityScalesBothAxes) {
-  CameraManager::UpdateSettings("Near", Hero());
-  CameraManager::AllowInput(true);
-  GameData::mouseSensitivity = 0.5f;
+  CameraManager::Get().UpdateSettings("Near", Hero());
+  CameraManager::Get().AllowInput(true);
+  GameData::Get().mouseSensitivity = 0.5f;
   Look(4.0f, 4.0f);
   Frames(1);
   EXPECT_FLOAT_EQ(script().mouseSettings->x, 4.0f * 2.0f * 0.5f);  // set factor 2
@@ -166,9 +167,9 @@ TEST_F(FollowTest, ThePlayersSensitivityScalesBothAxes) {
 }
 
 TEST_F(FollowTest, ATouchStickSetsTheAngleAgainstWhereItRested) {
-  GameData::mobile = true;
-  CameraManager::UpdateSettings("Near", Hero());
-  CameraManager::AllowInput(true);
+  GameData::Get().mobile = true;
+  CameraManager::Get().UpdateSettings("Near", Hero());
+  CameraManager::Get().AllowInput(true);
   script().mouseSettings->y = 10.0f;
   Look(0.0f, 0.0f);
   Frames(1);
@@ -188,8 +189,8 @@ TEST_F(FollowTest, ATouchStickSetsTheAngleAgainstWhereItRested) {
 // look input gives it adds up over the frames.
 TEST_F(FollowTest, APivotOnTheTargetKeepsItsYaw) {
   GameObject* hero = Hero(glm::vec3(3.0f, 0.0f, 0.0f));
-  CameraManager::UpdateSettings("Riding", hero);
-  CameraManager::AllowInput(true);
+  CameraManager::Get().UpdateSettings("Riding", hero);
+  CameraManager::Get().AllowInput(true);
   Look(5.0f, 0.0f);  // 10 degrees a frame
   Frames(3);
   Transform& pivot = follow().cameraTarget->transform();
@@ -199,16 +200,60 @@ TEST_F(FollowTest, APivotOnTheTargetKeepsItsYaw) {
 
 TEST_F(FollowTest, APivotOnTheTargetTurnsWithIt) {
   GameObject* car = Hero(glm::vec3(0.0f));
-  CameraManager::UpdateSettings("Riding", car);
+  CameraManager::Get().UpdateSettings("Riding", car);
   car->transform().SetEulerAngles(glm::vec3(0.0f, 90.0f, 0.0f));
   Frames(1);
   // Behind a car facing +X is -X.
   EXPECT_TRUE(Near3(view().position(), glm::vec3(-5.0f, 2.0f, 0.0f)));
 }
 
+// The up the camera is turned with: world up, the pivot's own, or a blend
+// that moves towards the pivot's by targetUpLerp each frame.
+struct UpCase {
+  const char* name;
+  bool useTargetUp;
+  bool lerp;
+  int frames;
+  float towardsPivot;  // share of the pivot's up in the up used
+};
+
+std::ostream& operator<<(std::ostream& os, const UpCase& c) { return os << c.name; }
+
+class TargetUpTest : public CameraFixture, public ::testing::WithParamInterface<UpCase> {};
+
+TEST_P(TargetUpTest, TheCameraIsTurnedWithTheUpItsSettingsChoose) {
+  const UpCase& c = GetParam();
+  GameObject* jet = Hero(glm::vec3(0.0f));
+  CameraManager::Get().UpdateSettings("Riding", jet);
+  follow().useTargetUp = c.useTargetUp;
+  follow().lerp = c.lerp;
+  follow().lerpMultiplier = glm::vec3(60.0f);  // at 60 frames a second the position settles at once
+  follow().targetUpLerp = 0.5f;
+  follow().previousUp = glm::vec3(0.0f, 1.0f, 0.0f);
+  jet->transform().SetEulerAngles(glm::vec3(0.0f, 0.0f, 90.0f));  // on its side
+  Frames(c.frames);
+  const glm::vec3 pivotUp = follow().cameraTarget->transform().up();
+  ASSERT_LT(glm::dot(pivotUp, glm::vec3(0.0f, 1.0f, 0.0f)), 0.1f) << "the pivot rolled with the jet";
+  const glm::vec3 up = glm::mix(glm::vec3(0.0f, 1.0f, 0.0f), pivotUp, c.towardsPivot);
+  if (c.useTargetUp && c.lerp) {
+    EXPECT_TRUE(Near3(follow().previousUp, up, 1e-4f));
+  }
+  // Looking along its forward, the camera's up is that up made square to it.
+  const glm::vec3 forward = view().forward();
+  const glm::vec3 expected = glm::normalize(up - glm::dot(up, forward) * forward);
+  EXPECT_TRUE(Near3(view().up(), expected, 1e-3f)) << view().up().x << " " << view().up().y << " " << view().up().z;
+}
+
+INSTANTIATE_TEST_SUITE_P(Follow, TargetUpTest,
+                         ::testing::Values(UpCase{"WorldUp", false, false, 1, 0.0f},
+                                           UpCase{"PivotUp", true, false, 1, 1.0f},
+                                           UpCase{"BlendedOneFrame", true, true, 1, 0.5f},
+                                           UpCase{"BlendedTwoFrames", true, true, 2, 0.75f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(FollowTest, AWorldPivotFollowsTheTargetWithoutTakingItsTurn) {
   GameObject* hero = Hero(glm::vec3(0.0f));
-  CameraManager::UpdateSettings("Fixed", hero);
+  CameraManager::Get().UpdateSettings("Fixed", hero);
   Frames(1);
   hero->transform().SetPositionAndRotation(glm::vec3(4.0f, 0.0f, 4.0f), EulerDegreesToQuat(glm::vec3(0, 90, 0)));
   Frames(1);
@@ -218,7 +263,7 @@ TEST_F(FollowTest, AWorldPivotFollowsTheTargetWithoutTakingItsTurn) {
 
 TEST_F(FollowTest, SmoothingAt15ClosesAQuarterOfTheGapPerFrameAt60Fps) {
   GameObject* hero = Hero(glm::vec3(0.0f));
-  CameraManager::UpdateSettings("Smooth", hero);
+  CameraManager::Get().UpdateSettings("Smooth", hero);
   Frames(200);
   const glm::vec3 settled = view().position();
   EXPECT_TRUE(Near3(settled, glm::vec3(0.0f, 2.0f, -5.0f), 1e-2f));
@@ -230,10 +275,10 @@ TEST_F(FollowTest, SmoothingAt15ClosesAQuarterOfTheGapPerFrameAt60Fps) {
 }
 
 TEST_F(FollowTest, ACameraOutOfStateFollowStaysWhereItIs) {
-  CameraManager::UpdateSettings("Near", Hero());
+  CameraManager::Get().UpdateSettings("Near", Hero());
   Frames(1);
   const glm::vec3 before = view().position();
-  CameraManager::UpdateSettings("Still");
+  CameraManager::Get().UpdateSettings("Still");
   Hero(glm::vec3(20.0f), "Hero");
   Frames(3);
   EXPECT_TRUE(Near3(view().position(), before));
@@ -241,7 +286,7 @@ TEST_F(FollowTest, ACameraOutOfStateFollowStaysWhereItIs) {
 
 TEST_F(FollowTest, ARigDestroyedWithItsTargetIsBuiltAgain) {
   GameObject* car = Hero(glm::vec3(0.0f));
-  CameraManager::UpdateSettings("Riding", car);
+  CameraManager::Get().UpdateSettings("Riding", car);
   Frames(1);
   world().Destroy(car);
   Frames(2);

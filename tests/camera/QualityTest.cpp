@@ -28,9 +28,9 @@ struct EffectsCase {
 class PostEffectsByQualityTest : public CameraFixture, public ::testing::WithParamInterface<EffectsCase> {};
 
 TEST_P(PostEffectsByQualityTest, OnlyFantasticTurnsThePictureEffectsOn) {
-  CameraManager::SetPostProcessingEffects(true);
-  Data::quality = GetParam().quality;
-  CameraManager::SetPostProcessingEffects(Data::quality == "Fantastic");
+  CameraManager::Get().SetPostProcessingEffects(true);
+  Data::Get().quality = GetParam().quality;
+  CameraManager::Get().SetPostProcessingEffects(Data::Get().quality == "Fantastic");
   EXPECT_TRUE(AllEffects(*camera_, GetParam().on));
 }
 
@@ -40,16 +40,16 @@ INSTANTIATE_TEST_SUITE_P(Qualities, PostEffectsByQualityTest,
                          [](const auto& info) { return std::string(info.param.quality); });
 
 TEST_F(QualityTest, ANewCameraTakesTheEffectsOfTheCurrentQuality) {
-  CameraManager::Initialize();
-  Data::quality = "Fantastic";
-  GameObject* fantastic = CameraManager::AddCamera();
+  CameraManager::Get().Initialize();
+  Data::Get().quality = "Fantastic";
+  GameObject* fantastic = CameraManager::Get().AddCamera();
   EXPECT_TRUE(AllEffects(*fantastic, true));
 }
 
 TEST_F(QualityTest, PhonesUseThePlainCamera) {
-  GameData::mobile = true;
-  CameraManager::Initialize();
-  GameObject* phone = CameraManager::AddCamera();
+  GameData::Get().mobile = true;
+  CameraManager::Get().Initialize();
+  GameObject* phone = CameraManager::Get().AddCamera();
   EXPECT_TRUE(phone->GetComponents<PostEffect>().empty());
   EXPECT_NE(phone->GetComponent<Camera>(), nullptr);
 }
@@ -63,7 +63,7 @@ class CullingByQualityTest : public CameraFixture, public ::testing::WithParamIn
 
 TEST_P(CullingByQualityTest, CullingDistancesFollowTheQuality) {
   LogCapture log;
-  CameraManager::SetCullingDistances(GetParam().quality);
+  CameraManager::Get().SetCullingDistances(GetParam().quality);
   EXPECT_TRUE(log.Contains(LogLevel::Info,
                            std::string("[CameraManager] SetCullingDistances. Quality = ") + GetParam().quality));
   EXPECT_TRUE(lens().layerCullSpherical);
@@ -81,11 +81,19 @@ INSTANTIATE_TEST_SUITE_P(Qualities, CullingByQualityTest,
                          [](const auto& info) { return std::string(info.param.quality); });
 
 TEST_F(QualityTest, APhoneCullsAsFastestWhateverItIsAsked) {
-  GameData::mobile = true;
+  GameData::Get().mobile = true;
   LogCapture log;
-  CameraManager::SetCullingDistances("Simple");
+  CameraManager::Get().SetCullingDistances("Simple");
   EXPECT_TRUE(log.Contains("[CameraManager] SetCullingDistances. Quality = Fastest"));
   EXPECT_FLOAT_EQ(lens().layerCullDistances[11], 150.0f);
+}
+
+TEST_F(QualityTest, ACameraObjectWithoutItsLensStillLogsTheQuality) {
+  GameObject* bare = world().CreateObject("Bare");
+  LogCapture log;
+  CameraManager::Get().SetCullingDistances(bare, "Simple");
+  EXPECT_TRUE(log.Contains(LogLevel::Info, "[CameraManager] SetCullingDistances. Quality = Simple"));
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "Bare has no camera component"));
 }
 
 struct IgnoredCase {
@@ -97,13 +105,13 @@ struct IgnoredCase {
 class IgnoredQualityCallTest : public CameraFixture, public ::testing::WithParamInterface<IgnoredCase> {};
 
 TEST_P(IgnoredQualityCallTest, QualityCallsBeforeInitializeOrWithoutCamerasAreIgnored) {
-  CameraManager::SetCullingDistances("Simple");
+  CameraManager::Get().SetCullingDistances("Simple");
   const auto before = lens().layerCullDistances;
-  CameraManager::initialized = GetParam().initialized;
-  if (!GetParam().withCameras) CameraManager::cameraList.clear();
+  CameraManager::Get().initialized = GetParam().initialized;
+  if (!GetParam().withCameras) CameraManager::Get().cameraList.clear();
   LogCapture log;
-  CameraManager::SetCullingDistances("Fastest");
-  CameraManager::SetPostProcessingEffects(true);
+  CameraManager::Get().SetCullingDistances("Fastest");
+  CameraManager::Get().SetPostProcessingEffects(true);
   EXPECT_FALSE(log.Contains("SetCullingDistances"));
   EXPECT_EQ(lens().layerCullDistances, before);
   EXPECT_TRUE(AllEffects(*camera_, false));

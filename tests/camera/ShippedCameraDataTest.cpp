@@ -33,7 +33,7 @@ TEST_F(ShippedCameraDataTest, EverySetTheGameNamesExists) {
 // Filling each set the way a switch does finds its mouse settings; a set
 // without its own state or time keys would inherit the last set's.
 TEST_F(ShippedCameraDataTest, EverySetFillsItsRecordsAndNamesItsClock) {
-  for (const auto& [name, entry] : Data::Shared->At("Cameras").d()) {
+  for (const auto& [name, entry] : Data::Get().Shared->At("Cameras").d()) {
     const DataDictionary& set = entry->d();
     EXPECT_TRUE(set.Contains("state") && set.Contains("useUnscaledDeltaTime") && set.Contains("shake")) << name;
     CameraData data;
@@ -58,7 +58,7 @@ TEST_F(ShippedCameraDataTest, HeroSetsFollowTheHerosObject) {
 }
 
 TEST_F(ShippedCameraDataTest, EveryAmbientStyleAppliesWithAGeneratedSky) {
-  const DataDictionary& styles = Data::Shared->At("AmbientStyle").d();
+  const DataDictionary& styles = Data::Get().Shared->At("AmbientStyle").d();
   for (int level = 1; level <= 6; ++level) {
     const std::string name = "Level" + std::to_string(level);
     ASSERT_TRUE(styles.Contains(name)) << name;

@@ -2,6 +2,7 @@
 
 #include "CameraFixture.h"
 #include "camera/SkyboxCameraScript.h"
+#include "data/GameLayers.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/resources/ResourceStore.h"
 
@@ -12,10 +13,10 @@ class SkyCameraTest : public CameraFixture {
  protected:
   // A main camera made after the sky camera steps after it in each frame.
   void ReplaceMainCamera() {
-    CameraManager::Reset();
+    CameraManager::Get().Reset();
     Frames(1);
-    CameraManager::Initialize();
-    camera_ = CameraManager::AddCamera();
+    CameraManager::Get().Initialize();
+    camera_ = CameraManager::Get().AddCamera();
   }
 
   GameObject* SkyCamera(float aHeight) {
@@ -31,11 +32,11 @@ TEST_F(SkyCameraTest, TheSkyCameraTakesTheMainCamerasViewAfterEachFrame) {
   GameObject* sky = SkyCamera(12.0f);
   ReplaceMainCamera();
   GameObject* hero = Hero(glm::vec3(40.0f, 0.0f, 0.0f));
-  CameraManager::UpdateSettings("Near", hero);
+  CameraManager::Get().UpdateSettings("Near", hero);
   Frames(1);
   for (const float yaw : {0.0f, 35.0f, 120.0f}) {
     hero->transform().SetPosition(glm::vec3(40.0f + yaw, 0.0f, 0.0f));
-    CameraManager::UpdateSetting("fov", CameraValue(40.0f + yaw * 0.1f));
+    CameraManager::Get().UpdateSetting("fov", CameraValue(40.0f + yaw * 0.1f));
     follow().cameraTarget->transform().SetEulerAngles(glm::vec3(0.0f, yaw, 0.0f));
     Frames(1);
     EXPECT_NEAR(std::abs(glm::dot(sky->transform().rotation(), view().rotation())), 1.0f, 1e-5f) << yaw;
@@ -55,13 +56,13 @@ TEST_F(SkyCameraTest, TheSkyCameraTakesTheScreenRectangle) {
 TEST_F(SkyCameraTest, AfterTheMainCameraIsReplacedTheSkyCameraFindsTheNewOne) {
   GameObject* sky = SkyCamera(0.0f);
   Frames(1);
-  CameraManager::Reset();
+  CameraManager::Get().Reset();
   Frames(1);
-  CameraManager::Initialize();
-  GameObject* replacement = CameraManager::AddCamera();
+  CameraManager::Get().Initialize();
+  GameObject* replacement = CameraManager::Get().AddCamera();
   replacement->GetComponent<Camera>()->fieldOfView = 33.0f;
   replacement->transform().SetEulerAngles(glm::vec3(0.0f, 77.0f, 0.0f));
-  CameraManager::UpdateSettings("Still");
+  CameraManager::Get().UpdateSettings("Still");
   Frames(1);
   EXPECT_EQ(sky->GetComponent<SkyboxCameraScript>()->parentCamera.get(), replacement->GetComponent<Camera>());
   EXPECT_FLOAT_EQ(sky->GetComponent<Camera>()->fieldOfView, 33.0f);
@@ -71,8 +72,8 @@ TEST_F(SkyCameraTest, TheSkyIsDrawnFirstAndOnlyByTheSkyCamera) {
   GameObject* sky = SkyCamera(0.0f);
   const Camera& skyLens = *sky->GetComponent<Camera>();
   EXPECT_LT(skyLens.depth, lens().depth);
-  EXPECT_EQ(skyLens.cullingMask, Layers::Bit(Layers::kSkybox));
-  EXPECT_EQ(lens().cullingMask & Layers::Bit(Layers::kSkybox), 0u);
+  EXPECT_EQ(skyLens.cullingMask, Layers::Bit(GameLayers::kSkybox));
+  EXPECT_EQ(lens().cullingMask & Layers::Bit(GameLayers::kSkybox), 0u);
   EXPECT_EQ(lens().clearFlags, CameraClear::Depth);
 }
 

@@ -14,7 +14,7 @@
 #include "../../tools/gorvak-data/Checkers.cpp"
 #include "../../tools/gorvak-data/DataTool.cpp"
 #include "../TestTempDir.h"
-#include "platform/app/Paths.h"
+#include "platform/core/Paths.h"
 
 namespace gorvak::test {
 namespace {
@@ -72,8 +72,8 @@ TEST(AssetsCheck, EveryFileOfTheGamesAssetsPasses) {
   const ToolResult all = RunCheck(SplitAtSpaces(files));
   EXPECT_EQ(all.out, "");
   EXPECT_EQ(all.code, 0);
-  for (const char* kind : {"data", "template", "scene", "physicmaterial", "clip", "controller", "figure",
-                           "soundrecipe", "input", "localization", "spritesheet"}) {
+  for (const char* kind : {"globals", "shareddata", "template", "scene", "physicmaterial", "clip", "controller",
+                           "figure", "soundrecipe", "input", "localization", "spritesheet", "font", "licence"}) {
     EXPECT_GE(kinds[kind], 1) << "no file of kind " << kind << " was checked";
   }
   EXPECT_GE(kinds["template"], 10);
@@ -130,6 +130,9 @@ TEST(AssetsCheck, BrokenFileOfEachKindIsNamedWithItsPlace) {
        "1:1: write \"sprite <name> <width> <height>\" with sizes from 1 to 1020"},
       {"Sprites/Blob.txt", "sprite Dot 8 8\nblob 0 0 1 1\n", "2:1: unknown shape \"blob\""},
       {"Pictures/Bad.png", "not a picture", "0:0: cannot read the picture: unknown image type"},
+      {"Fonts/Bad.ttf", "not a font, only words", "0:0: not a TrueType font"},
+      {"Fonts/Empty-LICENSE.txt", "\n\n", "0:0: an empty licence"},
+      {"Fonts/Binary-LICENSE.txt", "Copyright\nfree to copy\xff\xfe\n", "2:13: a licence is plain UTF-8 text"},
   };
   TestTempDir dir("broken-assets");
   const fs::path assets = dir.path() / "assets";
@@ -152,10 +155,51 @@ TEST(AssetsCheck, ControllerNamesTheBrokenClipOfItsFolder) {
   WriteNeighbours(assets);
   const fs::path controller = assets / "Animation/Controllers/Wavy.controller";
   std::ofstream(controller) << "# waves\nclips ../Clips/Broken\nlayer Base 1\nstate Wave Wave\n";
-  const std::string clip = (assets / "Animation/Controllers/../Clips/Broken/Wave.clip").string();
+  const std::string clip = (assets / "Animation/Clips/Broken/Wave.clip").string();
   EXPECT_EQ(Check(controller),
             controller.string() + ":2:1: the clip Wave is broken: " + clip + ":2: keys come as time x y z");
   EXPECT_EQ(Check(assets / "Animation/Controllers/Soldier.controller"), "");
+}
+
+// The folder a controller reads its clips from and the controller a figure
+// names are taken by the tree's path rules: nothing outside assets/ is read,
+// neither by climbing with ".." nor through a link.
+TEST(AssetsCheck, AnimationFilesReadNothingOutsideTheTree) {
+  TestTempDir dir("animation-escape");
+  const fs::path assets = dir.path() / "assets";
+  WriteNeighbours(assets);
+  fs::create_directories(dir.path() / "Clips");
+  std::ofstream(dir.path() / "Clips/Loose.clip") << "length 1\n";
+  std::ofstream(dir.path() / "Outside.controller") << "layer Base 1\nstate Idle\n";
+  fs::create_directory_symlink(dir.path() / "Clips", assets / "Animation/Clips/Linked");
+  fs::create_directories(assets / "Animation/Clips/Mixed");
+  fs::create_symlink(dir.path() / "Clips/Loose.clip", assets / "Animation/Clips/Mixed/Loose.clip");
+  fs::create_directories(assets / "Animation/Figures");
+  const struct {
+    const char* path;
+    const char* contents;
+    const char* expected;
+  } cases[] = {
+      {"Animation/Controllers/Climb.controller", "clips ../../../Clips\nlayer Base 1\nstate Idle Loose\n",
+       "1:1: cannot read the clips folder \"../../../Clips\": it climbs out of the assets folder"},
+      {"Animation/Controllers/Root.controller", "clips /tmp\nlayer Base 1\nstate Idle\n",
+       "1:1: cannot read the clips folder \"/tmp\": it is absolute"},
+      {"Animation/Controllers/Link.controller", "clips ../Clips/Linked\nlayer Base 1\nstate Idle Loose\n",
+       "1:1: cannot read the clips folder \"../Clips/Linked\": it leads out of the assets folder through a link"},
+      {"Animation/Controllers/Mixed.controller", "clips ../Clips/Mixed\nlayer Base 1\nstate Idle Loose\n",
+       "1:1: the clip Loose leads out of the assets folder through a link"},
+      {"Animation/Figures/Thief.figure", "height 1.8\ncontroller ../../../Outside\n",
+       "2:1: refused the controller ../../../Outside: ../Controllers/../../../Outside.controller climbs out of "
+       "the assets folder"},
+  };
+  for (const auto& c : cases) {
+    const fs::path file = assets / c.path;
+    std::ofstream(file, std::ios::binary) << c.contents;
+    EXPECT_EQ(Check(file), file.string() + ":" + c.expected) << c.path;
+  }
+  // Within the tree ".." is fine.
+  std::ofstream(assets / "Animation/Figures/Soldier.figure") << "controller ../Controllers/Soldier\n";
+  EXPECT_EQ(Check(assets / "Animation/Figures/Soldier.figure"), "");
 }
 
 // --as names the kind of a file that lies outside its folder.

@@ -6,15 +6,15 @@
 
 #include <gtest/gtest.h>
 
-#include "GameClasses.h"
 #include "platform/app/Engine.h"
 #include "platform/app/HostServices.h"
-#include "platform/app/Paths.h"
+#include "platform/core/Paths.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/World.h"
 #include "platform/resources/ContentFiles.h"
 #include "platform/resources/ResourceStore.h"
-#include "startup/RunOptions.h"
+#include "startup/GameClasses.h"
+#include "startup/MissionRunOptions.h"
 
 namespace gorvak::test {
 
@@ -29,9 +29,11 @@ class CityFixture : public ::testing::Test {
     ContentFiles::InstallTemplateLoader();
   }
 
+  // The scenes are only looked at, as by --view-scene: the level stays idle
+  // instead of going to start-up first.
   void StartEngine(bool pictures, int width = 320, int height = 180) {
+    MissionRunOptions::Get().viewingScene = true;
     Paths::SetAssetsDir(GORVAK_DEFAULT_ASSETS_DIR);
-    RunOptions::Get().viewingScene = true;  // the tests look at scenes as the viewer does
     ResourceStore::ClearTemplateCache();
     ContentFiles::RegisterSceneFiles();
     EngineSettings settings;
@@ -45,10 +47,7 @@ class CityFixture : public ::testing::Test {
     AddHostServices(*engine);
   }
 
-  // The scene is only looked at, as by --view-scene: its level stays idle
-  // instead of going to start-up first.
   void LoadScene(const std::string& name) {
-    RunOptions::Get().viewingScene = true;
     SceneManager::Reset();
     SceneManager::LoadScene(name);
     engine->Step();  // the scene is built at the end of this frame
@@ -57,9 +56,8 @@ class CityFixture : public ::testing::Test {
 
   void TearDown() override {
     engine.reset();
-    RunOptions::Get().viewingScene = false;
+    MissionRunOptions::Get().viewingScene = false;
     SceneManager::Reset();
-    RunOptions::Get() = RunOptions{};
   }
 
   World& world() { return engine->world(); }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CityFixture.h"
+#include "data/GameLayers.h"
 #include "platform/core/Layers.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
@@ -50,7 +51,7 @@ TEST_F(CityTest, EveryBuildingIsItsOwnSolidObjectOfVariedSize) {
   for (const auto& building : buildings->children()) {
     EXPECT_TRUE(names.insert(building->name()).second) << "two buildings named " << building->name();
     EXPECT_EQ(building->name().rfind("Building", 0), 0u) << building->name();
-    EXPECT_EQ(building->layer(), Layers::kBuildings) << building->name();
+    EXPECT_EQ(building->layer(), GameLayers::kBuildings) << building->name();
     EXPECT_NE(building->GetComponent<MeshRenderer>(), nullptr) << building->name();
     EXPECT_NE(building->GetComponent<Collider>(), nullptr) << building->name();
     EXPECT_EQ(building->childCount(), 0u) << building->name() << ": a part of its own would break apart from it";

@@ -16,6 +16,7 @@
 #include "data/Data.h"
 #include "data/DicEntry.h"
 #include "data/GameData.h"
+#include "data/GameLayers.h"
 #include "data/GenericFunctionsScript.h"
 #include "missions/MissionData.h"
 #include "missions/MissionManager.h"
@@ -29,6 +30,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/storage/PersistentStore.h"
+#include "startup/GameState.h"
 
 namespace gorvak::test {
 namespace {
@@ -65,19 +67,16 @@ float Leveled(const glm::vec3& a, const glm::vec3& b) { return glm::length(glm::
 class MissionContentTest : public CityFixture {
  protected:
   void SetUp() override {
-    Data::ResetToDefaults();
-    GameData::ResetToDefaults();
-    Data::Initialize(ReadAssetText("Texts/Globals.txt"), ReadAssetText("SharedData.txt"));
+    Data::Get().Initialize(ReadAssetText("Texts/Globals.txt"), ReadAssetText("SharedData.txt"));
     StartEngine(false);
     LoadScene("Game");
   }
   void TearDown() override {
     CityFixture::TearDown();
-    Data::ResetToDefaults();
-    GameData::ResetToDefaults();
+    gameState_.Reset();
   }
 
-  static const DataDictionary& Set(const std::string& name) { return Data::Shared->At(name).d(); }
+  static const DataDictionary& Set(const std::string& name) { return Data::Get().Shared->At(name).d(); }
 
   static SpawnerData SpawnerSet(const std::string& name) {
     SpawnerData data;
@@ -95,11 +94,13 @@ class MissionContentTest : public CityFixture {
     const std::string path = "Mission/Mission" + std::to_string(n) + (part.empty() ? "" : "/" + part);
     return world().FindIncludingInactive(path);
   }
+
+  GameState gameState_;
 };
 
 TEST_F(MissionContentTest, EveryPlayableMissionHasItsEntrySkyAndBranches) {
-  ASSERT_GE(GameData::loopMissionsAt, 1);
-  for (int n = 1; n <= GameData::loopMissionsAt; ++n) {
+  ASSERT_GE(GameData::Get().loopMissionsAt, 1);
+  for (int n = 1; n <= GameData::Get().loopMissionsAt; ++n) {
     SCOPED_TRACE("Mission" + std::to_string(n));
     const DicEntry* entry = Set("Missions").Find("Mission" + std::to_string(n));
     ASSERT_NE(entry, nullptr);
@@ -122,7 +123,7 @@ TEST_F(MissionContentTest, EveryPlayableMissionHasItsEntrySkyAndBranches) {
 
 TEST_F(MissionContentTest, EverySpawnerPlacesWhatItsMissionAllowsAndEnoughOfIt) {
   const glm::vec3 defaultStart = world().Find("GorvakSpawnDefault")->transform().position();
-  for (int n = 1; n <= GameData::loopMissionsAt; ++n) {
+  for (int n = 1; n <= GameData::Get().loopMissionsAt; ++n) {
     SCOPED_TRACE("Mission" + std::to_string(n));
     const MissionData mission = Mission(n);
     const std::set<std::string> allowed(mission.enemySet.begin(), mission.enemySet.end());
@@ -171,7 +172,7 @@ TEST_F(MissionContentTest, SpawnersAndStartsStandOnOpenGround) {
   std::vector<const Spawner*> spawners;
   CollectSpawners(*world().FindIncludingInactive("Mission"), spawners);
   for (const Spawner* spawner : spawners) points.push_back(&spawner->gameObject());
-  for (int n = 1; n <= GameData::loopMissionsAt; ++n) {
+  for (int n = 1; n <= GameData::Get().loopMissionsAt; ++n) {
     if (const GameObject* start = Branch(n, "GorvakSpawn")) points.push_back(start);
   }
   ASSERT_GE(points.size(), 20u);
@@ -180,14 +181,14 @@ TEST_F(MissionContentTest, SpawnersAndStartsStandOnOpenGround) {
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast(at + glm::vec3(0, 30, 0), {0, -1, 0}, hit, 40.0f, Layers::kEverything))
         << point->Path();
-    EXPECT_NE(hit.collider->gameObject().layer(), Layers::kBuildings)
+    EXPECT_NE(hit.collider->gameObject().layer(), GameLayers::kBuildings)
         << point->Path() << " is under " << hit.collider->gameObject().Path();
     EXPECT_NEAR(hit.point.y, at.y, 0.6f) << point->Path() << " over " << hit.collider->gameObject().Path();
   }
 }
 
 TEST_F(MissionContentTest, SwitchingEachMissionOnRegistersItsSpawnersWithoutAnError) {
-  for (int n = 1; n <= GameData::loopMissionsAt; ++n) {
+  for (int n = 1; n <= GameData::Get().loopMissionsAt; ++n) {
     SCOPED_TRACE("Mission" + std::to_string(n));
     SpawnerManager::Get() = SpawnerManager{};
     SpawnerManager::Get().Initialize();
@@ -212,18 +213,18 @@ TEST_F(MissionContentTest, SwitchingEachMissionOnRegistersItsSpawnersWithoutAnEr
 // off, run from the start of the mission and stop at its end.
 TEST_F(MissionContentTest, EachMissionSetsUpStartsAndEndsItsSpawnersWithoutAnError) {
   PersistentStore::OpenInMemory();
-  for (int n = 1; n <= GameData::loopMissionsAt; ++n) {
+  for (int n = 1; n <= GameData::Get().loopMissionsAt; ++n) {
     SCOPED_TRACE("Mission" + std::to_string(n));
-    MissionManager::ResetForTests();
+    MissionManager::Get() = MissionManager{};
     SpawnerManager::Get() = SpawnerManager{};
     std::string heroAt;
-    MissionManager::calls.addHero = [&](GameObject& aSpawnObject) {
+    MissionManager::Get().calls.addHero = [&](GameObject& aSpawnObject) {
       heroAt = aSpawnObject.Path();
       return PlacementResult::Refused;
     };
-    MissionManager::calls.cameraSettings = [](std::string_view) {};
+    MissionManager::Get().calls.cameraSettings = [](std::string_view) {};
     LogCapture log;
-    MissionManager::SetupMission(n);
+    MissionManager::Get().SetupMission(n);
     engine->Step();  // the mission's spawners start
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
     EXPECT_EQ(heroAt, Branch(n, "GorvakSpawn") ? "Mission/Mission" + std::to_string(n) + "/GorvakSpawn"
@@ -232,21 +233,21 @@ TEST_F(MissionContentTest, EachMissionSetsUpStartsAndEndsItsSpawnersWithoutAnErr
     CollectSpawners(*Branch(n), spawners);
     ASSERT_EQ(SpawnerManager::Get().SpawnerCount(), spawners.size());
     for (const Spawner* spawner : spawners) EXPECT_EQ(spawner->spawnerActive, spawner->spawner == "BigBoss");
-    MissionManager::StartMission();
+    MissionManager::Get().StartMission();
     for (const Spawner* spawner : spawners) EXPECT_TRUE(spawner->spawnerActive);
-    MissionManager::AbortMission();
+    MissionManager::Get().AbortMission();
     for (const Spawner* spawner : spawners) EXPECT_FALSE(spawner->spawnerActive);
     EXPECT_EQ(SpawnerManager::Get().SpawnerCount(), 0u);
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
   }
-  MissionManager::ResetForTests();
+  MissionManager::Get() = MissionManager{};
   SpawnerManager::Get() = SpawnerManager{};
 }
 
 TEST_F(MissionContentTest, TheBossMissionHasItsEntranceTriggerAndView) {
   const GameObject* zelka = Branch(10, "Zelka");
   ASSERT_NE(zelka, nullptr);
-  EXPECT_EQ(zelka->layer(), Layers::NameToLayer("Triggers"));
+  EXPECT_EQ(zelka->layer(), GameLayers::kTriggers);
   const BoxCollider* box = zelka->GetComponent<BoxCollider>();
   ASSERT_NE(box, nullptr);
   EXPECT_TRUE(box->isTrigger());

@@ -55,9 +55,7 @@ TEST(GorvakData, DumpFloatsReadBackExactly) {
   ASSERT_EQ(r.code, 0);
   nlohmann::json json = nlohmann::json::parse(r.out);
   DataDictionary dictionary;
-  std::string text;
-  std::string error;
-  ASSERT_TRUE(ReadFileBytes(path, text, error));
+  const std::string text = ReadWholeFile(path);
   TextLoader::LoadText(text, dictionary);
   for (const auto& pair : json["DICT"]) {
     float back = static_cast<float>(pair[1]["FLOAT"].get<double>());
@@ -137,13 +135,14 @@ TEST(GorvakData, CheckMessagesStayOnOneLine) {
 }
 
 TEST(GorvakData, CheckerTable) {
-  EXPECT_EQ(CheckerForPath("assets/SharedData.txt").kind, "data");
   EXPECT_EQ(CheckerForPath("Globals.TXT").kind, "data");
   EXPECT_EQ(CheckerForPath("dir.v2/noextension").kind, "data");
   // Kinds that share ".txt" go by the folder below assets/, wherever the
   // tree lies and also when the check runs inside it.
   const std::vector<std::pair<std::string, std::string>> byFolder = {
-      {"assets/Texts/Globals.txt", "data"},
+      {"assets/Texts/Globals.txt", "globals"},
+      {"assets/Texts/Other.txt", "data"},
+      {"assets/SharedData.txt", "shareddata"},
       {"/home/mod/assets/Input/InputConfig.txt", "input"},
       {"assets/Audio/Recipes/Weapons.txt", "soundrecipe"},
       {"./Localization/English (US).txt", "localization"},
@@ -164,6 +163,17 @@ TEST(GorvakData, CheckerTable) {
   EXPECT_EQ(forced.code, 0);
 }
 
+TEST(GorvakData, CheckRefusesATemplateNestedTooDeep) {
+  // 20,000 objects, one inside the other: once enough to overflow the stack.
+  std::string text;
+  for (int i = 1; i <= 20000; ++i) text += "object L" + std::to_string(i) + " {\n";
+  for (int i = 0; i < 20000; ++i) text += "}\n";
+  const std::string path = WriteFile("deep.prefab", text);
+  Result r = RunTool({"check", path});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.out, path + ":65:12: objects nest more than 64 deep here (\"L65\")\n");
+}
+
 TEST(GorvakData, EveryShippedDataTextParses) {
   std::filesystem::path texts = std::filesystem::path(GORVAK_DEFAULT_ASSETS_DIR) / "Texts";
   int checked = 0;
@@ -174,6 +184,85 @@ TEST(GorvakData, EveryShippedDataTextParses) {
     ++checked;
   }
   EXPECT_GE(checked, 1);
+}
+
+// The globals text holds what the game mirrors: a missing key or a key of
+// the wrong kind is named at its line, as start-up would stop on it.
+TEST(GorvakData, CheckGlobalsNamesAMissingOrMistypedKey) {
+  std::ifstream shipped(std::filesystem::path(GORVAK_DEFAULT_ASSETS_DIR) / "Texts" / "Globals.txt", std::ios::binary);
+  std::ostringstream text;
+  text << shipped.rdbuf();
+  const std::string globals = text.str();
+  EXPECT_FALSE(CheckGlobalsFile("Globals.txt", globals));
+
+  const auto replaced = [&globals](const std::string& line, const std::string& by) {
+    std::string changed = globals;
+    const std::size_t at = changed.find("\n" + line);
+    EXPECT_NE(at, std::string::npos) << line;
+    changed.replace(at + 1, line.size(), by);
+    return changed;
+  };
+  const std::optional<CheckProblem> mistyped = CheckGlobalsFile("Globals.txt", replaced("SFXVolume ", "SFXVolume 1 //"));
+  ASSERT_TRUE(mistyped);
+  EXPECT_EQ(mistyped->message, "SFXVolume: FLOAT wanted, got INT");
+  EXPECT_EQ(mistyped->line, LineOfKey(globals, "SFXVolume"));
+  EXPECT_GT(mistyped->line, 1);
+
+  const std::optional<CheckProblem> missing = CheckGlobalsFile("Globals.txt", replaced("Cash ", "Money "));
+  ASSERT_TRUE(missing);
+  EXPECT_EQ(missing->message, "the key Cash is missing");
+  EXPECT_EQ(missing->line, 0);
+
+  const std::string path = WriteFile("Texts_Globals.txt", replaced("MedalProgression ", "MedalProgression 1 //"));
+  Result r = RunTool({"check", "--as", "globals", path});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.out.find("MedalProgression: DICT wanted, got INT"), std::string::npos) << r.out;
+}
+
+// The sets that fill records are checked against the records' tables: a
+// value the game would refuse when it fills the record is named at the
+// entry's line; keys no record has stay allowed.
+TEST(GorvakData, CheckSharedDataNamesAValueARecordRefuses) {
+  std::ifstream shipped(std::filesystem::path(GORVAK_DEFAULT_ASSETS_DIR) / "SharedData.txt", std::ios::binary);
+  std::ostringstream text;
+  text << shipped.rdbuf();
+  const std::string shared = text.str();
+  EXPECT_FALSE(CheckSharedDataFile("SharedData.txt", shared));
+
+  struct Case {
+    std::string set;
+    std::string entry;  // the entry that gets the value
+    std::string value;  // added at the end of its dictionary, where it wins
+    std::string message;
+  };
+  const Case cases[] = {
+      {"Cameras", "Default", ",#fov:60", "Cameras/Default: fov: Got uninitialized float"},
+      {"Cameras", "Default", ",#state:Orbit", "Cameras/Default: state: Requested value 'Orbit' was not found."},
+      {"Cameras", "Default", ",#lookAtOffset:[0.0,1.0]", "Cameras/Default: lookAtOffset: Index was out of range."},
+      {"CameraMouseSettings", "Default", ",#mouseLookX:1", "CameraMouseSettings/Default: mouseLookX: Got uninitialized bool"},
+      {"Missions", "Mission1", ",#targetAmount:ten", "Missions/Mission1: targetAmount: Got uninitialized int"},
+      {"Missions", "Mission1", ",#notAField:ten", ""},
+      {"Spawners", "SwatSquad", ",#amount:five", "Spawners/SwatSquad: amount: Got uninitialized int"},
+      {"Spawners", "HiddenPackage", ",#rotation:Sideways", "Spawners/HiddenPackage: rotation: Requested value 'Sideways' was not found."},
+  };
+  for (const Case& c : cases) {
+    std::string changed = shared;
+    const std::size_t begin = changed.find(c.set + "_Begin");
+    ASSERT_NE(begin, std::string::npos) << c.set;
+    const std::size_t at = changed.find("\n" + c.entry + " [", begin);
+    ASSERT_NE(at, std::string::npos) << c.entry;
+    const std::size_t close = changed.find("]\n", at + 1);
+    ASSERT_LT(close, changed.find('\n', at + 1) + 1) << c.entry << " does not end its line with ]";
+    changed.insert(close, c.value);
+    const std::optional<CheckProblem> problem = CheckSharedDataFile("SharedData.txt", changed);
+    if (c.message.empty()) {
+      EXPECT_FALSE(problem) << problem->message;
+      continue;
+    }
+    ASSERT_TRUE(problem) << c.value;
+    EXPECT_EQ(problem->message.substr(0, c.message.size()), c.message);
+    EXPECT_EQ(problem->line, 1 + static_cast<int>(std::count(changed.begin(), changed.begin() + static_cast<long>(at) + 1, '\n')));
+  }
 }
 
 TEST(GorvakData, UsageErrors) {

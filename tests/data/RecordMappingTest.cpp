@@ -46,7 +46,7 @@ const RecordFields<ItemRecord>& ItemRecord::DataFields() {
 const RecordFields<WeaponRecord>& WeaponRecord::DataFields() {
   static const RecordFields<WeaponRecord> table = [] {
     RecordFields<WeaponRecord> fields;
-    fields.Inherit<ItemRecord>();
+    fields.Inherit(ItemRecord::DataFields());
     fields.Add("damage", &WeaponRecord::damage);
     fields.Add("offset", &WeaponRecord::offset);
     fields.Add("spread", &WeaponRecord::spread);
@@ -64,13 +64,13 @@ struct VehicleRecord {
   virtual ~VehicleRecord() = default;
   static const RecordFields<VehicleRecord>& DataFields();
   // Filled through a pointer to the base: each class applies its own table.
-  virtual void ParseDataFields(const DataDictionary& aDictionary) { DataFields().Apply(*this, aDictionary); }
+  virtual void ParseDataFields(const DataDictionary& aDictionary) { ApplyFields(DataFields(), *this, aDictionary); }
 };
 
 struct TankRecord : VehicleRecord {
   float turretSpeed = 30.0f;
   static const RecordFields<TankRecord>& DataFields();
-  void ParseDataFields(const DataDictionary& aDictionary) override { DataFields().Apply(*this, aDictionary); }
+  void ParseDataFields(const DataDictionary& aDictionary) override { ApplyFields(DataFields(), *this, aDictionary); }
 };
 
 const RecordFields<VehicleRecord>& VehicleRecord::DataFields() {
@@ -85,7 +85,7 @@ const RecordFields<VehicleRecord>& VehicleRecord::DataFields() {
 const RecordFields<TankRecord>& TankRecord::DataFields() {
   static const RecordFields<TankRecord> table = [] {
     RecordFields<TankRecord> fields;
-    fields.Inherit<VehicleRecord>();
+    fields.Inherit(VehicleRecord::DataFields());
     fields.Add("turretSpeed", &TankRecord::turretSpeed);
     return fields;
   }();
@@ -133,7 +133,7 @@ TEST(RecordMapping, InheritedFieldsComeFirst) {
   // "price" is declared by both; the derived one takes the inherited place.
   EXPECT_EQ(names, (std::vector<std::string>{"name", "price", "unlocked", "damage", "offset", "spread",
                                              "sounds", "mode"}));
-  EXPECT_EQ(WeaponRecord::DataFields().Find("mode")->kind, FieldKind::Enum);
+  EXPECT_EQ(WeaponRecord::DataFields().Find("mode")->kind, ValueKind::Enum);
   WeaponRecord weapon;
   GenericFunctionsScript::ParseDictionaryToClass(Dict("[#price:7]"), weapon);
   EXPECT_EQ(weapon.price, 7);
@@ -199,9 +199,15 @@ TEST(RecordMapping, FieldsBeforeAnErrorStaySet) {
 }
 
 TEST(RecordMapping, EnumerationByNumberText) {
-  DicEntry byNumber("2");
-  EXPECT_EQ(EnumFromEntry<WeaponRecord::Mode>(byNumber), WeaponRecord::Mode::Auto);
-  EXPECT_EQ(ErrorOf([] { EnumFromEntry<WeaponRecord::Mode>(DicEntry("3")); }),
+  const auto modeText = [](const char* text) {
+    DataDictionary data;
+    data.Set("mode", DicEntry(text));
+    return data;
+  };
+  WeaponRecord weapon;
+  GenericFunctionsScript::ParseDictionaryToClass(modeText("2"), weapon);
+  EXPECT_EQ(weapon.mode, WeaponRecord::Mode::Auto);
+  EXPECT_EQ(ErrorOf([&] { GenericFunctionsScript::ParseDictionaryToClass(modeText("3"), weapon); }),
             "Requested value '3' was not found.");
   EXPECT_EQ(EnumName(WeaponRecord::Mode::Burst), "Burst");
   EXPECT_EQ(EnumNames<WeaponRecord::Mode>().size(), 3u);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "camera/CameraManager.h"
+#include "data/GameLayers.h"
 #include "data/GenericFunctionsScript.h"
 #include "data/SceneExtensions.h"
 #include "platform/app/Application.h"
@@ -20,6 +20,7 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Primitives.h"
+#include "startup/GameState.h"
 
 namespace gorvak {
 namespace {
@@ -29,14 +30,14 @@ using X = GameObjectExtensions;
 
 class SceneHelpers : public testing::Test {
  protected:
+  // A fresh game state for every test, gone after TearDown.
+  GameState gameState_;
+
   void SetUp() override {
     AddHostServices(engine);
     RegisterHostClasses();
   }
-  void TearDown() override {
-    CameraManager::activeCamera.reset();
-    Application::Reset();
-  }
+  void TearDown() override { Application::Reset(); }
 
   // A flat box of 10 x 1 x 10 whose top is at the given height.
   GameObject* Slab(const std::string& aName, float aTop, int aLayer, GameObject* aParent = nullptr) {
@@ -62,9 +63,9 @@ TEST_F(SceneHelpers, GetParentBelowFindsTheGroundOrWallsUnderThePosition) {
     int layer;
     bool found;
   };
-  for (const Case& c : {Case{Layers::kDefault, true}, Case{Layers::kBuildings, true},
-                        Case{Layers::kDestructibles, true}, Case{Layers::kVehicles, false},
-                        Case{Layers::kEnemies, false}}) {
+  for (const Case& c : {Case{GameLayers::kDefault, true}, Case{GameLayers::kBuildings, true},
+                        Case{GameLayers::kDestructibles, true}, Case{GameLayers::kVehicles, false},
+                        Case{GameLayers::kEnemies, false}}) {
     GameObject* slab = Slab("Slab", 2.0f, c.layer);
     Physics::SyncTransforms();
     Transform* below = G::GetParentBelow(glm::vec3(1.0f, 2.0f, 1.0f));
@@ -74,8 +75,8 @@ TEST_F(SceneHelpers, GetParentBelowFindsTheGroundOrWallsUnderThePosition) {
 }
 
 TEST_F(SceneHelpers, GetParentBelowLooksNoFurtherThanItsRay) {
-  GameObject* deep = Slab("Deep", -99.0f, Layers::kDefault);
-  GameObject* high = Slab("High", 3.0f, Layers::kDefault);
+  GameObject* deep = Slab("Deep", -99.0f, GameLayers::kDefault);
+  GameObject* high = Slab("High", 3.0f, GameLayers::kDefault);
   high->transform().SetPosition(glm::vec3(0.0f, 2.98f, 0.0f));  // top 0.02 above the asked point
   Physics::SyncTransforms();
   EXPECT_EQ(G::GetParentBelow(glm::vec3(0.0f, 3.47f, 0.0f)), &high->transform());
@@ -86,11 +87,11 @@ TEST_F(SceneHelpers, GetParentBelowLooksNoFurtherThanItsRay) {
 }
 
 TEST_F(SceneHelpers, GetParentBelowPassesThroughTheAskingObject) {
-  GameObject* ground = Slab("Ground", 0.0f, Layers::kDefault);
-  GameObject* crate = Slab("Crate", 1.0f, Layers::kDestructibles);
+  GameObject* ground = Slab("Ground", 0.0f, GameLayers::kDefault);
+  GameObject* crate = Slab("Crate", 1.0f, GameLayers::kDestructibles);
   crate->transform().SetPosition(glm::vec3(0.0f, 0.5f, 0.0f));
   crate->transform().SetLocalScale(glm::vec3(0.1f, 1.0f, 0.1f));
-  GameObject* lid = Slab("Lid", 1.5f, Layers::kDestructibles, crate);
+  GameObject* lid = Slab("Lid", 1.5f, GameLayers::kDestructibles, crate);
   lid->transform().SetPosition(glm::vec3(0.0f, 1.4f, 0.0f));
   Physics::SyncTransforms();
   const glm::vec3 above(0.0f, 2.0f, 0.0f);
@@ -166,12 +167,10 @@ TEST_F(SceneHelpers, SoundSourcesOfTheActiveTreeAreSwitched) {
   EXPECT_TRUE(motor->enabled());
 }
 
-TEST_F(SceneHelpers, IsInViewNeedsTheActiveCameraAndAPointOnScreenInFront) {
+TEST_F(SceneHelpers, IsInViewNeedsAPointOnScreenInFrontOfTheCamera) {
   GameObject* target = world.CreateObject("Target");
-  EXPECT_FALSE(X::IsInView(*target));  // no camera
   GameObject* camera = world.CreateObject("MainCamera");
-  camera->AddComponent<Camera>();
-  CameraManager::activeCamera = camera;
+  const Camera& lens = *camera->AddComponent<Camera>();
   struct Case {
     glm::vec3 position;
     bool seen;
@@ -182,7 +181,7 @@ TEST_F(SceneHelpers, IsInViewNeedsTheActiveCameraAndAPointOnScreenInFront) {
                         Case{{0.0f, 10.0f, 10.0f}, false}, Case{{9.0f, 0.0f, 10.0f}, true},
                         Case{{12.0f, 0.0f, 10.0f}, false}}) {
     target->transform().SetPosition(c.position);
-    EXPECT_EQ(X::IsInView(*target), c.seen) << c.position.x << " " << c.position.y << " " << c.position.z;
+    EXPECT_EQ(X::IsInView(*target, lens), c.seen) << c.position.x << " " << c.position.y << " " << c.position.z;
   }
 }
 

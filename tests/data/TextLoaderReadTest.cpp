@@ -133,8 +133,8 @@ TEST_P(ErrorTable, FailsAsExpected) {
     ADD_FAILURE() << "no error for: " << c.text << "\nread: " << Describe(dictionary);
   } catch (const DataFormatError& error) {
     EXPECT_EQ(std::string(error.what()), c.message);
-    EXPECT_EQ(error.line, c.line);
-    EXPECT_EQ(error.column, c.column);
+    EXPECT_EQ(error.line(), c.line);
+    EXPECT_EQ(error.column(), c.column);
     EXPECT_EQ(Describe(dictionary), c.partial);
   }
 }
@@ -236,7 +236,7 @@ TEST(TextLoaderRead, NestingIsLimitedNotACrash) {
     ADD_FAILURE() << "no error";
   } catch (const DataFormatError& error) {
     EXPECT_EQ(std::string(error.what()), "Values nested more than 64 deep on line 1");
-    EXPECT_EQ(error.line, 1);
+    EXPECT_EQ(error.line(), 1);
   }
 }
 
@@ -261,8 +261,8 @@ TEST(TextLoaderRead, Utf8TextAndPositionsInUtf16Units) {
     ADD_FAILURE();
   } catch (const DataFormatError& error) {
     EXPECT_EQ(std::string(error.what()), "Missing value for key K\xC3\xA9y on line 2");
-    EXPECT_EQ(error.line, 2);
-    EXPECT_EQ(error.column, 4);
+    EXPECT_EQ(error.line(), 2);
+    EXPECT_EQ(error.column(), 4);
   }
   EXPECT_EQ(dictionary["Name"].s(), "héllo 😀 wörld");
 }
@@ -280,7 +280,7 @@ TEST(TextLoaderRead, ExcerptNeverSplitsACharacter) {
     // the blank and six emoji before it (13 units) the excerpt takes the
     // blank and four emoji (9 units), since a fifth would make 11.
     EXPECT_EQ(std::string(error.what()), "Did not read : in the following 😀😀😀😀 1]\n");
-    EXPECT_EQ(error.column, 1 + 5 + 12 + 1);
+    EXPECT_EQ(error.column(), 1 + 5 + 12 + 1);
   }
 }
 
@@ -292,7 +292,7 @@ TEST(TextLoaderRead, ExcerptWithInvalidUtf8) {
     ADD_FAILURE();
   } catch (const DataFormatError& error) {
     EXPECT_EQ(std::string(error.what()), "Did not read : in the following " + text);
-    EXPECT_EQ(error.column, 10);  // each stray byte counts as one unit
+    EXPECT_EQ(error.column(), 10);  // each stray byte counts as one unit
   }
 }
 

@@ -7,13 +7,14 @@
 #include <sstream>
 
 #include "data/Data.h"
-#include "data/DataFile.h"
+#include "platform/text/TextFile.h"
 #include "data/DicEntry.h"
 #include "data/GameData.h"
 #include "data/TextLoader.h"
 #include "data/UserData.h"
 #include "platform/core/Log.h"
 #include "platform/storage/PersistentStore.h"
+#include "startup/GameState.h"
 
 namespace gorvak {
 namespace {
@@ -24,7 +25,7 @@ const char kGlobals[] =
     "Scene Menu\r\nVersionNumber 1.0.0\r\nLoadUserData true\r\n"
     "SaveList [VersionNumber,Cash,MissionProgress,BoughtShopItems,MedalProgression,SFX,MouseSensitivity]\r\n"
     "SFX true\r\nMusic true\r\nSFXVolume 1.0\r\nMusicVolume 1.0\r\nQuality Simple\r\nFullScreenWidth 800\r\n"
-    "FullScreenHeight 450\r\nTargetFrameRate -1\r\nClickLinks true\r\nBranding None\r\nPlatform PC\r\n"
+    "FullScreenHeight 450\r\nFullScreen false\r\nWindowX -1\r\nWindowY -1\r\nTargetFrameRate -1\r\nClickLinks true\r\nBranding None\r\nPlatform PC\r\n"
     "Preloader false\r\nSplash false\r\nDebug false\r\nCheats false\r\n"
     "Cash 0\r\nInvertMouse false\r\nMouseSensitivity 1.0\r\nMission 1\r\nMissionProgress Dynamic\r\n"
     "MissionEnds true\r\nUnlockedMissions 1\r\nLoopMissionsAt 5\r\nSkipMissionSelect false\r\n"
@@ -43,17 +44,18 @@ const char kGoodSave[] =
 
 class UserDataTest : public testing::Test {
  protected:
+  // A fresh game state for every test, gone after TearDown.
+  GameState gameState_;
+
   void SetUp() override {
     dir = fs::path(testing::TempDir()) /
           ("gorvak_userdata_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     PersistentStore::Open((dir / PersistentStore::kFileName).string());
-    Data::ResetToDefaults();
-    Data::Initialize(kGlobals, "");
+    Data::Get().Initialize(kGlobals, "");
   }
   void TearDown() override {
-    Data::ResetToDefaults();
     PersistentStore::OpenInMemory();
     fs::remove_all(dir);
   }
@@ -65,9 +67,7 @@ class UserDataTest : public testing::Test {
     return files;
   }
   std::string Contents(const fs::path& file) const {
-    std::string text, error;
-    ReadFileBytes(file.string(), text, error);
-    return text;
+    return ReadWholeFile(file);
   }
   fs::path dir;
   LogCapture log;
@@ -78,28 +78,28 @@ TEST_F(UserDataTest, FirstRunStoresTheInitialState) {
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "[UserData] Loading: failed."));
   EXPECT_EQ(PersistentStore::GetString("Save"), kInitialSave);
   EXPECT_TRUE(Rejected().empty());  // nothing was stored, nothing to keep
-  EXPECT_EQ(GameData::cash, 0);
+  EXPECT_EQ(GameData::Get().cash, 0);
 }
 
 TEST_F(UserDataTest, LoadMergesTheStoredEntries) {
   PersistentStore::SetString("Save", kGoodSave);
   UserData::Load();
   EXPECT_TRUE(log.Contains(LogLevel::Info, std::string("[UserData] Loaded: \n") + kGoodSave));
-  EXPECT_EQ(GameData::cash, 1500);
-  EXPECT_FALSE(Data::sfx);
-  EXPECT_EQ(GameData::mouseSensitivity, 0.75f);
-  EXPECT_EQ(GameData::missionProgress, "{\"Mission1\":{\"completed\":true}}");
-  EXPECT_EQ(GameData::boughtShopItems, (std::vector<std::string>{"Armor", "Jetpack"}));
-  EXPECT_EQ(Data::GetGlobals()["MedalProgression"].d()["Medal1"].i(), 1);
-  EXPECT_FALSE(Data::GetGlobals().Contains("Unlisted"));  // not in the save list
+  EXPECT_EQ(GameData::Get().cash, 1500);
+  EXPECT_FALSE(Data::Get().sfx);
+  EXPECT_EQ(GameData::Get().mouseSensitivity, 0.75f);
+  EXPECT_EQ(GameData::Get().missionProgress, "{\"Mission1\":{\"completed\":true}}");
+  EXPECT_EQ(GameData::Get().boughtShopItems, (std::vector<std::string>{"Armor", "Jetpack"}));
+  EXPECT_EQ(Data::Get().GetGlobals()["MedalProgression"].d()["Medal1"].i(), 1);
+  EXPECT_FALSE(Data::Get().GetGlobals().Contains("Unlisted"));  // not in the save list
   EXPECT_EQ(PersistentStore::GetString("Save"), kGoodSave);  // loading does not rewrite
   EXPECT_TRUE(Rejected().empty());
 }
 
 TEST_F(UserDataTest, SaveWritesTheCurrentState) {
   UserData::Load();
-  GameData::cash = 250;
-  GameData::highscore = 999;  // not in this save list
+  GameData::Get().cash = 250;
+  GameData::Get().highscore = 999;  // not in this save list
   UserData::Save();
   std::string saved = PersistentStore::GetString("Save");
   EXPECT_NE(saved.find("Cash 250\r\n"), std::string::npos);
@@ -123,8 +123,8 @@ TEST_P(UserDataRejects, ResetAndKeepTheRejectedText) {
   UserData::Load();
   EXPECT_TRUE(log.Contains(LogLevel::Warning, c.logged)) << c.logged;
   // Nothing of the stored save survives: the initial state is in force and stored.
-  EXPECT_EQ(GameData::cash, 0);
-  EXPECT_TRUE(GameData::boughtShopItems.empty());
+  EXPECT_EQ(GameData::Get().cash, 0);
+  EXPECT_TRUE(GameData::Get().boughtShopItems.empty());
   EXPECT_EQ(PersistentStore::GetString("Save"), kInitialSave);
   std::vector<fs::path> kept = Rejected();
   ASSERT_EQ(kept.size(), 1u);
@@ -158,11 +158,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UserDataTest, VersionThatDiffersOnlyInCaseIsRejected) {
-  Data::versionNumber = "Gorvak-1";
+  Data::Get().versionNumber = "Gorvak-1";
   PersistentStore::SetString("Save", Replace(kGoodSave, "1.0.0", "gorvak-1"));
   UserData::Load();
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "Should be Gorvak-1 but is gorvak-1"));
-  EXPECT_EQ(GameData::cash, 0);
+  EXPECT_EQ(GameData::Get().cash, 0);
   EXPECT_EQ(PersistentStore::GetString("Save").rfind("VersionNumber Gorvak-1\r\n", 0), 0u);
 }
 
@@ -174,9 +174,9 @@ TEST_F(UserDataTest, MissingKeyKeepsOnlyUnmirroredEarlierEntries) {
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "[UserData] Loading: Property SFX not found in loaded text"));
   // Cash was taken over, then written back from the mirror (the initial
   // state); the unmirrored medal progress keeps the stored value.
-  EXPECT_EQ(GameData::cash, 0);
-  EXPECT_EQ(Data::GetGlobals()["Cash"].i(), 0);
-  EXPECT_EQ(Data::GetGlobals()["MedalProgression"].d()["Medal1"].i(), 1);
+  EXPECT_EQ(GameData::Get().cash, 0);
+  EXPECT_EQ(Data::Get().GetGlobals()["Cash"].i(), 0);
+  EXPECT_EQ(Data::Get().GetGlobals()["MedalProgression"].d()["Medal1"].i(), 1);
   std::string now = PersistentStore::GetString("Save");
   EXPECT_NE(now.find("Cash 0\r\n"), std::string::npos);
   EXPECT_NE(now.find("MedalProgression [#Medal1:1,#Medal2:0]"), std::string::npos);
@@ -192,6 +192,26 @@ TEST_F(UserDataTest, ResetLeavesOneSaveOfTheStateInForce) {
             "VersionNumber 1.0.0\r\nCash 1500\r\nMissionProgress {\"Mission1\":{\"completed\":true}}\r\n"
             "BoughtShopItems [Armor,Jetpack]\r\nMedalProgression [#Medal1:1,#Medal2:0]\r\nSFX false\r\n"
             "MouseSensitivity 0.75\r\n");
+}
+
+TEST_F(UserDataTest, ASaveThatIsANumberIsKeptBesideAndReset) {
+  PersistentStore::SetInt("Save", 42);
+  UserData::Load();
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "[UserData] Loading: the stored Save is the number 42, not a text"));
+  EXPECT_EQ(PersistentStore::GetString("Save"), kInitialSave);
+  const std::vector<fs::path> kept = Rejected();
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(Contents(kept[0]), "42");
+}
+
+TEST_F(UserDataTest, AResetThatFailsHalfwayLeavesTheStoredSave) {
+  PersistentStore::SetString("Save", kGoodSave);
+  // With no globals the save cannot be written: the reset stops after its
+  // first step, as a crash would.
+  gameState_.Reset();
+  EXPECT_ANY_THROW(UserData::Reset());
+  PersistentStore::Open((dir / PersistentStore::kFileName).string());
+  EXPECT_EQ(PersistentStore::GetString("Save"), kGoodSave);
 }
 
 TEST(UserDataKinds, MatchesKind) {

@@ -23,9 +23,9 @@ void Check(bool condition) {
 }
 
 void CheckFormatError(const DataFormatError& error, std::string_view text) {
-  Check(error.line >= 1);
-  Check(error.column >= 1);
-  Check(error.offset <= text.size());
+  Check(error.line() >= 1);
+  Check(error.column() >= 1);
+  Check(error.offset() <= text.size());
   Check(error.what()[0] != '\0');
 }
 

@@ -5,9 +5,10 @@
 
 #include "interface/AtlasManager.h"
 #include "interface/KLocalization.h"
-#include "platform/app/Paths.h"
 #include "platform/core/Log.h"
+#include "platform/core/Paths.h"
 #include "platform/ui/SpriteSheet.h"
+#include "startup/GameState.h"
 
 namespace gorvak::test {
 namespace {
@@ -15,14 +16,15 @@ namespace {
 // The game's own atlases and language files, read from the assets folder.
 class AssetsTest : public ::testing::Test {
  protected:
+  // A fresh game state for every test, gone after TearDown.
+  GameState gameState_;
+
   AssetsTest() {
     previous_ = Paths::AssetsDir();
     Paths::SetAssetsDir(GORVAK_DEFAULT_ASSETS_DIR);
     SpriteSheet::ClearCache();
-    KLocalization::Reset();
   }
   ~AssetsTest() override {
-    KLocalization::Reset();
     Paths::SetAssetsDir(previous_);
   }
 
@@ -43,21 +45,21 @@ std::vector<std::string> Numbered(const std::string& prefix, int count, const st
 
 TEST_F(AssetsTest, EveryAtlasHoldsTheSpritesTheInterfaceAsksFor) {
   LogCapture log;
-  AtlasManager::Initialize();
+  AtlasManager::Get().Initialize();
   const AtlasNames expected[] = {
-      {&AtlasManager::gorvak2IconsAtlas,
+      {&AtlasManager::Get().gorvak2IconsAtlas,
        {"DesertEagle", "Magnum", "Remington", "AK47", "Rpg", "Grenade", "TimeFreeze", "Pigeon", "Magnet", "CashForKills",
         "RapidFire", "Infinity"}},
-      {&AtlasManager::gorvak2TargetsAtlas,
+      {&AtlasManager::Get().gorvak2TargetsAtlas,
        {"Gorvak", "Traffic", "Enemy", "Unit", "EnemySuit", "EnemyZelka", "TrafficTaxi", "Tank", "MammothTank", "Apache", "F22"}},
-      {&AtlasManager::gorvak2CrosshairsAtlas,
+      {&AtlasManager::Get().gorvak2CrosshairsAtlas,
        {"DefaultOn", "DefaultOff", "SubMachineGunOn", "ShotgunOff", "RocketLauncherOn", "MiniGunOn", "MiniGunOff"}},
-      {&AtlasManager::gorvak2AchievementsAtlas, Numbered("Achievement", 10)},
-      {&AtlasManager::gorvak2ShopItemsAtlas, Numbered("ShopItem", 15)},
-      {&AtlasManager::gorvak2OptionsAtlas,
+      {&AtlasManager::Get().gorvak2AchievementsAtlas, Numbered("Achievement", 10)},
+      {&AtlasManager::Get().gorvak2ShopItemsAtlas, Numbered("ShopItem", 15)},
+      {&AtlasManager::Get().gorvak2OptionsAtlas,
        {"Gorvak2Options_3", "Gorvak2Options_4", "Windowed", "Fullscreen", "QualityHigh", "QualityMedium", "QualityLow"}},
-      {&AtlasManager::gorvak2MinimapIconsAtlas, {"MinimapIconTarget", "MinimapIconSafe"}},
-      {&AtlasManager::gorvak2InterfaceAtlas, {"White"}},
+      {&AtlasManager::Get().gorvak2MinimapIconsAtlas, {"MinimapIconTarget", "MinimapIconSafe"}},
+      {&AtlasManager::Get().gorvak2InterfaceAtlas, {"White"}},
   };
   for (const AtlasNames& entry : expected) {
     ASSERT_TRUE(*entry.atlas);
@@ -77,15 +79,15 @@ TEST_F(AssetsTest, MissingSpriteGivesNoneAndAWarning) {
 
 TEST_F(AssetsTest, BrandedLanguagesLoadCleanlyWithTheSameKeys) {
   LogCapture log;
-  KLocalization::SetLanguage("English (US)");
-  ASSERT_TRUE(KLocalization::localizationLoaded);
-  const auto english = KLocalization::dictionary;
+  KLocalization::Get().SetLanguage("English (US)");
+  ASSERT_TRUE(KLocalization::Get().localizationLoaded);
+  const auto english = KLocalization::Get().dictionary;
   EXPECT_EQ(KLocalization::Get("MissionText"), "Mission");
   for (const char* language : {"English (US) Korrin", "English (US) KorrinMobile", "English (US) VendraAssetStore"}) {
-    KLocalization::SetLanguage(language);
-    ASSERT_TRUE(KLocalization::localizationLoaded) << language;
-    ASSERT_EQ(KLocalization::dictionary.size(), english.size()) << language;
-    for (std::size_t i = 0; i < english.size(); ++i) EXPECT_EQ(KLocalization::dictionary[i].first, english[i].first);
+    KLocalization::Get().SetLanguage(language);
+    ASSERT_TRUE(KLocalization::Get().localizationLoaded) << language;
+    ASSERT_EQ(KLocalization::Get().dictionary.size(), english.size()) << language;
+    for (std::size_t i = 0; i < english.size(); ++i) EXPECT_EQ(KLocalization::Get().dictionary[i].first, english[i].first);
   }
   EXPECT_EQ(log.Count(LogLevel::Warning), 0);
 }

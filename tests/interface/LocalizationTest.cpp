@@ -7,11 +7,12 @@
 #include "interface/KLocalization.h"
 #include "interface/KLocalize.h"
 #include "platform/app/Engine.h"
-#include "platform/app/Paths.h"
 #include "platform/core/Log.h"
+#include "platform/core/Paths.h"
 #include "platform/ui/SpriteSheet.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
+#include "startup/GameState.h"
 
 namespace gorvak::test {
 namespace {
@@ -20,15 +21,16 @@ namespace fs = std::filesystem;
 
 class LocalizationTest : public ::testing::Test {
  protected:
+  // A fresh game state for every test, gone after TearDown.
+  GameState gameState_;
+
   LocalizationTest() {
     previousAssets_ = Paths::AssetsDir();
     dir_ = tempDir_.path();
     fs::create_directories(dir_ / "Localization");
     Paths::SetAssetsDir(dir_.string());
-    KLocalization::Reset();
   }
   ~LocalizationTest() override {
-    KLocalization::Reset();
     Paths::SetAssetsDir(previousAssets_);
   }
 
@@ -65,26 +67,26 @@ TEST_F(LocalizationTest, LinesGiveKeysAndValues) {
       {"Repeat = same = same", "Repeat", "same"},
   };
   for (const LineCase& c : cases) {
-    KLocalization::dictionary.clear();
-    KLocalization::Parse(c.line);
-    ASSERT_EQ(KLocalization::dictionary.size(), 1u) << c.line;
-    EXPECT_EQ(KLocalization::dictionary[0].first, c.key);
-    EXPECT_EQ(KLocalization::dictionary[0].second, c.value) << c.line;
+    KLocalization::Get().dictionary.clear();
+    KLocalization::Get().Parse(c.line);
+    ASSERT_EQ(KLocalization::Get().dictionary.size(), 1u) << c.line;
+    EXPECT_EQ(KLocalization::Get().dictionary[0].first, c.key);
+    EXPECT_EQ(KLocalization::Get().dictionary[0].second, c.value) << c.line;
   }
 }
 
 TEST_F(LocalizationTest, LinesWithoutTheSeparatorAreIgnoredAndTheFirstKeyWins) {
   LogCapture log;
-  KLocalization::Parse("# a note\nNoSeparator=here\nA = one\r\nA = two\n\n");
-  ASSERT_EQ(KLocalization::dictionary.size(), 1u);
-  EXPECT_EQ(KLocalization::dictionary[0].second, "one");
+  KLocalization::Get().Parse("# a note\nNoSeparator=here\nA = one\r\nA = two\n\n");
+  ASSERT_EQ(KLocalization::Get().dictionary.size(), 1u);
+  EXPECT_EQ(KLocalization::Get().dictionary[0].second, "one");
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "[Localization] Identical keys (A) found while loading localization"));
 }
 
 // What Parse passes over, Read hands back by line, for gorvak-data check;
 // the table stays as it was.
 TEST_F(LocalizationTest, ReadNamesTheLinesTheGamePassesOver) {
-  KLocalization::Set("Kept", "here");
+  KLocalization::Get().Set("Kept", "here");
   const LocalizationText read = KLocalization::Read("# a note\nNoSeparator=here\nA = one\r\n  \nA = two\nB = b\\nc\n");
   ASSERT_EQ(read.texts.size(), 3u);
   EXPECT_EQ(read.texts[2].key, "B");
@@ -94,19 +96,19 @@ TEST_F(LocalizationTest, ReadNamesTheLinesTheGamePassesOver) {
   EXPECT_EQ(read.problems[0].message, "no \" = \" between the key and the text");
   EXPECT_EQ(read.problems[1].line, 5);
   EXPECT_EQ(read.problems[1].message, "the key A is given twice; the first text is kept");
-  ASSERT_EQ(KLocalization::dictionary.size(), 1u);
-  EXPECT_EQ(KLocalization::dictionary[0].first, "Kept");
+  ASSERT_EQ(KLocalization::Get().dictionary.size(), 1u);
+  EXPECT_EQ(KLocalization::Get().dictionary[0].first, "Kept");
 }
 
 TEST_F(LocalizationTest, MissingKeysAndMissingFilesAnswerWithTheKey) {
   LogCapture log;
   EXPECT_EQ(KLocalization::Get("PlayText"), "PlayText");
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "[Localization] Localization hasn't been loaded yet."));
-  KLocalization::SetLanguage("Klingon");
-  EXPECT_FALSE(KLocalization::localizationLoaded);
+  KLocalization::Get().SetLanguage("Klingon");
+  EXPECT_FALSE(KLocalization::Get().localizationLoaded);
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "[Localization] Localization not found: Localization/Klingon"));
   Write("English (US)", "PlayText = Play\n");
-  KLocalization::SetLanguage("English (US)");
+  KLocalization::Get().SetLanguage("English (US)");
   EXPECT_EQ(KLocalization::Get("PlayText"), "Play");
   EXPECT_EQ(KLocalization::Get("Nope"), "Nope");
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "[Localization] Could not find the key Nope"));
@@ -114,17 +116,17 @@ TEST_F(LocalizationTest, MissingKeysAndMissingFilesAnswerWithTheKey) {
 
 TEST_F(LocalizationTest, SetReplacesInPlaceOrAppends) {
   Write("Example", "A = 1\nB = 2\n");
-  KLocalization::Set("A", "one");
-  KLocalization::Set("C", "three");
-  ASSERT_EQ(KLocalization::dictionary.size(), 3u);
-  EXPECT_EQ(KLocalization::dictionary[0], (std::pair<std::string, std::string>{"A", "one"}));
-  EXPECT_EQ(KLocalization::dictionary[2].first, "C");
+  KLocalization::Get().Set("A", "one");
+  KLocalization::Get().Set("C", "three");
+  ASSERT_EQ(KLocalization::Get().dictionary.size(), 3u);
+  EXPECT_EQ(KLocalization::Get().dictionary[0], (std::pair<std::string, std::string>{"A", "one"}));
+  EXPECT_EQ(KLocalization::Get().dictionary[2].first, "C");
 }
 
 TEST_F(LocalizationTest, LanguageSwitchRefillsRegisteredTextsAndDropsDestroyedOnes) {
   Write("English (US)", "PlayText = Play\n");
   Write("English (US) Korrin", "PlayText = Start the run\n");
-  KLocalization::SetLanguage("English (US)");
+  KLocalization::Get().SetLanguage("English (US)");
   GameObject* label = engine.world().CreateObject("PlayLabel");
   auto* text = label->AddComponent<Text>();
   label->SetActive(false);
@@ -136,11 +138,11 @@ TEST_F(LocalizationTest, LanguageSwitchRefillsRegisteredTextsAndDropsDestroyedOn
   gone->SetActive(false);
   gone->AddComponent<KLocalize>()->Key = "PlayText";
   gone->SetActive(true);
-  EXPECT_EQ(KLocalization::localizeGameObjects.size(), 2u);
+  EXPECT_EQ(KLocalization::Get().localizeGameObjects.size(), 2u);
   engine.world().DestroyImmediate(gone);
-  KLocalization::SetLanguage("English (US) Korrin");
+  KLocalization::Get().SetLanguage("English (US) Korrin");
   EXPECT_EQ(text->text, "Start the run");
-  EXPECT_EQ(KLocalization::localizeGameObjects.size(), 1u);
+  EXPECT_EQ(KLocalization::Get().localizeGameObjects.size(), 1u);
 }
 
 TEST_F(LocalizationTest, ImagesTakeTheSpriteNamedByTheirKeyUnderTheFilePath) {
@@ -148,7 +150,7 @@ TEST_F(LocalizationTest, ImagesTakeTheSpriteNamedByTheirKeyUnderTheFilePath) {
   WriteAsset("Sprites/Flags.txt", "sprite UnitedStates 4 4\nrect 0 0 4 4 #ff0000\nsprite Korrin 4 4\nrect 0 0 4 4 #00ff00\n");
   Write("English (US)", "FilePath = Sprites/Flags/\nFlag = UnitedStates\n");
   Write("English (US) Korrin", "FilePath = Sprites/Flags/\nFlag = Korrin\n");
-  KLocalization::SetLanguage("English (US)");
+  KLocalization::Get().SetLanguage("English (US)");
   GameObject* flag = engine.world().CreateObject("Flag");
   auto* image = flag->AddComponent<UiImage>();
   flag->SetActive(false);
@@ -156,7 +158,7 @@ TEST_F(LocalizationTest, ImagesTakeTheSpriteNamedByTheirKeyUnderTheFilePath) {
   flag->SetActive(true);
   ASSERT_TRUE(image->sprite);
   EXPECT_EQ(image->sprite->name, "UnitedStates");
-  KLocalization::SetLanguage("English (US) Korrin");
+  KLocalization::Get().SetLanguage("English (US) Korrin");
   ASSERT_TRUE(image->sprite);
   EXPECT_EQ(image->sprite->name, "Korrin");
   SpriteSheet::ClearCache();

@@ -2,6 +2,7 @@
 
 #include "interface/KTweenFOV.h"
 #include "interface/KTweenHeight.h"
+#include "interface/KTweenRotation.h"
 #include "interface/KTweenScale.h"
 #include "interface/KTweenSize.h"
 #include "interface/KTweenTransformCamera.h"
@@ -63,6 +64,28 @@ TEST_F(PlacementTweensTest, WidthHeightAndSizeChangeOnlyTheirSide) {
   object->SetActive(true);
   size->Sample(2.0f);  // clamped: lands on the end
   EXPECT_EQ(rect->size(), glm::vec2(30, 50));
+}
+
+TEST_F(PlacementTweensTest, RotationBlendsWorldAnglesEachOnItsOwn) {
+  // Under a turned parent, so world and local angles differ.
+  GameObject* turret = engine.world().CreateObject("Turret");
+  turret->transform().SetEulerAngles(glm::vec3(0, 45, 0));
+  GameObject* barrel = engine.world().CreateObject("Barrel", turret);
+  barrel->SetActive(false);
+  auto* turn = barrel->AddComponent<KTweenRotation>();
+  turn->from = glm::vec3(0, 0, 0);
+  turn->to = glm::vec3(40, 100, 20);
+  const auto facing = [&](const glm::vec3& angles) {
+    return std::abs(glm::dot(barrel->transform().rotation(), EulerDegreesToQuat(angles)));
+  };
+  barrel->SetActive(true);
+  EXPECT_GT(facing(glm::vec3(0)), 0.9999f) << "the start shows at once";
+  for (int i = 0; i < 4; ++i) turn->Advance(0.125f);
+  // Each angle halfway, not a blend of the two rotations.
+  EXPECT_GT(facing(glm::vec3(20, 50, 10)), 0.9999f);
+  for (int i = 0; i < 4; ++i) turn->Advance(0.125f);
+  EXPECT_GT(facing(glm::vec3(40, 100, 20)), 0.9999f);
+  EXPECT_FALSE(turn->enabled());
 }
 
 TEST_F(PlacementTweensTest, ScaleAndTransformBlendBetweenTheirEnds) {

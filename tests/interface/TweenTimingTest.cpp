@@ -56,11 +56,77 @@ TEST_F(TweenTimingTest, OnceHoldsTheStartThroughTheDelayThenEndsAndSwitchesOff) 
   EXPECT_FLOAT_EQ(tween->tweenTimer, 1.0f);
   // Switching the object on again replays it from the start.
   object->SetActive(false);
-  tween->SetEnabled(true);
   object->SetActive(true);
   EXPECT_FLOAT_EQ(alpha(), 0.0f);
   EXPECT_TRUE(tween->playing);
 }
+
+// Nobody switches the tween on: switching its object, or an object above
+// it, off and on again replays it from the start, every time.
+TEST_F(TweenTimingTest, OnceReplaysAtEveryActivationOfItsObject) {
+  tween->startDelay = 0.5f;
+  GameObject& canvas = *object->parent();
+  for (GameObject* switched : {object, &canvas, object}) {
+    object->SetActive(true);
+    Run(12);
+    ASSERT_FALSE(tween->enabled());
+    ASSERT_FLOAT_EQ(alpha(), 1.0f);
+    switched->SetActive(false);
+    switched->SetActive(true);
+    EXPECT_TRUE(tween->enabled()) << switched->name();
+    EXPECT_TRUE(tween->playing);
+    EXPECT_FLOAT_EQ(alpha(), 0.0f);
+    EXPECT_FLOAT_EQ(tween->tweenTimer, -0.5f);
+    Run(8);
+    EXPECT_FLOAT_EQ(alpha(), 0.5f) << switched->name();
+    Run(4);
+    object->SetActive(false);
+  }
+}
+
+TEST_F(TweenTimingTest, ATweenSwitchedOffByHandStaysOffWithItsObject) {
+  object->SetActive(true);
+  Run(8);
+  object->SetActive(false);
+  tween->SetEnabled(false);  // someone's choice, not the end of a pass
+  object->SetActive(true);
+  EXPECT_FALSE(tween->enabled());
+}
+
+TEST_F(TweenTimingTest, StopHoldsTheValueAndPlayGoesOnFromIt) {
+  object->SetActive(true);
+  Run(4);
+  tween->Stop();
+  EXPECT_FALSE(tween->playing);
+  Run(4);
+  EXPECT_FLOAT_EQ(alpha(), 0.5f);
+  EXPECT_FLOAT_EQ(tween->tweenTimer, 0.5f);
+  // Play starts from the value shown towards `to`, at the same timer.
+  tween->Play();
+  EXPECT_TRUE(tween->playing);
+  Run(2);
+  EXPECT_FLOAT_EQ(alpha(), 0.5f + 0.5f * 0.75f);
+}
+
+TEST_F(TweenTimingTest, PlayBackTurnsEachWayFromWhereTheValueIs) {
+  object->SetActive(true);
+  Run(4);  // halfway up: 0.5
+  tween->PlayBack();
+  EXPECT_EQ(tween->reverse, -1);
+  EXPECT_FLOAT_EQ(tween->tweenTimer, 1.0f - KTweener::kReverseInset);
+  Run(4);  // backwards from 0.5 towards `from`
+  EXPECT_NEAR(alpha(), 0.5f * 0.49f, 1e-5);
+  const float turnedAt = alpha();
+  tween->PlayBack();
+  EXPECT_EQ(tween->reverse, 0);
+  EXPECT_FLOAT_EQ(tween->tweenTimer, 0.0f);
+  Run(4);  // forwards again from where it was, towards `to`
+  EXPECT_NEAR(alpha(), turnedAt + (1.0f - turnedAt) * 0.5f, 1e-5);
+  Run(4);
+  EXPECT_FLOAT_EQ(alpha(), 1.0f);
+  EXPECT_FALSE(tween->playing);
+}
+
 
 struct CurveCase {
   const char* name;

@@ -56,21 +56,24 @@ TEST(HeadlessMissionRun, AFailedMissionLogsItsRoadInOrderAndReportsItsTime) {
   TestTempDir dir("mission-run");
   Write(dir.path() / "fail-at-300.txt", "300 fail\n");
   const auto state = dir.path() / "s.json";
-  const RunResult run = RunGame("--profile '" + (dir.path() / "P").string() + "' --mission 1 --events '" +
-                                (dir.path() / "fail-at-300.txt").string() + "' --frames 1200 --state-out '" +
-                                state.string() + "'");
+  const RunResult run =
+      RunGame("--profile '" + (dir.path() / "P").string() + "' --mission 1 --events '" +
+              (dir.path() / "fail-at-300.txt").string() + "' --frames 1200 --state-out '" + state.string() + "'");
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  const std::vector<std::string> expected = {
-      "[MissionManager] SetupMission(1)", "[MissionManager] InitalizeManagers()",
-      "[MissionManager] BuildUser() at location:Default", "[MissionManager] SetupDestructibles()",
-      "[MissionManager] SetupUnits()", "[MissionManager] SetupTraffic()", "[MissionManager] StartMission()",
-      "[MissionManager] FailMission()"};
+  const std::vector<std::string> expected = {"[MissionManager] SetupMission(1)",
+                                             "[MissionManager] InitalizeManagers()",
+                                             "[MissionManager] BuildUser() at location:Default",
+                                             "[MissionManager] SetupDestructibles()",
+                                             "[MissionManager] SetupUnits()",
+                                             "[MissionManager] SetupTraffic()",
+                                             "[MissionManager] StartMission()",
+                                             "[MissionManager] FailMission()"};
   std::size_t next = 0;
   for (const std::string& line : Lines(run.output)) {
     if (next < expected.size() && line.find(expected[next]) != std::string::npos) ++next;
   }
-  EXPECT_EQ(next, expected.size()) << "missing from here on: " << (next < expected.size() ? expected[next] : "")
-                                   << "\n" << run.output;
+  EXPECT_EQ(next, expected.size()) << "missing from here on: " << (next < expected.size() ? expected[next] : "") << "\n"
+                                   << run.output;
   EXPECT_EQ(run.output.find("error:"), std::string::npos) << run.output;
 
   const auto json = ReadJson(state);
@@ -80,11 +83,12 @@ TEST(HeadlessMissionRun, AFailedMissionLogsItsRoadInOrderAndReportsItsTime) {
   EXPECT_EQ(json["frames"], 1200);
   std::vector<std::string> members;
   for (const auto& [key, value] : json.items()) members.push_back(key);
-  EXPECT_EQ(members, (std::vector<std::string>{
-                         "scene", "mode", "missionState", "frames", "score", "time", "targetsLeft", "targetAmount",
-                         "cash", "unlockedMissions", "enemies", "vehicles", "spawners", "mission", "paused",
-                         "timeScale", "fixedDeltaTime", "targetProgress", "hero", "pickups", "progress",
-                         "boughtShopItems", "medals"}));
+  EXPECT_EQ(members,
+            (std::vector<std::string>{
+                "scene",       "mode",         "missionState", "frames",           "score",          "time",
+                "targetsLeft", "targetAmount", "cash",         "unlockedMissions", "enemies",        "vehicles",
+                "spawners",    "mission",      "paused",       "timeScale",        "fixedDeltaTime", "targetProgress",
+                "hero",        "pickups",      "progress",     "boughtShopItems",  "medals"}));
 }
 
 TEST(HeadlessMissionRun, TenTargetsCompleteTheMissionAndTheNextRunOnTheProfileKeepsTheRecord) {
@@ -119,16 +123,15 @@ TEST(HeadlessMissionRun, TenTargetsCompleteTheMissionAndTheNextRunOnTheProfileKe
 TEST(HeadlessMissionRun, EveryShippedMissionSetsUpWithoutAnErrorAndTheNextOneIsRefused) {
   TestTempDir dir("mission-all");
   for (int mission = 1; mission <= 10; ++mission) {
-    const RunResult run = RunGame("--profile '" + (dir.path() / std::to_string(mission)).string() +
-                                  "' --mission " + std::to_string(mission) + " --frames 600");
+    const RunResult run = RunGame("--profile '" + (dir.path() / std::to_string(mission)).string() + "' --mission " +
+                                  std::to_string(mission) + " --frames 600");
     EXPECT_EQ(run.exitCode, 0) << mission << "\n" << run.output;
     EXPECT_EQ(run.output.find("error:"), std::string::npos) << mission << "\n" << run.output;
     EXPECT_NE(run.output.find("[MissionManager] StartMission()"), std::string::npos) << mission;
   }
   const RunResult missing = RunGame("--profile '" + (dir.path() / "11").string() + "' --mission 11 --frames 600");
   EXPECT_EQ(missing.exitCode, 1);
-  EXPECT_NE(missing.output.find("gorvak: --mission 11: no entry Mission11 in SharedData Missions\n"),
-            std::string::npos)
+  EXPECT_NE(missing.output.find("gorvak: --mission 11: no entry Mission11 in SharedData Missions\n"), std::string::npos)
       << missing.output;
 }
 
@@ -141,9 +144,9 @@ TEST(HeadlessMissionRun, AFaultyTimelineIsRefusedWithItsFileAndLineAndAnUnwritab
   EXPECT_EQ(bad.exitCode, 2);
   EXPECT_NE(bad.output.find(events.string() + ":2: unknown action explode"), std::string::npos) << bad.output;
 
-  const RunResult unwritable = RunGame("--profile '" + (dir.path() / "P").string() +
-                                       "' --mission 1 --frames 10 --state-out '" +
-                                       (dir.path() / "no" / "such" / "s.json").string() + "'");
+  const RunResult unwritable =
+      RunGame("--profile '" + (dir.path() / "P").string() + "' --mission 1 --frames 10 --state-out '" +
+              (dir.path() / "no" / "such" / "s.json").string() + "'");
   EXPECT_EQ(unwritable.exitCode, 1);
   EXPECT_NE(unwritable.output.find("gorvak: --state-out "), std::string::npos) << unwritable.output;
 }
@@ -155,9 +158,9 @@ TEST(HeadlessMissionRun, RetryingFromBulletTimeStartsTheMissionAgainAtNormalSpee
         "20 target EnemySuit 100\n"
         "30 retry\n");
   const auto state = dir.path() / "s.json";
-  const RunResult run = RunGame("--profile '" + (dir.path() / "P").string() + "' --mission 1 --events '" +
-                                (dir.path() / "retry.txt").string() + "' --frames 200 --state-out '" +
-                                state.string() + "'");
+  const RunResult run =
+      RunGame("--profile '" + (dir.path() / "P").string() + "' --mission 1 --events '" +
+              (dir.path() / "retry.txt").string() + "' --frames 200 --state-out '" + state.string() + "'");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   const auto json = ReadJson(state);
   EXPECT_EQ(json["missionState"], "InProgress") << "the mission was set up and started again";
@@ -166,6 +169,22 @@ TEST(HeadlessMissionRun, RetryingFromBulletTimeStartsTheMissionAgainAtNormalSpee
   EXPECT_NEAR(json["fixedDeltaTime"].get<double>(), 0.02, 1e-6);
   ASSERT_EQ(json["progress"].size(), 1u) << "the retry stored the first attempt";
   EXPECT_EQ(json["progress"][0]["completed"], false);
+}
+
+TEST(HeadlessMissionRun, InputStepsOfTheTimelinePauseTheGameAndTheClockStops) {
+  TestTempDir dir("mission-pause");
+  Write(dir.path() / "pause.txt", "10 key-down P\n11 key-up P\n");
+  const auto state = dir.path() / "s.json";
+  const RunResult run = RunGame("--profile '" + (dir.path() / "P").string() + "' --mission 1 --events '" +
+                                (dir.path() / "pause.txt").string() + "' --frames 300 --state-out '" +
+                                state.string() + "'");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("[LevelScript] Game paused"), std::string::npos) << run.output;
+  const auto json = ReadJson(state);
+  EXPECT_EQ(json["paused"], true);
+  EXPECT_DOUBLE_EQ(json["timeScale"].get<double>(), 0.0);
+  // The start frame and event frames 1 to 11 ran before the pause.
+  EXPECT_NEAR(json["time"].get<int>(), 200, 17);
 }
 
 }  // namespace

@@ -9,6 +9,10 @@
 #include "MissionFixture.h"
 #include "missions/LevelScript.h"
 #include "platform/audio/AudioListener.h"
+#include "platform/input/InputConfig.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/KeyboardMouse.h"
+#include "startup/InputManager.h"
 
 namespace gorvak::test {
 namespace {
@@ -18,12 +22,10 @@ class LevelScriptTest : public MissionFixture {
   void SetUp() override {
     MissionFixture::SetUp();
     // The cameras of the shipped data, for the level's camera.
-    Data::ResetToDefaults();
-    Data::Initialize(ShippedText("Texts/Globals.txt"), ShippedText("SharedData.txt") + kMissionShared);
+    Data::Get() = Data{};
+    Data::Get().Initialize(ShippedText("Texts/Globals.txt"), ShippedText("SharedData.txt") + kMissionShared);
     SceneManager::Register("StartUp", [](World&) {});
-    SceneManager::Register("Game", [](World& aWorld) {
-      aWorld.CreateObject("Level")->AddComponent<LevelScript>();
-    });
+    SceneManager::Register("Game", [](World& aWorld) { aWorld.CreateObject("Level")->AddComponent<LevelScript>(); });
     SceneManager::SetBuildList({"StartUp", "Loading", "Game"});
   }
 
@@ -32,10 +34,11 @@ class LevelScriptTest : public MissionFixture {
     world().KeepAcrossLoads(Make("StartUp"));
     interface_ = AddRecorder("Interface");
     world().KeepAcrossLoads(&interface_->gameObject());
-    Scripts::interfaceScript = interface_;
     SceneManager::LoadScene("Game");
     engine_->Step();
-    return static_cast<LevelScript*>(Scripts::levelScript.get());
+    // The interface registers itself in each scene it opens.
+    Scripts::Get().interfaceScript = interface_;
+    return static_cast<LevelScript*>(Scripts::Get().levelScript.get());
   }
 
   RecordingBehaviour* interface_ = nullptr;
@@ -46,20 +49,20 @@ TEST_F(LevelScriptTest, OpenedWithoutStartUpItSwitchesToStartUp) {
   LevelScript* level = Make("Level")->AddComponent<LevelScript>();
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "[LevelScript] Switching to StartUp scene!"));
   EXPECT_FALSE(level->enabled());
-  EXPECT_FALSE(Scripts::levelScript);
+  EXPECT_FALSE(Scripts::Get().levelScript);
   engine_->Step();
   EXPECT_EQ(SceneManager::ActiveSceneName(), "StartUp");
 }
 
 TEST_F(LevelScriptTest, OnlyLookedAtTheLevelStaysIdle) {
-  RunOptions::Get().viewingScene = true;
+  MissionRunOptions::Get().viewingScene = true;
   LogCapture log;
   Make("Level")->AddComponent<LevelScript>();
   engine_->Step();
   EXPECT_EQ(log.Count(LogLevel::Warning), 0);
-  EXPECT_FALSE(Scripts::levelScript);
+  EXPECT_FALSE(Scripts::Get().levelScript);
   EXPECT_FALSE(SceneManager::HasPendingLoad());
-  EXPECT_FALSE(MissionManager::missionData);
+  EXPECT_FALSE(MissionManager::Get().missionData);
 }
 
 TEST_F(LevelScriptTest, ItRegistersAndStartsTheMissionOfTheGameData) {
@@ -67,11 +70,11 @@ TEST_F(LevelScriptTest, ItRegistersAndStartsTheMissionOfTheGameData) {
   ASSERT_NE(level, nullptr);
   EXPECT_FALSE(level->acceptUserInput);
   BuildLevel();
-  GameData::mission = 2;
+  GameData::Get().mission = 2;
   level->StartLevel();
   EXPECT_TRUE(level->acceptUserInput);
-  ASSERT_TRUE(MissionManager::missionData);
-  EXPECT_EQ(MissionManager::missionData->mission, 2);
+  ASSERT_TRUE(MissionManager::Get().missionData);
+  EXPECT_EQ(MissionManager::Get().missionData->mission, 2);
 }
 
 TEST_F(LevelScriptTest, PausingTwiceInBulletTimeThenResumingGivesBackBulletTime) {
@@ -80,10 +83,10 @@ TEST_F(LevelScriptTest, PausingTwiceInBulletTimeThenResumingGivesBackBulletTime)
   LogCapture log;
   level->PauseGame();
   level->PauseGame();
-  EXPECT_TRUE(Data::pause);
+  EXPECT_TRUE(Data::Get().pause);
   EXPECT_FLOAT_EQ(Time::timeScale(), 0.0f);
   level->UnPauseGame();
-  EXPECT_FALSE(Data::pause);
+  EXPECT_FALSE(Data::Get().pause);
   EXPECT_FLOAT_EQ(Time::timeScale(), 0.1f);
   EXPECT_EQ(interface_->calls, (std::vector<std::string>{"PauseGame", "UnPauseGame"}));
   int paused = 0;
@@ -107,17 +110,19 @@ TEST_F(LevelScriptTest, RetryAndQuitReloadTheGameAtNormalSpeed) {
     bool paused;
     bool retried;
   };
-  for (const Row row : {Row{true, false, true}, Row{true, true, true}, Row{false, false, false},
-                        Row{false, true, false}}) {
+  for (const Row row :
+       {Row{true, false, true}, Row{true, true, true}, Row{false, false, false}, Row{false, true, false}}) {
     LevelScript* level = OpenLevel();
     ASSERT_NE(level, nullptr);
     BuildLevel();
     level->StartLevel();
-    MissionManager::StartMission();
+    MissionManager::Get().StartMission();
     Time::SetTimeScale(0.1f);
     Time::SetFixedDeltaTime(0.002f);
     if (row.paused) level->PauseGame();
-    Data::retried = !row.retried;
+    Data::Get().retried = !row.retried;
+    const Handle<Behaviour> oldLevel = Scripts::Get().levelScript;
+    ASSERT_EQ(oldLevel.get(), level);
     LogCapture log;
     if (row.retry) {
       level->RetryGame();
@@ -125,18 +130,42 @@ TEST_F(LevelScriptTest, RetryAndQuitReloadTheGameAtNormalSpeed) {
       level->QuitGame();
     }
     EXPECT_TRUE(log.Contains(LogLevel::Info, row.retry ? "Attempt to retry Level" : "Attempt to quit Level"));
-    EXPECT_EQ(Data::retried, row.retried);
-    EXPECT_FALSE(Data::pause);
+    EXPECT_EQ(Data::Get().retried, row.retried);
+    EXPECT_FALSE(Data::Get().pause);
     // Leaving stores the mission's progress first.
-    EXPECT_EQ(MissionManager::missionState, MissionState::Aborted);
-    EXPECT_NE(MissionManager::GetMissionByID(1), nullptr);
+    EXPECT_EQ(MissionManager::Get().missionState, MissionState::Aborted);
+    EXPECT_NE(MissionManager::Get().GetMissionByID(1), nullptr);
     EXPECT_TRUE(SceneManager::HasPendingLoad());
     engine_->Step();
-    EXPECT_NE(Scripts::levelScript.get(), level) << "a new level";
+    // The new level may be built where the old one was: the old handle tells.
+    EXPECT_FALSE(oldLevel) << "the old level went";
+    EXPECT_TRUE(Scripts::Get().levelScript) << "a new level";
     EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
     EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), 0.02f);
-    MissionManager::missionProgress.clear();
+    MissionManager::Get().missionProgress.clear();
   }
+}
+
+TEST_F(LevelScriptTest, ThePauseKeysWorkOnlyOnceTheLevelHasStarted) {
+  InputSystem& input = engine_->AddSystem(std::make_unique<InputSystem>(InputConfig::Parse("", "NoBindings.txt")));
+  Scripts::Get().inputManager = std::make_unique<InputManager>();
+  LevelScript* level = OpenLevel();
+  BuildLevel();
+  const auto tapP = [&] {
+    input.keyboardMouse().PressKey(ScancodeFromKeyName("P"));
+    engine_->Step();
+    input.keyboardMouse().ReleaseKey(ScancodeFromKeyName("P"));
+    engine_->Step();
+  };
+  tapP();
+  EXPECT_FALSE(Data::Get().pause) << "no mission yet";
+  level->StartLevel();
+  MissionManager::Get().StartMission();
+  tapP();
+  EXPECT_TRUE(Data::Get().pause);
+  EXPECT_FLOAT_EQ(Time::timeScale(), 0.0f);
+  tapP();
+  EXPECT_FALSE(Data::Get().pause);
 }
 
 TEST_F(LevelScriptTest, WhenItGoesItGivesBackNormalTimeAndTheListenersVolume) {
@@ -149,7 +178,7 @@ TEST_F(LevelScriptTest, WhenItGoesItGivesBackNormalTimeAndTheListenersVolume) {
   EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
   EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), 0.02f);
   EXPECT_FLOAT_EQ(AudioListener::volume(), 1.0f);
-  EXPECT_FALSE(Scripts::levelScript);
+  EXPECT_FALSE(Scripts::Get().levelScript);
 }
 
 }  // namespace

@@ -19,9 +19,9 @@ enum class End { Complete, Fail, Abort };
 
 void EndBy(End anEnd) {
   switch (anEnd) {
-    case End::Complete: MissionManager::CompleteMission(); break;
-    case End::Fail: MissionManager::FailMission(); break;
-    case End::Abort: MissionManager::AbortMission(); break;
+    case End::Complete: MissionManager::Get().CompleteMission(); break;
+    case End::Fail: MissionManager::Get().FailMission(); break;
+    case End::Abort: MissionManager::Get().AbortMission(); break;
   }
 }
 
@@ -39,22 +39,22 @@ TEST_F(MissionEndTest, EachEndStoresAndSavesTheProgressAndTellsTheInterface) {
       {End::Abort, MissionState::Aborted, "[MissionManager] AbortMission()", {}, false},
   };
   for (const Row& row : rows) {
-    MissionManager::ResetForTests();
+    MissionManager::Get() = MissionManager{};
     RecordCalls();
     RecordingBehaviour* interface = AddRecorder("Interface");
-    Scripts::interfaceScript = interface;
+    Scripts::Get().interfaceScript = interface;
     Play();
-    MissionManager::missionData->time = 50000;
+    MissionManager::Get().missionData->time = 50000;
     LogCapture log;
     EndBy(row.end);
     EXPECT_TRUE(log.Contains(LogLevel::Info, row.line));
-    EXPECT_EQ(MissionManager::missionState, row.state);
-    EXPECT_FALSE(MissionManager::missionInProgress);
-    EXPECT_FALSE(Data::pausingAllowed);
+    EXPECT_EQ(MissionManager::Get().missionState, row.state);
+    EXPECT_FALSE(MissionManager::Get().missionInProgress);
+    EXPECT_FALSE(Data::Get().pausingAllowed);
     EXPECT_EQ(interface->calls, row.interfaceCalls);
-    ASSERT_EQ(MissionManager::missionProgress.size(), 1u);
-    EXPECT_EQ(MissionManager::missionProgress[0]->completed, row.completed);
-    EXPECT_NE(GameData::missionProgress.find("Mission1"), std::string::npos) << "the progress string is saved";
+    ASSERT_EQ(MissionManager::Get().missionProgress.size(), 1u);
+    EXPECT_EQ(MissionManager::Get().missionProgress[0]->completed, row.completed);
+    EXPECT_NE(GameData::Get().missionProgress.find("Mission1"), std::string::npos) << "the progress string is saved";
     EXPECT_EQ(trace.back(), "ResetVehicles");
     world().DestroySceneObjects();
     engine_->Step();
@@ -64,32 +64,32 @@ TEST_F(MissionEndTest, EachEndStoresAndSavesTheProgressAndTellsTheInterface) {
 TEST_F(MissionEndTest, AnEndIsIgnoredBeforeTheStartAfterAnEndAndWithEndsOff) {
   for (const End first : {End::Complete, End::Fail, End::Abort}) {
     for (const End second : {End::Complete, End::Fail, End::Abort}) {
-      MissionManager::ResetForTests();
+      MissionManager::Get() = MissionManager{};
       RecordCalls();
       BuildLevel();
-      MissionManager::SetupMission(1);
+      MissionManager::Get().SetupMission(1);
       EndBy(second);
-      EXPECT_EQ(MissionManager::missionState, MissionState::SetUp) << "before the start";
-      MissionManager::StartMission();
+      EXPECT_EQ(MissionManager::Get().missionState, MissionState::SetUp) << "before the start";
+      MissionManager::Get().StartMission();
       EndBy(first);
-      const MissionState ended = MissionManager::missionState;
+      const MissionState ended = MissionManager::Get().missionState;
       const std::size_t calls = trace.size();
-      const std::string progress = GameData::missionProgress;
+      const std::string progress = GameData::Get().missionProgress;
       EndBy(second);
-      EXPECT_EQ(MissionManager::missionState, ended);
+      EXPECT_EQ(MissionManager::Get().missionState, ended);
       EXPECT_EQ(trace.size(), calls);
-      EXPECT_EQ(GameData::missionProgress, progress);
+      EXPECT_EQ(GameData::Get().missionProgress, progress);
       world().DestroySceneObjects();
       engine_->Step();
     }
   }
-  MissionManager::ResetForTests();
+  MissionManager::Get() = MissionManager{};
   RecordCalls();
-  GameData::missionEnds = false;
+  GameData::Get().missionEnds = false;
   Play();
   for (const End end : {End::Complete, End::Fail, End::Abort}) EndBy(end);
-  EXPECT_TRUE(MissionManager::missionInProgress);
-  EXPECT_EQ(MissionManager::missionState, MissionState::InProgress);
+  EXPECT_TRUE(MissionManager::Get().missionInProgress);
+  EXPECT_EQ(MissionManager::Get().missionState, MissionState::InProgress);
 }
 
 TEST_F(MissionEndTest, CompletionKeepsTheBestTimeAndScoreAndUnlocksTheNextMission) {
@@ -103,45 +103,45 @@ TEST_F(MissionEndTest, CompletionKeepsTheBestTimeAndScoreAndUnlocksTheNextMissio
   };
   for (const Row row : {Row{45000, 50000, 45000, 900, 700, 900}, Row{0, 50000, 50000, 0, 700, 700},
                         Row{60000, 50000, 50000, 500, 700, 700}}) {
-    MissionManager::ResetForTests();
+    MissionManager::Get() = MissionManager{};
     RecordCalls();
-    GameData::mission = 1;
-    GameData::unlockedMissions = 1;
+    GameData::Get().mission = 1;
+    GameData::Get().unlockedMissions = 1;
     if (row.bestTime > 0) {
       auto stored = std::make_shared<MissionData>();
       stored->mission = 1;
       stored->completed = true;
       stored->totalTime = row.bestTime;
       stored->totalScore = row.bestScore;
-      MissionManager::missionProgress.push_back(stored);
+      MissionManager::Get().missionProgress.push_back(stored);
     }
     Play();
-    MissionManager::missionData->time = row.time;
-    MissionManager::missionData->score = row.score;
-    MissionManager::CompleteMission();
-    EXPECT_EQ(MissionManager::missionData->totalTime, row.expectedTime);
-    EXPECT_EQ(MissionManager::missionData->totalScore, row.expectedScore);
-    EXPECT_EQ(MissionManager::GetMissionByID(1)->totalTime, row.expectedTime);
-    EXPECT_EQ(GameData::mission, 2);
-    EXPECT_EQ(GameData::unlockedMissions, 2);
+    MissionManager::Get().missionData->time = row.time;
+    MissionManager::Get().missionData->score = row.score;
+    MissionManager::Get().CompleteMission();
+    EXPECT_EQ(MissionManager::Get().missionData->totalTime, row.expectedTime);
+    EXPECT_EQ(MissionManager::Get().missionData->totalScore, row.expectedScore);
+    EXPECT_EQ(MissionManager::Get().GetMissionByID(1)->totalTime, row.expectedTime);
+    EXPECT_EQ(GameData::Get().mission, 2);
+    EXPECT_EQ(GameData::Get().unlockedMissions, 2);
     world().DestroySceneObjects();
     engine_->Step();
   }
 }
 
 TEST_F(MissionEndTest, TheLastMissionUnlocksOnePastTheLoopAndPlayStartsOver) {
-  GameData::loopMissionsAt = 2;
-  GameData::mission = 2;
-  GameData::unlockedMissions = 2;
+  GameData::Get().loopMissionsAt = 2;
+  GameData::Get().mission = 2;
+  GameData::Get().unlockedMissions = 2;
   Play(2);
-  MissionManager::CompleteMission();
-  EXPECT_EQ(GameData::unlockedMissions, 3);
-  EXPECT_EQ(GameData::mission, 1);
+  MissionManager::Get().CompleteMission();
+  EXPECT_EQ(GameData::Get().unlockedMissions, 3);
+  EXPECT_EQ(GameData::Get().mission, 1);
 }
 
 TEST_F(MissionEndTest, DyingOrLeavingInBulletTimeGivesBackNormalTime) {
   for (const End end : {End::Fail, End::Abort}) {
-    MissionManager::ResetForTests();
+    MissionManager::Get() = MissionManager{};
     RecordCalls();
     Play();
     Time::SetTimeScale(0.1f);
@@ -158,25 +158,25 @@ TEST_F(MissionEndTest, DyingOrLeavingInBulletTimeGivesBackNormalTime) {
 // mission that ended during the shot stays ended.
 TEST_F(MissionEndTest, InputComesBackOnlyWhileTheMissionIsInProgress) {
   Play();
-  MissionManager::MissionInput(false);
-  MissionManager::FailMission();
+  MissionManager::Get().MissionInput(false);
+  MissionManager::Get().FailMission();
   trace.clear();
-  MissionManager::MissionInput(true);
+  MissionManager::Get().MissionInput(true);
   EXPECT_TRUE(trace.empty());
-  EXPECT_FALSE(Data::pausingAllowed);
+  EXPECT_FALSE(Data::Get().pausingAllowed);
 }
 
 TEST_F(MissionEndTest, TheHeroAndTheInterfaceAreReachedOnlyWhenTheyAreThere) {
-  MissionManager::calls.heroInput = MissionCalls::Default().heroInput;
-  MissionManager::calls.showCursor = MissionCalls::Default().showCursor;
+  MissionManager::Get().calls.heroInput = MissionCalls::Default().heroInput;
+  MissionManager::Get().calls.showCursor = MissionCalls::Default().showCursor;
   BuildLevel();
-  MissionManager::SetupMission(1);
-  MissionManager::StartMission();  // no hero, no interface: nothing to call, nothing breaks
+  MissionManager::Get().SetupMission(1);
+  MissionManager::Get().StartMission();  // no hero, no interface: nothing to call, nothing breaks
   RecordingBehaviour* hero = AddRecorder("Gorvak");
-  Scripts::gorvak = hero;
-  MissionManager::CompleteMission();
+  Scripts::Get().gorvak = hero;
+  MissionManager::Get().CompleteMission();
   EXPECT_EQ(hero->calls, (std::vector<std::string>{"AllowInput false"}));
-  EXPECT_EQ(MissionManager::missionState, MissionState::Completed);
+  EXPECT_EQ(MissionManager::Get().missionState, MissionState::Completed);
 }
 
 // The clock ---------------------------------------------------------------
@@ -202,15 +202,15 @@ TEST_F(MissionEndTest, TheClockKeepsItsFractionsAtAnyFrameRateAndInBulletTime) {
 
 TEST_F(MissionEndTest, TheClockRunsOnlyWhileTheMissionIsInProgress) {
   BuildLevel();
-  MissionManager::SetupMission(1);
+  MissionManager::Get().SetupMission(1);
   for (int i = 0; i < 30; ++i) engine_->Step();
-  EXPECT_EQ(MissionManager::missionData->time, 0);
-  MissionManager::StartMission();
+  EXPECT_EQ(MissionManager::Get().missionData->time, 0);
+  MissionManager::Get().StartMission();
   for (int i = 0; i < 600; ++i) engine_->Step();
-  EXPECT_NEAR(MissionManager::missionData->time, 10000, 17);
-  const std::int32_t atEnd = (MissionManager::FailMission(), MissionManager::missionData->time);
+  EXPECT_NEAR(MissionManager::Get().missionData->time, 10000, 17);
+  const std::int32_t atEnd = (MissionManager::Get().FailMission(), MissionManager::Get().missionData->time);
   for (int i = 0; i < 60; ++i) engine_->Step();
-  EXPECT_EQ(MissionManager::missionData->time, atEnd);
+  EXPECT_EQ(MissionManager::Get().missionData->time, atEnd);
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include "GameClasses.h"
 #include "characters/CharacterManager.h"
 #include "characters/GadgetManager.h"
 #include "data/Data.h"
@@ -17,13 +16,15 @@
 #include "missions/MissionManager.h"
 #include "platform/app/Engine.h"
 #include "platform/app/HostServices.h"
-#include "platform/app/Paths.h"
 #include "platform/core/Log.h"
+#include "platform/core/Paths.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/storage/PersistentStore.h"
-#include "startup/RunOptions.h"
+#include "startup/GameClasses.h"
+#include "startup/GameState.h"
+#include "startup/MissionRunOptions.h"
 #include "startup/Scripts.h"
 
 namespace gorvak::test {
@@ -57,8 +58,8 @@ class RecordingBehaviour : public Behaviour {
 
  protected:
   void DefineOperations(Operations& operations) override {
-    for (const char* name : {"Results", "GameOver", "PauseGame", "UnPauseGame", "Trigger", "PickUp",
-                             "AddKillStreakKill", "AllowInput"}) {
+    for (const char* name :
+         {"Results", "GameOver", "PauseGame", "UnPauseGame", "Trigger", "PickUp", "AddKillStreakKill", "AllowInput"}) {
       operations.Define(name, [this, name](std::string_view argument) {
         calls.push_back(argument.empty() ? std::string(name) : std::string(name) + " " + std::string(argument));
         if (throwOnCall) throw std::runtime_error("the HUD fell over");
@@ -85,7 +86,7 @@ class MissionFixture : public ::testing::Test {
   void SetUp() override {
     PersistentStore::OpenInMemory();
     ResetGlobals();
-    Data::Initialize(ShippedText("Texts/Globals.txt"), kMissionShared);
+    Data::Get().Initialize(ShippedText("Texts/Globals.txt"), kMissionShared);
     engine_ = std::make_unique<Engine>(EngineSettings{});
     RegisterHostClasses();
     RegisterGameClasses();
@@ -98,13 +99,10 @@ class MissionFixture : public ::testing::Test {
     ResetGlobals();
   }
 
-  static void ResetGlobals() {
-    Scripts::Reset();
-    MissionManager::ResetForTests();
-    Data::ResetToDefaults();
-    GameData::ResetToDefaults();
-    GadgetManager::Get() = GadgetManager{};
-    RunOptions::Get() = RunOptions{};
+  // Every manager fresh, and the clocks and run options as a new run has them.
+  void ResetGlobals() {
+    gameState_.Reset();
+    MissionRunOptions::Get() = MissionRunOptions{};
     Time::SetTimeScale(1.0f);
     Time::SetFixedDeltaTime(Time::kDefaultFixedDeltaTime);
   }
@@ -131,7 +129,7 @@ class MissionFixture : public ::testing::Test {
   }
 
   void RecordCalls() {
-    MissionCalls& calls = MissionManager::calls;
+    MissionCalls& calls = MissionManager::Get().calls;
     for (MissionCalls::Step& step : calls.initializeSteps) {
       step.initialize = [this, name = step.name] { trace.push_back("Initialize " + name); };
     }
@@ -142,11 +140,10 @@ class MissionFixture : public ::testing::Test {
     calls.cameraSettings = [this](std::string_view aSetting) { trace.push_back("Camera " + std::string(aSetting)); };
     calls.initializeShopItems = [this] { trace.push_back("ShopItems"); };
     calls.addDestructiblesFromChildren = [this](GameObject& aParent, const DestructibleRequest& aRequest) {
-      trace.push_back("Destructibles " + aParent.Path() + " " + aRequest.type + " " + aRequest.exclusionWildcard +
-                      " " + aRequest.behaviour + (aRequest.reparent ? " reparent" : ""));
+      trace.push_back("Destructibles " + aParent.Path() + " " + aRequest.type + " " + aRequest.exclusionWildcard + " " +
+                      aRequest.behaviour + (aRequest.reparent ? " reparent" : ""));
     };
-    calls.addVehiclesFromChildren = [this](GameObject& aParent, VehicleManager::CONTROLLER aController,
-                                           bool aIcons) {
+    calls.addVehiclesFromChildren = [this](GameObject& aParent, VehicleManager::CONTROLLER aController, bool aIcons) {
       trace.push_back("Vehicles " + aParent.Path() + " " + std::to_string(static_cast<int>(aController)) +
                       (aIcons ? " icons" : ""));
     };
@@ -166,15 +163,14 @@ class MissionFixture : public ::testing::Test {
   // A mission set up and started.
   void Play(int aMission = 1) {
     BuildLevel();
-    MissionManager::SetupMission(aMission);
-    MissionManager::StartMission();
+    MissionManager::Get().SetupMission(aMission);
+    MissionManager::Get().StartMission();
     trace.clear();
   }
 
-  RecordingBehaviour* AddRecorder(const std::string& aName) {
-    return Make(aName)->AddComponent<RecordingBehaviour>();
-  }
+  RecordingBehaviour* AddRecorder(const std::string& aName) { return Make(aName)->AddComponent<RecordingBehaviour>(); }
 
+  GameState gameState_;
   std::unique_ptr<Engine> engine_;
   std::vector<std::string> trace;
   PlacementResult heroResult = PlacementResult::Placed;

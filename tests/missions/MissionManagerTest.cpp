@@ -12,9 +12,10 @@
 #include "data/Data.h"
 #include "data/GameData.h"
 #include "missions/MissionManager.h"
-#include "platform/app/Paths.h"
 #include "platform/core/Log.h"
+#include "platform/core/Paths.h"
 #include "platform/storage/PersistentStore.h"
+#include "startup/GameState.h"
 
 namespace gorvak {
 namespace {
@@ -34,17 +35,14 @@ std::string ShippedGlobals() {
 
 class MissionManagerTest : public ::testing::Test {
  protected:
+  // A fresh game state for every test, gone after TearDown.
+  GameState gameState_;
+
   void SetUp() override {
     PersistentStore::OpenInMemory();
-    Data::ResetToDefaults();
-    GameData::ResetToDefaults();
-    MissionManager::ResetForTests();
-    Data::Initialize(ShippedGlobals(), kShared);
+    Data::Get().Initialize(ShippedGlobals(), kShared);
   }
   void TearDown() override {
-    MissionManager::ResetForTests();
-    Data::ResetToDefaults();
-    GameData::ResetToDefaults();
   }
 };
 
@@ -54,12 +52,12 @@ constexpr const char* kTwoMissions =
 
 TEST_F(MissionManagerTest, LoadingAppendsInTheTextsOrderAndSkipsWhatItCannotUse) {
   LogCapture log;
-  MissionManager::LoadMissionProgress(
+  MissionManager::Get().LoadMissionProgress(
       "{\"Mission2\":{\"completed\":true.\"totalTime\":5000.\"totalScore\":70.\"hiddenPackage\":true}."
       "\"Mission7\":{\"completed\":true.\"totalTime\":1.\"totalScore\":1.\"hiddenPackage\":true}."
       "\"Mission1\":{\"completed\":\"yes\".\"totalTime\":0.\"totalScore\":0.\"hiddenPackage\":false}}");
-  ASSERT_EQ(MissionManager::missionProgress.size(), 1u);
-  const MissionData& second = *MissionManager::missionProgress[0];
+  ASSERT_EQ(MissionManager::Get().missionProgress.size(), 1u);
+  const MissionData& second = *MissionManager::Get().missionProgress[0];
   EXPECT_EQ(second.mission, 2);
   EXPECT_EQ(second.target, "Traffic");
   EXPECT_EQ(second.targetsLeft, 0);
@@ -69,35 +67,35 @@ TEST_F(MissionManagerTest, LoadingAppendsInTheTextsOrderAndSkipsWhatItCannotUse)
 }
 
 TEST_F(MissionManagerTest, LoadingAgainKeepsTheRecordsAlreadyThere) {
-  MissionManager::LoadMissionProgress(kTwoMissions);
-  const MissionDataPtr first = MissionManager::GetMissionByID(2);
-  MissionManager::LoadMissionProgress(kTwoMissions);
-  EXPECT_EQ(MissionManager::missionProgress.size(), 2u);
-  EXPECT_EQ(MissionManager::GetMissionByID(2), first);
-  EXPECT_EQ(MissionManager::GetMissionIndex(*MissionManager::GetMissionByID(1)), 1);
+  MissionManager::Get().LoadMissionProgress(kTwoMissions);
+  const MissionDataPtr first = MissionManager::Get().GetMissionByID(2);
+  MissionManager::Get().LoadMissionProgress(kTwoMissions);
+  EXPECT_EQ(MissionManager::Get().missionProgress.size(), 2u);
+  EXPECT_EQ(MissionManager::Get().GetMissionByID(2), first);
+  EXPECT_EQ(MissionManager::Get().GetMissionIndex(*MissionManager::Get().GetMissionByID(1)), 1);
 }
 
 TEST_F(MissionManagerTest, NothingIsLoadedFromDynamicOrFromAStringThatDoesNotParse) {
   for (const char* text : {"Dynamic", "{\"Mission1\":", "[1.2]", ""}) {
-    MissionManager::LoadMissionProgress(text);
-    EXPECT_TRUE(MissionManager::missionProgress.empty()) << text;
+    MissionManager::Get().LoadMissionProgress(text);
+    EXPECT_TRUE(MissionManager::Get().missionProgress.empty()) << text;
   }
 }
 
 TEST_F(MissionManagerTest, SavingWritesTheStringAndTheStoreAndReadsBackTheSame) {
-  MissionManager::LoadMissionProgress(kTwoMissions);
-  MissionManager::SaveMissionProgress();
-  EXPECT_EQ(GameData::missionProgress, kTwoMissions);
+  MissionManager::Get().LoadMissionProgress(kTwoMissions);
+  MissionManager::Get().SaveMissionProgress();
+  EXPECT_EQ(GameData::Get().missionProgress, kTwoMissions);
   EXPECT_NE(PersistentStore::GetString("Save").find(std::string("MissionProgress ") + kTwoMissions),
             std::string::npos);
-  MissionManager::missionProgress.clear();
-  MissionManager::SaveMissionProgress();
-  EXPECT_EQ(GameData::missionProgress, "{}");
+  MissionManager::Get().missionProgress.clear();
+  MissionManager::Get().SaveMissionProgress();
+  EXPECT_EQ(GameData::Get().missionProgress, "{}");
 }
 
 TEST_F(MissionManagerTest, StoringKeepsOneRecordPerMissionAndAdvancesTheMedalsOnce) {
   std::vector<int> advanced;
-  MissionManager::advanceMedal = [&advanced](int aMedal) { advanced.push_back(aMedal); };
+  MissionManager::Get().advanceMedal = [&advanced](int aMedal) { advanced.push_back(aMedal); };
   auto attempt = [](bool aCompleted, int aScore) {
     auto record = std::make_shared<MissionData>();
     record->mission = 2;
@@ -106,21 +104,21 @@ TEST_F(MissionManagerTest, StoringKeepsOneRecordPerMissionAndAdvancesTheMedalsOn
     record->totalTime = 9000;
     return record;
   };
-  MissionManager::StoreMissionProgress(attempt(false, 50), true);
+  MissionManager::Get().StoreMissionProgress(attempt(false, 50), true);
   EXPECT_EQ(advanced, (std::vector<int>{MissionProgress::MANDOWN}));
-  MissionManager::StoreMissionProgress(attempt(true, 80));
-  MissionManager::StoreMissionProgress(attempt(true, 60));
-  ASSERT_EQ(MissionManager::missionProgress.size(), 1u);
-  const MissionData& stored = *MissionManager::missionProgress[0];
+  MissionManager::Get().StoreMissionProgress(attempt(true, 80));
+  MissionManager::Get().StoreMissionProgress(attempt(true, 60));
+  ASSERT_EQ(MissionManager::Get().missionProgress.size(), 1u);
+  const MissionData& stored = *MissionManager::Get().missionProgress[0];
   EXPECT_TRUE(stored.completed);
   EXPECT_EQ(stored.totalScore, 80);
   EXPECT_EQ(stored.totalTime, 9000);
   EXPECT_EQ(advanced, (std::vector<int>{MissionProgress::MANDOWN, MissionProgress::FIRSTBLOOD,
                                         MissionProgress::MISSIONMASTER}));
   // Without a medals manager the records still merge.
-  MissionManager::advanceMedal = nullptr;
-  MissionManager::StoreMissionProgress(attempt(true, 90));
-  EXPECT_EQ(MissionManager::missionProgress[0]->totalScore, 90);
+  MissionManager::Get().advanceMedal = nullptr;
+  MissionManager::Get().StoreMissionProgress(attempt(true, 90));
+  EXPECT_EQ(MissionManager::Get().missionProgress[0]->totalScore, 90);
 }
 
 TEST_F(MissionManagerTest, TheNextMissionUnlocksAndPlayStartsOverAfterTheLast) {
@@ -129,12 +127,12 @@ TEST_F(MissionManagerTest, TheNextMissionUnlocksAndPlayStartsOverAfterTheLast) {
     int nextMission, nextUnlocked;
   };
   for (const Case& c : {Case{1, 1, 10, 2, 2}, Case{2, 5, 10, 3, 5}, Case{5, 5, 5, 1, 6}, Case{10, 10, 10, 1, 11}}) {
-    GameData::mission = c.mission;
-    GameData::unlockedMissions = c.unlocked;
-    GameData::loopMissionsAt = c.loopAt;
-    MissionManager::NextMission();
-    EXPECT_EQ(GameData::mission, c.nextMission) << c.mission;
-    EXPECT_EQ(GameData::unlockedMissions, c.nextUnlocked) << c.mission;
+    GameData::Get().mission = c.mission;
+    GameData::Get().unlockedMissions = c.unlocked;
+    GameData::Get().loopMissionsAt = c.loopAt;
+    MissionManager::Get().NextMission();
+    EXPECT_EQ(GameData::Get().mission, c.nextMission) << c.mission;
+    EXPECT_EQ(GameData::Get().unlockedMissions, c.nextUnlocked) << c.mission;
   }
 }
 

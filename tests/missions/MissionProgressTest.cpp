@@ -3,13 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 
 #include "data/GenericFunctionsScript.h"
 #include "data/TextLoader.h"
 #include "missions/MissionProgress.h"
+#include "TestTempDir.h"
 #include "platform/core/Log.h"
+#include "platform/storage/PersistentStore.h"
 
 namespace gorvak {
 namespace {
@@ -101,6 +106,8 @@ TEST(MissionProgress, DecodeDynamicAndEmpty) {
   EXPECT_TRUE(MP::Decode("{}", shared).empty());
 }
 
+const std::string kGood1 = "\"Mission1\":{\"completed\":true.\"totalTime\":5.\"totalScore\":6.\"hiddenPackage\":false}";
+
 struct DecodeSkipCase {
   const char* name;
   std::string text;
@@ -110,9 +117,37 @@ struct DecodeSkipCase {
 
 std::ostream& operator<<(std::ostream& os, const DecodeSkipCase& c) { return os << c.name; }
 
+// A store in a folder of its own, where rejected progress is kept.
+class KeptProgress {
+ public:
+  KeptProgress() : dir_("progress-store") {
+    PersistentStore::Open((dir_.path() / PersistentStore::kFileName).string());
+  }
+  ~KeptProgress() { PersistentStore::OpenInMemory(); }
+  KeptProgress(const KeptProgress&) = delete;
+  KeptProgress& operator=(const KeptProgress&) = delete;
+
+  // The texts of the "rejected-progress" files beside the store.
+  std::vector<std::string> Kept() const {
+    std::vector<std::string> texts;
+    for (const auto& entry : std::filesystem::directory_iterator(dir_.path())) {
+      if (entry.path().filename().string().rfind("rejected-progress-", 0) != 0) continue;
+      std::ifstream in(entry.path(), std::ios::binary);
+      std::ostringstream text;
+      text << in.rdbuf();
+      texts.push_back(text.str());
+    }
+    return texts;
+  }
+
+ private:
+  test::TestTempDir dir_;
+};
+
 class DecodeSkips : public testing::TestWithParam<DecodeSkipCase> {};
 
-TEST_P(DecodeSkips, SkipsWithAWarningAndGoesOn) {
+TEST_P(DecodeSkips, SkipsWithAWarningAndKeepsTheStringBeside) {
+  const KeptProgress store;
   LogCapture log;
   DataDictionary shared = Shared();
   std::vector<MissionDataPtr> read = MP::Decode(GetParam().text, shared);
@@ -120,9 +155,18 @@ TEST_P(DecodeSkips, SkipsWithAWarningAndGoesOn) {
   for (const auto& record : read) missions.push_back(record->mission);
   EXPECT_EQ(missions, GetParam().missions);
   EXPECT_TRUE(log.Contains(LogLevel::Warning, GetParam().warning)) << GetParam().warning;
+  // The next save would write the progress without what was dropped.
+  EXPECT_EQ(store.Kept(), std::vector<std::string>{GetParam().text});
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "LoadMissionProgress: the stored progress was kept in "));
 }
 
-const std::string kGood1 = "\"Mission1\":{\"completed\":true.\"totalTime\":5.\"totalScore\":6.\"hiddenPackage\":false}";
+TEST(MissionProgress, AStringReadWholeKeepsNothingBeside) {
+  const KeptProgress store;
+  DataDictionary shared = Shared();
+  EXPECT_EQ(MP::Decode("{" + kGood1 + "}", shared).size(), 1u);
+  EXPECT_TRUE(MP::Decode("Dynamic", shared).empty());
+  EXPECT_TRUE(store.Kept().empty());
+}
 
 INSTANTIATE_TEST_SUITE_P(
     MissionProgress, DecodeSkips,

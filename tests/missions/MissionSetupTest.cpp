@@ -26,9 +26,9 @@ using MissionSetupTest = MissionFixture;
 TEST_F(MissionSetupTest, LogsAndCallsInOrderFromSetUpToTheEnd) {
   BuildLevel();
   LogCapture log;
-  MissionManager::SetupMission(1);
-  MissionManager::StartMission();
-  MissionManager::FailMission();
+  MissionManager::Get().SetupMission(1);
+  MissionManager::Get().StartMission();
+  MissionManager::Get().FailMission();
   EXPECT_EQ(InfoLines(log), (std::vector<std::string>{
                                 "[MissionManager] SetupMission(1)",
                                 "[MissionManager] InitalizeManagers()",
@@ -90,7 +90,7 @@ TEST_F(MissionSetupTest, TheLevelsMiscAndTheMissionsMiscAreEachProcessedOnce) {
   Make("Misc");
   Make("PlayerUnitsMain");
   Make("GorvakSpawnDefault");
-  MissionManager::SetupMission(1);
+  MissionManager::Get().SetupMission(1);
   int level = 0;
   int own = 0;
   for (const std::string& line : trace) {
@@ -103,26 +103,26 @@ TEST_F(MissionSetupTest, TheLevelsMiscAndTheMissionsMiscAreEachProcessedOnce) {
 
 TEST_F(MissionSetupTest, TheRecordComesFromDataWithItsTargetsLeftAndOnlyItsOwnChildIsActive) {
   BuildLevel();
-  MissionManager::SetupMission(2);
-  const MissionDataPtr& data = MissionManager::missionData;
+  MissionManager::Get().SetupMission(2);
+  const MissionDataPtr& data = MissionManager::Get().missionData;
   ASSERT_TRUE(data);
   EXPECT_EQ(data->mission, 2);
   EXPECT_EQ(data->target, "TrafficTaxi");
   EXPECT_EQ(data->targetsLeft, 3);
-  EXPECT_EQ(MissionManager::missionState, MissionState::SetUp);
-  EXPECT_FALSE(MissionManager::missionInProgress);
+  EXPECT_EQ(MissionManager::Get().missionState, MissionState::SetUp);
+  EXPECT_FALSE(MissionManager::Get().missionInProgress);
   EXPECT_FALSE(world().FindIncludingInactive("Mission/Mission1")->activeSelf());
   EXPECT_TRUE(world().Find("Mission/Mission2")->activeSelf());
   // The clock and the manager share the one record.
-  ASSERT_TRUE(MissionManager::missionScript);
-  EXPECT_EQ(MissionManager::missionScript->missionData, data);
+  ASSERT_TRUE(MissionManager::Get().missionScript);
+  EXPECT_EQ(MissionManager::Get().missionScript->missionData, data);
 }
 
 TEST_F(MissionSetupTest, TheHolderIsMadeWhenMissingAndItsClockIsReused) {
   Make("GorvakSpawnDefault");
   {
     LogCapture log;
-    MissionManager::SetupMission(1);
+    MissionManager::Get().SetupMission(1);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "no Mission1/Misc"));
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "no Mission1/Units"));
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
@@ -131,16 +131,16 @@ TEST_F(MissionSetupTest, TheHolderIsMadeWhenMissingAndItsClockIsReused) {
   ASSERT_NE(holder, nullptr);
   Mission* clock = holder->GetComponent<Mission>();
   ASSERT_NE(clock, nullptr);
-  MissionManager::SetupMission(1);
+  MissionManager::Get().SetupMission(1);
   EXPECT_EQ(holder->GetComponents<Mission>().size(), 1u);
   EXPECT_EQ(holder->GetComponent<Mission>(), clock);
-  EXPECT_EQ(clock->missionData, MissionManager::missionData);
+  EXPECT_EQ(clock->missionData, MissionManager::Get().missionData);
 }
 
 TEST_F(MissionSetupTest, GorvakSpawnWinsOverTheDefault) {
   BuildLevel();
   Make("GorvakSpawn", world().Find("Mission/Mission1"));
-  MissionManager::SetupMission(1);
+  MissionManager::Get().SetupMission(1);
   EXPECT_NE(std::find(trace.begin(), trace.end(), "AddHero GorvakSpawn"), trace.end());
 }
 
@@ -149,12 +149,12 @@ TEST_F(MissionSetupTest, AHeroThatCannotBeBuiltIsAnErrorAndARefusalIsNot) {
     PlacementResult result;
     int errors;
   };
-  for (const Row row : {Row{PlacementResult::Placed, 0}, Row{PlacementResult::Refused, 0},
-                        Row{PlacementResult::Failed, 1}}) {
+  for (const Row row :
+       {Row{PlacementResult::Placed, 0}, Row{PlacementResult::Refused, 0}, Row{PlacementResult::Failed, 1}}) {
     heroResult = row.result;
     BuildLevel();
     LogCapture log;
-    MissionManager::SetupMission(1);
+    MissionManager::Get().SetupMission(1);
     EXPECT_EQ(log.Count(LogLevel::Error), row.errors) << static_cast<int>(row.result);
     world().DestroySceneObjects();
     engine_->Step();
@@ -163,28 +163,30 @@ TEST_F(MissionSetupTest, AHeroThatCannotBeBuiltIsAnErrorAndARefusalIsNot) {
 
 TEST_F(MissionSetupTest, AMissionWithoutAnEntryLogsAnErrorAndSetsNothingUp) {
   BuildLevel();
+  MissionManager::Get().SetupMission(1);
+  trace.clear();
   LogCapture log;
-  MissionManager::SetupMission(7);
+  MissionManager::Get().SetupMission(7);
   EXPECT_TRUE(log.Contains(LogLevel::Error, "no entry Mission7 in SharedData Missions"));
-  EXPECT_FALSE(MissionManager::missionData);
-  EXPECT_EQ(MissionManager::missionState, MissionState::None);
+  EXPECT_FALSE(MissionManager::Get().missionData);
+  EXPECT_EQ(MissionManager::Get().missionState, MissionState::None);
   EXPECT_TRUE(trace.empty());
-  MissionManager::StartMission();
-  EXPECT_FALSE(MissionManager::missionInProgress);
+  MissionManager::Get().StartMission();
+  EXPECT_FALSE(MissionManager::Get().missionInProgress);
 }
 
 TEST_F(MissionSetupTest, UnitsTakeTheEmptyControllerWhenTheAIControllerIsOff) {
-  GameData::AIController = false;
+  GameData::Get().AIController = false;
   BuildLevel();
-  MissionManager::SetupMission(1);
+  MissionManager::Get().SetupMission(1);
   EXPECT_NE(std::find(trace.begin(), trace.end(), "Vehicles Mission/Mission1/Units 0 icons"), trace.end());
 }
 
 TEST_F(MissionSetupTest, TheLevelsContentIsBuiltOncePerRecord) {
   BuildLevel();
-  MissionManager::SetupMission(1);
+  MissionManager::Get().SetupMission(1);
   trace.clear();
-  MissionManager::BuildMissionContent(1);
+  MissionManager::Get().BuildMissionContent(1);
   EXPECT_EQ(trace, (std::vector<std::string>{
                        "Destructibles Mission/Mission1/Misc Dynamic None Destructible reparent",
                        "Vehicles Mission/Mission1/Units 2 icons",
@@ -198,23 +200,23 @@ TEST_F(MissionSetupTest, StoredProgressIsCopiedInAndAFoundPackageIsGone) {
     bool packageLeft;
   };
   for (const Row row : {Row{false, true}, Row{true, false}}) {
-    MissionManager::missionProgress.clear();
+    MissionManager::Get().missionProgress.clear();
     auto stored = std::make_shared<MissionData>();
     stored->mission = 1;
     stored->completed = true;
     stored->totalTime = 45000;
     stored->totalScore = 900;
     stored->hiddenPackage = row.found;
-    MissionManager::missionProgress.push_back(stored);
+    MissionManager::Get().missionProgress.push_back(stored);
     BuildLevel();
     Make("PickUpHiddenPackage_Prefab");
-    MissionManager::SetupMission(1);
-    const MissionData& data = *MissionManager::missionData;
+    MissionManager::Get().SetupMission(1);
+    const MissionData& data = *MissionManager::Get().missionData;
     EXPECT_TRUE(data.completed);
     EXPECT_EQ(data.totalTime, 45000);
     EXPECT_EQ(data.totalScore, 900);
     EXPECT_EQ(data.hiddenPackage, row.found);
-    EXPECT_NE(MissionManager::missionData, stored) << "the running record is a fresh one";
+    EXPECT_NE(MissionManager::Get().missionData, stored) << "the running record is a fresh one";
     // The package goes at once; its pickup at the end of the frame.
     EXPECT_EQ(world().Find("Mission/Mission1/HiddenPackage") != nullptr, row.packageLeft);
     engine_->Step();
@@ -233,21 +235,21 @@ TEST_F(MissionSetupTest, APhoneDoublesTheTimeToBeatInEveryRecord) {
     std::int32_t targetTime;
   };
   for (const Row row : {Row{false, 120000}, Row{true, 240000}}) {
-    MissionManager::ResetForTests();
+    MissionManager::Get() = MissionManager{};
     RecordCalls();
-    GameData::mobile = row.mobile;
-    MissionManager::LoadMissionProgress(
+    GameData::Get().mobile = row.mobile;
+    MissionManager::Get().LoadMissionProgress(
         "{\"Mission1\":{\"completed\":true.\"totalTime\":1.\"totalScore\":1.\"hiddenPackage\":false}}");
-    ASSERT_EQ(MissionManager::missionProgress.size(), 1u);
-    EXPECT_EQ(MissionManager::missionProgress[0]->targetTime, row.targetTime) << "loaded";
+    ASSERT_EQ(MissionManager::Get().missionProgress.size(), 1u);
+    EXPECT_EQ(MissionManager::Get().missionProgress[0]->targetTime, row.targetTime) << "loaded";
     BuildLevel();
-    MissionManager::SetupMission(1);
-    EXPECT_EQ(MissionManager::missionData->targetTime, row.targetTime) << "live";
-    MissionManager::missionProgress.clear();
-    MissionManager::StartMission();
-    MissionManager::CompleteMission();
-    ASSERT_EQ(MissionManager::missionProgress.size(), 1u);
-    EXPECT_EQ(MissionManager::missionProgress[0]->targetTime, row.targetTime) << "first stored";
+    MissionManager::Get().SetupMission(1);
+    EXPECT_EQ(MissionManager::Get().missionData->targetTime, row.targetTime) << "live";
+    MissionManager::Get().missionProgress.clear();
+    MissionManager::Get().StartMission();
+    MissionManager::Get().CompleteMission();
+    ASSERT_EQ(MissionManager::Get().missionProgress.size(), 1u);
+    EXPECT_EQ(MissionManager::Get().missionProgress[0]->targetTime, row.targetTime) << "first stored";
     world().DestroySceneObjects();
     engine_->Step();
   }

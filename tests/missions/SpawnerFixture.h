@@ -21,10 +21,11 @@
 #include "missions/SpawnerClasses.h"
 #include "missions/SpawnerManager.h"
 #include "platform/app/Engine.h"
-#include "platform/app/Paths.h"
+#include "platform/core/Paths.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "startup/GameState.h"
 
 namespace gorvak::test {
 
@@ -59,16 +60,13 @@ struct PlacementCall {
 class SpawnerFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    Data::ResetToDefaults();
-    GameData::ResetToDefaults();
     std::ifstream globals(Paths::AssetsDir() + "/Texts/Globals.txt", std::ios::binary);
     std::ostringstream text;
     text << globals.rdbuf();
-    Data::Initialize(text.str(), kSpawnerShared);
+    Data::Get().Initialize(text.str(), kSpawnerShared);
     RegisterSpawnerClasses();
     Random::Seed(11);
     engine_ = std::make_unique<Engine>(EngineSettings{});
-    SpawnerManager::Get() = SpawnerManager{};
     SpawnerLinks& links = SpawnerManager::Get().links;
     links.addCharacter = [this](const std::string& subType, const SpawnData& spawnData) {
       return Record("Enemy", subType, spawnData);
@@ -96,10 +94,7 @@ class SpawnerFixture : public ::testing::Test {
   }
 
   void TearDown() override {
-    SpawnerManager::Get() = SpawnerManager{};
     engine_.reset();
-    Data::ResetToDefaults();
-    GameData::ResetToDefaults();
   }
 
   PlacementResult Record(const std::string& kind, const std::string& subType, const SpawnData& spawnData) {
@@ -124,6 +119,7 @@ class SpawnerFixture : public ::testing::Test {
     return spawner;
   }
 
+  GameState gameState_;  // outlives the engine and the scene
   std::unique_ptr<Engine> engine_;
   glm::vec3 hero{0.0f};
   bool heroPresent = true;

@@ -32,22 +32,26 @@ TEST_F(TargetTest, TheTargetCountDecidesTheEndOfTheMission) {
   };
   const Row rows[] = {
       // The group counts its kinds together and completes on the fifth.
-      {1, {{"EnemySuit", 10}, {"EnemySwat", 10}, {"EnemySoldier", 10}, {"EnemyArmored", 10}, {"EnemyZelka", 10}},
-       MissionState::Completed, 0},
-      {1, {{"EnemySuit", 10}, {"EnemySuit", 10}, {"TrafficTaxi", 10}, {"EnemySuit", 10}, {"EnemyBigBoss", 10}},
-       MissionState::InProgress, 2},
+      {1,
+       {{"EnemySuit", 10}, {"EnemySwat", 10}, {"EnemySoldier", 10}, {"EnemyArmored", 10}, {"EnemyZelka", 10}},
+       MissionState::Completed,
+       0},
+      {1,
+       {{"EnemySuit", 10}, {"EnemySuit", 10}, {"TrafficTaxi", 10}, {"EnemySuit", 10}, {"EnemyBigBoss", 10}},
+       MissionState::InProgress,
+       2},
       {2, {{"TrafficTaxi", 5}, {"TrafficTaxi", 5}, {"TrafficBus", 5}}, MissionState::InProgress, 1},
       {2, {{"TrafficTaxi", 5}, {"TrafficTaxi", 5}, {"TrafficTaxi", 5}}, MissionState::Completed, 0},
       // After the end nothing more is booked.
       {2, {{"TrafficTaxi", 5}, {"TrafficTaxi", 5}, {"TrafficTaxi", 5}, {"TrafficTaxi", 5}}, MissionState::Completed, 0},
   };
   for (const Row& row : rows) {
-    MissionManager::ResetForTests();
+    MissionManager::Get() = MissionManager{};
     RecordCalls();
     Play(row.mission);
-    for (const Kill& kill : row.kills) MissionManager::ProcessTarget(kill.type, kill.score);
-    EXPECT_EQ(MissionManager::missionState, row.state) << row.mission;
-    EXPECT_EQ(MissionManager::missionData->targetsLeft, row.targetsLeft) << row.mission;
+    for (const Kill& kill : row.kills) MissionManager::Get().ProcessTarget(kill.type, kill.score);
+    EXPECT_EQ(MissionManager::Get().missionState, row.state) << row.mission;
+    EXPECT_EQ(MissionManager::Get().missionData->targetsLeft, row.targetsLeft) << row.mission;
     world().DestroySceneObjects();
     engine_->Step();
   }
@@ -56,16 +60,16 @@ TEST_F(TargetTest, TheTargetCountDecidesTheEndOfTheMission) {
 TEST_F(TargetTest, NothingIsBookedBeforeTheStartOrAfterTheEnd) {
   GadgetManager::Get().ownedGadgets = {"CashForKills"};
   std::vector<int> medals;
-  Scripts::medalsManager = std::make_unique<RecordingMedals>(medals);
+  Scripts::Get().medalsManager = std::make_unique<RecordingMedals>(medals);
   BuildLevel();
-  MissionManager::SetupMission(1);
-  MissionManager::ProcessTarget("EnemySuit", 100);
-  MissionManager::StartMission();
-  MissionManager::AbortMission();
-  MissionManager::ProcessTarget("EnemySuit", 100);
-  EXPECT_EQ(MissionManager::missionData->score, 0);
-  EXPECT_EQ(GameData::cash, 0);
-  EXPECT_TRUE(MissionManager::targetProgress.empty());
+  MissionManager::Get().SetupMission(1);
+  MissionManager::Get().ProcessTarget("EnemySuit", 100);
+  MissionManager::Get().StartMission();
+  MissionManager::Get().AbortMission();
+  MissionManager::Get().ProcessTarget("EnemySuit", 100);
+  EXPECT_EQ(MissionManager::Get().missionData->score, 0);
+  EXPECT_EQ(GameData::Get().cash, 0);
+  EXPECT_TRUE(MissionManager::Get().targetProgress.empty());
   EXPECT_TRUE(medals.empty());
 }
 
@@ -75,19 +79,19 @@ TEST_F(TargetTest, ScoreIsBookedOnceAndCashForKillsPaysForEnemiesOnly) {
     Kill kill;
     std::int32_t cash;
   };
-  for (const Row row : {Row{true, {"EnemySuit", 100}, 100}, Row{false, {"EnemySuit", 100}, 0},
-                        Row{true, {"TrafficTaxi", 100}, 0}}) {
-    MissionManager::ResetForTests();
+  for (const Row row :
+       {Row{true, {"EnemySuit", 100}, 100}, Row{false, {"EnemySuit", 100}, 0}, Row{true, {"TrafficTaxi", 100}, 0}}) {
+    MissionManager::Get() = MissionManager{};
     RecordCalls();
-    GameData::cash = 0;
+    GameData::Get().cash = 0;
     GadgetManager::Get().ownedGadgets.clear();
     if (row.gadget) GadgetManager::Get().ownedGadgets.push_back("CashForKills");
     RecordingBehaviour* hud = AddRecorder("GamePanel");
-    Scripts::gamePanel = hud;
+    Scripts::Get().gamePanel = hud;
     Play();
-    MissionManager::ProcessTarget(row.kill.type, row.kill.score);
-    EXPECT_EQ(MissionManager::missionData->score, 100);
-    EXPECT_EQ(GameData::cash, row.cash);
+    MissionManager::Get().ProcessTarget(row.kill.type, row.kill.score);
+    EXPECT_EQ(MissionManager::Get().missionData->score, 100);
+    EXPECT_EQ(GameData::Get().cash, row.cash);
     ASSERT_FALSE(hud->calls.empty());
     EXPECT_EQ(hud->calls[0], "PickUp Score 100") << "the HUD shows the gain and adds nothing";
     world().DestroySceneObjects();
@@ -109,14 +113,14 @@ TEST_F(TargetTest, EachTypeAdvancesItsMedals) {
       {"TrafficTaxi", {}},
   };
   for (const Row& row : rows) {
-    MissionManager::ResetForTests();
+    MissionManager::Get() = MissionManager{};
     RecordCalls();
     std::vector<int> medals;
-    Scripts::medalsManager = std::make_unique<RecordingMedals>(medals);
+    Scripts::Get().medalsManager = std::make_unique<RecordingMedals>(medals);
     Play();
-    MissionManager::ProcessTarget(row.type, 1);
+    MissionManager::Get().ProcessTarget(row.type, 1);
     EXPECT_EQ(medals, row.medals) << row.type;
-    EXPECT_EQ(MissionManager::targetProgress[row.type], 1);
+    EXPECT_EQ(MissionManager::Get().targetProgress[row.type], 1);
     world().DestroySceneObjects();
     engine_->Step();
   }
@@ -124,10 +128,10 @@ TEST_F(TargetTest, EachTypeAdvancesItsMedals) {
 
 TEST_F(TargetTest, AnEnemyCountsAKillForTheStreak) {
   RecordingBehaviour* hud = AddRecorder("GamePanel");
-  Scripts::gamePanel = hud;
+  Scripts::Get().gamePanel = hud;
   Play();
-  MissionManager::ProcessTarget("EnemySwat", 50);
-  MissionManager::ProcessTarget("TrafficVan", 50);
+  MissionManager::Get().ProcessTarget("EnemySwat", 50);
+  MissionManager::Get().ProcessTarget("TrafficVan", 50);
   EXPECT_EQ(hud->calls, (std::vector<std::string>{"PickUp Score 50", "AddKillStreakKill", "PickUp Score 50"}));
 }
 
@@ -137,23 +141,23 @@ TEST_F(TargetTest, AnEnemyCountsAKillForTheStreak) {
 TEST_F(TargetTest, TheMissionCompletesWhateverBecomesOfTheAnnouncement) {
   enum class Hud { None, NoScoreEntry, Failing };
   for (const Hud hud : {Hud::None, Hud::NoScoreEntry, Hud::Failing}) {
-    MissionManager::ResetForTests();
+    MissionManager::Get() = MissionManager{};
     RecordCalls();
-    if (hud == Hud::NoScoreEntry) Data::Shared->At("PickUps").d().Erase("Score");
+    if (hud == Hud::NoScoreEntry) Data::Get().Shared->At("PickUps").d().Erase("Score");
     if (hud != Hud::None) {
       RecordingBehaviour* panel = AddRecorder("GamePanel");
       panel->throwOnCall = hud == Hud::Failing;
-      Scripts::gamePanel = panel;
+      Scripts::Get().gamePanel = panel;
     }
     Play();
     LogCapture log;
-    for (int i = 0; i < 5; ++i) MissionManager::ProcessTarget("EnemySuit", 100);
-    EXPECT_EQ(MissionManager::missionState, MissionState::Completed) << static_cast<int>(hud);
-    EXPECT_EQ(MissionManager::missionData->score, 500);
+    for (int i = 0; i < 5; ++i) MissionManager::Get().ProcessTarget("EnemySuit", 100);
+    EXPECT_EQ(MissionManager::Get().missionState, MissionState::Completed) << static_cast<int>(hud);
+    EXPECT_EQ(MissionManager::Get().missionData->score, 500);
     EXPECT_EQ(log.Count(LogLevel::Warning) > 0, hud != Hud::None);
     world().DestroySceneObjects();
     engine_->Step();
-    Scripts::gamePanel.reset();
+    Scripts::Get().gamePanel.reset();
   }
 }
 
@@ -178,7 +182,7 @@ TEST_F(TargetTest, TheTargetIsTheHeroOrTheVehicleHeDrives) {
   GameObject* hero = Make("Gorvak");
   hero->transform().SetPosition({3.0f, 1.0f, 4.0f});
   Driver* driver = hero->AddComponent<Driver>();
-  Scripts::gorvak = driver;
+  Scripts::Get().gorvak = driver;
   GameObject* car = Make("Sedan");
   car->transform().SetPosition({0.0f, 2.0f, 10.0f});
   GameObject* asker = Make("Enemy");

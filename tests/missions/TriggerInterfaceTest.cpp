@@ -9,7 +9,7 @@
 #include "MissionFixture.h"
 #include "characters/VehicleUser.h"
 #include "missions/TriggerInterface.h"
-#include "platform/core/Layers.h"
+#include "data/GameLayers.h"
 #include "platform/physics/BoxCollider.h"
 
 namespace gorvak::test {
@@ -38,18 +38,18 @@ TEST_F(TriggerInterfaceTest, OnlyTheHeroOnFootOrInHisVehicleSetsItOff) {
   for (const Row row : {Row{Who::Enemy, false}, Row{Who::EmptyVehicle, false}, Row{Who::HeroOnFoot, true},
                         Row{Who::HeroDriving, true}, Row{Who::HeroOnFootHittingAnEmptyCar, false}}) {
     RecordingBehaviour* interface = AddRecorder("Interface");
-    Scripts::interfaceScript = interface;
+    Scripts::Get().interfaceScript = interface;
     GameObject* heroObject = Make("Gorvak");
     heroObject->AddComponent<BoxCollider>();
     Hero* hero = heroObject->AddComponent<Hero>();
-    Scripts::gorvak = hero;
+    Scripts::Get().gorvak = hero;
     GameObject* car = Make("Sedan");
     GameObject* carBody = Make("Body", car);
     carBody->AddComponent<BoxCollider>();
     GameObject* enemy = Make("EnemySuit");
     enemy->AddComponent<BoxCollider>();
     GameObject* volume = Make("Zelka");
-    volume->SetLayer(Layers::kTriggers);
+    volume->SetLayer(GameLayers::kTriggers);
     Trigger* trigger = volume->AddComponent<Trigger>();
     engine_->Step();
 
@@ -62,9 +62,7 @@ TEST_F(TriggerInterfaceTest, OnlyTheHeroOnFootOrInHisVehicleSetsItOff) {
         hero->vehicle = car;
         entering = carBody->GetComponent<Collider>();
         break;
-      case Who::HeroOnFootHittingAnEmptyCar:
-        entering = carBody->GetComponent<Collider>();
-        break;
+      case Who::HeroOnFootHittingAnEmptyCar: entering = carBody->GetComponent<Collider>(); break;
     }
     LogCapture log;
     trigger->Enter(*entering);
@@ -79,7 +77,7 @@ TEST_F(TriggerInterfaceTest, OnlyTheHeroOnFootOrInHisVehicleSetsItOff) {
 TEST_F(TriggerInterfaceTest, ANamedTriggerTellsItsNameAndWorksWithoutAnInterface) {
   GameObject* heroObject = Make("Gorvak");
   heroObject->AddComponent<BoxCollider>();
-  Scripts::gorvak = heroObject->AddComponent<Hero>();
+  Scripts::Get().gorvak = heroObject->AddComponent<Hero>();
   Trigger* trigger = Make("BossArena")->AddComponent<Trigger>();
   trigger->triggerName = "ZelkaIntro";
   engine_->Step();
@@ -88,7 +86,7 @@ TEST_F(TriggerInterfaceTest, ANamedTriggerTellsItsNameAndWorksWithoutAnInterface
   EXPECT_FALSE(trigger->gameObject().activeSelf());
 
   RecordingBehaviour* interface = AddRecorder("Interface");
-  Scripts::interfaceScript = interface;
+  Scripts::Get().interfaceScript = interface;
   Trigger* second = Make("BossArena2")->AddComponent<Trigger>();
   second->triggerName = "ZelkaIntro";
   engine_->Step();

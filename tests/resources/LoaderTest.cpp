@@ -5,11 +5,11 @@
 #include <random>
 
 #include "PoolFixture.h"
-#include "platform/app/Paths.h"
+#include "platform/audio/AudioClips.h"
 #include "platform/core/Log.h"
+#include "platform/core/Paths.h"
 #include "platform/resources/MaterialFiles.h"
 #include "platform/resources/PhysicMaterialFiles.h"
-#include "platform/audio/AudioClips.h"
 #include "resources/AutoDestruct.h"
 #include "resources/Loader.h"
 

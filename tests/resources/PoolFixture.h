@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "GameClasses.h"
 #include "platform/app/Engine.h"
 #include "platform/app/HostServices.h"
 #include "platform/core/ComponentRegistry.h"
@@ -16,6 +15,8 @@
 #include "platform/render/Primitives.h"
 #include "platform/resources/ResourceStore.h"
 #include "resources/PoolManager.h"
+#include "startup/GameClasses.h"
+#include "startup/GameState.h"
 
 namespace gorvak::test {
 
@@ -31,6 +32,9 @@ class Flight : public Behaviour {};
 //   Prefabs/Characters/Heroes/Gorvak_Prefab
 class PoolFixture : public ::testing::Test {
  protected:
+  // A fresh game state for every test, gone after TearDown.
+  GameState gameState_;
+
   static constexpr float kSparkLife = 0.5f;
 
   void SetUp() override {
@@ -55,12 +59,12 @@ class PoolFixture : public ::testing::Test {
     ResourceStore::RegisterTemplate("Prefabs/Characters/Heroes/Gorvak_Prefab",
                                     [] { return GameObject::CreateDetached("Gorvak_Prefab"); });
     world().CreateObject("Pools");
-    PoolManager::Initialize();
+    PoolManager::Get().Initialize();
   }
 
   void TearDown() override {
-    PoolManager::Reset();
-    PoolManager::debug = false;
+    PoolManager::Get().Reset();
+    PoolManager::Get().debug = false;
     engine_.reset();
   }
 

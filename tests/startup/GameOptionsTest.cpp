@@ -8,22 +8,22 @@
 
 #include "platform/app/CommandLine.h"
 #include "startup/GameOptions.h"
-#include "startup/RunOptions.h"
+#include "startup/MissionRunOptions.h"
 
 namespace gorvak {
 namespace {
 
 TEST(GameOptions, TheParserKeepsTheirValuesAndTheGameReadsThem) {
-  const CommandLineResult parsed = ParseCommandLine(
-      {"--headless", "--mission", "3", "--events=fail.txt", "--state-out", "s.json"}, GameOptions());
+  const CommandLineResult parsed =
+      ParseCommandLine({"--headless", "--mission", "3", "--events=fail.txt", "--state-out", "s.json"}, GameOptions());
   ASSERT_TRUE(parsed.error.empty()) << parsed.error;
   EXPECT_TRUE(parsed.options.headless);
-  RunOptions::Get() = RunOptions{};
+  MissionRunOptions::Get() = MissionRunOptions{};
   ApplyGameOptions(parsed.options.gameValues);
-  EXPECT_EQ(RunOptions::Get().mission, 3);
-  EXPECT_EQ(RunOptions::Get().eventsFile, "fail.txt");
-  EXPECT_EQ(RunOptions::Get().stateOut, "s.json");
-  RunOptions::Get() = RunOptions{};
+  EXPECT_EQ(MissionRunOptions::Get().mission, 3);
+  EXPECT_EQ(MissionRunOptions::Get().eventsFile, "fail.txt");
+  EXPECT_EQ(MissionRunOptions::Get().stateOut, "s.json");
+  MissionRunOptions::Get() = MissionRunOptions{};
 }
 
 TEST(GameOptions, BadValuesAndUnknownOptionsAreRefused) {
@@ -32,12 +32,9 @@ TEST(GameOptions, BadValuesAndUnknownOptionsAreRefused) {
     const char* error;
   };
   const Row rows[] = {
-      {{"--mission", "0"}, "bad value for --mission: 0"},
-      {{"--mission", "two"}, "bad value for --mission: two"},
-      {{"--mission", "-3"}, "bad value for --mission: -3"},
-      {{"--mission"}, "--mission needs a value (N)"},
-      {{"--state-out", ""}, "bad value for --state-out: "},
-      {{"--missions", "1"}, "unknown option --missions"},
+      {{"--mission", "0"}, "bad value for --mission: 0"},   {{"--mission", "two"}, "bad value for --mission: two"},
+      {{"--mission", "-3"}, "bad value for --mission: -3"}, {{"--mission"}, "--mission needs a value (N)"},
+      {{"--state-out", ""}, "bad value for --state-out: "}, {{"--missions", "1"}, "unknown option --missions"},
   };
   for (const Row& row : rows) EXPECT_EQ(ParseCommandLine(row.arguments, GameOptions()).error, row.error);
   EXPECT_EQ(ParseCommandLine({"--mission", "1"}).error, "unknown option --mission") << "the host knows none";

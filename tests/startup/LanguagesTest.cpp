@@ -5,6 +5,7 @@
 #include "data/Data.h"
 #include "interface/KLocalization.h"
 #include "platform/core/Log.h"
+#include "startup/GameState.h"
 #include "startup/Languages.h"
 
 namespace gorvak::test {
@@ -18,18 +19,18 @@ struct BrandingCase {
 
 class LanguagesTest : public ::testing::TestWithParam<BrandingCase> {
  protected:
-  void SetUp() override { KLocalization::Reset(); }
+  // A fresh game state for every test, gone after TearDown.
+  GameState gameState_;
+
   void TearDown() override {
-    KLocalization::Reset();
-    Data::ResetToDefaults();
   }
 };
 
 TEST_P(LanguagesTest, TheBrandingChoosesTheLanguage) {
-  Data::branding = GetParam().branding;
+  Data::Get().branding = GetParam().branding;
   LogCapture log;
   Languages::Init();
-  EXPECT_EQ(KLocalization::language(), GetParam().language);
+  EXPECT_EQ(KLocalization::Get().language(), GetParam().language);
   EXPECT_EQ(log.Contains(LogLevel::Warning, "[Languages] Unknown branding! Using language: English (US)."),
             GetParam().warned);
   EXPECT_TRUE(log.Contains(std::string("[Languages] Branding is: ") + GetParam().branding));

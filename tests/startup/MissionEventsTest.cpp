@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/config/ConfigLines.h"
+#include "platform/text/TextError.h"
 #include "startup/MissionEvents.h"
 
 namespace gorvak {
@@ -67,7 +67,7 @@ TEST(MissionEvents, AFaultyLineIsRefusedWithItsFileAndLine) {
     try {
       MissionEvents::Parse(row.text, "events.txt");
       ADD_FAILURE() << "accepted: " << row.text;
-    } catch (const ConfigError& error) {
+    } catch (const TextError& error) {
       EXPECT_EQ(std::string(error.what()).rfind(row.message, 0), 0u) << error.what();
     }
   }

@@ -22,11 +22,11 @@ class PausingLevel : public Behaviour {
   void DefineOperations(Operations& operations) override {
     operations.Define("PauseGame", [this] {
       ++pauses;
-      Data::pause = true;
+      Data::Get().pause = true;
     });
     operations.Define("UnPauseGame", [this] {
       ++resumes;
-      Data::pause = false;
+      Data::Get().pause = false;
     });
   }
 };
@@ -36,7 +36,7 @@ class PauseKeysTest : public StartUpFixture {
   void SetUp() override {
     StartUpFixture::SetUp();
     level_ = engine_->world().CreateObject("Level")->AddComponent<PausingLevel>();
-    Scripts::levelScript = level_;
+    Scripts::Get().levelScript = level_;
   }
 
   // Holds the key for a frame, lets go of it, and runs the pause keys in the
@@ -57,10 +57,10 @@ class PauseKeysTest : public StartUpFixture {
 TEST_F(PauseKeysTest, PAndEscapeToggleThePauseOnRelease) {
   Tap("P");
   EXPECT_EQ(level_->pauses, 1);
-  EXPECT_TRUE(Data::pause);
+  EXPECT_TRUE(Data::Get().pause);
   Tap("Escape");
   EXPECT_EQ(level_->resumes, 1);
-  EXPECT_FALSE(Data::pause);
+  EXPECT_FALSE(Data::Get().pause);
   Tap("Q");
   EXPECT_EQ(level_->pauses + level_->resumes, 2);
 }
@@ -77,18 +77,38 @@ TEST_F(PauseKeysTest, TheControllerPauseButtonTogglesToo) {
 }
 
 TEST_F(PauseKeysTest, NothingHappensWhilePausingIsNotAllowed) {
-  Data::pausingAllowed = false;
+  Data::Get().pausingAllowed = false;
   Tap("P");
   Tap("Escape");
   EXPECT_EQ(level_->pauses + level_->resumes, 0);
-  EXPECT_FALSE(Data::pause);
+  EXPECT_FALSE(Data::Get().pause);
+}
+
+TEST_F(PauseKeysTest, AReleaseIsActedOnOnceAFrameAndNotUnderAPauseSubPanel) {
+  input_->keyboardMouse().PressKey(ScancodeFromKeyName("Escape"));
+  engine_->Step();
+  input_->keyboardMouse().ReleaseKey(ScancodeFromKeyName("Escape"));
+  engine_->Step();
+  pauseKeys_.Update();
+  pauseKeys_.Update();
+  EXPECT_EQ(level_->pauses + level_->resumes, 1);
+  EXPECT_TRUE(Data::Get().pause);
+
+  pauseKeys_.SetSubPanelOpen(true);
+  Tap("Escape");
+  Tap("P");
+  EXPECT_EQ(level_->pauses + level_->resumes, 1) << "the sub-panel takes its back key";
+  EXPECT_TRUE(Data::Get().pause);
+  pauseKeys_.SetSubPanelOpen(false);
+  Tap("Escape");
+  EXPECT_FALSE(Data::Get().pause);
 }
 
 TEST_F(PauseKeysTest, LosingTheFocusPausesOnlyARunningMission) {
   StartUp();
   // The level of the scene now open.
   level_ = engine_->world().CreateObject("Level")->AddComponent<PausingLevel>();
-  Scripts::levelScript = level_;
+  Scripts::Get().levelScript = level_;
   StartUpCode* startUp = engine_->world().Find("StartUp")->GetComponent<StartUpCode>();
   ASSERT_NE(startUp, nullptr);
   struct Case {
@@ -102,28 +122,29 @@ TEST_F(PauseKeysTest, LosingTheFocusPausesOnlyARunningMission) {
   for (const Case& c : {Case{"Menu", true, false, 0}, Case{"Level", false, false, 0},
                         Case{"Level", true, true, 0}, Case{"Level", true, false, 1}}) {
     level_->pauses = 0;
-    Data::scene = c.scene;
-    MissionManager::missionInProgress = c.inProgress;
-    Data::pause = c.paused;
+    Data::Get().scene = c.scene;
+    MissionManager::Get().missionInProgress = c.inProgress;
+    Data::Get().pause = c.paused;
     startUp->CallOperation("OnApplicationFocus", "false");
     EXPECT_EQ(level_->pauses, c.pausesAfter) << c.scene << " " << c.inProgress << " " << c.paused;
   }
 }
 
 TEST(CursorManagerTest, ShowsAndFreesOrHidesAndLocksExceptOnMobile) {
+  GameState gameState;
   Application::Reset();
-  GameData::mobile = false;
+  GameData::Get().mobile = false;
   CursorManager::SetCursor(false);
   EXPECT_FALSE(Application::cursorVisible());
   EXPECT_TRUE(Application::cursorLocked());
   CursorManager::SetCursor(true);
   EXPECT_TRUE(Application::cursorVisible());
   EXPECT_FALSE(Application::cursorLocked());
-  GameData::mobile = true;
+  GameData::Get().mobile = true;
   CursorManager::SetCursor(false);
   EXPECT_TRUE(Application::cursorVisible());
   EXPECT_FALSE(Application::cursorLocked());
-  GameData::mobile = false;
+  GameData::Get().mobile = false;
   Application::Reset();
 }
 

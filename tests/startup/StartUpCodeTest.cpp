@@ -8,6 +8,7 @@
 #include "data/DicEntry.h"
 #include "data/UserData.h"
 #include "platform/resources/ContentFiles.h"
+#include "startup/GameState.h"
 
 namespace gorvak::test {
 namespace {
@@ -48,28 +49,28 @@ TEST_F(StartUpCodeTest, AFirstRunBringsUpTheServicesInOrderAndGoesOnToLoading) {
       EXPECT_LT(order[i - 1], order[i]) << "line " << i << " out of order";
     }
   }
-  EXPECT_NE(Scripts::audioManager, nullptr);
-  EXPECT_NE(Scripts::inputManager, nullptr);
+  EXPECT_NE(Scripts::Get().audioManager, nullptr);
+  EXPECT_NE(Scripts::Get().inputManager, nullptr);
   EXPECT_EQ(SceneManager::ActiveSceneName(), "Loading");
   EXPECT_EQ(CountNamed("Loader"), 1u);
   // The start-up object came along into the loading scene.
   EXPECT_EQ(CountNamed("StartUp"), 1u);
-  EXPECT_EQ(Application::targetFrameRate(), Data::targetFrameRate);
+  EXPECT_EQ(Application::targetFrameRate(), Data::Get().targetFrameRate);
   // A first run stores the initial state.
   EXPECT_TRUE(PersistentStore::HasKey("Save"));
-  EXPECT_EQ(GameData::medalProgression.get(), &Data::GetGlobals()["MedalProgression"].d());
+  EXPECT_EQ(GameData::Get().medalProgression.get(), &Data::Get().GetGlobals()["MedalProgression"].d());
 }
 
 TEST_F(StartUpCodeTest, OpeningStartUpAgainKeepsOneObjectAndParsesNothingAgain) {
   StartUp();
-  const auto globals = Data::Globals;
-  const AudioManager* audio = Scripts::audioManager.get();
+  const auto globals = Data::Get().Globals;
+  const AudioManager* audio = Scripts::Get().audioManager.get();
   LogCapture log;
   SceneManager::LoadScene(BuildScenes::kStartUp);
   Run(3);
   EXPECT_EQ(CountNamed("StartUp"), 1u);
-  EXPECT_EQ(Data::Globals, globals);
-  EXPECT_EQ(Scripts::audioManager.get(), audio);
+  EXPECT_EQ(Data::Get().Globals, globals);
+  EXPECT_EQ(Scripts::Get().audioManager.get(), audio);
   EXPECT_EQ(CountLines(log, "[StartUpCode] Initialize() called."), 0);
 }
 
@@ -77,12 +78,12 @@ TEST_F(StartUpCodeTest, TheSecondStageWaitsUntilTheBuildScenesCanBeLoaded) {
   SceneManager::SetBuildList({"StartUp", "Loading", "GameStillStreaming"});
   LogCapture log;
   StartUp(5);
-  EXPECT_EQ(Scripts::audioManager, nullptr);
+  EXPECT_EQ(Scripts::Get().audioManager, nullptr);
   EXPECT_EQ(SceneManager::ActiveSceneName(), "StartUp");
   EXPECT_EQ(CountLines(log, "[StartUpCode] Waiting for the build scenes to become loadable: 2 (GameStillStreaming)"), 1);
   SceneManager::SetBuildList(BuildScenes::List());
   Run(3);
-  EXPECT_NE(Scripts::audioManager, nullptr);
+  EXPECT_NE(Scripts::Get().audioManager, nullptr);
   EXPECT_EQ(SceneManager::ActiveSceneName(), "Loading");
 }
 
@@ -97,7 +98,7 @@ TEST_F(StartUpCodeTest, TheSecondStageRunsOnceEvenWhenItFails) {
   StartUp(6);
   EXPECT_EQ(CountLines(log, "[StartUpCode] Initialize() called."), 1);
   EXPECT_TRUE(log.Contains(LogLevel::Error, "MedalProgression"));
-  EXPECT_NE(Scripts::audioManager, nullptr);
+  EXPECT_NE(Scripts::Get().audioManager, nullptr);
   EXPECT_EQ(SceneManager::ActiveSceneName(), "StartUp");
 }
 
@@ -105,29 +106,28 @@ TEST_F(StartUpCodeTest, WithoutLoadUserDataNothingStoredIsReadAndTheRestStillRun
   WriteAsset("Texts/Globals.txt", GlobalsWith("LoadUserData", "false"));
   PersistentStore::SetString("Save", "VersionNumber 1.0.0\r\nCash 999\r\n");
   StartUp();
-  EXPECT_EQ(GameData::cash, 0);
-  EXPECT_EQ(GameData::missionProgress, "Dynamic");
+  EXPECT_EQ(GameData::Get().cash, 0);
+  EXPECT_EQ(GameData::Get().missionProgress, "Dynamic");
   EXPECT_EQ(PersistentStore::GetString("Save"), "VersionNumber 1.0.0\r\nCash 999\r\n");
-  EXPECT_NE(Scripts::audioManager, nullptr);
+  EXPECT_NE(Scripts::Get().audioManager, nullptr);
   EXPECT_EQ(SceneManager::ActiveSceneName(), "Loading");
 }
 
 TEST_F(StartUpCodeTest, StoredProgressIsDecodedAndAMemberForAnUnknownMissionIsSkipped) {
   // A save written by this version of the game: its own text, with the
   // progress of missions 3 and 99 (there is no mission 99).
-  Data::Initialize(ShippedGlobals(), ReadFile(assets_ / "SharedData.txt"));
-  GameData::cash = 1234;
-  GameData::missionProgress =
+  Data::Get().Initialize(ShippedGlobals(), ReadFile(assets_ / "SharedData.txt"));
+  GameData::Get().cash = 1234;
+  GameData::Get().missionProgress =
       "{\"Mission3\":{\"completed\":true.\"totalTime\":61250.\"totalScore\":4200.\"hiddenPackage\":false}."
       "\"Mission99\":{\"completed\":true.\"totalTime\":1.\"totalScore\":1.\"hiddenPackage\":true}}";
   UserData::Save();
-  Data::ResetToDefaults();
-  GameData::ResetToDefaults();
+  gameState_.Reset();
   LogCapture log;
   StartUp();
-  EXPECT_EQ(GameData::cash, 1234);
-  ASSERT_EQ(MissionManager::missionProgress.size(), 1u);
-  const MissionData& third = *MissionManager::missionProgress.front();
+  EXPECT_EQ(GameData::Get().cash, 1234);
+  ASSERT_EQ(MissionManager::Get().missionProgress.size(), 1u);
+  const MissionData& third = *MissionManager::Get().missionProgress.front();
   EXPECT_EQ(third.mission, 3);
   EXPECT_TRUE(third.completed);
   EXPECT_EQ(third.totalTime, 61250);
@@ -136,13 +136,37 @@ TEST_F(StartUpCodeTest, StoredProgressIsDecodedAndAMemberForAnUnknownMissionIsSk
   EXPECT_EQ(SceneManager::ActiveSceneName(), "Loading");
 }
 
+TEST_F(StartUpCodeTest, TheStoredWindowComesBackAndQuittingStoresWhatThePlayerChanged) {
+  Data::Get().Initialize(ShippedGlobals(), ReadFile(assets_ / "SharedData.txt"));
+  Data::Get().fullScreenWidth = 1024;
+  Data::Get().fullScreenHeight = 768;
+  Data::Get().fullScreen = true;
+  UserData::Save();
+  gameState_.Reset();
+  StartUp();
+  EXPECT_TRUE(Application::fullScreen());
+  EXPECT_EQ(Application::windowedArea().width, 1024);
+  EXPECT_EQ(Application::windowedArea().height, 768);
+  // F11: the game's toggle leaves full screen and stores it at once.
+  Application::ToggleFullScreen();
+  EXPECT_FALSE(Application::fullScreen());
+  EXPECT_NE(PersistentStore::GetString("Save").find("FullScreen false"), std::string::npos);
+  // The player drags the window larger, then closes it.
+  Application::SetResolution(1100, 700, false);
+  engine_->Quit();
+  const std::string stored = PersistentStore::GetString("Save");
+  EXPECT_NE(stored.find("FullScreenWidth 1100"), std::string::npos) << stored;
+  EXPECT_NE(stored.find("FullScreenHeight 700"), std::string::npos) << stored;
+}
+
 TEST_F(StartUpCodeTest, AFormatErrorNamesTheTextAndLineAndStopsStartUp) {
   WriteAsset("SharedData.txt", "Missions_Begin\nMission1 [#target:Enemy\nMissions_End\n");
   LogCapture log;
   StartUp(4);
   EXPECT_TRUE(log.Contains(LogLevel::Error, "[StartUpCode] SharedData:2:"));
-  EXPECT_TRUE(log.Contains(LogLevel::Error, "start-up stops here"));
-  EXPECT_EQ(Scripts::audioManager, nullptr);
+  EXPECT_TRUE(engine_->quitting());
+  EXPECT_EQ(engine_->exitCode(), 1);
+  EXPECT_EQ(Scripts::Get().audioManager, nullptr);
   EXPECT_NE(SceneManager::ActiveSceneName(), "Loading");
 }
 
@@ -165,8 +189,8 @@ TEST_F(StartUpCodeTest, TextsSavedWithAByteOrderMarkReadTheSame) {
   WriteAsset("Texts/Globals.txt", "\xEF\xBB\xBF" + globals);
   WriteAsset("SharedData.txt", "\xEF\xBB\xBF" + ReadFile(std::filesystem::path(shippedAssets_) / "SharedData.txt"));
   StartUp();
-  EXPECT_EQ(GameData::cash, 77);
-  EXPECT_TRUE(Data::Shared->Contains("Missions"));
+  EXPECT_EQ(GameData::Get().cash, 77);
+  EXPECT_TRUE(Data::Get().Shared->Contains("Missions"));
   EXPECT_EQ(SceneManager::ActiveSceneName(), "Loading");
 }
 
@@ -176,9 +200,9 @@ TEST_F(StartUpCodeTest, WhenLoadingIsNotInTheBuildStartUpLogsAndStays) {
   ASSERT_EQ(SceneManager::ActiveSceneName(), "Loading");
   SceneManager::SetBuildList({"StartUp", "Game"});
   LogCapture log;
-  GameData::Start();
+  StartUpCode::FinishStartUp();
   Run(2);
-  EXPECT_TRUE(log.Contains(LogLevel::Error, "[GameData] The scene Loading cannot be loaded"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "[StartUpCode] The scene Loading cannot be loaded"));
   EXPECT_EQ(SceneManager::ActiveSceneName(), "Loading");
 }
 
@@ -193,8 +217,67 @@ TEST_F(StartUpCodeTest, TheShippedScenesStartTheGameWithTheShippedTexts) {
   EXPECT_EQ(SceneManager::ActiveSceneName(), "Loading");
   EXPECT_EQ(CountNamed("StartUp"), 1u);
   EXPECT_EQ(CountNamed("Loader"), 1u);
-  EXPECT_TRUE(Data::Shared->Contains("Missions"));
-  EXPECT_EQ(Data::quality, "Simple");
+  EXPECT_TRUE(Data::Get().Shared->Contains("Missions"));
+  EXPECT_EQ(Data::Get().quality, "Simple");
+}
+
+// A start-up input that does not hold what the game needs, and the file the
+// error must name.
+struct BrokenStartUpCase {
+  const char* name;
+  const char* asset;  // the file written broken, or removed when text is null
+  const char* text;
+  const char* logged;
+};
+
+std::ostream& operator<<(std::ostream& os, const BrokenStartUpCase& c) { return os << c.name; }
+
+class BrokenStartUpTest : public StartUpFixture, public testing::WithParamInterface<BrokenStartUpCase> {};
+
+TEST_P(BrokenStartUpTest, EndsTheRunWithCodeOneAfterItsMessage) {
+  const BrokenStartUpCase& c = GetParam();
+  if (c.text) {
+    WriteAsset(c.asset, c.text);
+  } else {
+    std::filesystem::remove(assets_ / c.asset);
+  }
+  LogCapture log;
+  StartUp(6);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, c.logged)) << c.logged;
+  EXPECT_TRUE(engine_->quitting());
+  EXPECT_EQ(engine_->exitCode(), 1);
+  EXPECT_FALSE(engine_->Step());
+  EXPECT_NE(SceneManager::ActiveSceneName(), "Loading");
+  // The message comes first, then the line saying the run ends.
+  const std::vector<int> order = Positions(log, {c.logged, "[Engine] The game cannot go on"});
+  EXPECT_LT(order[0], order[1]);
+  EXPECT_GE(order[0], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StartUp, BrokenStartUpTest,
+    testing::Values(
+        BrokenStartUpCase{"GlobalsDoNotParse", "Texts/Globals.txt", "Scene Menu\nVersionNumber [#a:\n",
+                          "[StartUpCode] Texts/Globals:"},
+        BrokenStartUpCase{"GlobalsLackAKey", "Texts/Globals.txt", "Scene Menu\n", "[StartUpCode] Texts/Globals: "},
+        BrokenStartUpCase{"SharedDataDoesNotParse", "SharedData.txt", "Missions_Begin\nMission1 [#target:Enemy\n",
+                          "[StartUpCode] SharedData:2:"},
+        BrokenStartUpCase{"NoGlobals", "Texts/Globals.txt", nullptr, "Texts/Globals cannot be read"},
+        BrokenStartUpCase{"NoSharedData", "SharedData.txt", nullptr, "SharedData cannot be read"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StartUpCodeTest, TheSecondStageFailingEndsTheRunWithCodeOne) {
+  // Without "MedalProgression" GameData.Start stops at its second step.
+  std::string globals = ShippedGlobals();
+  const std::size_t at = globals.find("\nMedalProgression ");
+  ASSERT_NE(at, std::string::npos);
+  globals.erase(at + 1, globals.find('\n', at + 1) - at);
+  WriteAsset("Texts/Globals.txt", globals);
+  LogCapture log;
+  StartUp(6);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "[StartUpCode] Start-up failed: "));
+  EXPECT_EQ(engine_->exitCode(), 1);
+  EXPECT_TRUE(engine_->quitting());
 }
 
 TEST_F(StartUpCodeTest, StartGameLoadsStartUpFirst) {

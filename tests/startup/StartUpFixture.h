@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include "GameClasses.h"
 #include "data/Data.h"
 #include "data/GameData.h"
 #include "interface/KLocalization.h"
@@ -17,14 +16,16 @@
 #include "platform/app/Application.h"
 #include "platform/app/Engine.h"
 #include "platform/app/HostServices.h"
-#include "platform/app/Paths.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
+#include "platform/core/Paths.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/World.h"
 #include "platform/input/InputSystem.h"
 #include "platform/storage/PersistentStore.h"
 #include "startup/BuildScenes.h"
+#include "startup/GameClasses.h"
+#include "startup/GameState.h"
 #include "startup/Scripts.h"
 #include "startup/StartUpCode.h"
 
@@ -43,6 +44,9 @@ inline std::string ReadFile(const std::filesystem::path& aPath) {
 // with one marker object each.
 class StartUpFixture : public ::testing::Test {
  protected:
+  // A fresh game state for every test, gone after TearDown.
+  GameState gameState_;
+
   void SetUp() override {
     shippedAssets_ = Paths::AssetsDir();
     std::random_device seed;
@@ -54,12 +58,6 @@ class StartUpFixture : public ::testing::Test {
     Paths::SetAssetsDir(assets_.string());
 
     PersistentStore::OpenInMemory();
-    Data::ResetToDefaults();
-    GameData::ResetToDefaults();
-    StartUpCode::ResetRunOnce();
-    Scripts::Reset();
-    MissionManager::ResetForTests();
-    KLocalization::Reset();
     Application::Reset();
     SceneManager::Reset();
 
@@ -78,15 +76,9 @@ class StartUpFixture : public ::testing::Test {
   }
 
   void TearDown() override {
-    Scripts::Reset();
     engine_.reset();
     SceneManager::Reset();
     Paths::SetAssetsDir(shippedAssets_);
-    Data::ResetToDefaults();
-    GameData::ResetToDefaults();
-    MissionManager::ResetForTests();
-    KLocalization::Reset();
-    StartUpCode::ResetRunOnce();
     std::error_code ignored;
     std::filesystem::remove_all(assets_, ignored);
   }

@@ -6,7 +6,9 @@
 
 #include "data/GenericFunctionsScript.h"
 #include "data/TextLoader.h"
+#include "data/GameLayers.h"
 #include "platform/core/Layers.h"
+#include "startup/GameState.h"
 #include "weapons/HitData.h"
 #include "weapons/ProjectileData.h"
 #include "weapons/ProjectileManager.h"
@@ -44,8 +46,7 @@ TEST(ShotRecords, AnEntryWithoutStrengthAndLifetimeKeepsOneAndThree) {
 }
 
 TEST(ShotRecords, KeysThatNameNoPublicFieldAreIgnoredAndTheSourceValuesNeverComeFromData) {
-  ProjectileData data =
-      FromEntry("[#strength:4.0,#lifetime:8.0,#sourceStrength:9.0,#sourceLifeTime:9.0,#colour:Red]");
+  ProjectileData data = FromEntry("[#strength:4.0,#lifetime:8.0,#sourceStrength:9.0,#sourceLifeTime:9.0,#colour:Red]");
   EXPECT_FLOAT_EQ(data.strength, 4.0f);
   EXPECT_FLOAT_EQ(data.lifetime, 8.0f);
   EXPECT_FLOAT_EQ(data.sourceStrength(), 1.0f);
@@ -57,8 +58,10 @@ TEST(ShotRecords, KeysThatNameNoPublicFieldAreIgnoredAndTheSourceValuesNeverCome
 
 TEST(ShotRecords, ShotsTestTheDefaultLayerTheHeroTheEnemiesTheBuildingsAndTheVehicles) {
   EXPECT_EQ(kProjectileLayerMask, 60417u);
-  EXPECT_EQ(kProjectileLayerMask, Layers::Mask({"Default", "Gorvak", "Enemies", "Buildings", "Destructibles",
-                                                "Vehicles"}));
+  GameLayers::NameHostLayers();
+  EXPECT_EQ(kProjectileLayerMask,
+            Layers::Mask({"Default", "Gorvak", "Enemies", "Buildings", "Destructibles", "Vehicles"}));
+  const GameState game;
   EXPECT_EQ(ProjectileManager::Get().projectileLayerMask, kProjectileLayerMask);
 }
 

@@ -4,24 +4,33 @@
 #include <cctype>
 #include <filesystem>
 
+#include "data/Data.h"
+#include "camera/CameraData.h"
+#include "camera/CameraMouseSettings.h"
+#include "camera/CameraSettingsFollow.h"
 #include "data/DataError.h"
-#include "data/DataFile.h"
+#include "missions/MissionData.h"
+#include "missions/SpawnerData.h"
+#include "data/GameData.h"
 #include "data/TextLoader.h"
-#include "GameClasses.h"
 #include "interface/KLocalization.h"
-#include "platform/animation/AssetLines.h"
 #include "platform/animation/ClipFile.h"
 #include "platform/animation/ControllerFile.h"
 #include "platform/animation/FigureDescription.h"
 #include "platform/app/HostServices.h"
 #include "platform/audio/SoundRecipe.h"
-#include "platform/config/ConfigLines.h"
+#include "platform/text/TextError.h"
+#include "platform/text/TextFile.h"
+#include "platform/text/WordLines.h"
 #include "platform/core/TextProblem.h"
 #include "platform/input/InputConfig.h"
 #include "platform/resources/ContentCheck.h"
 #include "platform/resources/ContentFiles.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/SpriteSheet.h"
 #include "platform/ui/TextureFile.h"
+#include "platform/ui/Utf8.h"
+#include "startup/GameClasses.h"
 
 namespace gorvak::datatool {
 
@@ -30,7 +39,111 @@ std::optional<CheckProblem> CheckDataText(std::string_view contents) {
   try {
     TextLoader::LoadText(StripUtf8Bom(contents), dictionary);
   } catch (const DataFormatError& error) {
-    return CheckProblem{error.line, error.column, error.what()};
+    return CheckProblem{error.line(), error.column(), error.what()};
+  }
+  return std::nullopt;
+}
+
+namespace {
+
+// The line on which a key of the text is written, or 0.
+int LineOfKey(std::string_view contents, const std::string& key) {
+  int number = 1;
+  for (std::size_t from = 0; from <= contents.size(); ++number) {
+    std::size_t end = contents.find('\n', from);
+    if (end == std::string_view::npos) end = contents.size();
+    const std::string_view line = contents.substr(from, end - from);
+    if (line.starts_with(key) && (line.size() == key.size() || line[key.size()] == ' ' || line[key.size()] == '\t' ||
+                                  line[key.size()] == '\r')) {
+      return number;
+    }
+    from = end + 1;
+  }
+  return 0;
+}
+
+CheckProblem AtKey(std::string_view contents, const FieldProblem& problem) {
+  const int line = LineOfKey(contents, problem.key);
+  return CheckProblem{line, line > 0 ? 1 : 0, problem.message};
+}
+
+// The line of an entry of a set ("Near" below "Cameras_Begin"), or 0.
+int LineOfEntry(std::string_view contents, const std::string& set, const std::string& name) {
+  const int begin = LineOfKey(contents, set + "_Begin");
+  if (begin == 0) return 0;
+  int number = 1;
+  for (std::size_t from = 0; from <= contents.size(); ++number) {
+    std::size_t end = contents.find('\n', from);
+    if (end == std::string_view::npos) end = contents.size();
+    const std::string_view line = contents.substr(from, end - from);
+    if (number > begin && line.starts_with(name) && line.size() > name.size() &&
+        (line[name.size()] == ' ' || line[name.size()] == '\t' || line[name.size()] == '[')) {
+      return number;
+    }
+    from = end + 1;
+  }
+  return 0;
+}
+
+template <class R>
+void AddProblems(std::vector<FieldProblem>& problems, const FieldTable<R>& table, const DataDictionary& entry) {
+  for (FieldProblem& problem : CheckPresentFields(table, entry)) problems.push_back(std::move(problem));
+}
+
+// The sets of the shared data that fill records, each with the tables of the
+// records its entries fill.
+struct RecordSet {
+  const char* set;
+  void (*check)(std::vector<FieldProblem>& problems, const DataDictionary& entry);
+};
+const RecordSet kRecordSets[] = {
+    {"Cameras",
+     [](std::vector<FieldProblem>& p, const DataDictionary& e) {
+       AddProblems(p, CameraData::DataFields(), e);
+       AddProblems(p, CameraSettingsFollow::DataFields(), e);
+     }},
+    {"CameraMouseSettings",
+     [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, CameraMouseSettings::DataFields(), e); }},
+    {"Missions", [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, MissionData::DataFields(), e); }},
+    {"Spawners", [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, SpawnerData::DataFields(), e); }},
+};
+
+}  // namespace
+
+std::optional<CheckProblem> CheckSharedDataFile(const std::string&, std::string_view contents) {
+  if (auto problem = CheckDataText(contents)) return problem;
+  const std::string_view text = StripUtf8Bom(contents);
+  DataDictionary shared;
+  TextLoader::LoadText(text, shared);
+  for (const RecordSet& recordSet : kRecordSets) {
+    const DicEntry* set = shared.Find(recordSet.set);
+    if (!set) continue;
+    if (set->type != EntryType::DICT) {
+      return CheckProblem{LineOfKey(text, recordSet.set), 1, std::string(recordSet.set) + " is not a set"};
+    }
+    for (const auto& [name, entry] : set->d()) {
+      const int line = LineOfEntry(text, recordSet.set, name);
+      const std::string where = std::string(recordSet.set) + "/" + name;
+      if (entry->type != EntryType::DICT) return CheckProblem{line, line > 0 ? 1 : 0, where + " is not a dictionary"};
+      std::vector<FieldProblem> problems;
+      recordSet.check(problems, entry->d());
+      if (!problems.empty()) return CheckProblem{line, line > 0 ? 1 : 0, where + ": " + problems.front().message};
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<CheckProblem> CheckGlobalsFile(const std::string&, std::string_view contents) {
+  if (auto problem = CheckDataText(contents)) return problem;
+  DataDictionary globals;
+  TextLoader::LoadText(StripUtf8Bom(contents), globals);
+  for (const FieldProblem& problem : CheckFields(Data::DataFields(), globals)) return AtKey(contents, problem);
+  for (const FieldProblem& problem : CheckFields(GameData::DataFields(), globals)) return AtKey(contents, problem);
+  const DicEntry* medals = globals.Find("MedalProgression");
+  if (!medals) return CheckProblem{0, 0, "the key MedalProgression is missing"};
+  if (medals->type != EntryType::DICT) {
+    return AtKey(contents, {"MedalProgression", std::string("MedalProgression: DICT wanted, got ") +
+                                                    EntryTypeName(medals->type)});
   }
   return std::nullopt;
 }
@@ -52,7 +165,7 @@ void RegisterContentClassesOnce() {
 std::optional<CheckProblem> CheckContent(const std::string& path, std::string_view contents, ContentKind kind) {
   RegisterContentClassesOnce();
   if (const auto error = CheckContentFile(path, contents, kind)) {
-    return CheckProblem{error->line, error->column, error->message};
+    return CheckProblem{error->line(), error->column(), error->message()};
   }
   return std::nullopt;
 }
@@ -77,13 +190,9 @@ std::optional<CheckProblem> CheckMaterialFile(const std::string& path, std::stri
 
 namespace {
 
-// The animation readers put the line in their fault; a fault of the whole
-// file (no layer at all, an unreadable file) has line 0.
-CheckProblem FromAnimationError(const AnimationFileError& error) {
-  return CheckProblem{error.line(), error.line() > 0 ? 1 : 0, error.message()};
-}
-
-CheckProblem FromConfigError(const ConfigError& error) {
+// The line readers put the line in their fault, not the column; a fault of
+// the whole file (no layer at all, an unreadable file) has line 0.
+CheckProblem FromTextError(const TextError& error) {
   return CheckProblem{error.line(), error.line() > 0 ? 1 : 0, error.message()};
 }
 
@@ -95,18 +204,14 @@ std::optional<CheckProblem> FirstOf(const std::vector<TextProblem>& problems) {
 std::string Stem(const std::string& path) { return std::filesystem::path(path).stem().string(); }
 
 // The game loads a figure's controller from ../Controllers when it builds
-// the figure; the line that names it is the last "controller" line, as the
-// reader keeps the last.
-std::optional<CheckProblem> CheckFigureController(const std::string& path, std::string_view contents,
-                                                  const std::string& controller) {
-  const std::filesystem::path file =
-      std::filesystem::path(path).parent_path() / ".." / "Controllers" / (controller + ".controller");
-  if (std::filesystem::is_regular_file(file)) return std::nullopt;
-  int number = 0;
-  for (const AssetLine& line : SplitAssetLines(contents, path)) {
-    if (line.word(0) == "controller") number = line.number;
+// the figure, by the asset tree's path rules.
+std::optional<CheckProblem> CheckFigureController(const std::string& path, const FigureDescription& figure) {
+  try {
+    FigureControllerFile(figure, path);
+  } catch (const TextError& error) {
+    return FromTextError(error);
   }
-  return CheckProblem{number, 1, "no controller " + controller + " (../Controllers/" + controller + ".controller)"};
+  return std::nullopt;
 }
 
 std::string LowerExtension(const std::string& path) {
@@ -130,8 +235,8 @@ std::optional<CheckProblem> CheckDataFile(const std::string&, std::string_view c
 std::optional<CheckProblem> CheckClipFile(const std::string& path, std::string_view contents) {
   try {
     ParseClip(contents, path, Stem(path));
-  } catch (const AnimationFileError& error) {
-    return FromAnimationError(error);
+  } catch (const TextError& error) {
+    return FromTextError(error);
   }
   return std::nullopt;
 }
@@ -139,8 +244,8 @@ std::optional<CheckProblem> CheckClipFile(const std::string& path, std::string_v
 std::optional<CheckProblem> CheckControllerFile(const std::string& path, std::string_view contents) {
   try {
     ParseController(contents, path);
-  } catch (const AnimationFileError& error) {
-    return FromAnimationError(error);
+  } catch (const TextError& error) {
+    return FromTextError(error);
   }
   return std::nullopt;
 }
@@ -148,9 +253,9 @@ std::optional<CheckProblem> CheckControllerFile(const std::string& path, std::st
 std::optional<CheckProblem> CheckFigureFile(const std::string& path, std::string_view contents) {
   try {
     const FigureDescription figure = ParseFigure(contents, path, Stem(path));
-    if (!figure.controller.empty()) return CheckFigureController(path, contents, figure.controller);
-  } catch (const AnimationFileError& error) {
-    return FromAnimationError(error);
+    if (!figure.controller.empty()) return CheckFigureController(path, figure);
+  } catch (const TextError& error) {
+    return FromTextError(error);
   }
   return std::nullopt;
 }
@@ -158,8 +263,8 @@ std::optional<CheckProblem> CheckFigureFile(const std::string& path, std::string
 std::optional<CheckProblem> CheckSoundRecipeFile(const std::string& path, std::string_view contents) {
   try {
     ParseSoundRecipes(contents, path);
-  } catch (const ConfigError& error) {
-    return FromConfigError(error);
+  } catch (const TextError& error) {
+    return FromTextError(error);
   }
   return std::nullopt;
 }
@@ -167,8 +272,8 @@ std::optional<CheckProblem> CheckSoundRecipeFile(const std::string& path, std::s
 std::optional<CheckProblem> CheckInputConfigFile(const std::string& path, std::string_view contents) {
   try {
     InputConfig::Parse(contents, path);
-  } catch (const ConfigError& error) {
-    return FromConfigError(error);
+  } catch (const TextError& error) {
+    return FromTextError(error);
   }
   return std::nullopt;
 }
@@ -192,11 +297,43 @@ std::optional<CheckProblem> CheckPictureFile(const std::string& path, std::strin
   return CheckProblem{0, 0, problem};
 }
 
+std::optional<CheckProblem> CheckFontFile(const std::string& path, std::string_view) {
+  try {
+    Font font(path);
+  } catch (const std::exception& error) {
+    std::string problem = error.what();
+    // The reader's message starts with the file, which the check prints anyway.
+    const std::string prefix = path + ": ";
+    if (problem.starts_with(prefix)) problem.erase(0, prefix.size());
+    return CheckProblem{0, 0, problem};
+  }
+  return std::nullopt;
+}
+
+std::optional<CheckProblem> CheckLicenceFile(const std::string&, std::string_view contents) {
+  if (contents.find_first_not_of(" \t\r\n") == std::string_view::npos) return CheckProblem{0, 0, "an empty licence"};
+  int number = 0;
+  for (std::size_t start = 0; start < contents.size();) {
+    const std::size_t end = std::min(contents.find('\n', start), contents.size());
+    const std::string_view line = contents.substr(start, end - start);
+    ++number;
+    const std::vector<char32_t> letters = DecodeUtf8(line);
+    const auto bad = std::find_if(letters.begin(), letters.end(), [](char32_t c) { return c == 0 || c == 0xFFFD; });
+    if (bad != letters.end()) {
+      return CheckProblem{number, int(bad - letters.begin()) + 1, "a licence is plain UTF-8 text"};
+    }
+    start = end + 1;
+  }
+  return std::nullopt;
+}
+
 const std::vector<FileChecker>& Checkers() {
   // A row per kind of file. Kinds that share an extension are told apart by
   // the folder below assets/ they lie in.
   static const std::vector<FileChecker> table = {
       {"data", "", {".txt"}, CheckDataFile},
+      {"globals", "Texts/Globals", {".txt"}, CheckGlobalsFile},
+      {"shareddata", "SharedData", {".txt"}, CheckSharedDataFile},
       {"template", "", {".prefab"}, CheckTemplateFile},
       {"scene", "", {".scene"}, CheckSceneFile},
       {"physicmaterial", "", {".physicmaterial"}, CheckPhysicMaterialFile},
@@ -209,6 +346,8 @@ const std::vector<FileChecker>& Checkers() {
       {"localization", "Localization/", {".txt"}, CheckLocalizationFile},
       {"spritesheet", "Sprites/", {".txt"}, CheckSpriteSheetFile},
       {"picture", "", {".png"}, CheckPictureFile},
+      {"font", "", {".ttf"}, CheckFontFile},
+      {"licence", "Fonts/", {".txt"}, CheckLicenceFile},
   };
   return table;
 }

@@ -43,6 +43,15 @@ std::string PathBelowAssets(const std::string& path);
 // The data text checker: parses the text with the game's reader.
 std::optional<CheckProblem> CheckDataText(std::string_view contents);
 
+// The globals text (Texts/Globals.txt): a data text that holds every key the
+// game mirrors, each of its kind, and the "MedalProgression" dictionary.
+std::optional<CheckProblem> CheckGlobalsFile(const std::string& path, std::string_view contents);
+
+// The shared-data text (SharedData.txt): a data text whose sets that fill
+// records ("Cameras", "CameraMouseSettings", "Missions") hold, for every key
+// a record has, a value of the record's kind.
+std::optional<CheckProblem> CheckSharedDataFile(const std::string& path, std::string_view contents);
+
 // Template (".prefab"), scene (".scene"), physic material
 // (".physicmaterial") and material (".material") files, read as the game reads
 // them; the templates they copy come from the assets folder they lie in.
@@ -67,5 +76,10 @@ std::optional<CheckProblem> CheckSpriteSheetFile(const std::string& path, std::s
 
 // Pictures (".png"), decoded by the game's image loader.
 std::optional<CheckProblem> CheckPictureFile(const std::string& path, std::string_view contents);
+
+// Fonts (".ttf"), read by the game's font reader, and the licence texts
+// that ship beside them (Fonts/*.txt): plain UTF-8 text, not empty.
+std::optional<CheckProblem> CheckFontFile(const std::string& path, std::string_view contents);
+std::optional<CheckProblem> CheckLicenceFile(const std::string& path, std::string_view contents);
 
 }  // namespace gorvak::datatool

@@ -5,7 +5,8 @@
 
 #include "Checkers.h"
 #include "data/DataError.h"
-#include "data/DataFile.h"
+#include "platform/text/TextError.h"
+#include "platform/text/TextFile.h"
 #include "data/DataJson.h"
 #include "data/TextLoader.h"
 #include "platform/core/Log.h"
@@ -27,7 +28,7 @@ const char kUsage[] =
     "       nothing and exit 0 when all pass; every file of assets/ by its\n"
     "       extension and folder (see docs/data-format.md), or as --as KIND:\n"
     "       data template scene physicmaterial material clip controller figure\n"
-    "       soundrecipe input localization spritesheet picture\n";
+    "       soundrecipe input localization spritesheet picture font licence\n";
 
 // Routes the game's log lines (the writer's "property not found") to err
 // while a command runs.
@@ -52,9 +53,10 @@ class LogToStream {
 };
 
 bool ReadInput(const std::string& path, std::string& text, std::ostream& err) {
-  std::string error;
-  if (!ReadFileBytes(path, text, error)) {
-    err << "gorvak-data: cannot read " << path << ": " << error << '\n';
+  try {
+    text = ReadWholeFile(path);
+  } catch (const TextError& error) {
+    err << "gorvak-data: " << error.what() << '\n';
     return false;
   }
   return true;
@@ -68,7 +70,7 @@ int Usage(std::ostream& err, const std::string& problem) {
 
 void PrintFormatError(const std::string& path, const DataFormatError& error, std::ostream& err) {
   err << OneLine(error.what()) << '\n';
-  err << "  at " << path << ':' << error.line << ':' << error.column << '\n';
+  err << "  at " << path << ':' << error.line() << ':' << error.column() << '\n';
 }
 
 std::string DumpJson(const DataDictionary& dictionary) {
@@ -160,11 +162,14 @@ int Check(const std::vector<std::string>& args, std::ostream& out, std::ostream&
   if (files.empty()) return Usage(err, "check takes at least one FILE");
   int code = 0;
   for (const std::string& path : RejoinSplitNames(files)) {
-    std::string text, error;
     std::optional<CheckProblem> problem;
-    if (!ReadFileBytes(path, text, error)) {
-      problem = CheckProblem{0, 0, "cannot read the file: " + error};
-    } else {
+    std::string text;
+    try {
+      text = ReadWholeFile(path);
+    } catch (const TextError& error) {
+      problem = CheckProblem{0, 0, error.message()};
+    }
+    if (!problem) {
       const FileChecker& checker = forced ? *forced : CheckerForPath(path);
       problem = checker.check(path, text);
     }

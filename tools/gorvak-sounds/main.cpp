@@ -13,11 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/app/Paths.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/SoundSynth.h"
-#include "platform/config/ConfigLines.h"
+#include "platform/text/TextError.h"
+#include "platform/text/TextFile.h"
+#include "platform/text/WordLines.h"
+#include "platform/core/Paths.h"
 
 using namespace gorvak;
 
@@ -88,7 +90,7 @@ int main(int argc, char** argv) {
       ++written;
     }
     std::printf("%d sounds written to %s\n", written, output.string().c_str());
-  } catch (const ConfigError& e) {
+  } catch (const TextError& e) {
     std::cerr << "gorvak-sounds: " << e.what() << '\n';
     return 1;
   }

@@ -2,14 +2,16 @@
 
 #include <filesystem>
 
-#include "platform/animation/AssetLines.h"
+#include "platform/text/TextError.h"
+#include "platform/text/TextFile.h"
+#include "platform/text/WordLines.h"
 #include "platform/core/Transform.h"
 
 namespace gorvak {
 namespace {
 
 // The numbers after the bone name, "|" separators dropped, in groups of four.
-std::vector<glm::vec4> KeyGroups(const AssetLine& line) {
+std::vector<glm::vec4> KeyGroups(const WordLine& line) {
   std::vector<float> numbers;
   for (std::size_t i = 2; i < line.size(); ++i) {
     if (line.words[i] != "|") numbers.push_back(line.Float(i));
@@ -31,7 +33,7 @@ BoneTrack& TrackOf(AnimationClip& clip, const std::string& bone) {
   return clip.tracks.back();
 }
 
-void ReadRotate(AnimationClip& clip, const AssetLine& line) {
+void ReadRotate(AnimationClip& clip, const WordLine& line) {
   BoneTrack& track = TrackOf(clip, line.word(1));
   if (!track.rotations.empty()) line.Fail("bone " + track.bone + " is rotated twice");
   for (const glm::vec4& g : KeyGroups(line)) {
@@ -39,13 +41,13 @@ void ReadRotate(AnimationClip& clip, const AssetLine& line) {
   }
 }
 
-void ReadMove(AnimationClip& clip, const AssetLine& line) {
+void ReadMove(AnimationClip& clip, const WordLine& line) {
   BoneTrack& track = TrackOf(clip, line.word(1));
   if (!track.offsets.empty()) line.Fail("bone " + track.bone + " is moved twice");
   for (const glm::vec4& g : KeyGroups(line)) track.offsets.push_back({g.x, glm::vec3(g.y, g.z, g.w)});
 }
 
-void ReadEvent(AnimationClip& clip, const AssetLine& line) {
+void ReadEvent(AnimationClip& clip, const WordLine& line) {
   line.ExpectWords(3, 4);
   clip.events.push_back({line.Float(1), line.word(2), line.size() > 3 ? line.word(3) : std::string()});
 }
@@ -55,7 +57,7 @@ void ReadEvent(AnimationClip& clip, const AssetLine& line) {
 AnimationClip ParseClip(std::string_view text, const std::string& file, std::string name) {
   AnimationClip clip;
   clip.name = std::move(name);
-  for (const AssetLine& line : SplitAssetLines(text, file)) {
+  for (const WordLine& line : SplitWordLines(text, file)) {
     const std::string& keyword = line.word(0);
     if (keyword == "length") {
       line.ExpectWords(2, 2);
@@ -78,7 +80,7 @@ AnimationClip ParseClip(std::string_view text, const std::string& file, std::str
 }
 
 AnimationClip LoadClipFile(const std::string& path) {
-  return ParseClip(ReadAssetFile(path), path, std::filesystem::path(path).stem().string());
+  return ParseClip(ReadWholeFile(path), path, std::filesystem::path(path).stem().string());
 }
 
 }  // namespace gorvak

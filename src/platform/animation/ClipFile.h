@@ -14,7 +14,7 @@ namespace gorvak {
 //                                    keys of time and Euler degrees from rest
 //   move Bip 0 0 0 0 | 0.6 0 0.04 0  keys of time and offset from rest
 //   event 0.3 PlaySFX GorvakStep_5   an operation and its one argument
-// The clip is named after its file. Faults throw AnimationFileError.
+// The clip is named after its file. Faults throw TextError.
 AnimationClip ParseClip(std::string_view text, const std::string& file, std::string name);
 AnimationClip LoadClipFile(const std::string& path);
 

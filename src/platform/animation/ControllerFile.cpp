@@ -4,8 +4,11 @@
 #include <functional>
 #include <map>
 
-#include "platform/animation/AssetLines.h"
+#include "platform/text/TextError.h"
+#include "platform/text/TextFile.h"
+#include "platform/text/WordLines.h"
 #include "platform/animation/ClipFile.h"
+#include "platform/resources/ResourceStore.h"
 
 namespace gorvak {
 namespace {
@@ -21,34 +24,42 @@ struct Reader {
   std::vector<int> layerLines;
   std::vector<std::vector<int>> stateLines;
 
-  AnimatorLayer& Layer(const AssetLine& line) {
+  AnimatorLayer& Layer(const WordLine& line) {
     if (controller.layers.empty()) line.Fail("\"" + line.word(0) + "\" before any layer");
     return controller.layers.back();
   }
 
-  std::shared_ptr<const AnimationClip> Clip(const AssetLine& line, const std::string& clipName) const {
+  std::shared_ptr<const AnimationClip> Clip(const WordLine& line, const std::string& clipName) const {
     const auto found = clips.find(clipName);
     if (found == clips.end()) line.Fail("no clip \"" + clipName + "\" (is the clips folder named first?)");
     return found->second;
   }
 
-  void ReadClips(const AssetLine& line) {
+  // The folder is written from the controller's own folder and may not lead
+  // out of the asset tree, nor may a clip in it be a link that does.
+  void ReadClips(const WordLine& line) {
     line.ExpectWords(2, 2);
-    const fs::path folder = fs::path(file).parent_path() / line.word(1);
+    std::string problem;
+    const auto folder = ResourceStore::ResolveBeside(file, line.word(1), ResourceStore::Entry::Folder, problem);
+    if (!folder) line.Fail("cannot read the clips folder \"" + line.word(1) + "\": it " + problem);
+    const fs::path tree = ResourceStore::AssetTreeOf(file);
     std::error_code error;
-    for (const auto& entry : fs::directory_iterator(folder, error)) {
+    for (const auto& entry : fs::directory_iterator(*folder, error)) {
       if (entry.path().extension() != ".clip") continue;
+      if (!ResourceStore::LiesInside(tree, entry.path())) {
+        line.Fail("the clip " + entry.path().stem().string() + " leads out of the assets folder through a link");
+      }
       try {
         auto clip = std::make_shared<AnimationClip>(LoadClipFile(entry.path().string()));
         clips[clip->name] = std::move(clip);
-      } catch (const AnimationFileError& clipError) {
+      } catch (const TextError& clipError) {
         line.Fail("the clip " + entry.path().stem().string() + " is broken: " + clipError.what());
       }
     }
-    if (error) line.Fail("cannot read the clips folder " + folder.string());
+    if (error) line.Fail("cannot read the clips folder " + folder->string());
   }
 
-  void ReadParameter(const AssetLine& line, ParameterKind kind) {
+  void ReadParameter(const WordLine& line, ParameterKind kind) {
     line.ExpectWords(2, 3);
     const std::string& name = line.word(1);
     if (controller.Parameter(name)) line.Fail("parameter \"" + name + "\" twice");
@@ -61,7 +72,7 @@ struct Reader {
     controller.parameters.push_back({name, kind, initial});
   }
 
-  void ReadLayer(const AssetLine& line) {
+  void ReadLayer(const WordLine& line) {
     if (line.size() < 3 || (line.size() > 3 && line.word(3) != "mask") || line.size() == 4) {
       line.Fail("a layer reads: layer NAME WEIGHT [mask BONE...]");
     }
@@ -75,7 +86,7 @@ struct Reader {
     stateLines.emplace_back();
   }
 
-  void ReadState(const AssetLine& line) {
+  void ReadState(const WordLine& line) {
     AnimatorLayer& layer = Layer(line);
     AnimatorState state;
     state.name = line.word(1);
@@ -106,14 +117,14 @@ struct Reader {
     stateLines.back().push_back(line.number);
   }
 
-  void ReadMotion(const AssetLine& line) {
+  void ReadMotion(const WordLine& line) {
     line.ExpectWords(4, 4);
     AnimatorLayer& layer = Layer(line);
     if (layer.states.empty() || layer.states.back().blendX.empty()) line.Fail("\"motion\" outside a blend state");
     layer.states.back().motions.push_back({Clip(line, line.word(1)), glm::vec2(line.Float(2), line.Float(3))});
   }
 
-  Condition ReadCondition(const AssetLine& line, std::size_t& at) const {
+  Condition ReadCondition(const WordLine& line, std::size_t& at) const {
     Condition c;
     std::string name = line.word(at++);
     if (name.starts_with('!')) {
@@ -135,7 +146,7 @@ struct Reader {
     return c;
   }
 
-  void ReadTransition(const AssetLine& line) {
+  void ReadTransition(const WordLine& line) {
     AnimatorLayer& layer = Layer(line);
     Transition t;
     t.from = line.word(1) == "any" ? std::string() : line.word(1);
@@ -160,14 +171,14 @@ struct Reader {
     layer.transitions.push_back(std::move(t));
   }
 
-  void Read(const AssetLine& line) {
-    using Statement = std::function<void(Reader&, const AssetLine&)>;
+  void Read(const WordLine& line) {
+    using Statement = std::function<void(Reader&, const WordLine&)>;
     static const std::map<std::string, Statement> kStatements = {
         {"clips", &Reader::ReadClips},
-        {"float", [](Reader& r, const AssetLine& l) { r.ReadParameter(l, ParameterKind::Float); }},
-        {"int", [](Reader& r, const AssetLine& l) { r.ReadParameter(l, ParameterKind::Int); }},
-        {"bool", [](Reader& r, const AssetLine& l) { r.ReadParameter(l, ParameterKind::Bool); }},
-        {"trigger", [](Reader& r, const AssetLine& l) { r.ReadParameter(l, ParameterKind::Trigger); }},
+        {"float", [](Reader& r, const WordLine& l) { r.ReadParameter(l, ParameterKind::Float); }},
+        {"int", [](Reader& r, const WordLine& l) { r.ReadParameter(l, ParameterKind::Int); }},
+        {"bool", [](Reader& r, const WordLine& l) { r.ReadParameter(l, ParameterKind::Bool); }},
+        {"trigger", [](Reader& r, const WordLine& l) { r.ReadParameter(l, ParameterKind::Trigger); }},
         {"layer", &Reader::ReadLayer},
         {"state", &Reader::ReadState},
         {"motion", &Reader::ReadMotion},
@@ -179,14 +190,14 @@ struct Reader {
   }
 
   void CheckFinished() const {
-    if (controller.layers.empty()) throw AnimationFileError(file, 0, "a controller needs a layer");
+    if (controller.layers.empty()) throw TextError(file, 0, "a controller needs a layer");
     for (std::size_t l = 0; l < controller.layers.size(); ++l) {
       const AnimatorLayer& layer = controller.layers[l];
-      if (layer.states.empty()) throw AnimationFileError(file, layerLines[l], "layer \"" + layer.name + "\" has no state");
+      if (layer.states.empty()) throw TextError(file, layerLines[l], "layer \"" + layer.name + "\" has no state");
       for (std::size_t s = 0; s < layer.states.size(); ++s) {
         const AnimatorState& state = layer.states[s];
         if (!state.blendX.empty() && state.motions.empty()) {
-          throw AnimationFileError(file, stateLines[l][s], "blend state \"" + state.name + "\" has no motion");
+          throw TextError(file, stateLines[l][s], "blend state \"" + state.name + "\" has no motion");
         }
       }
     }
@@ -198,13 +209,13 @@ struct Reader {
 std::shared_ptr<const AnimatorController> ParseController(std::string_view text, const std::string& file) {
   Reader reader{file, {}, {}, {}, {}};
   reader.controller.name = fs::path(file).stem().string();
-  for (const AssetLine& line : SplitAssetLines(text, file)) reader.Read(line);
+  for (const WordLine& line : SplitWordLines(text, file)) reader.Read(line);
   reader.CheckFinished();
   return std::make_shared<const AnimatorController>(std::move(reader.controller));
 }
 
 std::shared_ptr<const AnimatorController> LoadControllerFile(const std::string& path) {
-  return ParseController(ReadAssetFile(path), path);
+  return ParseController(ReadWholeFile(path), path);
 }
 
 }  // namespace gorvak

@@ -25,7 +25,7 @@ namespace gorvak {
 //   transition any Hit1 0.1 when Hit1
 //   transition Hit1 Idle 0.2 exit 0.9
 //   transition Idle Run 0.2 when Vertical > 0.5 and !Jump
-// Faults throw AnimationFileError naming the file and line.
+// Faults throw TextError naming the file and line.
 std::shared_ptr<const AnimatorController> ParseController(std::string_view text, const std::string& file);
 std::shared_ptr<const AnimatorController> LoadControllerFile(const std::string& path);
 

@@ -7,7 +7,11 @@
 #include "platform/animation/Animator.h"
 #include "platform/animation/ControllerFile.h"
 #include "platform/animation/HumanoidRig.h"
-#include "platform/app/Paths.h"
+#include "platform/text/TextError.h"
+#include "platform/text/TextFile.h"
+#include "platform/text/WordLines.h"
+#include "platform/core/Paths.h"
+#include "platform/resources/ResourceStore.h"
 #include "platform/core/World.h"
 #include "platform/render/Material.h"
 #include "platform/render/SkinnedMeshRenderer.h"
@@ -137,14 +141,17 @@ GameObject* BuildFigure(World& world, const FigureDescription& figure,
 }
 
 GameObject* LoadFigure(World& world, const std::string& type, GameObject* parent) {
-  const std::string folder = Paths::AssetsDir() + "/Animation/";
-  const FigureDescription figure = LoadFigureFile(folder + "Figures/" + type + ".figure");
+  const std::string resourcePath = "Animation/Figures/" + type + ".figure";
+  const auto file = ResourceStore::Resolve(resourcePath);
+  if (!file) throw TextError(Paths::AssetsDir() + "/" + resourcePath, 0, "cannot be read");
+  const FigureDescription figure = LoadFigureFile(file->string());
   std::shared_ptr<const AnimatorController> controller;
   if (!figure.controller.empty()) {
     // Figures of one kind share their controller and its clips.
-    static std::map<std::string, std::shared_ptr<const AnimatorController>> loaded;
-    auto& cached = loaded[figure.controller];
-    if (!cached) cached = LoadControllerFile(folder + "Controllers/" + figure.controller + ".controller");
+    static std::map<std::filesystem::path, std::shared_ptr<const AnimatorController>> loaded;
+    const std::filesystem::path controllerFile = FigureControllerFile(figure, file->string());
+    auto& cached = loaded[controllerFile];
+    if (!cached) cached = LoadControllerFile(controllerFile.string());
     controller = cached;
   }
   return BuildFigure(world, figure, controller, parent);

@@ -25,7 +25,7 @@ GameObject* BuildFigure(World& world, const FigureDescription& figure,
                         std::shared_ptr<const AnimatorController> controller, GameObject* parent = nullptr);
 
 // Reads assets/Animation/Figures/TYPE.figure and its controller and builds
-// the figure. Throws AnimationFileError for a missing or faulty file.
+// the figure. Throws TextError for a missing or faulty file.
 GameObject* LoadFigure(World& world, const std::string& type, GameObject* parent = nullptr);
 
 }  // namespace gorvak

@@ -2,7 +2,10 @@
 
 #include <filesystem>
 
-#include "platform/animation/AssetLines.h"
+#include "platform/text/TextError.h"
+#include "platform/text/TextFile.h"
+#include "platform/text/WordLines.h"
+#include "platform/resources/ResourceStore.h"
 
 namespace gorvak {
 
@@ -14,7 +17,7 @@ glm::vec3 FigureDescription::Colour(const std::string& name) const {
 FigureDescription ParseFigure(std::string_view text, const std::string& file, std::string type) {
   FigureDescription figure;
   figure.type = std::move(type);
-  for (const AssetLine& line : SplitAssetLines(text, file)) {
+  for (const WordLine& line : SplitWordLines(text, file)) {
     const std::string& keyword = line.word(0);
     if (keyword == "height") {
       line.ExpectWords(2, 2);
@@ -27,6 +30,7 @@ FigureDescription ParseFigure(std::string_view text, const std::string& file, st
     } else if (keyword == "controller") {
       line.ExpectWords(2, 2);
       figure.controller = line.word(1);
+      figure.controllerLine = line.number;
     } else if (keyword == "colour") {
       line.ExpectWords(5, 5);
       figure.colours[line.word(1)] = glm::vec3(line.Float(2), line.Float(3), line.Float(4));
@@ -42,8 +46,20 @@ FigureDescription ParseFigure(std::string_view text, const std::string& file, st
   return figure;
 }
 
+std::filesystem::path FigureControllerFile(const FigureDescription& figure, const std::string& figureFile) {
+  const std::string written = "../Controllers/" + figure.controller + ".controller";
+  std::string problem;
+  const auto file = ResourceStore::ResolveBeside(figureFile, written, ResourceStore::Entry::File, problem);
+  if (file) return *file;
+  if (problem == "does not exist") {
+    throw TextError(figureFile, figure.controllerLine, "no controller " + figure.controller + " (" + written + ")");
+  }
+  throw TextError(figureFile, figure.controllerLine,
+                           "refused the controller " + figure.controller + ": " + written + " " + problem);
+}
+
 FigureDescription LoadFigureFile(const std::string& path) {
-  return ParseFigure(ReadAssetFile(path), path, std::filesystem::path(path).stem().string());
+  return ParseFigure(ReadWholeFile(path), path, std::filesystem::path(path).stem().string());
 }
 
 }  // namespace gorvak

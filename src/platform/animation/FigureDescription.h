@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
@@ -35,6 +36,7 @@ struct FigureDescription {
   float height = 1.85f;
   float build = 1.0f;
   std::string controller;
+  int controllerLine = 0;  // the line that names it, for faults
   std::map<std::string, glm::vec3> colours;
   std::vector<FigurePart> parts;
 
@@ -43,5 +45,10 @@ struct FigureDescription {
 
 FigureDescription ParseFigure(std::string_view text, const std::string& file, std::string type);
 FigureDescription LoadFigureFile(const std::string& path);
+
+// The file of the figure's controller, ../Controllers/NAME.controller from
+// the figure file; it must lie in the figure's asset tree. Throws
+// TextError at the controller line when it is missing or refused.
+std::filesystem::path FigureControllerFile(const FigureDescription& figure, const std::string& figureFile);
 
 }  // namespace gorvak

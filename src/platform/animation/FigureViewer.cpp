@@ -44,6 +44,7 @@ void FigureViewer::DefineOperations(Operations& operations) {
 }
 
 void FigureViewer::ShowNext() {
+  if (!animator_) return;
   const AnimatorState& state = animator_->controller()->layers.front().states[next_];
   showing_ = state.name;
   next_ = (next_ + 1) % states_.size();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/Handle.h"
 
 namespace gorvak {
 
@@ -27,7 +28,7 @@ class FigureViewer : public Behaviour {
  private:
   void ShowNext();
 
-  Animator* animator_ = nullptr;
+  Handle<Animator> animator_;
   std::vector<std::string> states_;
   std::size_t next_ = 0;
   std::string showing_;
@@ -36,7 +37,7 @@ class FigureViewer : public Behaviour {
 };
 
 // Sets up the viewer's scene: ground, sun, camera and the figure of the type,
-// read from the assets. Throws AnimationFileError for a faulty figure.
+// read from the assets. Throws TextError for a faulty figure.
 void StartFigureViewer(World& world, const std::string& type);
 
 }  // namespace gorvak

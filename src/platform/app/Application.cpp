@@ -5,7 +5,7 @@
 #include <SDL.h>
 
 #include "platform/app/Engine.h"
-#include "platform/app/WindowBackend.h"
+#include "platform/window/WindowBackend.h"
 
 namespace gorvak {
 
@@ -14,8 +14,13 @@ namespace {
 struct State {
   bool fullScreen = false;
   Resolution size{1280, 720};
+  // The window's top left corner out of full screen.
+  int x = 0;
+  int y = 0;
   bool cursorVisible = true;
   bool cursorLocked = false;
+  bool keepWithinDisplay = true;
+  std::function<void()> fullScreenToggle;
 };
 
 State& TheState() {
@@ -25,11 +30,17 @@ State& TheState() {
 
 SDL_Window* Window() {
   if (!Engine::HasCurrent()) return nullptr;
-  auto* window = dynamic_cast<WindowBackend*>(&Engine::Current().backend());
+  const WindowBackend* window = Engine::Current().window();
   return window ? window->window() : nullptr;
 }
 
+DesktopArea AreaOf(const SDL_Rect& rect) { return DesktopArea{rect.x, rect.y, rect.w, rect.h}; }
+
 }  // namespace
+
+bool DesktopArea::Contains(const DesktopArea& other) const {
+  return other.x >= x && other.y >= y && other.x + other.width <= x + width && other.y + other.height <= y + height;
+}
 
 bool Application::fullScreen() {
   if (SDL_Window* window = Window()) return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
@@ -37,8 +48,19 @@ bool Application::fullScreen() {
 }
 
 void Application::SetFullScreen(bool on) {
-  TheState().fullScreen = on;
-  if (SDL_Window* window = Window()) SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  State& state = TheState();
+  state.fullScreen = on;
+  SDL_Window* window = Window();
+  if (!window) return;
+  const bool wasFullScreen = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+  if (on && !wasFullScreen) {
+    SDL_GetWindowSize(window, &state.size.width, &state.size.height);
+    SDL_GetWindowPosition(window, &state.x, &state.y);
+  }
+  SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  // Back in a window, the window takes the size it had before, whatever
+  // the window system remembered.
+  if (wasFullScreen && !on) SDL_SetWindowSize(window, state.size.width, state.size.height);
 }
 
 Resolution Application::resolution() {
@@ -52,10 +74,18 @@ Resolution Application::resolution() {
 
 void Application::SetResolution(int width, int height, bool fullScreen) {
   if (width <= 0 || height <= 0) return;
-  TheState().size = Resolution{width, height};
+  if (const std::optional<DesktopArea> usable = usableArea();
+      TheState().keepWithinDisplay && usable && usable->width > 0 && usable->height > 0) {
+    width = std::min(width, usable->width);
+    height = std::min(height, usable->height);
+  }
   SetFullScreen(fullScreen);
+  // After the switch, which keeps the window's size from before full screen.
+  TheState().size = Resolution{width, height};
   if (SDL_Window* window = Window(); window && !fullScreen) SDL_SetWindowSize(window, width, height);
 }
+
+void Application::SetKeepWithinDisplay(bool keep) { TheState().keepWithinDisplay = keep; }
 
 std::vector<Resolution> Application::resolutions() {
   std::vector<Resolution> list;
@@ -68,6 +98,63 @@ std::vector<Resolution> Application::resolutions() {
     if (std::find(list.begin(), list.end(), size) == list.end()) list.push_back(size);
   }
   return list;
+}
+
+DesktopArea Application::windowedArea() {
+  const State& state = TheState();
+  DesktopArea area{state.x, state.y, state.size.width, state.size.height};
+  SDL_Window* window = Window();
+  if (window && (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) == 0) {
+    SDL_GetWindowPosition(window, &area.x, &area.y);
+    SDL_GetWindowSize(window, &area.width, &area.height);
+  }
+  return area;
+}
+
+void Application::SetWindowPosition(int x, int y) {
+  TheState().x = x;
+  TheState().y = y;
+  if (SDL_Window* window = Window()) SDL_SetWindowPosition(window, x, y);
+}
+
+void Application::CentreWindow() {
+  SDL_Window* window = Window();
+  if (!window) return;
+  const int display = std::max(0, SDL_GetWindowDisplayIndex(window));
+  SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+  SDL_GetWindowPosition(window, &TheState().x, &TheState().y);
+}
+
+std::optional<DesktopArea> Application::usableArea() {
+  SDL_Window* window = Window();
+  if (!window) return std::nullopt;
+  const int display = std::max(0, SDL_GetWindowDisplayIndex(window));
+  SDL_Rect rect;
+  if (SDL_GetDisplayUsableBounds(display, &rect) != 0) return std::nullopt;
+  return AreaOf(rect);
+}
+
+std::vector<DesktopArea> Application::usableAreas() {
+  std::vector<DesktopArea> areas;
+  if (!Window()) return areas;
+  const int count = SDL_GetNumVideoDisplays();
+  for (int display = 0; display < count; ++display) {
+    SDL_Rect rect;
+    if (SDL_GetDisplayUsableBounds(display, &rect) == 0) areas.push_back(AreaOf(rect));
+  }
+  return areas;
+}
+
+void Application::SetFullScreenToggle(std::function<void()> toggle) { TheState().fullScreenToggle = std::move(toggle); }
+
+void Application::ToggleFullScreen() {
+  // A copy: the toggle may set another toggle while it runs.
+  const std::function<void()> toggle = TheState().fullScreenToggle;
+  if (toggle) {
+    toggle();
+  } else {
+    SetFullScreen(!fullScreen());
+  }
 }
 
 bool Application::cursorVisible() { return TheState().cursorVisible; }
@@ -84,9 +171,19 @@ void Application::SetCursorLocked(bool locked) {
   if (Window()) SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE);
 }
 
+void Application::CapturePointer() {
+  SetCursorVisible(false);
+  SetCursorLocked(true);
+}
+
+void Application::ReleasePointer() {
+  SetCursorLocked(false);
+  SetCursorVisible(true);
+}
+
 bool Application::isFocused() {
   if (!Engine::HasCurrent()) return true;
-  auto* window = dynamic_cast<WindowBackend*>(&Engine::Current().backend());
+  const WindowBackend* window = Engine::Current().window();
   return window ? window->focused() : true;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/app/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <functional>
 #include <optional>
@@ -15,12 +16,27 @@ struct OptionRow {
   const char* help;
   // Stores the value; returns false when it is not acceptable.
   std::function<bool(CommandLine&, const std::string&)> apply;
+  bool hidden = false;  // a developer's switch the help leaves out
 };
 
 bool ParseLong(const std::string& text, long& value) {
   const char* end = text.data() + text.size();
   const auto result = std::from_chars(text.data(), end, value);
   return result.ec == std::errc() && result.ptr == end;
+}
+
+// "WxH": two whole numbers of pixels, each from 1 to 16384.
+bool ParseSize(const std::string& text, int& width, int& height) {
+  const auto x = text.find('x');
+  if (x == std::string::npos) return false;
+  long w = 0;
+  long h = 0;
+  if (!ParseLong(text.substr(0, x), w) || !ParseLong(text.substr(x + 1), h)) return false;
+  constexpr long kLargest = 16384;
+  if (w < 1 || h < 1 || w > kLargest || h > kLargest) return false;
+  width = static_cast<int>(w);
+  height = static_cast<int>(h);
+  return true;
 }
 
 bool ParseSeconds(const std::string& text, double& value) {
@@ -83,6 +99,30 @@ const std::vector<OptionRow>& Options() {
        }},
       {"--log-level", "info|warning|error", "drop log lines below this level",
        [](CommandLine& c, const std::string& v) { return Log::ParseLevel(v, c.logLevel); }},
+      {"--windowed", nullptr, "play in a window this time (the stored setting stays)",
+       [](CommandLine& c, const std::string&) {
+         c.fullScreen = false;
+         return true;
+       }},
+      {"--fullscreen", nullptr, "play full screen this time (the stored setting stays)",
+       [](CommandLine& c, const std::string&) {
+         c.fullScreen = true;
+         return true;
+       }},
+      {"--resolution", "WxH", "open the window W by H pixels this time (\"1920x1080\")",
+       [](CommandLine& c, const std::string& v) { return ParseSize(v, c.width, c.height); }},
+      {"--quality", "NAME", "draw at the quality level NAME this time (\"Fastest\", \"Simple\", \"Fantastic\")",
+       [](CommandLine& c, const std::string& v) {
+         c.quality = v;
+         return !v.empty();
+       }},
+      {"--language", "NAME", "show the interface in the language NAME this time (\"English (US)\")",
+       [](CommandLine& c, const std::string& v) {
+         c.language = v;
+         return !v.empty();
+       }},
+      {"--debug-crash", nullptr, "raise a fatal signal once the game runs",
+       [](CommandLine& c, const std::string&) { return c.debugCrash = true; }, true},
   };
   return options;
 }
@@ -153,6 +193,10 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments,
   if (!result.options.viewFigure.empty() && !result.options.viewScene.empty()) {
     result.error = "--view-figure and --view-scene each show a scene of their own: choose one";
   }
+  if (std::count(arguments.begin(), arguments.end(), "--windowed") > 0 &&
+      std::count(arguments.begin(), arguments.end(), "--fullscreen") > 0) {
+    result.error = "--windowed and --fullscreen ask for opposite modes: choose one";
+  }
   if (!result.options.screenshot.empty() && result.options.headless) {
     result.error = "--screenshot draws pictures and cannot run --headless";
   }
@@ -167,6 +211,7 @@ std::string CommandLineHelp(const std::vector<GameOption>& gameOptions) {
   std::vector<OptionRow> rows = Options();
   for (const GameOption& o : gameOptions) rows.push_back(AsRow(o));
   for (const OptionRow& o : rows) {
+    if (o.hidden) continue;
     std::string left = o.name;
     if (o.valueName) left += std::string(" ") + o.valueName;
     out << "  " << left;

@@ -30,6 +30,16 @@ struct CommandLine {
   // A PNG to write of the last frame drawn (--frames, 1 when not given).
   std::string screenshot;
   LogLevel logLevel = LogLevel::Info;
+  // For this run only, over the stored settings: the window's mode and
+  // size, the quality level and the interface language.
+  std::optional<bool> fullScreen;
+  int width = 0;
+  int height = 0;
+  std::string quality;
+  std::string language;
+  // A developer's switch, not shown in the help: raise a fatal signal once
+  // the game runs, to see the crash report written.
+  bool debugCrash = false;
   // The values of the game's own options, by option name ("--mission").
   std::map<std::string, std::string> gameValues;
 };

@@ -2,20 +2,21 @@
 
 #include <stdexcept>
 
+#include "platform/app/Application.h"
 #include "platform/app/HeadlessBackend.h"
-#include "platform/app/WindowBackend.h"
+#include "platform/core/FatalError.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/window/WindowBackend.h"
 
 namespace gorvak {
 
 namespace {
 Engine* gEngine = nullptr;
 
-std::unique_ptr<Backend> MakeBackend(const EngineSettings& settings) {
-  if (settings.headless) return std::make_unique<HeadlessBackend>();
+std::unique_ptr<WindowBackend> MakeWindow(const EngineSettings& settings) {
   WindowSettings window;
   window.title = settings.title;
   window.width = settings.width;
@@ -30,7 +31,17 @@ Engine::Engine(const EngineSettings& settings) {
   Time::Reset();
   Random::Seed(settings.seed);
   SceneManager::Reset();
-  backend_ = MakeBackend(settings);
+  FatalError::Clear();
+  showFatalErrors_ = settings.showFatalErrors;
+  if (settings.headless) {
+    backend_ = std::make_unique<HeadlessBackend>();
+  } else {
+    auto window = MakeWindow(settings);
+    window->SetFocusLostAction(Application::ReleasePointer);
+    window->SetFullScreenKeyAction(Application::ToggleFullScreen);
+    window_ = window.get();
+    backend_ = std::move(window);
+  }
   world_ = std::make_unique<World>();
   gEngine = this;
 }
@@ -39,6 +50,7 @@ Engine::~Engine() {
   // Objects go first, while the services they use still exist.
   world_.reset();
   while (!systems_.empty()) systems_.pop_back();
+  window_ = nullptr;
   backend_.reset();
   SceneManager::Reset();
   gEngine = nullptr;
@@ -52,7 +64,7 @@ Engine& Engine::Current() {
 bool Engine::HasCurrent() { return gEngine != nullptr; }
 
 bool Engine::Step() {
-  if (quitting_) return false;
+  if (quitting_ || StopOnFatalError()) return false;
   Time::BeginFrame(backend_->NextFrameStep());
   if (!backend_->PumpEvents()) {
     Log::Info("[Engine] The window was closed");
@@ -73,6 +85,7 @@ bool Engine::Step() {
   for (const auto& s : systems_) s->FrameEnd();
   world_->EndFrame();
   SceneManager::ProcessPendingLoads(*world_);
+  if (StopOnFatalError()) return false;
   backend_->BeginDraw();
   for (const auto& s : systems_) s->Draw();
   backend_->Present();
@@ -90,14 +103,32 @@ int Engine::Run(long maxFrames, double maxSeconds) {
   return exitCode_;
 }
 
-void Engine::Quit(int exitCode) {
-  quitting_ = true;
-  exitCode_ = exitCode;
+bool Engine::StopOnFatalError() {
+  if (!FatalError::reported()) return false;
+  if (showFatalErrors_) backend_->ShowFatalError(FatalError::message());
+  Log::Error("[Engine] The game cannot go on after this error; it quits with code 1.");
+  Quit(1);
+  return true;
 }
+
+void Engine::Quit(int exitCode) {
+  exitCode_ = exitCode;
+  if (quitting_) return;
+  quitting_ = true;
+  for (const std::function<void()>& handler : quitHandlers_) {
+    try {
+      handler();
+    } catch (const std::exception& e) {
+      Log::Error(std::string("[Engine] A quit handler failed: ") + e.what());
+    }
+  }
+}
+
+void Engine::AddQuitHandler(std::function<void()> handler) { quitHandlers_.push_back(std::move(handler)); }
 
 void Engine::SetTargetFrameRate(int framesPerSecond) {
   targetFrameRate_ = framesPerSecond;
-  if (auto* window = dynamic_cast<WindowBackend*>(backend_.get())) window->SetTargetFrameRate(framesPerSecond);
+  if (window_) window_->SetTargetFrameRate(framesPerSecond);
 }
 
 }  // namespace gorvak

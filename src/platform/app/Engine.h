@@ -1,15 +1,18 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/app/Backend.h"
+#include "platform/core/Backend.h"
 #include "platform/core/EngineSystem.h"
 #include "platform/core/World.h"
 
 namespace gorvak {
+
+class WindowBackend;
 
 struct EngineSettings {
   bool headless = true;
@@ -18,6 +21,10 @@ struct EngineSettings {
   int width = 1280;
   int height = 720;
   bool fullScreen = false;
+  // A fatal load error (see FatalError) ends every run with code 1. A window
+  // a player watches shows its message first and waits until it is closed;
+  // headless and screenshot runs quit at once, after the log line.
+  bool showFatalErrors = false;
 };
 
 // The host: one world, its clocks and the main loop, on a window or headless.
@@ -28,7 +35,8 @@ struct EngineSettings {
 // fixed steps (behaviours, then physics) for the game time that is due,
 // Update, sequences and delayed calls, LateUpdate, host services' frame end,
 // then destroyed objects are freed, a requested scene load is done, and the
-// frame is drawn.
+// frame is drawn. A fatal load error stops the run before the next frame
+// and before a failed scene is drawn.
 class Engine {
  public:
   // Throws std::runtime_error with the reason when it cannot start.
@@ -42,6 +50,9 @@ class Engine {
 
   World& world() { return *world_; }
   Backend& backend() { return *backend_; }
+  // The window the engine runs in; null headless. Host services that draw
+  // or read events take it when they are made.
+  WindowBackend* window() const { return window_; }
   bool headless() const { return backend_->IsHeadless(); }
 
   // Host services join the frame in the order they are added; the engine
@@ -66,7 +77,12 @@ class Engine {
   // as given (below 0: no limit). Returns the process exit code.
   int Run(long maxFrames = -1, double maxSeconds = -1.0);
 
+  // Ends the game after this frame. The quit handlers run first, once,
+  // whether the game asked to quit or the player closed the window.
   void Quit(int exitCode = 0);
+  // The game's answer to a quit: store what must not be lost. A handler
+  // that throws is logged and the others still run.
+  void AddQuitHandler(std::function<void()> handler);
   bool quitting() const { return quitting_; }
   int exitCode() const { return exitCode_; }
 
@@ -74,12 +90,18 @@ class Engine {
   int targetFrameRate() const { return targetFrameRate_; }
 
  private:
+  // Quits with code 1 when a fatal load error was reported; true then.
+  bool StopOnFatalError();
+
   std::unique_ptr<Backend> backend_;
+  WindowBackend* window_ = nullptr;  // backend_ itself when it is a window
   std::unique_ptr<World> world_;
   std::vector<std::unique_ptr<EngineSystem>> systems_;
+  std::vector<std::function<void()>> quitHandlers_;
   bool quitting_ = false;
   int exitCode_ = 0;
   int targetFrameRate_ = -1;
+  bool showFatalErrors_ = false;
 };
 
 }  // namespace gorvak

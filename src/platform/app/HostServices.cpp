@@ -12,7 +12,6 @@
 #include "platform/render/RenderClasses.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/ScreenCapture.h"
-#include "platform/resources/HostComponentFields.h"
 #include "platform/ui/UiClasses.h"
 #include "platform/ui/UiSystem.h"
 
@@ -21,15 +20,16 @@ namespace gorvak {
 // Each host service adds itself here, in frame order: input first, then
 // physics, audio, rendering.
 void AddHostServices(Engine& engine) {
-  engine.AddSystem(InputSystem::Create(engine));
+  WindowBackend* window = engine.window();
+  engine.AddSystem(InputSystem::Create(window));
   engine.AddSystem(std::make_unique<PhysicsWorld>());
   // A headless run mixes its sound frame by frame and plays it nowhere.
   engine.AddSystem(std::make_unique<AudioSystem>(engine.headless() ? AudioOutput::Loopback : AudioOutput::Speakers));
-  engine.AddSystem(std::make_unique<Renderer>(engine));
+  engine.AddSystem(std::make_unique<Renderer>(window));
   // The interface draws last, over the 3D picture.
-  engine.AddSystem(std::make_unique<UiSystem>(engine));
+  engine.AddSystem(std::make_unique<UiSystem>(window));
   // Screenshots are taken of the finished frame, interface included.
-  engine.AddSystem(std::make_unique<ScreenCapture>(engine));
+  engine.AddSystem(std::make_unique<ScreenCapture>(window));
 }
 
 void RegisterHostClasses() {
@@ -39,8 +39,6 @@ void RegisterHostClasses() {
   ComponentRegistry::Register<AudioSource>("AudioSource");
   ComponentRegistry::Register<AudioListener>("AudioListener");
   ComponentRegistry::Register<Animator>("Animator");
-  // Last: the field tables of the classes above, for template and scene files.
-  RegisterHostComponentFields();
 }
 
 }  // namespace gorvak

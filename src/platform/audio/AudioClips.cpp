@@ -5,10 +5,12 @@
 #include <map>
 #include <optional>
 
-#include "platform/app/Paths.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/SoundSynth.h"
-#include "platform/config/ConfigLines.h"
+#include "platform/text/TextError.h"
+#include "platform/text/TextFile.h"
+#include "platform/text/WordLines.h"
+#include "platform/core/Paths.h"
 
 namespace gorvak {
 
@@ -34,7 +36,7 @@ std::vector<SoundRecipe> ReadRecipes() {
   }
   std::sort(files.begin(), files.end());
   for (const auto& file : files) {
-    for (SoundRecipe& r : ParseSoundRecipes(ReadConfigFile(file.string()), file.string())) {
+    for (SoundRecipe& r : ParseSoundRecipes(ReadWholeFile(file.string()), file.string())) {
       recipes.push_back(std::move(r));
     }
   }

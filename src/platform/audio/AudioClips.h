@@ -18,7 +18,7 @@ class AudioClips {
   static constexpr const char* kRecipeFolder = "Audio/Recipes";
 
   // The clip at that path; none when no recipe makes it. A fault in a recipe
-  // text raises ConfigError with the file and line.
+  // text raises TextError with the file and line.
   static AudioClipPtr Load(std::string_view resourcePath);
 
   // A clip made elsewhere (tests, tools) answers its path from now on.

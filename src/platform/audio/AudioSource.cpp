@@ -1,6 +1,13 @@
 #include "platform/audio/AudioSource.h"
 
+#include <exception>
+#include <string>
+
+#include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/core/FieldRules.h"
+#include "platform/core/FieldTable.h"
+#include "platform/resources/ResourceStore.h"
 
 namespace gorvak {
 
@@ -45,5 +52,49 @@ void AudioSource::OnEnable() {
 void AudioSource::OnDisable() { Stop(); }
 
 void AudioSource::OnDestroy() { Stop(); }
+
+namespace {
+
+const Choices<AudioRolloffMode> kRolloffs = {{"Logarithmic", AudioRolloffMode::Logarithmic},
+                                            {"Linear", AudioRolloffMode::Linear}};
+
+// A sound clip by resource path ("Audio/SFX/Vehicles/Engine_SFX").
+AudioClipPtr ClipAt(const std::string& path) {
+  if (const std::string problem = ResourceStore::CheckPath(path); !problem.empty()) {
+    throw FieldError("refused " + problem + ": \"" + path + "\"");
+  }
+  AudioClipPtr clip;
+  try {
+    clip = AudioClips::Load(path);
+  } catch (const std::exception& e) {
+    throw FieldError(std::string("the sound recipes are broken: ") + e.what());
+  }
+  if (!clip) throw FieldError("no sound clip at \"" + path + "\"");
+  return clip;
+}
+
+}  // namespace
+
+const FieldTable<AudioSource>& AudioSource::Fields() {
+  static const FieldTable<AudioSource> table =
+      FieldTable<AudioSource>()
+          .Add("clip", ValueKind::String, [](AudioSource& a, const FieldValue& v) { a.clip = ClipAt(v.AsString()); })
+          .Add("volume", &AudioSource::volume)
+          .Add("pitch", &AudioSource::pitch)
+          .Add("mute", &AudioSource::mute)
+          .Add("loop", &AudioSource::loop)
+          .Add("playOnAwake", &AudioSource::playOnAwake)
+          .Add("priority", &AudioSource::priority)
+          .Add("dopplerLevel", &AudioSource::dopplerLevel)
+          .Add(
+              "rolloffMode", ValueKind::String,
+              [](const AudioSource& a) { return ChoiceName(a.rolloffMode, kRolloffs); },
+              [](AudioSource& a, const FieldValue& v) { a.rolloffMode = Choose(v, kRolloffs); })
+          .Add("minDistance", &AudioSource::minDistance)
+          .Add("maxDistance", &AudioSource::maxDistance)
+          .Add("spatialBlend", &AudioSource::spatialBlend)
+          .Add("spread", &AudioSource::spread);
+  return table;
+}
 
 }  // namespace gorvak

@@ -7,6 +7,9 @@
 
 namespace gorvak {
 
+template <class T>
+class FieldTable;
+
 enum class AudioRolloffMode { Logarithmic, Linear };
 
 // A sound played at its object. Settings can change at any time; the audio
@@ -21,6 +24,9 @@ enum class AudioRolloffMode { Logarithmic, Linear };
 // disabling it stops it. Copies (templates) copy the settings only.
 class AudioSource : public Component {
  public:
+  // The fields template and scene files set by name.
+  static const FieldTable<AudioSource>& Fields();
+
   AudioSource() = default;
   AudioSource(const AudioSource& other);
   ~AudioSource() override;

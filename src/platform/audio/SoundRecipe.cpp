@@ -6,7 +6,9 @@
 #include <iterator>
 #include <sstream>
 
-#include "platform/config/ConfigLines.h"
+#include "platform/text/TextError.h"
+#include "platform/text/TextFile.h"
+#include "platform/text/WordLines.h"
 
 namespace gorvak {
 
@@ -43,9 +45,9 @@ constexpr int kMostTimes = 1000;
 
 class RecipeReader {
  public:
-  RecipeReader(const std::string& file, std::vector<SoundRecipe>& recipes) : file_(file), recipes_(recipes) {}
+  explicit RecipeReader(std::vector<SoundRecipe>& recipes) : recipes_(recipes) {}
 
-  void Read(const ConfigLine& line) {
+  void Read(const WordLine& line) {
     line_ = &line;
     const std::string& kind = line.words[0];
     if (kind == "sound") return ReadSound();
@@ -57,9 +59,9 @@ class RecipeReader {
   }
 
  private:
-  [[noreturn]] void Fail(const std::string& message) const { throw ConfigError(file_, line_->number, message); }
+  [[noreturn]] void Fail(const std::string& message) const { line_->Fail(message); }
 
-  float Number(const std::string& text) const { return ParseConfigFloat(text, file_, line_->number); }
+  float Number(const std::string& text) const { return line_->Number(text); }
 
   // Splits "key=value"; false for a word without '='.
   static bool Option(const std::string& word, std::string& key, std::string& value) {
@@ -103,7 +105,7 @@ class RecipeReader {
       } else if (key == "level") {
         recipe.levelDb = Number(value);
       } else if (key == "seed") {
-        recipe.seed = static_cast<std::uint32_t>(ParseConfigInt(value, file_, line_->number));
+        recipe.seed = static_cast<std::uint32_t>(line_->WholeNumber(value));
       } else {
         Fail("unknown option: " + word);
       }
@@ -139,7 +141,7 @@ class RecipeReader {
       } else if (key == "tempo") {
         tempo = Number(value);
       } else if (key == "times") {
-        times = ParseConfigInt(value, file_, line_->number);
+        times = line_->WholeNumber(value);
       } else if (key == "at") {
         start = Number(value);
       } else if (!SetLayerKey(shape, key, value)) {
@@ -236,17 +238,16 @@ class RecipeReader {
     }
   }
 
-  const std::string& file_;
   std::vector<SoundRecipe>& recipes_;
-  const ConfigLine* line_ = nullptr;
+  const WordLine* line_ = nullptr;
 };
 
 }  // namespace
 
 std::vector<SoundRecipe> ParseSoundRecipes(std::string_view text, const std::string& file) {
   std::vector<SoundRecipe> recipes;
-  RecipeReader reader(file, recipes);
-  for (const ConfigLine& line : SplitConfigLines(text, file)) reader.Read(line);
+  RecipeReader reader(recipes);
+  for (const WordLine& line : SplitWordLines(text, file)) reader.Read(line);
   return recipes;
 }
 

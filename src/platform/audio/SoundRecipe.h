@@ -47,7 +47,7 @@ struct SoundRecipe {
 // layer, notes and drums lines belong to the sound above them. A note is a
 // name with octave (A4 is 440 Hz, sharps with #) or - for a rest, and its
 // length in beats; a drum step is a sixteenth: k kick, s snare, h hat, . rest.
-// Faults raise ConfigError with the file and line.
+// Faults raise TextError with the file and line.
 std::vector<SoundRecipe> ParseSoundRecipes(std::string_view text, const std::string& file);
 
 }  // namespace gorvak

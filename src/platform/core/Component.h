@@ -37,6 +37,10 @@ class Component : public Object {
   // The component's own switch; it only acts while its object is active too.
   bool enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
+  // Switches the component off until its object is next switched on, which
+  // switches it on again (a tween that ends by switching itself off replays
+  // with its object). SetEnabled in between decides for itself.
+  void DisableUntilReactivated();
   // Enabled, and its object is active in the hierarchy.
   bool isActiveAndEnabled() const;
 
@@ -64,6 +68,7 @@ class Component : public Object {
 
   GameObject* owner_ = nullptr;
   bool enabled_ = true;
+  bool enableOnActivation_ = false;
   bool awoken_ = false;
   // Whether OnEnable ran without a matching OnDisable yet.
   bool live_ = false;

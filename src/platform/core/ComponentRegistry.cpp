@@ -98,6 +98,10 @@ const ComponentField* ComponentRegistry::FindField(std::string_view className, s
   return nullptr;
 }
 
+void ComponentRegistry::ThrowNotA(const std::type_info& type) {
+  throw FieldError("the component is not a " + ClassNameOf(type));
+}
+
 std::string ClassNameOf(const std::type_info& type) {
   if (const ComponentClass* entry = ComponentRegistry::Find(std::type_index(type))) return entry->name;
   return Demangled(type);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/FieldTable.h"
 #include "platform/core/FieldValue.h"
 
 namespace gorvak {
@@ -22,14 +23,15 @@ struct ComponentClass {
   std::function<std::unique_ptr<Component>(const Component&)> copy;
   // Whether a component is of this class or derives from it.
   std::function<bool(const Component&)> matches;
-  // The fields template and scene files may set, in the order they were
-  // added (see ComponentFields.h).
+  // The fields template and scene files may set, in the order of the
+  // class's field table (T::Fields(), FieldTable.h).
   std::vector<ComponentField> fields;
 };
 
 // Component classes by name. Controllers, weapons, characters and the rest
 // are attached from names written in data, so every component class the game
-// uses is registered once at start.
+// uses is registered once at start. A class with a field table
+// (static const FieldTable<T>& Fields(), beside the class) brings its fields.
 class ComponentRegistry {
  public:
   template <class T>
@@ -45,7 +47,24 @@ class ComponentRegistry {
         return std::unique_ptr<Component>(std::make_unique<T>(static_cast<const T&>(c)));
       };
     }
+    if constexpr (requires { T::Fields(); }) entry.fields = ComponentFieldsOf(T::Fields());
     Add(std::move(entry));
+  }
+
+  // The fields of a table as the registry keeps them: each reaches its
+  // component through a check of the component's class.
+  template <class T>
+  static std::vector<ComponentField> ComponentFieldsOf(const FieldTable<T>& table) {
+    std::vector<ComponentField> fields;
+    for (const auto& field : table.fields()) {
+      ComponentField entry{field.name, field.kind,
+                           [set = field.set](Component& c, const FieldValue& v) { set(Cast<T>(c), v); }, nullptr};
+      if (field.get) {
+        entry.get = [get = field.get](const Component& c) { return get(Cast<const T>(c)); };
+      }
+      fields.push_back(std::move(entry));
+    }
+    return fields;
   }
 
   static const ComponentClass* Find(std::string_view name);
@@ -59,6 +78,15 @@ class ComponentRegistry {
   static const ComponentField* FindField(std::string_view className, std::string_view fieldName);
 
  private:
+  // T may be const, for reading.
+  template <class T, class C>
+  static T& Cast(C& component) {
+    T* typed = dynamic_cast<T*>(&component);
+    if (!typed) ThrowNotA(typeid(T));
+    return *typed;
+  }
+  [[noreturn]] static void ThrowNotA(const std::type_info& type);
+
   static void Add(ComponentClass entry);
 };
 

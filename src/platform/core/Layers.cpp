@@ -6,37 +6,38 @@ namespace gorvak {
 
 namespace {
 
-constexpr std::array<std::string_view, Layers::kCount> kNames = [] {
-  std::array<std::string_view, Layers::kCount> names{};
-  names[Layers::kDefault] = "Default";
-  names[Layers::kInterface] = "Interface";
-  names[Layers::kProjectiles] = "Projectiles";
-  names[Layers::kPickUps] = "PickUps";
-  names[Layers::kGorvak] = "Gorvak";
-  names[Layers::kEnemies] = "Enemies";
-  names[Layers::kPlayer] = "Player";
-  names[Layers::kBuildings] = "Buildings";
-  names[Layers::kDestructibles] = "Destructibles";
-  names[Layers::kVehicles] = "Vehicles";
-  names[Layers::kSkybox] = "Skybox";
-  names[Layers::kMap] = "Map";
-  names[Layers::kTriggers] = "Triggers";
+std::array<std::string, Layers::kCount>& Names() {
+  static std::array<std::string, Layers::kCount> names;
   return names;
-}();
+}
+
+bool InRange(int layer) { return layer >= 0 && layer < Layers::kCount; }
 
 }  // namespace
+
+bool Layers::SetName(int layer, std::string_view name) {
+  if (!InRange(layer)) return false;
+  const int holder = NameToLayer(name);
+  if (holder >= 0 && holder != layer) return false;
+  Names()[static_cast<std::size_t>(layer)] = std::string(name);
+  return true;
+}
+
+void Layers::ClearNames() {
+  for (std::string& name : Names()) name.clear();
+}
 
 int Layers::NameToLayer(std::string_view name) {
   if (name.empty()) return -1;
   for (int i = 0; i < kCount; ++i) {
-    if (kNames[static_cast<std::size_t>(i)] == name) return i;
+    if (Names()[static_cast<std::size_t>(i)] == name) return i;
   }
   return -1;
 }
 
 std::string_view Layers::LayerToName(int layer) {
-  if (layer < 0 || layer >= kCount) return {};
-  return kNames[static_cast<std::size_t>(layer)];
+  if (!InRange(layer)) return {};
+  return Names()[static_cast<std::size_t>(layer)];
 }
 
 std::uint32_t Layers::Mask(std::initializer_list<std::string_view> names) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <utility>
 
+#include "platform/core/FatalError.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 
@@ -21,6 +22,7 @@ struct Scenes {
   std::string active;
   std::string pending;
   std::shared_ptr<SceneLoad> async;
+  SceneManager::ReplacedListener replaced;
 };
 
 Scenes& TheScenes() {
@@ -33,15 +35,24 @@ void Build(World& world, const std::string& name) {
   const auto found = s.builders.find(name);
   world.DestroySceneObjects();
   s.active = name;
+  // The old scene is gone either way: without the new one there is nothing
+  // to play.
+  if (s.replaced) {
+    try {
+      s.replaced(name);
+    } catch (const std::exception& e) {
+      Log::Error("[SceneManager] Scene change to " + name + " failed: " + e.what());
+    }
+  }
   if (found == s.builders.end()) {
-    Log::Error("[SceneManager] No scene named " + name);
+    FatalError::Report("[SceneManager] No scene named " + name);
     return;
   }
   Log::Info("[SceneManager] Loading scene " + name);
   try {
     found->second(world);
   } catch (const std::exception& e) {
-    Log::Error("[SceneManager] Scene " + name + " failed to build: " + e.what());
+    FatalError::Report("[SceneManager] Scene " + name + " failed to build: " + e.what());
   }
 }
 
@@ -115,6 +126,8 @@ void SceneManager::ProcessPendingLoads(World& world) {
   load->progress = 1.0f;
   load->isDone = true;
 }
+
+void SceneManager::SetReplacedListener(ReplacedListener listener) { TheScenes().replaced = std::move(listener); }
 
 void SceneManager::Reset() {
   Scenes& s = TheScenes();

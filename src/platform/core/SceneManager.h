@@ -45,6 +45,12 @@ class SceneManager {
   static const std::string& ActiveSceneName();
   static bool HasPendingLoad();
 
+  // Called when a scene replaces the current one, after the old scene's
+  // objects are gone and before the new scene is built, with the new scene's
+  // name. One listener (none: an empty function).
+  using ReplacedListener = std::function<void(const std::string&)>;
+  static void SetReplacedListener(ReplacedListener listener);
+
   // For the main loop, at the end of each frame.
   static void ProcessPendingLoads(World& world);
   // Forgets the active scene and any load under way; registered scenes and

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/CallbackGuard.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -13,19 +14,6 @@ namespace gorvak {
 namespace {
 
 World* gCurrent = nullptr;
-
-// Every callback into game code passes through here: whatever it throws is
-// logged and the game goes on with the next callback.
-template <class Call>
-void Guarded(Component& component, const char* callback, Call&& call) {
-  try {
-    call();
-  } catch (const std::exception& e) {
-    Log::Error("[" + component.ClassName() + "] " + callback + " failed: " + e.what());
-  } catch (...) {
-    Log::Error("[" + component.ClassName() + "] " + callback + " failed: unknown exception");
-  }
-}
 
 Behaviour* AsBehaviour(Component& component) { return dynamic_cast<Behaviour*>(&component); }
 
@@ -154,6 +142,10 @@ void World::Activate(GameObject& object) {
   for (std::size_t i = 0; i < object.components_.size(); ++i) {
     Component& c = *object.components_[i];
     if (!object.activeInHierarchy_) return;
+    if (c.enableOnActivation_) {
+      c.enableOnActivation_ = false;
+      c.enabled_ = true;
+    }
     Wake(c);
     if (!object.activeInHierarchy_) return;
     Enable(c);
@@ -205,7 +197,8 @@ std::unique_ptr<GameObject> World::CopyTree(const GameObject& original) {
   copy->transform_.localScale_ = original.transform_.localScale_;
   for (const auto& component : original.components_) {
     if (component->IsDestroying()) continue;
-    const ComponentClass* entry = ComponentRegistry::Find(std::type_index(typeid(*component)));
+    const Component& part = *component;
+    const ComponentClass* entry = ComponentRegistry::Find(std::type_index(typeid(part)));
     if (!entry || !entry->copy) {
       Log::Error("[World] Instantiate: " + original.name_ + " has a component that cannot be copied: " +
                  component->ClassName());

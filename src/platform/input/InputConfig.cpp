@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
-#include "platform/config/ConfigLines.h"
+#include "platform/text/TextError.h"
+#include "platform/text/TextFile.h"
+#include "platform/text/WordLines.h"
 
 namespace gorvak {
 
@@ -33,10 +35,10 @@ int Lookup(const NamedCode* table, std::size_t size, const std::string& name) {
 
 // Reads the words of one line after the name and the source.
 struct LineReader {
-  const ConfigLine& line;
+  const WordLine& line;
   const std::string& file;
 
-  [[noreturn]] void Fail(const std::string& message) const { throw ConfigError(file, line.number, message); }
+  [[noreturn]] void Fail(const std::string& message) const { line.Fail(message); }
 
   const std::string& Word(std::size_t index, const char* what) const {
     if (index >= line.words.size()) Fail(std::string("missing ") + what);
@@ -125,7 +127,7 @@ void ReadOption(const LineReader& r, const std::string& word, InputBinding& b) {
   const std::size_t equals = word.find('=');
   if (equals == std::string::npos) r.Fail("unknown option: " + word);
   const std::string key = word.substr(0, equals);
-  const float value = ParseConfigFloat(word.substr(equals + 1), r.file, r.line.number);
+  const float value = r.line.Number(std::string_view(word).substr(equals + 1));
   if (key == "deadzone") {
     if (value < 0.0f || value >= 1.0f) r.Fail("deadzone must be at least 0 and below 1: " + word);
     b.deadZone = value;
@@ -151,7 +153,7 @@ InputBinding ReadBinding(const LineReader& r) {
 
 InputConfig InputConfig::Parse(std::string_view text, const std::string& file) {
   InputConfig config;
-  for (const ConfigLine& line : SplitConfigLines(text, file)) {
+  for (const WordLine& line : SplitWordLines(text, file)) {
     const LineReader reader{line, file};
     const InputBinding binding = ReadBinding(reader);
     config.Named(line.words[0]).bindings.push_back(binding);
@@ -159,7 +161,7 @@ InputConfig InputConfig::Parse(std::string_view text, const std::string& file) {
   return config;
 }
 
-InputConfig InputConfig::Load(const std::string& path) { return Parse(ReadConfigFile(path), path); }
+InputConfig InputConfig::Load(const std::string& path) { return Parse(ReadWholeFile(path), path); }
 
 const NamedInput* InputConfig::Find(std::string_view name) const {
   const int index = IndexOf(name);

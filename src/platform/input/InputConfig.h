@@ -43,7 +43,7 @@ struct NamedInput {
 //   "Horizontal"  keys  A  D
 //   "Horizontal"  pad   leftx  deadzone=0.2
 //   "Mouse X"     mouse x      sensitivity=0.1
-// Lines with the same name add bindings to it. Faults raise ConfigError with
+// Lines with the same name add bindings to it. Faults raise TextError with
 // the file and line.
 class InputConfig {
  public:

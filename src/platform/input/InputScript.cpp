@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/config/ConfigLines.h"
+#include "platform/text/TextError.h"
+#include "platform/text/TextFile.h"
+#include "platform/text/WordLines.h"
 #include "platform/input/InputSystem.h"
 
 namespace gorvak {
@@ -37,11 +39,11 @@ int MouseButtonCode(const std::string& name) {
   return -1;
 }
 
-InputScript::Step ReadStep(const ConfigLine& line, const std::string& file) {
-  const auto fail = [&](const std::string& message) { throw ConfigError(file, line.number, message); };
+InputScript::Step ReadStep(const WordLine& line) {
+  const auto fail = [&](const std::string& message) { line.Fail(message); };
   if (line.words.size() < 2) fail("expected FRAME ACTION ...");
   InputScript::Step step;
-  const int frame = ParseConfigInt(line.words[0], file, line.number);
+  const int frame = line.Int(0);
   if (frame < 1) fail("frames count from 1: " + line.words[0]);
   step.frame = static_cast<std::uint64_t>(frame);
   const ActionRow* row = nullptr;
@@ -64,8 +66,8 @@ InputScript::Step ReadStep(const ConfigLine& line, const std::string& file) {
       if (step.code < 0) fail("unknown mouse button: " + first);
       break;
     case InputScript::Action::MouseMove:
-      step.x = ParseConfigFloat(first, file, line.number);
-      step.y = ParseConfigFloat(line.words[3], file, line.number);
+      step.x = line.Number(first);
+      step.y = line.Float(3);
       break;
     case InputScript::Action::ButtonDown:
     case InputScript::Action::ButtonUp:
@@ -74,7 +76,7 @@ InputScript::Step ReadStep(const ConfigLine& line, const std::string& file) {
       break;
     case InputScript::Action::Axis:
       step.name = first;
-      step.x = ParseConfigFloat(line.words[3], file, line.number);
+      step.x = line.Float(3);
       break;
   }
   return step;
@@ -109,13 +111,13 @@ void Apply(const InputScript::Step& step, InputSystem& input) {
 
 InputScript InputScript::Parse(std::string_view text, const std::string& file) {
   InputScript script;
-  for (const ConfigLine& line : SplitConfigLines(text, file)) script.steps_.push_back(ReadStep(line, file));
+  for (const WordLine& line : SplitWordLines(text, file)) script.steps_.push_back(ReadStep(line));
   std::stable_sort(script.steps_.begin(), script.steps_.end(),
                    [](const Step& a, const Step& b) { return a.frame < b.frame; });
   return script;
 }
 
-InputScript InputScript::Load(const std::string& path) { return Parse(ReadConfigFile(path), path); }
+InputScript InputScript::Load(const std::string& path) { return Parse(ReadWholeFile(path), path); }
 
 void InputScript::ApplyFrame(std::uint64_t frame, InputSystem& input) {
   // Steps for frames already gone (a script started late) still happen, in

@@ -31,7 +31,7 @@ class InputScript {
     float y = 0.0f;
   };
 
-  // Faults raise ConfigError with the file and line.
+  // Faults raise TextError with the file and line.
   static InputScript Parse(std::string_view text, const std::string& file);
   static InputScript Load(const std::string& path);
 

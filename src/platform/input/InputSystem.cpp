@@ -5,11 +5,10 @@
 
 #include <SDL.h>
 
-#include "platform/app/Engine.h"
-#include "platform/app/Paths.h"
-#include "platform/app/WindowBackend.h"
 #include "platform/core/Log.h"
+#include "platform/core/Paths.h"
 #include "platform/core/Time.h"
+#include "platform/window/WindowBackend.h"
 
 namespace gorvak {
 
@@ -43,10 +42,10 @@ InputSystem::~InputSystem() {
   if (gCurrent == this) gCurrent = nullptr;
 }
 
-std::unique_ptr<InputSystem> InputSystem::Create(Engine& engine) {
+std::unique_ptr<InputSystem> InputSystem::Create(WindowBackend* window) {
   auto system = std::make_unique<InputSystem>(InputConfig::Load(Paths::AssetsDir() + "/" + kConfigPath));
   LoadPlayerMappings();
-  if (auto* window = dynamic_cast<WindowBackend*>(&engine.backend())) {
+  if (window) {
     InputSystem* raw = system.get();
     window->AddEventHandler([raw](const SDL_Event& event) { raw->HandleEvent(event); });
   }

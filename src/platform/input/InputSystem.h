@@ -18,7 +18,7 @@ union SDL_Event;
 
 namespace gorvak {
 
-class Engine;
+class WindowBackend;
 
 // The host's input service: keyboard, mouse, game controllers and the virtual
 // layer, read by name as the input configuration maps them. At the start of
@@ -37,8 +37,8 @@ class InputSystem final : public EngineSystem {
   InputSystem& operator=(const InputSystem&) = delete;
 
   // Loads the configuration from the assets (a fault in it raises
-  // ConfigError) and listens to the window's events when there is a window.
-  static std::unique_ptr<InputSystem> Create(Engine& engine);
+  // TextError) and listens to the window's events when there is a window.
+  static std::unique_ptr<InputSystem> Create(WindowBackend* window);
 
   // The running input service, or none.
   static InputSystem* Current();

@@ -4,9 +4,15 @@
 
 namespace gorvak {
 
+template <class T>
+class FieldTable;
+
 // A box, size in the object's own space (scaled with the object).
 class BoxCollider : public Collider {
  public:
+  // The fields template and scene files set by name.
+  static const FieldTable<BoxCollider>& Fields();
+
   BoxCollider() = default;
   BoxCollider(const BoxCollider& other) = default;
 

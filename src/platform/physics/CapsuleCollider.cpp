@@ -4,6 +4,9 @@
 
 #include <btBulletCollisionCommon.h>
 
+#include "platform/core/FieldRules.h"
+#include "platform/core/FieldTable.h"
+
 namespace gorvak {
 
 void CapsuleCollider::SetRadius(float radius) {
@@ -35,6 +38,25 @@ std::unique_ptr<btCollisionShape> CapsuleCollider::CreateShape(const glm::vec3& 
     case 2: return std::make_unique<btCapsuleShapeZ>(radius, cylinder);
     default: return std::make_unique<btCapsuleShape>(radius, cylinder);
   }
+}
+
+const FieldTable<CapsuleCollider>& CapsuleCollider::Fields() {
+  static const FieldTable<CapsuleCollider> table =
+      FieldTable<CapsuleCollider>()
+          .Inherit(Collider::Fields())
+          .Add(
+              "radius", ValueKind::Float, [](const CapsuleCollider& c) { return FieldValue::Float(c.radius()); },
+              [](CapsuleCollider& c, const FieldValue& v) { c.SetRadius(NonNegative(v)); })
+          .Add(
+              "height", ValueKind::Float, [](const CapsuleCollider& c) { return FieldValue::Float(c.height()); },
+              [](CapsuleCollider& c, const FieldValue& v) { c.SetHeight(NonNegative(v)); })
+          .Add(
+              "direction", ValueKind::Int, [](const CapsuleCollider& c) { return FieldValue::Int(c.direction()); },
+              [](CapsuleCollider& c, const FieldValue& v) {
+                if (v.AsInt() < 0 || v.AsInt() > 2) throw FieldError("the axis is 0 (X), 1 (Y) or 2 (Z)");
+                c.SetDirection(v.AsInt());
+              });
+  return table;
 }
 
 }  // namespace gorvak

@@ -4,10 +4,16 @@
 
 namespace gorvak {
 
+template <class T>
+class FieldTable;
+
 // A capsule along one of the object's axes (0 = X, 1 = Y, 2 = Z); the height
 // includes both caps.
 class CapsuleCollider : public Collider {
  public:
+  // The fields template and scene files set by name.
+  static const FieldTable<CapsuleCollider>& Fields();
+
   CapsuleCollider() = default;
   CapsuleCollider(const CapsuleCollider& other) = default;
 

@@ -4,7 +4,11 @@
 #include <cmath>
 
 #include <btBulletDynamicsCommon.h>
+#include <string>
+#include <utility>
 
+#include "platform/core/FieldRules.h"
+#include "platform/core/FieldTable.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/physics/BulletMath.h"
@@ -283,6 +287,39 @@ bool CharacterController::SimpleMove(const glm::vec3& speed) {
   const float step = Time::deltaTime();
   Move(glm::vec3(speed.x, 0.0f, speed.z) * step + Physics::gravity() * step);
   return isGrounded();
+}
+
+namespace {
+
+// A size of the capsule or of its movement, never below 0.
+void AddSize(FieldTable<CharacterController>& table, std::string name, float (CharacterController::*get)() const,
+             void (CharacterController::*set)(float)) {
+  table.Add(
+      std::move(name), ValueKind::Float, [get](const CharacterController& c) { return FieldValue::Float((c.*get)()); },
+      [set](CharacterController& c, const FieldValue& v) { (c.*set)(NonNegative(v)); });
+}
+
+}  // namespace
+
+const FieldTable<CharacterController>& CharacterController::Fields() {
+  using C = CharacterController;
+  static const FieldTable<C> table = [] {
+    FieldTable<C> fields;
+    fields.Inherit(Collider::Fields());
+    AddSize(fields, "radius", &C::radius, &C::SetRadius);
+    AddSize(fields, "height", &C::height, &C::SetHeight);
+    fields.Add(
+        "slopeLimit", ValueKind::Float, [](const C& c) { return FieldValue::Float(c.slopeLimit()); },
+        [](C& c, const FieldValue& v) {
+          if (v.AsFloat() < 0.0f || v.AsFloat() > 90.0f) throw FieldError("a slope limit is 0 to 90 degrees");
+          c.SetSlopeLimit(v.AsFloat());
+        });
+    AddSize(fields, "stepOffset", &C::stepOffset, &C::SetStepOffset);
+    AddSize(fields, "skinWidth", &C::skinWidth, &C::SetSkinWidth);
+    AddSize(fields, "pushForce", &C::pushForce, &C::SetPushForce);
+    return fields;
+  }();
+  return table;
 }
 
 }  // namespace gorvak

@@ -11,6 +11,9 @@ class btConvexShape;
 
 namespace gorvak {
 
+template <class T>
+class FieldTable;
+
 // Which sides of the capsule touched something during the last Move.
 struct CollisionFlags {
   static constexpr std::uint32_t None = 0;
@@ -42,6 +45,9 @@ struct ControllerColliderHit {
 // object's own space, height includes both caps.
 class CharacterController : public Collider {
  public:
+  // The fields template and scene files set by name.
+  static const FieldTable<CharacterController>& Fields();
+
   CharacterController() = default;
   CharacterController(const CharacterController& other);
   ~CharacterController() override;

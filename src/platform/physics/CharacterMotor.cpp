@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 
+#include "platform/core/FieldRules.h"
+#include "platform/core/FieldTable.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/physics/CharacterController.h"
@@ -272,6 +276,60 @@ void CharacterMotor::Step(float deltaTime) {
     movingPlatform.activeGlobalRotation = t.rotation();
     movingPlatform.activeLocalRotation = glm::inverse(p.rotation()) * t.rotation();
   }
+}
+
+namespace {
+
+// A setting inside one of the motor's groups ("movement.gravity").
+template <class Group>
+void AddGroupFloat(FieldTable<CharacterMotor>& table, const std::string& name, Group CharacterMotor::*group,
+                   float Group::*member) {
+  table.Add(
+      name, ValueKind::Float, [group, member](const CharacterMotor& m) { return FieldValue::Float(m.*group.*member); },
+      [group, member](CharacterMotor& m, const FieldValue& v) { m.*group.*member = NonNegative(v); });
+}
+
+template <class Group>
+void AddGroupSwitch(FieldTable<CharacterMotor>& table, const std::string& name, Group CharacterMotor::*group) {
+  table.Add(
+      name, ValueKind::Bool, [group](const CharacterMotor& m) { return FieldValue::Bool((m.*group).enabled); },
+      [group](CharacterMotor& m, const FieldValue& v) { (m.*group).enabled = v.AsBool(); });
+}
+
+}  // namespace
+
+// The motor's settings, named as its members are ("movement.gravity").
+const FieldTable<CharacterMotor>& CharacterMotor::Fields() {
+  using Motor = CharacterMotor;
+  static const FieldTable<Motor> table = [] {
+    FieldTable<Motor> fields;
+    fields.Add("canControl", &Motor::canControl).Add("useFixedUpdate", &Motor::useFixedUpdate);
+    AddGroupSwitch(fields, "jumping.enabled", &Motor::jumping);
+    AddGroupSwitch(fields, "sliding.enabled", &Motor::sliding);
+    AddGroupSwitch(fields, "movingPlatform.enabled", &Motor::movingPlatform);
+    const std::pair<const char*, float Motor::Movement::*> movement[] = {
+        {"maxForwardSpeed", &Motor::Movement::maxForwardSpeed},
+        {"maxSidewaysSpeed", &Motor::Movement::maxSidewaysSpeed},
+        {"maxBackwardsSpeed", &Motor::Movement::maxBackwardsSpeed},
+        {"maxGroundAcceleration", &Motor::Movement::maxGroundAcceleration},
+        {"maxAirAcceleration", &Motor::Movement::maxAirAcceleration},
+        {"gravity", &Motor::Movement::gravity},
+        {"maxFallSpeed", &Motor::Movement::maxFallSpeed}};
+    const std::pair<const char*, float Motor::Jumping::*> jumping[] = {
+        {"baseHeight", &Motor::Jumping::baseHeight},
+        {"extraHeight", &Motor::Jumping::extraHeight},
+        {"perpAmount", &Motor::Jumping::perpAmount},
+        {"steepPerpAmount", &Motor::Jumping::steepPerpAmount}};
+    const std::pair<const char*, float Motor::Sliding::*> sliding[] = {
+        {"slidingSpeed", &Motor::Sliding::slidingSpeed},
+        {"sidewaysControl", &Motor::Sliding::sidewaysControl},
+        {"speedControl", &Motor::Sliding::speedControl}};
+    for (const auto& [name, member] : movement) AddGroupFloat(fields, std::string("movement.") + name, &Motor::movement, member);
+    for (const auto& [name, member] : jumping) AddGroupFloat(fields, std::string("jumping.") + name, &Motor::jumping, member);
+    for (const auto& [name, member] : sliding) AddGroupFloat(fields, std::string("sliding.") + name, &Motor::sliding, member);
+    return fields;
+  }();
+  return table;
 }
 
 }  // namespace gorvak

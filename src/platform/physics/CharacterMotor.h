@@ -8,6 +8,9 @@
 
 namespace gorvak {
 
+template <class T>
+class FieldTable;
+
 class CharacterController;
 class Transform;
 
@@ -23,6 +26,9 @@ class Transform;
 // direction exceeds the set speeds.
 class CharacterMotor : public Behaviour {
  public:
+  // The fields template and scene files set by name.
+  static const FieldTable<CharacterMotor>& Fields();
+
   struct Movement {
     float maxForwardSpeed = 10.0f;
     float maxSidewaysSpeed = 10.0f;

@@ -3,11 +3,18 @@
 #include <algorithm>
 
 #include <btBulletDynamicsCommon.h>
+#include <optional>
+#include <string>
 
+#include "platform/core/FieldRules.h"
+#include "platform/core/FieldTable.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/resources/ContentError.h"
+#include "platform/resources/PhysicMaterialFiles.h"
+#include "platform/resources/ResourceStore.h"
 
 namespace gorvak {
 
@@ -104,6 +111,55 @@ bool Collider::ShapeContainsPoint(const btVector3& p) const {
     default:
       return false;
   }
+}
+
+namespace {
+
+// A physics surface material by resource path ("PhysicMaterials/Tyre").
+PhysicMaterial PhysicMaterialAt(const std::string& path) {
+  if (const std::string problem = ResourceStore::CheckPath(path); !problem.empty()) {
+    throw FieldError("refused " + problem + ": \"" + path + "\"");
+  }
+  std::optional<PhysicMaterial> material;
+  try {
+    material = PhysicMaterialFiles::Load(path);
+  } catch (const ContentError& e) {
+    throw FieldError("the physic material " + path + " is broken: " + e.what());
+  }
+  if (!material) throw FieldError("no physic material at \"" + path + "\"");
+  return *material;
+}
+
+}  // namespace
+
+// Shared by every collider: each kind inherits these before its own.
+const FieldTable<Collider>& Collider::Fields() {
+  static const FieldTable<Collider> table =
+      FieldTable<Collider>()
+          .Add(
+              "isTrigger", ValueKind::Bool, [](const Collider& c) { return FieldValue::Bool(c.isTrigger()); },
+              [](Collider& c, const FieldValue& v) { c.SetIsTrigger(v.AsBool()); })
+          .Add(
+              "center", ValueKind::Vector3, [](const Collider& c) { return FieldValue::Vector3(c.center()); },
+              [](Collider& c, const FieldValue& v) { c.SetCenter(v.AsVector3()); })
+          .Add("material", ValueKind::String,
+               [](Collider& c, const FieldValue& v) { c.SetMaterial(PhysicMaterialAt(v.AsString())); })
+          .Add(
+              "friction", ValueKind::Float,
+              [](const Collider& c) { return FieldValue::Float(c.material().dynamicFriction); },
+              [](Collider& c, const FieldValue& v) {
+                PhysicMaterial m = c.material();
+                m.dynamicFriction = m.staticFriction = NonNegative(v);
+                c.SetMaterial(m);
+              })
+          .Add(
+              "bounciness", ValueKind::Float, [](const Collider& c) { return FieldValue::Float(c.material().bounciness); },
+              [](Collider& c, const FieldValue& v) {
+                PhysicMaterial m = c.material();
+                m.bounciness = NonNegative(v);
+                c.SetMaterial(m);
+              });
+  return table;
 }
 
 }  // namespace gorvak

@@ -14,6 +14,9 @@ class btVector3;
 
 namespace gorvak {
 
+template <class T>
+class FieldTable;
+
 class PhysicsWorld;
 class Rigidbody;
 
@@ -43,6 +46,9 @@ struct ColliderBounds {
 // Its layer is its object's layer.
 class Collider : public Component {
  public:
+  // The fields template and scene files set by name.
+  static const FieldTable<Collider>& Fields();
+
   Collider();
   Collider(const Collider& other);
   ~Collider() override;

@@ -3,7 +3,10 @@
 #include <BulletCollision/CollisionShapes/btEmptyShape.h>
 #include <LinearMath/btConvexHullComputer.h>
 #include <btBulletCollisionCommon.h>
+#include <memory>
 
+#include "platform/core/FieldRules.h"
+#include "platform/core/FieldTable.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/physics/BulletMath.h"
@@ -137,6 +140,35 @@ bool MeshCollider::ShapeContainsPoint(const btVector3& localPoint) const {
     if (glm::dot(glm::vec3(plane), p) + plane.w > 0.0f) return false;
   }
   return true;
+}
+
+namespace {
+
+// A collision mesh written in a file: its corners first (enough for a convex
+// collider), then the triangles over them. A new mesh each time: the old one
+// may be a template's, shared with its copies.
+void SetColliderVertices(MeshCollider& collider, const FieldValue& value) {
+  collider.SetMesh(CollisionMesh::Make(Corners(value), {}));
+}
+
+void SetColliderTriangles(MeshCollider& collider, const FieldValue& value) {
+  const std::shared_ptr<const CollisionMesh>& mesh = collider.mesh();
+  if (!mesh || mesh->vertices.empty()) throw FieldError("set vertices before triangles");
+  collider.SetMesh(CollisionMesh::Make(mesh->vertices, CornerNumbers(value, mesh->vertices.size())));
+}
+
+}  // namespace
+
+const FieldTable<MeshCollider>& MeshCollider::Fields() {
+  static const FieldTable<MeshCollider> table =
+      FieldTable<MeshCollider>()
+          .Inherit(Collider::Fields())
+          .Add(
+              "convex", ValueKind::Bool, [](const MeshCollider& c) { return FieldValue::Bool(c.convex()); },
+              [](MeshCollider& c, const FieldValue& v) { c.SetConvex(v.AsBool()); })
+          .Add("vertices", ValueKind::List, SetColliderVertices)
+          .Add("triangles", ValueKind::List, SetColliderTriangles);
+  return table;
 }
 
 }  // namespace gorvak

@@ -10,6 +10,9 @@ class btStridingMeshInterface;
 
 namespace gorvak {
 
+template <class T>
+class FieldTable;
+
 // A collider made from a mesh. Convex: the mesh's convex hull, usable on
 // moving bodies (vehicles, debris). Not convex: the triangles themselves,
 // for static level geometry and kinematic bodies; a ray from behind a
@@ -18,6 +21,9 @@ namespace gorvak {
 // outside, as the renderer's meshes do.
 class MeshCollider : public Collider {
  public:
+  // The fields template and scene files set by name.
+  static const FieldTable<MeshCollider>& Fields();
+
   MeshCollider();
   MeshCollider(const MeshCollider& other);
   ~MeshCollider() override;

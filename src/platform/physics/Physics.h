@@ -19,7 +19,7 @@ class Collider;
 //  - a ray does not report a collider that contains its origin (an enemy
 //    aims from inside its own capsule), nor a triangle it meets from behind;
 //  - rays and sphere overlaps include trigger colliders: content keeps plain
-//    trigger volumes on a layer outside every mask (Layers::kTriggers);
+//    trigger volumes on a layer outside every mask;
 //  - masks are bit sets over layer numbers (Layers): 24577 = layers 0, 13
 //    and 14; 49152 = 14 and 15.
 class Physics {

@@ -4,6 +4,8 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "platform/core/FieldRules.h"
+#include "platform/core/FieldTable.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/physics/BulletMath.h"
@@ -280,6 +282,37 @@ void Rigidbody::Sleep() {
 
 void Rigidbody::WakeUp() {
   if (body_ && !kinematic_) body_->activate(true);
+}
+
+const FieldTable<Rigidbody>& Rigidbody::Fields() {
+  static const FieldTable<Rigidbody> table =
+      FieldTable<Rigidbody>()
+          .Add(
+              "mass", ValueKind::Float, [](const Rigidbody& b) { return FieldValue::Float(b.mass()); },
+              [](Rigidbody& b, const FieldValue& v) {
+                if (v.AsFloat() <= 0.0f) throw FieldError("a mass must be above 0");
+                b.SetMass(v.AsFloat());
+              })
+          .Add(
+              "drag", ValueKind::Float, [](const Rigidbody& b) { return FieldValue::Float(b.drag()); },
+              [](Rigidbody& b, const FieldValue& v) { b.SetDrag(NonNegative(v)); })
+          .Add(
+              "angularDrag", ValueKind::Float, [](const Rigidbody& b) { return FieldValue::Float(b.angularDrag()); },
+              [](Rigidbody& b, const FieldValue& v) { b.SetAngularDrag(NonNegative(v)); })
+          .Add(
+              "isKinematic", ValueKind::Bool, [](const Rigidbody& b) { return FieldValue::Bool(b.isKinematic()); },
+              [](Rigidbody& b, const FieldValue& v) { b.SetIsKinematic(v.AsBool()); })
+          .Add(
+              "useGravity", ValueKind::Bool, [](const Rigidbody& b) { return FieldValue::Bool(b.useGravity()); },
+              [](Rigidbody& b, const FieldValue& v) { b.SetUseGravity(v.AsBool()); })
+          .Add(
+              "freezeRotation", ValueKind::Bool, [](const Rigidbody& b) { return FieldValue::Bool(b.freezeRotation()); },
+              [](Rigidbody& b, const FieldValue& v) { b.SetFreezeRotation(v.AsBool()); })
+          .Add(
+              "centerOfMass", ValueKind::Vector3,
+              [](const Rigidbody& b) { return FieldValue::Vector3(b.centerOfMass()); },
+              [](Rigidbody& b, const FieldValue& v) { b.SetCenterOfMass(v.AsVector3()); });
+  return table;
 }
 
 }  // namespace gorvak

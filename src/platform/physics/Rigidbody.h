@@ -14,6 +14,9 @@ class btRigidBody;
 
 namespace gorvak {
 
+template <class T>
+class FieldTable;
+
 class Collider;
 class PhysicsWorld;
 
@@ -61,6 +64,9 @@ struct RigidbodyConstraints {
 // it is enabled on an active object.
 class Rigidbody : public Component {
  public:
+  // The fields template and scene files set by name.
+  static const FieldTable<Rigidbody>& Fields();
+
   Rigidbody();
   Rigidbody(const Rigidbody& other);
   ~Rigidbody() override;

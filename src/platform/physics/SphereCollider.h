@@ -4,9 +4,15 @@
 
 namespace gorvak {
 
+template <class T>
+class FieldTable;
+
 // A ball; the radius scales with the largest axis of the object's scale.
 class SphereCollider : public Collider {
  public:
+  // The fields template and scene files set by name.
+  static const FieldTable<SphereCollider>& Fields();
+
   SphereCollider() = default;
   SphereCollider(const SphereCollider& other) = default;
 

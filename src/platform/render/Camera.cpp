@@ -5,6 +5,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/core/FieldRules.h"
+#include "platform/core/FieldTable.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/RenderScene.h"
 
@@ -86,5 +88,30 @@ std::vector<Camera*> Camera::allCameras() {
 
 void Camera::OnEnable() { RenderScene::Join(RenderScene::cameras(), this); }
 void Camera::OnDisable() { RenderScene::Leave(RenderScene::cameras(), this); }
+
+namespace {
+
+const Choices<CameraClear> kClears = {{"Skybox", CameraClear::Skybox},
+                                      {"SolidColor", CameraClear::SolidColor},
+                                      {"Depth", CameraClear::Depth},
+                                      {"Nothing", CameraClear::Nothing}};
+
+}  // namespace
+
+const FieldTable<Camera>& Camera::Fields() {
+  static const FieldTable<Camera> table =
+      FieldTable<Camera>()
+          .Add("fieldOfView", &Camera::fieldOfView)
+          .Add("nearClipPlane", &Camera::nearClipPlane)
+          .Add("farClipPlane", &Camera::farClipPlane)
+          .Add("depth", &Camera::depth)
+          .Add(
+              "clearFlags", ValueKind::String, [](const Camera& c) { return ChoiceName(c.clearFlags, kClears); },
+              [](Camera& c, const FieldValue& v) { c.clearFlags = Choose(v, kClears); })
+          .Add("backgroundColor", &Camera::backgroundColor)
+          .Add("orthographic", &Camera::orthographic)
+          .Add("orthographicSize", &Camera::orthographicSize);
+  return table;
+}
 
 }  // namespace gorvak

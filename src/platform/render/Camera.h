@@ -12,6 +12,9 @@
 
 namespace gorvak {
 
+template <class T>
+class FieldTable;
+
 // What a camera paints before it draws its objects.
 //   Skybox      the sky (RenderSettings), and a fresh depth;
 //   SolidColor  the background colour;
@@ -45,11 +48,17 @@ struct ViewRay {
 // of its target texture.
 class Camera : public Component {
  public:
+  // The fields template and scene files set by name.
+  static const FieldTable<Camera>& Fields();
+
   Camera();
 
   float fieldOfView = 60.0f;  // vertical, degrees
   float nearClipPlane = 0.3f;
   float farClipPlane = 1000.0f;
+  // Draws out to its far plane whatever share of it the quality level
+  // draws (a sky camera: its dome is the far plane).
+  bool fullDrawDistance = false;
   ViewportRect rect;
   float depth = 0.0f;
   std::uint32_t cullingMask = Layers::kEverything;

@@ -67,7 +67,7 @@ void DrawList::Build(const View& view) {
     const float radius = glm::length(box.extents);
     if (view.camera && !view.camera->Draws(layer, box.center)) continue;
     const float distance = glm::distance(view.eye, box.center);
-    if (view.drawDistance > 0.0f && layer != Layers::kSkybox && distance - radius > view.drawDistance) continue;
+    if (view.drawDistance > 0.0f && distance - radius > view.drawDistance) continue;
     if (!SphereInside(planes, box.center, radius)) continue;
     const MaterialPtr shared = renderer->sharedMaterial();
     const Material& material = shared ? *shared : DefaultMaterial();

@@ -85,7 +85,7 @@ GpuRenderer::~GpuRenderer() {
 }
 
 void GpuRenderer::EnsureTargets(int width, int height) {
-  const QualityLevel& quality = QualitySettings::current();
+  const RenderQuality& quality = QualitySettings::current();
   if (!frame_ || frame_->width() != width || frame_->height() != height || frame_->samples() != quality.antiAliasing) {
     frame_ = std::make_unique<RenderTarget>(width, height, quality.antiAliasing);
   }
@@ -123,9 +123,9 @@ void GpuRenderer::DrawCamera(Camera& camera) {
   view.projection = camera.projectionMatrix(static_cast<float>(view.rect.width) / view.rect.height);
   view.viewProj = view.projection * view.view;
   view.eye = camera.transform().position();
-  const QualityLevel& quality = QualitySettings::current();
-  list_.Build({view.viewProj, view.eye, camera.cullingMask, &camera, camera.farClipPlane * quality.drawDistance,
-               false});
+  const RenderQuality& quality = QualitySettings::current();
+  const float drawDistance = camera.fullDrawDistance ? 0.0f : camera.farClipPlane * quality.drawDistance;
+  list_.Build({view.viewProj, view.eye, camera.cullingMask, &camera, drawDistance, false});
   stats_->visibleRenderers += list_.visibleCount();
   RenderShadows(camera, view);
 
@@ -151,7 +151,7 @@ void GpuRenderer::DrawCamera(Camera& camera) {
 }
 
 void GpuRenderer::RenderShadows(const Camera& camera, View& view) {
-  const QualityLevel& quality = QualitySettings::current();
+  const RenderQuality& quality = QualitySettings::current();
   const Light* sun = Light::Sun();
   view.shadows = false;
   if (!sun || sun->shadows == LightShadows::None || quality.shadows == LightShadows::None || shadows_->size() <= 1 ||

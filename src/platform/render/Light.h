@@ -5,12 +5,18 @@
 
 namespace gorvak {
 
+template <class T>
+class FieldTable;
+
 enum class LightShadows { None, Hard, Soft };
 
 // The sun: a light from far away along the object's forward axis. The scene
 // is lit by one sun; with several, the first one switched on counts.
 class Light : public Component {
  public:
+  // The fields template and scene files set by name.
+  static const FieldTable<Light>& Fields();
+
   Color color{1.0f, 0.976f, 0.855f, 1.0f};
   float intensity = 1.0f;
   LightShadows shadows = LightShadows::Soft;

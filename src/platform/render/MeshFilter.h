@@ -5,10 +5,16 @@
 
 namespace gorvak {
 
+template <class T>
+class FieldTable;
+
 // Which mesh an object shows. The mesh is usually shared with other objects;
 // mesh() gives this object a copy of its own to change (skid marks).
 class MeshFilter : public Component {
  public:
+  // The fields template and scene files set by name.
+  static const FieldTable<MeshFilter>& Fields();
+
   MeshFilter() = default;
   MeshFilter(const MeshFilter& other);
 

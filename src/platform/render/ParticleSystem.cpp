@@ -4,7 +4,11 @@
 #include <cmath>
 
 #include <glm/gtc/constants.hpp>
+#include <string>
+#include <utility>
 
+#include "platform/core/FieldRules.h"
+#include "platform/core/FieldTable.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/render/QualitySettings.h"
@@ -185,5 +189,58 @@ void ParticleSystem::OnEnable() {
 }
 
 void ParticleSystem::OnDisable() { RenderScene::Leave(RenderScene::particleSystems(), this); }
+
+namespace {
+
+const Choices<ParticleShape> kParticleShapes = {
+    {"Point", ParticleShape::Point}, {"Sphere", ParticleShape::Sphere}, {"Hemisphere", ParticleShape::Hemisphere},
+    {"Cone", ParticleShape::Cone},   {"Box", ParticleShape::Box},       {"Circle", ParticleShape::Circle}};
+const Choices<ParticleSpace> kParticleSpaces = {{"Local", ParticleSpace::Local}, {"World", ParticleSpace::World}};
+const Choices<BlendMode> kBlends = {
+    {"Opaque", BlendMode::Opaque}, {"Transparent", BlendMode::Transparent}, {"Additive", BlendMode::Additive}};
+
+// A range written as one number: both ends at that number.
+FieldTable<ParticleSystem>& AddRange(FieldTable<ParticleSystem>& table, std::string name,
+                                     FloatRange ParticleSystem::*member) {
+  return table.Add(
+      std::move(name), ValueKind::Float, [member](const ParticleSystem& p) { return FieldValue::Float((p.*member).min); },
+      [member](ParticleSystem& p, const FieldValue& v) { p.*member = {v.AsFloat(), v.AsFloat()}; });
+}
+
+}  // namespace
+
+const FieldTable<ParticleSystem>& ParticleSystem::Fields() {
+  static const FieldTable<ParticleSystem> table = [] {
+    FieldTable<ParticleSystem> fields;
+    fields.Add("duration", &ParticleSystem::duration)
+        .Add("looping", &ParticleSystem::looping)
+        .Add("playOnAwake", &ParticleSystem::playOnAwake);
+    AddRange(fields, "startLifetime", &ParticleSystem::startLifetime);
+    AddRange(fields, "startSpeed", &ParticleSystem::startSpeed);
+    AddRange(fields, "startSize", &ParticleSystem::startSize);
+    fields.Add("startColor", &ParticleSystem::startColor)
+        .Add("gravityModifier", &ParticleSystem::gravityModifier)
+        .Add("drag", &ParticleSystem::drag)
+        .Add(
+            "simulationSpace", ValueKind::String,
+            [](const ParticleSystem& p) { return ChoiceName(p.simulationSpace, kParticleSpaces); },
+            [](ParticleSystem& p, const FieldValue& v) { p.simulationSpace = Choose(v, kParticleSpaces); })
+        .Add("maxParticles", &ParticleSystem::maxParticles)
+        .Add("emissionEnabled", &ParticleSystem::emissionEnabled)
+        .Add("rateOverTime", &ParticleSystem::rateOverTime)
+        .Add(
+            "shape", ValueKind::String, [](const ParticleSystem& p) { return ChoiceName(p.shape, kParticleShapes); },
+            [](ParticleSystem& p, const FieldValue& v) { p.shape = Choose(v, kParticleShapes); })
+        .Add("shapeRadius", &ParticleSystem::shapeRadius)
+        .Add("shapeAngle", &ParticleSystem::shapeAngle)
+        .Add("endSize", &ParticleSystem::endSize)
+        .Add("endColor", &ParticleSystem::endColor)
+        .Add(
+            "blendMode", ValueKind::String, [](const ParticleSystem& p) { return ChoiceName(p.blendMode, kBlends); },
+            [](ParticleSystem& p, const FieldValue& v) { p.blendMode = Choose(v, kBlends); });
+    return fields;
+  }();
+  return table;
+}
 
 }  // namespace gorvak

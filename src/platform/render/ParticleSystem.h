@@ -11,6 +11,9 @@
 
 namespace gorvak {
 
+template <class T>
+class FieldTable;
+
 // Where new particles start and which way they fly, in the emitter's space.
 //   Point       at the centre, in every direction;
 //   Sphere      inside the radius, outward;
@@ -50,6 +53,9 @@ struct Particle {
 // its counts are the same in a headless run.
 class ParticleSystem : public Component {
  public:
+  // The fields template and scene files set by name.
+  static const FieldTable<ParticleSystem>& Fields();
+
   ParticleSystem() = default;
   ParticleSystem(const ParticleSystem& other);
 

@@ -6,8 +6,8 @@ namespace {
 
 // Web builds run on weaker machines with smaller budgets: the same names,
 // cheaper settings.
-const std::vector<QualityLevel>& Table() {
-  static const std::vector<QualityLevel> table = {
+const std::vector<RenderQuality>& Table() {
+  static const std::vector<RenderQuality> table = {
       {"Fastest", LightShadows::None, 0, 0.0f, 0, 0.6f, false, 50},
       {"Simple", LightShadows::Hard, 1024, 80.0f, 0, 0.8f, false, 200},
       {"Fantastic", LightShadows::Soft, 2048, 150.0f, 4, 1.0f, true, 0},
@@ -23,11 +23,11 @@ unsigned gChanges = 0;
 
 }  // namespace
 
-const std::vector<QualityLevel>& QualitySettings::levels() { return Table(); }
+const std::vector<RenderQuality>& QualitySettings::levels() { return Table(); }
 
 std::vector<std::string> QualitySettings::names() {
   std::vector<std::string> list;
-  for (const QualityLevel& level : Table()) list.push_back(level.name);
+  for (const RenderQuality& level : Table()) list.push_back(level.name);
   return list;
 }
 
@@ -39,7 +39,7 @@ int QualitySettings::Find(const std::string& name) {
 }
 
 int QualitySettings::GetQualityLevel() { return gLevel; }
-const QualityLevel& QualitySettings::current() { return Table()[gLevel]; }
+const RenderQuality& QualitySettings::current() { return Table()[gLevel]; }
 
 bool QualitySettings::SetQualityLevel(int index, bool) {
   // Buffers are remade lazily either way; nothing here is slow enough to

@@ -8,7 +8,7 @@
 namespace gorvak {
 
 // What one quality level spends the graphics card on.
-struct QualityLevel {
+struct RenderQuality {
   std::string name;
   LightShadows shadows = LightShadows::None;  // the most the sun may cast
   int shadowResolution = 0;                   // texels along each side of the shadow map
@@ -24,13 +24,13 @@ struct QualityLevel {
 // "WebGL" in front).
 class QualitySettings {
  public:
-  static const std::vector<QualityLevel>& levels();
+  static const std::vector<RenderQuality>& levels();
   static std::vector<std::string> names();
   // The index of the named level, or -1.
   static int Find(const std::string& name);
 
   static int GetQualityLevel();
-  static const QualityLevel& current();
+  static const RenderQuality& current();
   // The renderer remakes its shadow map and anti-aliasing buffers for the
   // new level on the next frame it draws, whether or not the expensive
   // changes are asked for at once. An index out of range changes nothing and

@@ -1,14 +1,12 @@
 #include "platform/render/Renderer.h"
 
-#include "platform/app/Engine.h"
-#include "platform/app/WindowBackend.h"
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GpuRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderScene.h"
-#include "platform/render/ScreenCapture.h"
 #include "platform/render/TrailRenderer.h"
+#include "platform/window/WindowBackend.h"
 
 namespace gorvak {
 
@@ -16,8 +14,8 @@ namespace {
 Renderer* gRenderer = nullptr;
 }
 
-Renderer::Renderer(Engine& engine) : engine_(engine) {
-  if (dynamic_cast<WindowBackend*>(&engine.backend())) gpu_ = std::make_unique<GpuRenderer>();
+Renderer::Renderer(WindowBackend* window) : window_(window) {
+  if (window_) gpu_ = std::make_unique<GpuRenderer>();
   gRenderer = this;
 }
 
@@ -46,7 +44,7 @@ void Renderer::Draw() {
   if (!gpu_) return;
   int width = 0;
   int height = 0;
-  static_cast<WindowBackend&>(engine_.backend()).drawableSize(width, height);
+  window_->drawableSize(width, height);
   const int particles = stats_.particles;
   stats_ = RenderStats{};
   stats_.particles = particles;
@@ -54,17 +52,6 @@ void Renderer::Draw() {
   for (Camera* camera : Camera::allCameras()) gpu_->DrawCamera(*camera);
   gpu_->EndFrame();
 }
-
-ScreenCapture& Renderer::capture() {
-  if (ScreenCapture* existing = engine_.GetSystem<ScreenCapture>()) return *existing;
-  return engine_.AddSystem(std::make_unique<ScreenCapture>(engine_));
-}
-
-void Renderer::RequestScreenshot(std::string path, std::uint64_t atFrame) {
-  capture().RequestScreenshot(std::move(path), atFrame);
-}
-bool Renderer::screenshotPending() { return capture().screenshotPending(); }
-const std::string& Renderer::screenshotError() { return capture().screenshotError(); }
 
 Image Renderer::ReadTexture(const RenderTexture& texture) { return gpu_ ? gpu_->ReadTexture(texture) : Image(); }
 

@@ -11,9 +11,8 @@
 
 namespace gorvak {
 
-class Engine;
 class GpuRenderer;
-class ScreenCapture;
+class WindowBackend;
 
 // The rendering service. After the frame's logic it moves particles and
 // trails on (headless too, so effects run out on time and can be counted);
@@ -22,7 +21,8 @@ class ScreenCapture;
 // Headless it draws nothing.
 class Renderer final : public EngineSystem {
  public:
-  explicit Renderer(Engine& engine);
+  // Headless (no window) it draws nothing.
+  explicit Renderer(WindowBackend* window);
   ~Renderer() override;
 
   // The renderer of the running engine; none when it has none.
@@ -34,20 +34,13 @@ class Renderer final : public EngineSystem {
   bool hasGpu() const { return gpu_ != nullptr; }
   const RenderStats& stats() const { return stats_; }
 
-  // Pictures of whole frames, taken by the engine's ScreenCapture service
-  // (added after everything else that draws, when there is none yet).
-  ScreenCapture& capture();
-  void RequestScreenshot(std::string path, std::uint64_t atFrame);
-  bool screenshotPending();
-  const std::string& screenshotError();
-
   // A camera's target texture as drawn; empty headless.
   Image ReadTexture(const RenderTexture& texture);
   // The texture's name on the graphics card, for the interface; 0 headless.
   unsigned TextureName(const RenderTexture& texture);
 
  private:
-  Engine& engine_;
+  WindowBackend* window_;
   std::unique_ptr<GpuRenderer> gpu_;
   RenderStats stats_;
 };

@@ -5,19 +5,16 @@
 
 #include <epoxy/gl.h>
 
-#include "platform/app/Engine.h"
-#include "platform/app/WindowBackend.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/render/Screenshots.h"
+#include "platform/window/WindowBackend.h"
 
 namespace gorvak {
 
-ScreenCapture::ScreenCapture(Engine& engine) : engine_(engine) {
-  auto* window = dynamic_cast<WindowBackend*>(&engine.backend());
-  hasWindow_ = window != nullptr;
-  if (!window) return;
-  window->AddEventHandler([this](const SDL_Event& event) {
+ScreenCapture::ScreenCapture(WindowBackend* window) : window_(window) {
+  if (!window_) return;
+  window_->AddEventHandler([this](const SDL_Event& event) {
     if (event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_F12 && !event.key.repeat) {
       SaveNextFrameToPictures();
     }
@@ -25,7 +22,7 @@ ScreenCapture::ScreenCapture(Engine& engine) : engine_(engine) {
 }
 
 void ScreenCapture::RequestScreenshot(std::string path, std::uint64_t atFrame) {
-  if (!hasWindow_) {
+  if (!window_) {
     screenshotError_ = "no screenshot without a screen: the game runs headless";
     return;
   }
@@ -35,7 +32,7 @@ void ScreenCapture::RequestScreenshot(std::string path, std::uint64_t atFrame) {
 }
 
 void ScreenCapture::Draw() {
-  if (!hasWindow_) return;
+  if (!window_) return;
   const bool screenshotDue = !screenshotPath_.empty() && Time::frameCount() >= screenshotFrame_;
   if (!keepFrames_ && !screenshotDue && !picturesShotAsked_) return;
   lastFrame_ = ReadWindow();
@@ -56,7 +53,7 @@ void ScreenCapture::Draw() {
 Image ScreenCapture::ReadWindow() const {
   int width = 0;
   int height = 0;
-  static_cast<WindowBackend&>(engine_.backend()).drawableSize(width, height);
+  window_->drawableSize(width, height);
   Image image(std::max(width, 1), std::max(height, 1));
   std::vector<std::uint8_t> rows(image.rgba.size());
   // The frame is complete in the back buffer until the window shows it.

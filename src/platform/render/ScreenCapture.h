@@ -8,7 +8,7 @@
 
 namespace gorvak {
 
-class Engine;
+class WindowBackend;
 
 // Pictures of the finished frame, the 3D view and the interface over it:
 // F12 in a window saves one to the pictures directory, the command line's
@@ -17,7 +17,7 @@ class Engine;
 // Headless there is no picture to take.
 class ScreenCapture final : public EngineSystem {
  public:
-  explicit ScreenCapture(Engine& engine);
+  explicit ScreenCapture(WindowBackend* window);
 
   void Draw() override;
 
@@ -38,8 +38,7 @@ class ScreenCapture final : public EngineSystem {
   Image ReadWindow() const;
   void SaveToPictures(const Image& frame) const;
 
-  Engine& engine_;
-  bool hasWindow_ = false;
+  WindowBackend* window_;
   std::string screenshotPath_;
   std::uint64_t screenshotFrame_ = 0;
   std::string screenshotError_;

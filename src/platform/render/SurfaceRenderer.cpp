@@ -1,7 +1,16 @@
 #include "platform/render/SurfaceRenderer.h"
 
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include "platform/core/FieldTable.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/RenderScene.h"
+#include "platform/resources/ContentError.h"
+#include "platform/resources/MaterialFiles.h"
+#include "platform/resources/ResourceStore.h"
 
 namespace gorvak {
 
@@ -42,5 +51,51 @@ Bounds SurfaceRenderer::bounds() {
 
 void SurfaceRenderer::OnEnable() { RenderScene::Join(RenderScene::renderers(), this); }
 void SurfaceRenderer::OnDisable() { RenderScene::Leave(RenderScene::renderers(), this); }
+
+namespace {
+
+// One shared material per colour, so every building of a colour shares a
+// material and the renderer can draw same-looking objects together.
+MaterialPtr MaterialOfColour(const glm::vec4& colour) {
+  static std::map<std::tuple<float, float, float, float>, MaterialPtr> materials;
+  MaterialPtr& material = materials[{colour.r, colour.g, colour.b, colour.a}];
+  if (!material) {
+    material = std::make_shared<Material>("Colour");
+    material->color = colour;
+    if (colour.a < 1.0f) material->blendMode = BlendMode::Transparent;
+  }
+  return material;
+}
+
+// A surface look by resource path ("Materials/Vehicles/TankTrack_Material").
+MaterialPtr MaterialAt(const std::string& path) {
+  if (const std::string problem = ResourceStore::CheckPath(path); !problem.empty()) {
+    throw FieldError("refused " + problem + ": \"" + path + "\"");
+  }
+  MaterialPtr material;
+  try {
+    material = MaterialFiles::Load(path);
+  } catch (const ContentError& e) {
+    throw FieldError("the material " + path + " is broken: " + e.what());
+  }
+  if (!material) throw FieldError("no material at \"" + path + "\"");
+  return material;
+}
+
+}  // namespace
+
+// Shared by every renderer of a surface (a class without a table of its own
+// takes this one): a colour or a material file, and the shadow switches.
+const FieldTable<SurfaceRenderer>& SurfaceRenderer::Fields() {
+  static const FieldTable<SurfaceRenderer> table =
+      FieldTable<SurfaceRenderer>()
+          .Add("color", ValueKind::Colour,
+               [](SurfaceRenderer& r, const FieldValue& v) { r.SetSharedMaterial(MaterialOfColour(v.AsColour())); })
+          .Add("material", ValueKind::String,
+               [](SurfaceRenderer& r, const FieldValue& v) { r.SetSharedMaterial(MaterialAt(v.AsString())); })
+          .Add("castShadows", &SurfaceRenderer::castShadows)
+          .Add("receiveShadows", &SurfaceRenderer::receiveShadows);
+  return table;
+}
 
 }  // namespace gorvak

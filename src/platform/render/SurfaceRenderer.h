@@ -9,10 +9,16 @@
 
 namespace gorvak {
 
+template <class T>
+class FieldTable;
+
 // What every drawn surface shares: its materials, its shadow switches and
 // its place in the world. Switching the component off hides it.
 class SurfaceRenderer : public Component {
  public:
+  // The fields template and scene files set by name.
+  static const FieldTable<SurfaceRenderer>& Fields();
+
   SurfaceRenderer() = default;
   SurfaceRenderer(const SurfaceRenderer& other);
 

@@ -2,8 +2,8 @@
 
 #include <system_error>
 
-#include "platform/app/Paths.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Paths.h"
 #include "platform/resources/ContentFiles.h"
 #include "platform/resources/MaterialFiles.h"
 #include "platform/resources/PhysicMaterialFiles.h"

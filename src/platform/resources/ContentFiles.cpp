@@ -1,19 +1,21 @@
 #include "platform/resources/ContentFiles.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
+#include <map>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 
-#include "platform/app/Paths.h"
+#include "platform/core/FatalError.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Paths.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/World.h"
 #include "platform/resources/ContentError.h"
 #include "platform/resources/ObjectFileReader.h"
 #include "platform/resources/ResourceStore.h"
+#include "platform/text/TextFile.h"
 
 namespace gorvak {
 
@@ -36,19 +38,26 @@ class ReadingGuard {
   ReadingGuard& operator=(const ReadingGuard&) = delete;
 };
 
+// Why the template loader last failed to read a file. The template that
+// copies it takes the reason from here instead of reading the file again:
+// read again, a chain of copies each broken by the next would be read twice
+// per level, 2^N times in all.
+std::map<fs::path, std::string>& Failures() {
+  static std::map<fs::path, std::string> failures;
+  return failures;
+}
+
+std::optional<std::string> TakeFailure(const fs::path& file) {
+  const auto found = Failures().find(file);
+  if (found == Failures().end()) return std::nullopt;
+  std::string reason = std::move(found->second);
+  Failures().erase(found);
+  return reason;
+}
+
 bool IsBeingRead(const fs::path& file) {
   const auto& files = FilesBeingRead();
   return std::find(files.begin(), files.end(), file) != files.end();
-}
-
-std::string ReadWholeFile(const fs::path& file, const std::string& label) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw ContentError(label, 0, 0, "cannot read the file");
-  std::ostringstream text;
-  text << in.rdbuf();
-  std::string bytes = text.str();
-  if (bytes.rfind("\xEF\xBB\xBF", 0) == 0) bytes.erase(0, 3);
-  return bytes;
 }
 
 // The template an instance names: from the store (made once and kept), with
@@ -61,8 +70,17 @@ const GameObject& TemplateForInstance(const std::string& resourcePath) {
   if (file && IsBeingRead(*file)) {
     throw std::runtime_error("the template " + resourcePath + " copies itself");
   }
+  // A template whose root is a copy of another adds no level to the tree, so
+  // the chain of files being read needs a limit of its own.
+  if (FilesBeingRead().size() >= static_cast<std::size_t>(ObjectFileReader::kMaxDepth)) {
+    throw std::runtime_error("templates copy one another more than " + std::to_string(ObjectFileReader::kMaxDepth) +
+                             " deep here");
+  }
   if (const GameObject* made = ResourceStore::LoadTemplate(resourcePath)) return *made;
   if (file) {
+    if (const auto failure = TakeFailure(*file)) {
+      throw std::runtime_error("the template " + resourcePath + " is broken: " + *failure);
+    }
     try {
       ContentFiles::LoadTemplateFile(*file);
     } catch (const ContentError& e) {
@@ -73,6 +91,14 @@ const GameObject& TemplateForInstance(const std::string& resourcePath) {
 }
 
 }  // namespace
+
+std::string ContentFiles::ReadFile(const fs::path& file, const std::string& label) {
+  try {
+    return ReadWholeFile(file, label);
+  } catch (const TextError& e) {
+    throw ContentError(label, 0, 0, e.message());
+  }
+}
 
 std::string ContentFiles::Label(const fs::path& file) {
   std::error_code code;
@@ -94,12 +120,12 @@ std::vector<std::unique_ptr<GameObject>> ContentFiles::ReadScene(std::string_vie
 std::unique_ptr<GameObject> ContentFiles::LoadTemplateFile(const fs::path& file) {
   const std::string label = Label(file);
   const ReadingGuard guard(fs::weakly_canonical(file));
-  return ReadTemplate(ReadWholeFile(file, label), label);
+  return ReadTemplate(ReadFile(file, label), label);
 }
 
 std::vector<std::unique_ptr<GameObject>> ContentFiles::LoadSceneFile(const fs::path& file) {
   const std::string label = Label(file);
-  return ReadScene(ReadWholeFile(file, label), label);
+  return ReadScene(ReadFile(file, label), label);
 }
 
 void ContentFiles::InstallTemplateLoader() {
@@ -108,7 +134,10 @@ void ContentFiles::InstallTemplateLoader() {
                                          try {
                                            return LoadTemplateFile(file);
                                          } catch (const ContentError& e) {
-                                           Log::Error(std::string("[ContentFiles] ") + e.what());
+                                           // A broken template would leave holes in
+                                           // whatever the game builds from it.
+                                           FatalError::Report(std::string("[ContentFiles] ") + e.what());
+                                           Failures()[file] = e.what();
                                            return nullptr;
                                          }
                                        });

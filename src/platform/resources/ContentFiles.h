@@ -41,6 +41,9 @@ class ContentFiles {
 
   // A file's name for messages: its path below the assets folder, or the
   // path as given when it lies elsewhere.
+  // The whole file as text; a ContentError naming `label` when it cannot be
+  // read.
+  static std::string ReadFile(const std::filesystem::path& file, const std::string& label);
   static std::string Label(const std::filesystem::path& file);
 };
 

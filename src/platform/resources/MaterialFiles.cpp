@@ -1,8 +1,6 @@
 #include "platform/resources/MaterialFiles.h"
 
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <stdexcept>
 
 #include "platform/core/FieldValue.h"
@@ -73,10 +71,8 @@ MaterialPtr MaterialFiles::Load(std::string_view resourcePath) {
   if (const auto cached = caches.materials.find(resourcePath); cached != caches.materials.end()) return cached->second;
   const auto file = ResourceStore::Resolve(resourcePath, {kExtension});
   if (!file) return nullptr;
-  std::ifstream in(*file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  MaterialPtr material = Read(text.str(), ContentFiles::Label(*file), file->stem().string());
+  const std::string label = ContentFiles::Label(*file);
+  MaterialPtr material = Read(ContentFiles::ReadFile(*file, label), label, file->stem().string());
   caches.materials.emplace(std::string(resourcePath), material);
   return material;
 }

@@ -1,5 +1,6 @@
 #include "platform/resources/ObjectFileReader.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/core/ComponentRegistry.h"
@@ -73,6 +74,13 @@ std::string FieldNames(const ComponentClass& entry) {
   std::string names;
   for (const ComponentField& f : entry.fields) names += (names.empty() ? "" : ", ") + f.name;
   return "its fields: " + names;
+}
+
+// Levels of a tree: 1 for an object without children.
+int HeightOf(const GameObject& object) {
+  int height = 0;
+  for (const auto& child : object.children()) height = std::max(height, HeightOf(*child));
+  return height + 1;
 }
 
 bool IsKeyword(const Token& t) {
@@ -169,6 +177,10 @@ std::unique_ptr<GameObject> ObjectFileReader::ReadInstance() {
   } catch (const std::exception& e) {
     Fail(path, e.what());
   }
+  if (const int height = HeightOf(*source); depth_ + height > kMaxDepth) {
+    Fail(path, "the template " + path.text + " is " + std::to_string(height) + " objects deep; copied here it would nest " +
+                   std::to_string(depth_ + height) + " deep, more than " + std::to_string(kMaxDepth));
+  }
   std::unique_ptr<GameObject> copy = World::CopyDetached(*source);
   if (Peek().kind == TokenKind::OpenBrace) {
     const Token& opening = Next();
@@ -180,11 +192,18 @@ std::unique_ptr<GameObject> ObjectFileReader::ReadInstance() {
 }
 
 void ObjectFileReader::ReadBody(GameObject& target, Mode mode, const Token& opening) {
+  // Each level of objects is a level of this reader's recursion: the limit
+  // keeps a file from exhausting the stack.
+  if (depth_ >= kMaxDepth) {
+    Fail(opening, "objects nest more than " + std::to_string(kMaxDepth) + " deep here (\"" + target.name() + "\")");
+  }
+  ++depth_;
   while (true) {
     SkipEnds();
     const Token& t = Peek();
     if (t.kind == TokenKind::CloseBrace) {
       Next();
+      --depth_;
       return;
     }
     if (t.kind == TokenKind::Eof) {

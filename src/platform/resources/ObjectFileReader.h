@@ -30,9 +30,12 @@ class GameObject;
 //   }
 //
 // Any mistake throws ContentError with the file, line and column; nothing is
-// built then.
+// built then. Objects nest at most kMaxDepth levels deep, copies of templates
+// included, so no file can make a tree too deep to copy or free.
 class ObjectFileReader {
  public:
+  static constexpr int kMaxDepth = 64;
+
   // The template an instance copies, by resource path; throws
   // std::runtime_error with the reason when there is none.
   using TemplateSource = std::function<const GameObject&(const std::string& resourcePath)>;
@@ -67,6 +70,7 @@ class ObjectFileReader {
 
   std::vector<Token> tokens_;
   std::size_t pos_ = 0;
+  int depth_ = 0;  // bodies open now: the level of the object being read
   std::string file_;
   TemplateSource templates_;
 };

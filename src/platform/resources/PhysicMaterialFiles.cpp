@@ -1,8 +1,6 @@
 #include "platform/resources/PhysicMaterialFiles.h"
 
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "platform/resources/ContentError.h"
 #include "platform/resources/ContentFiles.h"
@@ -61,10 +59,7 @@ std::optional<PhysicMaterial> PhysicMaterialFiles::Load(std::string_view resourc
   const auto file = ResourceStore::Resolve(resourcePath, {kExtension});
   if (!file) return std::nullopt;
   const std::string label = ContentFiles::Label(*file);
-  std::ifstream in(*file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  const PhysicMaterial material = Read(text.str(), label, file->stem().string());
+  const PhysicMaterial material = Read(ContentFiles::ReadFile(*file, label), label, file->stem().string());
   Cache().emplace(std::string(resourcePath), material);
   return material;
 }

@@ -1,13 +1,13 @@
 #include "platform/resources/ResourceStore.h"
 
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <system_error>
 
-#include "platform/app/Paths.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/text/TextError.h"
+#include "platform/text/TextFile.h"
+#include "platform/core/Paths.h"
 
 namespace gorvak {
 
@@ -79,14 +79,76 @@ std::optional<fs::path> ResourceStore::Resolve(std::string_view resourcePath,
   return std::nullopt;
 }
 
+fs::path ResourceStore::AssetTreeOf(const fs::path& file) {
+  std::error_code code;
+  const fs::path folder = fs::weakly_canonical(fs::absolute(file, code), code).parent_path();
+  const fs::path assets = fs::weakly_canonical(Paths::AssetsDir(), code);
+  if (!code && IsInside(assets, folder)) return assets;
+  for (fs::path above = folder; !above.empty(); above = above.parent_path()) {
+    if (above.filename() == "assets") return above;
+    if (above == above.root_path()) break;
+  }
+  return folder;
+}
+
+bool ResourceStore::LiesInside(const fs::path& folder, const fs::path& path) {
+  std::error_code code;
+  const fs::path real = fs::canonical(path, code);
+  if (code) return false;
+  const fs::path realFolder = fs::canonical(folder, code);
+  return !code && IsInside(realFolder, real);
+}
+
+std::optional<fs::path> ResourceStore::ResolveBeside(const fs::path& file, std::string_view written, Entry entry,
+                                                     std::string& problem) {
+  const std::string text(written);
+  if (text.empty()) {
+    problem = "is empty";
+    return std::nullopt;
+  }
+  if (text.front() == '/' || text.front() == '\\') {
+    problem = "is absolute";
+    return std::nullopt;
+  }
+  if (text.find('\\') != std::string::npos || text.find('\0') != std::string::npos) {
+    problem = "holds a backslash or a NUL character";
+    return std::nullopt;
+  }
+  std::error_code code;
+  const fs::path tree = AssetTreeOf(file);
+  const fs::path folder = fs::weakly_canonical(fs::absolute(file, code), code).parent_path();
+  const fs::path inTree = (folder.lexically_relative(tree) / text).lexically_normal();
+  if (code || inTree.empty() || *inTree.begin() == "..") {
+    problem = "climbs out of the assets folder";
+    return std::nullopt;
+  }
+  const fs::path candidate = tree / inTree;
+  if (!fs::exists(candidate, code)) {
+    problem = "does not exist";
+    return std::nullopt;
+  }
+  if (!LiesInside(tree, candidate)) {
+    problem = "leads out of the assets folder through a link";
+    return std::nullopt;
+  }
+  const fs::path real = fs::canonical(candidate, code);
+  const bool fits = entry == Entry::Folder ? fs::is_directory(real, code) : fs::is_regular_file(real, code);
+  if (code || !fits) {
+    problem = entry == Entry::Folder ? "is not a folder" : "is not a file";
+    return std::nullopt;
+  }
+  return real;
+}
+
 std::optional<std::string> ResourceStore::LoadText(std::string_view resourcePath) {
   const auto file = Resolve(resourcePath, {".txt"});
   if (!file) return std::nullopt;
-  std::ifstream in(*file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  try {
+    return ReadWholeFile(*file);
+  } catch (const TextError& e) {
+    Log::Warning(std::string("[ResourceStore] ") + e.what());
+    return std::nullopt;
+  }
 }
 
 void ResourceStore::RegisterTemplate(std::string resourcePath, TemplateBuilder builder) {

@@ -37,6 +37,22 @@ class ResourceStore {
   // Why Resolve refused a path, for messages; empty when it is acceptable.
   static std::string CheckPath(std::string_view resourcePath);
 
+  // What a path written inside an asset file names, taken from that file's
+  // folder ("../Clips/Humanoid" in Animation/Controllers/Gorvak.controller
+  // names Animation/Clips/Humanoid). Like a resource path it must stay in the
+  // asset tree the file lies in, links included: the assets folder, else the
+  // nearest folder named "assets" above the file, else the file's own folder.
+  // None when it is refused or names no such file (or folder), with the
+  // reason in `problem` ("climbs out of the assets folder").
+  enum class Entry { File, Folder };
+  static std::optional<std::filesystem::path> ResolveBeside(const std::filesystem::path& file,
+                                                            std::string_view written, Entry entry,
+                                                            std::string& problem);
+  // The asset tree a file lies in, as ResolveBeside takes it.
+  static std::filesystem::path AssetTreeOf(const std::filesystem::path& file);
+  // Whether a path lies inside a folder once links are followed.
+  static bool LiesInside(const std::filesystem::path& folder, const std::filesystem::path& path);
+
   // The whole file as text; none when it is missing, refused or unreadable.
   static std::optional<std::string> LoadText(std::string_view resourcePath);
 

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/resources/ContentError.h"
+#include "platform/text/WordLines.h"
 
 namespace gorvak {
 
@@ -27,26 +28,21 @@ std::string Written(const Parts& parts) {
   return text.empty() ? "nothing" : "\"" + text + "\"";
 }
 
+// Numbers in these files may carry a "+" sign.
+std::string_view Unsigned(const Token& token) {
+  std::string_view text = token.text;
+  if (text.starts_with('+')) text.remove_prefix(1);
+  return text;
+}
+
 std::optional<float> Number(const Token& token) {
-  if (token.kind != TokenKind::Word || token.text.empty()) return std::nullopt;
-  const char* begin = token.text.data();
-  const char* end = begin + token.text.size();
-  if (*begin == '+') ++begin;
-  float value = 0.0f;
-  const auto result = std::from_chars(begin, end, value);
-  if (result.ec != std::errc() || result.ptr != end || !std::isfinite(value)) return std::nullopt;
-  return value;
+  if (token.kind != TokenKind::Word) return std::nullopt;
+  return ParseFiniteFloat(Unsigned(token));
 }
 
 std::optional<int> WholeNumber(const Token& token) {
-  if (token.kind != TokenKind::Word || token.text.empty()) return std::nullopt;
-  const char* begin = token.text.data();
-  const char* end = begin + token.text.size();
-  if (*begin == '+') ++begin;
-  int value = 0;
-  const auto result = std::from_chars(begin, end, value);
-  if (result.ec != std::errc() || result.ptr != end) return std::nullopt;
-  return value;
+  if (token.kind != TokenKind::Word) return std::nullopt;
+  return ParseWholeNumber(Unsigned(token));
 }
 
 std::optional<FieldValue> HexColour(const std::string& text) {
@@ -110,10 +106,21 @@ std::optional<FieldValue> Convert(ValueKind kind, const Parts& parts) {
       if (const auto n = Number(*parts[0])) return FieldValue::Float(*n);
       return std::nullopt;
     case ValueKind::String:
+    case ValueKind::Enum:
       if (single && (parts[0]->kind == TokenKind::Word || parts[0]->kind == TokenKind::Text)) {
-        return FieldValue::String(parts[0]->text);
+        return kind == ValueKind::Enum ? FieldValue::Enum(parts[0]->text) : FieldValue::String(parts[0]->text);
       }
       return std::nullopt;
+    case ValueKind::Vector2: {
+      if (parts.size() != 2) return std::nullopt;
+      glm::vec2 v(0.0f);
+      for (int i = 0; i < 2; ++i) {
+        const auto n = Number(*parts[static_cast<std::size_t>(i)]);
+        if (!n) return std::nullopt;
+        v[i] = *n;
+      }
+      return FieldValue::Vector2(v);
+    }
     case ValueKind::Vector3: {
       if (parts.size() != 3) return std::nullopt;
       glm::vec3 v(0.0f);
@@ -126,6 +133,8 @@ std::optional<FieldValue> Convert(ValueKind kind, const Parts& parts) {
     }
     case ValueKind::Colour: return ColourValue(parts);
     case ValueKind::List: return ListValue(parts);
+    // A reference to a scene object is the game's to set.
+    case ValueKind::Object: return std::nullopt;
   }
   return std::nullopt;
 }

@@ -16,8 +16,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/app/Paths.h"
 #include "platform/core/Log.h"
+#include "platform/text/TextError.h"
+#include "platform/text/TextFile.h"
+#include "platform/core/Paths.h"
 
 namespace gorvak {
 
@@ -67,11 +69,49 @@ bool WriteAll(int fd, std::string_view data) {
   return true;
 }
 
+// Temporaries are named "<target>.tmp-<process>-<n>": no two writers, not
+// even two games on one profile, ever write the same one.
+constexpr std::string_view kTempMark = ".tmp-";
+
+std::string TemporaryFor(const std::string& path) {
+  static unsigned long counter = 0;
+  return path + std::string(kTempMark) + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+}
+
+bool AllDigits(std::string_view text) {
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// A temporary of ours: "<name>.tmp-<digits>-<digits>", or "<store file>.tmp"
+// as older versions of the game named theirs.
+bool IsStrayTemporary(const std::string& name, const std::string& storeName) {
+  if (name == storeName + ".tmp") return true;
+  const std::size_t mark = name.rfind(kTempMark);
+  if (mark == std::string::npos || mark == 0) return false;
+  const std::string_view tail = std::string_view(name).substr(mark + kTempMark.size());
+  const std::size_t dash = tail.find('-');
+  return dash != std::string_view::npos && AllDigits(tail.substr(0, dash)) && AllDigits(tail.substr(dash + 1));
+}
+
+// A game that stopped while saving leaves its temporary behind; the store
+// file itself is whole, since it is only ever replaced by a rename.
+void RemoveStrayTemporaries(const std::filesystem::path& storeFile) {
+  std::error_code code;
+  const std::filesystem::path dir = storeFile.has_parent_path() ? storeFile.parent_path() : ".";
+  for (const auto& entry : std::filesystem::directory_iterator(dir, code)) {
+    const std::string name = entry.path().filename().string();
+    if (!entry.is_regular_file(code) || !IsStrayTemporary(name, storeFile.filename().string())) continue;
+    if (std::filesystem::remove(entry.path(), code)) {
+      Log::Warning("[PersistentStore] Removed " + entry.path().string() + ", left by a game that stopped while saving.");
+    }
+  }
+}
+
 // Writes the file whole: a temporary file, flushed, renamed over the target,
 // then the directory flushed so the rename itself survives a power loss.
 bool WriteFileAtomically(const std::string& path, std::string_view contents, std::string& error) {
-  std::string temp = path + ".tmp";
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  const std::string temp = TemporaryFor(path);
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) {
     error = "cannot create " + temp + ": " + std::strerror(errno);
     return false;
@@ -171,16 +211,18 @@ void PersistentStore::Open(const std::string& path) {
   StoreState& state = State();
   state.path = path;
   state.values.clear();
+  RemoveStrayTemporaries(path);
   std::error_code code;
   if (!std::filesystem::exists(path, code)) return;  // first run
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream buffer;
-  buffer << file.rdbuf();
   std::string why;
+  std::string text;
+  try {
+    text = ReadWholeFile(path);
+  } catch (const TextError& error) {
+    why = error.message();
+  }
   std::map<std::string, Value, std::less<>> values;
-  if (!file) {
-    why = "it cannot be read";
-  } else if (Parse(buffer.str(), values, why)) {
+  if (why.empty() && Parse(text, values, why)) {
     state.values = std::move(values);
     return;
   }
@@ -207,6 +249,11 @@ void PersistentStore::OpenInMemory() {
 const std::string& PersistentStore::FilePath() { return State().path; }
 
 bool PersistentStore::HasKey(std::string_view key) { return State().values.count(key) > 0; }
+
+bool PersistentStore::HoldsInt(std::string_view key) {
+  const auto found = State().values.find(key);
+  return found != State().values.end() && std::holds_alternative<std::int32_t>(found->second);
+}
 
 std::string PersistentStore::GetString(std::string_view key, std::string_view defaultValue) {
   auto found = State().values.find(key);

@@ -22,7 +22,8 @@ class PersistentStore {
   static constexpr const char* kFileName = "store.json";
 
   // Reads the store file at that path (a missing file is an empty store) and
-  // writes every later change to it.
+  // writes every later change to it. Temporaries a stopped game left beside
+  // it are removed, so the caller must hold the profile (ProfileLock).
   static void Open(const std::string& path);
   // Paths::DataDir() / kFileName.
   static void OpenDefault();
@@ -32,6 +33,8 @@ class PersistentStore {
   static const std::string& FilePath();
 
   static bool HasKey(std::string_view key);
+  // Whether the key holds an integer (not a string).
+  static bool HoldsInt(std::string_view key);
   // The value, or the default when the key is absent or holds the other kind.
   static std::string GetString(std::string_view key, std::string_view defaultValue = "");
   static std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0);

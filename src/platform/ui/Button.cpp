@@ -1,5 +1,7 @@
 #include "platform/ui/Button.h"
 
+#include "platform/core/CallbackGuard.h"
+
 namespace gorvak {
 
 void Button::Press() {
@@ -7,7 +9,7 @@ void Button::Press() {
   // A listener may change the list (rebinding buttons); call a copy.
   const std::vector<Listener> listeners = listeners_;
   for (const Listener& listener : listeners) {
-    if (listener) listener();
+    if (listener) Guarded(*this, "click listener", listener);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/CallbackGuard.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/ui/Canvas.h"
@@ -17,19 +18,28 @@ std::vector<EventSystem*>& Systems() {
   return systems;
 }
 
-std::vector<UiEventHandler*> HandlersOf(GameObject* object) {
-  std::vector<UiEventHandler*> handlers;
+struct HandlerOf {
+  Component* component;
+  UiEventHandler* handler;
+};
+
+std::vector<HandlerOf> HandlersOf(GameObject* object) {
+  std::vector<HandlerOf> handlers;
   if (!object) return handlers;
   for (const auto& component : object->components()) {
     if (component->IsDestroying() || !component->isActiveAndEnabled()) continue;
-    if (auto* handler = dynamic_cast<UiEventHandler*>(component.get())) handlers.push_back(handler);
+    if (auto* handler = dynamic_cast<UiEventHandler*>(component.get())) handlers.push_back({component.get(), handler});
   }
   return handlers;
 }
 
+// An event handler is game code like any callback: what it throws is
+// logged and the other handlers still get the event.
 template <class Call>
 void Send(GameObject* object, Call call) {
-  for (UiEventHandler* handler : HandlersOf(object)) call(*handler);
+  for (const HandlerOf& found : HandlersOf(object)) {
+    Guarded(*found.component, "interface event", [&] { call(*found.handler); });
+  }
 }
 
 void CollectGraphics(const GameObject& object, std::vector<Graphic*>& out) {

@@ -1,7 +1,6 @@
 #include "platform/ui/Font.h"
 
-#include <fstream>
-#include <iterator>
+#include <cstdint>
 #include <stdexcept>
 
 #define STBTT_STATIC
@@ -9,12 +8,38 @@
 #include <stb_truetype.h>
 
 #include "platform/core/Log.h"
+#include "platform/resources/ResourceStore.h"
+#include "platform/text/TextFile.h"
 
 namespace gorvak {
 
 namespace {
 constexpr int kAtlasSize = 1024;
 constexpr int kPadding = 2;
+
+std::uint32_t BigEndian(const std::vector<unsigned char>& bytes, std::size_t at, int count) {
+  std::uint32_t value = 0;
+  for (int i = 0; i < count; ++i) value = (value << 8) | bytes[at + i];
+  return value;
+}
+
+// The font reader trusts the file: before it sees the bytes, the table
+// directory and every table it names must lie inside them.
+bool TablesInside(const std::vector<unsigned char>& bytes, int start) {
+  constexpr std::size_t kHeader = 12;
+  constexpr std::size_t kRecord = 16;
+  if (start < 0 || bytes.size() < kHeader || std::size_t(start) > bytes.size() - kHeader) return false;
+  const std::size_t count = BigEndian(bytes, std::size_t(start) + 4, 2);
+  const std::size_t directory = std::size_t(start) + kHeader;
+  if (count == 0 || count > (bytes.size() - directory) / kRecord) return false;
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::size_t record = directory + i * kRecord;
+    const std::uint64_t offset = BigEndian(bytes, record + 8, 4);
+    const std::uint64_t length = BigEndian(bytes, record + 12, 4);
+    if (offset + length > bytes.size()) return false;
+  }
+  return true;
+}
 }  // namespace
 
 struct Font::FontData {
@@ -24,11 +49,12 @@ struct Font::FontData {
 };
 
 Font::Font(const std::string& file) : data_(std::make_unique<FontData>()) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw std::runtime_error("Font file cannot be read: " + file);
-  data_->bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (data_->bytes.empty() || !stbtt_InitFont(&data_->info, data_->bytes.data(), stbtt_GetFontOffsetForIndex(data_->bytes.data(), 0))) {
-    throw std::runtime_error("Font file is not a TrueType font: " + file);
+  const std::string bytes = ReadWholeFile(file);
+  data_->bytes.assign(bytes.begin(), bytes.end());
+  // A collection names its first font's place at bytes 12 to 15.
+  const int start = data_->bytes.size() < 16 ? -1 : stbtt_GetFontOffsetForIndex(data_->bytes.data(), 0);
+  if (!TablesInside(data_->bytes, start) || !stbtt_InitFont(&data_->info, data_->bytes.data(), start)) {
+    throw std::runtime_error(file + ": not a TrueType font");
   }
   data_->scale = stbtt_ScaleForPixelHeight(&data_->info, kBaseSize);
   int ascent = 0, descent = 0, gap = 0;
@@ -41,16 +67,26 @@ Font::Font(const std::string& file) : data_(std::make_unique<FontData>()) {
 
 Font::~Font() = default;
 
+std::unique_ptr<Font> Font::Load(std::string_view resourcePath) {
+  const auto file = ResourceStore::Resolve(resourcePath);
+  if (!file) {
+    Log::Error("[Font] No font file \"" + std::string(resourcePath) + "\" in the assets folder");
+    return nullptr;
+  }
+  try {
+    return std::make_unique<Font>(file->string());
+  } catch (const std::exception& e) {
+    Log::Error(std::string("[Font] ") + e.what());
+    return nullptr;
+  }
+}
+
 Font* Font::Default() {
   static std::unique_ptr<Font> font;
   static bool tried = false;
   if (!tried) {
     tried = true;
-    try {
-      font = std::make_unique<Font>(kDefaultFile);
-    } catch (const std::exception& e) {
-      Log::Error(std::string("[Font] ") + e.what());
-    }
+    font = Load(kDefaultPath);
   }
   return font.get();
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -25,16 +26,20 @@ class Font {
   };
 
   static constexpr float kBaseSize = 48.0f;
-  static constexpr const char* kDefaultFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  // The interface font ships with the game, its licence beside it.
+  static constexpr const char* kDefaultPath = "Fonts/DejaVuSans.ttf";
 
   // Throws std::runtime_error naming the file when it cannot be read.
   explicit Font(const std::string& file);
+  // The font at a resource path below the assets folder; none, with the
+  // reason logged, when the path is refused or the file is missing or broken.
+  static std::unique_ptr<Font> Load(std::string_view resourcePath);
   ~Font();
   Font(const Font&) = delete;
   Font& operator=(const Font&) = delete;
 
-  // The interface font, loaded on first use; none (and an error logged once)
-  // when the font file is missing.
+  // The interface font (kDefaultPath), loaded on first use; none (and an
+  // error logged once) when the font file is missing.
   static Font* Default();
 
   const Glyph& GetGlyph(char32_t codePoint);

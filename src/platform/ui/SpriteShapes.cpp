@@ -7,6 +7,8 @@
 #include <sstream>
 #include <vector>
 
+#include "platform/text/WordLines.h"
+
 namespace gorvak {
 
 namespace {
@@ -131,10 +133,9 @@ std::string DrawShape(std::string_view line, UiTexture& sheet, int originX, int 
   if (!ParseColour(colourWord, colour)) return "bad colour \"" + colourWord + "\" (write #rrggbb or #rrggbbaa)";
   std::vector<float> numbers;
   for (const std::string& word : words) {
-    char* end = nullptr;
-    const float value = std::strtof(word.c_str(), &end);
-    if (end == word.c_str() || *end != '\0') return "bad number \"" + word + "\"";
-    numbers.push_back(value);
+    const auto value = ParseFiniteFloat(word);
+    if (!value) return "bad number \"" + word + "\"";
+    numbers.push_back(*value);
   }
   const int wanted = kind->second.numbers;
   if (wanted >= 0 && int(numbers.size()) != wanted) {

@@ -1,5 +1,7 @@
 #include "platform/ui/UiEventTrigger.h"
 
+#include "platform/core/CallbackGuard.h"
+
 namespace gorvak {
 
 void UiEventTrigger::AddListener(Event event, Listener listener) {
@@ -10,7 +12,7 @@ void UiEventTrigger::Fire(Event event) {
   // A listener may add listeners; walk a copy.
   const std::vector<Entry> entries = listeners_;
   for (const Entry& entry : entries) {
-    if (entry.event == event && entry.listener) entry.listener();
+    if (entry.event == event && entry.listener) Guarded(*this, "event listener", entry.listener);
   }
 }
 

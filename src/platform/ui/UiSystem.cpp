@@ -2,11 +2,11 @@
 
 #include <map>
 
-#include "platform/app/Engine.h"
-#include "platform/app/WindowBackend.h"
+#include "platform/core/World.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasRenderer.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/window/WindowBackend.h"
 
 namespace gorvak {
 
@@ -42,19 +42,19 @@ void Perform(EventSystem& events, Action action) {
 
 }  // namespace
 
-UiSystem::UiSystem(Engine& engine) : engine_(engine) {
-  if (auto* window = dynamic_cast<WindowBackend*>(&engine_.backend())) {
-    window->AddEventHandler([this](const SDL_Event& event) { Queue(event); });
+UiSystem::UiSystem(WindowBackend* window) : window_(window) {
+  if (window_) {
+    window_->AddEventHandler([this](const SDL_Event& event) { Queue(event); });
   }
 }
 
 UiSystem::~UiSystem() = default;
 
 void UiSystem::FrameStart() {
-  if (auto* window = dynamic_cast<WindowBackend*>(&engine_.backend())) {
+  if (window_ && World::HasCurrent()) {
     int width = 0, height = 0;
-    window->drawableSize(width, height);
-    for (Canvas* canvas : engine_.world().FindComponents<Canvas>(true)) canvas->SetScreenSize(glm::vec2(width, height));
+    window_->drawableSize(width, height);
+    for (Canvas* canvas : World::Current().FindComponents<Canvas>(true)) canvas->SetScreenSize(glm::vec2(width, height));
   }
   while (!pending_.empty()) {
     const SDL_Event event = pending_.front();
@@ -89,11 +89,10 @@ void UiSystem::Deliver(const SDL_Event& event) {
 }
 
 void UiSystem::Draw() {
-  auto* window = dynamic_cast<WindowBackend*>(&engine_.backend());
-  if (!window) return;
+  if (!window_) return;
   if (!renderer_) renderer_ = std::make_unique<CanvasRenderer>();
   int width = 0, height = 0;
-  window->drawableSize(width, height);
+  window_->drawableSize(width, height);
   renderer_->Draw(width, height);
 }
 

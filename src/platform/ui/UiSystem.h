@@ -10,7 +10,7 @@
 namespace gorvak {
 
 class CanvasRenderer;
-class Engine;
+class WindowBackend;
 
 // The interface service: keeps every canvas at the window's size, feeds the
 // window's pointer, key and controller events to the event system at the
@@ -20,7 +20,8 @@ class Engine;
 // Space and the controller's A submit; Escape and B cancel.
 class UiSystem : public EngineSystem {
  public:
-  explicit UiSystem(Engine& engine);
+  // Headless (no window) it neither reads events nor draws.
+  explicit UiSystem(WindowBackend* window);
   ~UiSystem() override;
 
   // Queues a window event (the window backend calls this).
@@ -32,7 +33,7 @@ class UiSystem : public EngineSystem {
  private:
   void Deliver(const SDL_Event& event);
 
-  Engine& engine_;
+  WindowBackend* window_;
   std::deque<SDL_Event> pending_;
   std::unique_ptr<CanvasRenderer> renderer_;
 };

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/animation/AssetLines.h"
+#include "platform/text/TextError.h"
+#include "platform/text/TextFile.h"
+#include "platform/text/WordLines.h"
 #include "platform/animation/ClipFile.h"
 #include "platform/animation/ControllerFile.h"
 
@@ -12,7 +14,7 @@ namespace {
 std::string FaultOf(const std::function<void()>& read) {
   try {
     read();
-  } catch (const AnimationFileError& e) {
+  } catch (const TextError& e) {
     return e.what();
   }
   return "no fault";
@@ -65,6 +67,7 @@ TEST(AnimationFilesTest, ControllerFaultsNameTheFileAndLine) {
       {"bool Jump\nbool Jump", ":2: parameter \"Jump\" twice"},
       {"layer Base 1\nlayer Top 1 mask", ":2: a layer reads: layer NAME WEIGHT [mask BONE...]"},
       {"clips missing", ":1: cannot read the clips folder"},
+      {"clips ../../animation", ":1: cannot read the clips folder \"../../animation\": it climbs out of the assets folder"},
       {"bool Jump", ": a controller needs a layer"},
   };
   for (const auto& c : cases) {

@@ -12,6 +12,7 @@
 #include "platform/render/Image.h"
 #include "platform/render/Light.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/ScreenCapture.h"
 #include "platform/core/Time.h"
 
 namespace gorvak::test {
@@ -29,8 +30,9 @@ TEST(FigureScreenshotTest, TheIdleHeroStandsOnTheGroundAtItsHeight) {
   settings.width = kWidth;
   settings.height = kHeight;
   Engine engine(settings);
-  Renderer& renderer = engine.AddSystem(std::make_unique<Renderer>(engine));
+  Renderer& renderer = engine.AddSystem(std::make_unique<Renderer>(engine.window()));
   ASSERT_TRUE(renderer.hasGpu()) << "no OpenGL context through the off-screen driver";
+  ScreenCapture& capture = engine.AddSystem(std::make_unique<ScreenCapture>(engine.window()));
 
   World& world = engine.world();
   LoadFigure(world, "Gorvak");
@@ -49,9 +51,9 @@ TEST(FigureScreenshotTest, TheIdleHeroStandsOnTheGroundAtItsHeight) {
   const TestTempDir folder("idle-hero");
   const std::string shot = (folder.path() / "idle-hero.png").string();
   for (int frame = 0; frame < 30; ++frame) engine.Step();
-  renderer.RequestScreenshot(shot, Time::frameCount() + 1);
-  for (int frame = 0; frame < 2 && renderer.screenshotPending(); ++frame) engine.Step();
-  ASSERT_EQ(renderer.screenshotError(), "");
+  capture.RequestScreenshot(shot, Time::frameCount() + 1);
+  for (int frame = 0; frame < 2 && capture.screenshotPending(); ++frame) engine.Step();
+  ASSERT_EQ(capture.screenshotError(), "");
   const Image image = LoadImageFile(shot);
   ASSERT_EQ(image.width, kWidth);
 

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/animation/AssetLines.h"
+#include "platform/animation/Animator.h"
+#include "platform/text/TextError.h"
+#include "platform/text/TextFile.h"
+#include "platform/text/WordLines.h"
 #include "platform/animation/FigureViewer.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/Engine.h"
@@ -37,12 +40,25 @@ TEST(FigureViewerTest, ItHoldsEachStateInTurnAndComesRound) {
   EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
+TEST(FigureViewerTest, AnAnimatorTakenAwayStopsTheShowQuietly) {
+  LogCapture log;
+  Engine engine(EngineSettings{});
+  StartFigureViewer(engine.world(), "EnemySoldier");
+  GameObject* figure = engine.world().Find("EnemySoldier_Prefab");
+  engine.Step();
+  const std::string shown = figure->GetComponent<FigureViewer>()->showing();
+  engine.world().Destroy(figure->GetComponent<Animator>());
+  for (int frame = 0; frame < 60 * 10; ++frame) engine.Step();
+  EXPECT_EQ(figure->GetComponent<FigureViewer>()->showing(), shown) << "nothing more to show";
+  EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
 TEST(FigureViewerTest, AMissingFigureIsNamed) {
   Engine engine(EngineSettings{});
   try {
     StartFigureViewer(engine.world(), "Nobody");
     FAIL() << "no figure file, no viewer";
-  } catch (const AnimationFileError& e) {
+  } catch (const TextError& e) {
     EXPECT_NE(std::string(e.what()).find("Figures/Nobody.figure: cannot be read"), std::string::npos) << e.what();
   }
 }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/audio/SoundRecipe.h"
-#include "platform/config/ConfigLines.h"
+#include "platform/text/TextError.h"
+#include "platform/text/TextFile.h"
+#include "platform/text/WordLines.h"
 
 namespace gorvak::test {
 namespace {
@@ -62,7 +64,7 @@ TEST(SoundRecipeTest, FaultsNameTheFileAndLine) {
     try {
       ParseSoundRecipes(c.text, "r.txt");
       ADD_FAILURE() << "accepted: " << c.text;
-    } catch (const ConfigError& e) {
+    } catch (const TextError& e) {
       EXPECT_STREQ(e.what(), c.message) << c.text;
     }
   }

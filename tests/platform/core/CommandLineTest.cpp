@@ -29,6 +29,13 @@ TEST(CommandLineTest, RejectsWhatItCannotUse) {
       {{"--seconds", "1.5x"}, "bad value for --seconds: 1.5x"},
       {{"--log-level", "loud"}, "bad value for --log-level: loud"},
       {{"--headless=yes"}, "--headless takes no value"},
+      {{"--resolution", "800"}, "bad value for --resolution: 800"},
+      {{"--resolution", "0x600"}, "bad value for --resolution: 0x600"},
+      {{"--resolution", "800x"}, "bad value for --resolution: 800x"},
+      {{"--resolution", "800x-6"}, "bad value for --resolution: 800x-6"},
+      {{"--resolution", "20000x600"}, "bad value for --resolution: 20000x600"},
+      {{"--quality="}, "bad value for --quality: "},
+      {{"--windowed", "--fullscreen"}, "--windowed and --fullscreen ask for opposite modes: choose one"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ParseCommandLine(c.arguments).error, c.error) << c.arguments[0];
@@ -42,6 +49,25 @@ TEST(CommandLineTest, ViewSceneTakesOneSceneName) {
   EXPECT_EQ(ParseCommandLine({"--view-scene="}).error, "bad value for --view-scene: ");
   EXPECT_EQ(ParseCommandLine({"--view-scene", "Game", "--view-figure", "Gorvak"}).error,
             "--view-figure and --view-scene each show a scene of their own: choose one");
+}
+
+TEST(CommandLineTest, TheWindowQualityAndLanguageOverridesForOneRun) {
+  const CommandLineResult r = ParseCommandLine(
+      {"--fullscreen", "--resolution", "1920x1080", "--quality", "Fastest", "--language=English (US)"});
+  ASSERT_EQ(r.error, "");
+  EXPECT_EQ(r.options.fullScreen, true);
+  EXPECT_EQ(r.options.width, 1920);
+  EXPECT_EQ(r.options.height, 1080);
+  EXPECT_EQ(r.options.quality, "Fastest");
+  EXPECT_EQ(r.options.language, "English (US)");
+  EXPECT_EQ(ParseCommandLine({"--windowed"}).options.fullScreen, false);
+  EXPECT_FALSE(ParseCommandLine({}).options.fullScreen.has_value()) << "the stored mode unless asked";
+}
+
+TEST(CommandLineTest, TheDevelopersCrashSwitchParsesButIsNotInTheHelp) {
+  EXPECT_TRUE(ParseCommandLine({"--debug-crash"}).options.debugCrash);
+  EXPECT_EQ(CommandLineHelp().find("--debug-crash"), std::string::npos);
+  EXPECT_NE(CommandLineHelp().find("--resolution WxH"), std::string::npos);
 }
 
 TEST(CommandLineTest, SecondsAcceptAFraction) {

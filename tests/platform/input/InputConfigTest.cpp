@@ -2,8 +2,10 @@
 
 #include <SDL2/SDL.h>
 
-#include "platform/app/Paths.h"
-#include "platform/config/ConfigLines.h"
+#include "platform/core/Paths.h"
+#include "platform/text/TextError.h"
+#include "platform/text/TextFile.h"
+#include "platform/text/WordLines.h"
 #include "platform/input/InputConfig.h"
 
 namespace gorvak::test {
@@ -61,7 +63,7 @@ TEST(InputConfigTest, FaultsNameTheFileAndLine) {
     try {
       InputConfig::Parse(c.text, "in.txt");
       ADD_FAILURE() << "accepted: " << c.text;
-    } catch (const ConfigError& e) {
+    } catch (const TextError& e) {
       EXPECT_STREQ(e.what(), c.message) << c.text;
     }
   }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "InputTestFixture.h"
-#include "platform/config/ConfigLines.h"
+#include "platform/text/TextError.h"
+#include "platform/text/TextFile.h"
+#include "platform/text/WordLines.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputScript.h"
 
@@ -61,7 +63,7 @@ TEST(InputScriptParseTest, FaultsNameTheFileAndLine) {
     try {
       InputScript::Parse(c.text, "run.txt");
       ADD_FAILURE() << "accepted: " << c.text;
-    } catch (const ConfigError& e) {
+    } catch (const TextError& e) {
       EXPECT_STREQ(e.what(), c.message) << c.text;
     }
   }

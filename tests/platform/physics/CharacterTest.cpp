@@ -1,3 +1,4 @@
+#include "platform/TestLayers.h"
 #include "PhysicsFixture.h"
 
 #include <cmath>
@@ -23,7 +24,7 @@ class CharacterTest : public PhysicsTest {
   // A figure set up the way every character is set up.
   CharacterMotor* Hero(const glm::vec3& position, float slopeLimit = 45.0f) {
     GameObject* hero = world.CreateObject("Gorvak");
-    hero->SetLayer(Layers::kGorvak);
+    hero->SetLayer(TestLayers::kGorvak);
     hero->transform().SetPosition(position);
     controller = hero->AddComponent<CharacterController>();
     controller->SetCenter(glm::vec3(0, 1.01f, 0));
@@ -83,7 +84,8 @@ TEST_F(CharacterTest, MoveDirectionIsHorizontalAndClampedToTheSetSpeed) {
   Ground();
   CharacterMotor* motor = Hero(glm::vec3(0, 0, 0));
   RunFor(0.3f);
-  // The Parts pass (horAxis, 1, verAxis) turned by the heading.
+  // The player input passes (horAxis, 1, verAxis) turned by the heading:
+  // the 1 upward must not lift the hero or slow him.
   motor->inputMoveDirection = glm::vec3(1, 1, 1);
   RunFor(1.0f);
   const glm::vec3 v = motor->velocity();
@@ -290,10 +292,10 @@ TEST_F(CharacterTest, ControllerMoveSlidesAlongWalls) {
 TEST_F(CharacterTest, RaysHitTheCapsuleFromOutsideOnly) {
   CharacterMotor* motor = Hero(glm::vec3(0, 0, 0));
   RaycastHit hit;
-  ASSERT_TRUE(Physics::Raycast(glm::vec3(0, 1, -10), glm::vec3(0, 0, 1), hit, 100.0f, Layers::Bit(Layers::kGorvak)));
+  ASSERT_TRUE(Physics::Raycast(glm::vec3(0, 1, -10), glm::vec3(0, 0, 1), hit, 100.0f, Layers::Bit(TestLayers::kGorvak)));
   EXPECT_EQ(hit.gameObject(), &motor->gameObject());
   EXPECT_NEAR(hit.distance, 9.75f, 0.02f);
-  EXPECT_FALSE(Physics::Raycast(glm::vec3(0, 1, 0), glm::vec3(0, 0, 1), hit, 100.0f, Layers::Bit(Layers::kGorvak)));
+  EXPECT_FALSE(Physics::Raycast(glm::vec3(0, 1, 0), glm::vec3(0, 0, 1), hit, 100.0f, Layers::Bit(TestLayers::kGorvak)));
 }
 
 TEST_F(CharacterTest, MotorAndControllerCopySettingsOnly) {

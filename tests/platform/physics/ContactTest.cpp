@@ -1,3 +1,4 @@
+#include "platform/TestLayers.h"
 #include "PhysicsFixture.h"
 
 #include <cmath>
@@ -50,7 +51,7 @@ TEST_F(ContactTest, BouncingAgainIsANewContact) {
 }
 
 TEST_F(ContactTest, TriggerReportsOneEntryPerEnteringCollider) {
-  GameObject* volume = StaticBox("Volume", glm::vec3(0, 5, 0), glm::vec3(6, 2, 6), Layers::kTriggers);
+  GameObject* volume = StaticBox("Volume", glm::vec3(0, 5, 0), glm::vec3(6, 2, 6), TestLayers::kTriggers);
   volume->GetComponent<BoxCollider>()->SetIsTrigger(true);
   auto* volumeRecorder = volume->AddComponent<ContactRecorder>();
 
@@ -74,12 +75,12 @@ TEST_F(ContactTest, TriggerReportsOneEntryPerEnteringCollider) {
 }
 
 TEST_F(ContactTest, TriggerNoticesTheCharacterControllerAndKinematicBodies) {
-  GameObject* volume = StaticBox("Volume", glm::vec3(5, 1, 0), glm::vec3(2, 2, 2), Layers::kTriggers);
+  GameObject* volume = StaticBox("Volume", glm::vec3(5, 1, 0), glm::vec3(2, 2, 2), TestLayers::kTriggers);
   volume->GetComponent<BoxCollider>()->SetIsTrigger(true);
   auto* recorder = volume->AddComponent<ContactRecorder>();
 
   GameObject* hero = world.CreateObject("Gorvak");
-  hero->SetLayer(Layers::kGorvak);
+  hero->SetLayer(TestLayers::kGorvak);
   auto* controller = hero->AddComponent<CharacterController>();
   controller->SetCenter(glm::vec3(0, 1, 0));
   controller->SetRadius(0.25f);
@@ -109,7 +110,7 @@ TEST_F(ContactTest, DeactivatingTheTriggerInItsCallbackStopsFurtherEntries) {
       gameObject().SetActive(false);
     }
   };
-  GameObject* volume = StaticBox("BossTrigger", glm::vec3(0, 5, 0), glm::vec3(6, 2, 6), Layers::kTriggers);
+  GameObject* volume = StaticBox("BossTrigger", glm::vec3(0, 5, 0), glm::vec3(6, 2, 6), TestLayers::kTriggers);
   volume->GetComponent<BoxCollider>()->SetIsTrigger(true);
   auto* trigger = volume->AddComponent<OnceTrigger>();
   DynamicBox("A", glm::vec3(0, 9, 0));
@@ -119,12 +120,12 @@ TEST_F(ContactTest, DeactivatingTheTriggerInItsCallbackStopsFurtherEntries) {
 }
 
 TEST_F(ContactTest, LayerCollisionTableLetsLayersPassThrough) {
-  StaticBox("Floor", glm::vec3(0, -0.5f, 0), glm::vec3(20, 1, 20), Layers::kBuildings);
+  StaticBox("Floor", glm::vec3(0, -0.5f, 0), glm::vec3(20, 1, 20), TestLayers::kBuildings);
   Rigidbody* ghost = DynamicBox("Ghost", glm::vec3(0, 2, 0));
-  ghost->gameObject().SetLayer(Layers::kProjectiles);
+  ghost->gameObject().SetLayer(TestLayers::kProjectiles);
   Rigidbody* solid = DynamicBox("Solid", glm::vec3(3, 2, 0));
-  Physics::IgnoreLayerCollision(Layers::kProjectiles, Layers::kBuildings);
-  EXPECT_TRUE(Physics::GetIgnoreLayerCollision(Layers::kBuildings, Layers::kProjectiles));
+  Physics::IgnoreLayerCollision(TestLayers::kProjectiles, TestLayers::kBuildings);
+  EXPECT_TRUE(Physics::GetIgnoreLayerCollision(TestLayers::kBuildings, TestLayers::kProjectiles));
   RunFor(1.5f);
   EXPECT_LT(ghost->position().y, -1.0f) << "it fell through the floor";
   EXPECT_NEAR(solid->position().y, 0.5f, 0.05f);
@@ -142,16 +143,16 @@ TEST_F(ContactTest, ALayerChangedAtRunTimeFollowsTheTableFromTheNextStep) {
     bool fallsThrough;
   };
   const Case cases[] = {
-      {"the box resting on the floor turns ghost", Layers::kBuildings, Layers::kDefault, 0.5f, true,
-       Layers::kProjectiles, true},
-      {"the floor under the box turns ghost", Layers::kDefault, Layers::kProjectiles, 0.5f, false,
-       Layers::kBuildings, true},
-      {"the ghost box sunk in the floor turns solid", Layers::kBuildings, Layers::kProjectiles, 0.3f, true,
-       Layers::kDefault, false},
+      {"the box resting on the floor turns ghost", TestLayers::kBuildings, TestLayers::kDefault, 0.5f, true,
+       TestLayers::kProjectiles, true},
+      {"the floor under the box turns ghost", TestLayers::kDefault, TestLayers::kProjectiles, 0.5f, false,
+       TestLayers::kBuildings, true},
+      {"the ghost box sunk in the floor turns solid", TestLayers::kBuildings, TestLayers::kProjectiles, 0.3f, true,
+       TestLayers::kDefault, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Physics::IgnoreLayerCollision(Layers::kProjectiles, Layers::kBuildings);
+    Physics::IgnoreLayerCollision(TestLayers::kProjectiles, TestLayers::kBuildings);
     GameObject* floor = StaticBox("Floor", glm::vec3(0, -0.5f, 0), glm::vec3(20, 1, 20), c.floorLayer);
     Rigidbody* box = DynamicBox("Box", glm::vec3(0, c.boxHeight, 0));
     box->gameObject().SetLayer(c.boxLayer);

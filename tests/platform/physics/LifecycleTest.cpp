@@ -1,3 +1,4 @@
+#include "platform/TestLayers.h"
 #include "PhysicsFixture.h"
 
 #include "platform/core/Layers.h"
@@ -10,7 +11,7 @@ using PhysicsLifecycleTest = PhysicsTest;
 // A vehicle template: a body and its collider on the root.
 std::unique_ptr<GameObject> VehicleTemplate() {
   std::unique_ptr<GameObject> root = GameObject::CreateDetached("Truck_Prefab");
-  root->SetLayer(Layers::kVehicles);
+  root->SetLayer(TestLayers::kVehicles);
   root->AddComponent<BoxCollider>()->SetSize(glm::vec3(2, 1, 4));
   root->AddComponent<Rigidbody>()->SetMass(1000.0f);
   return root;
@@ -106,7 +107,7 @@ TEST_F(PhysicsLifecycleTest, TemplatesHaveNoBulletObjects) {
   GameObject* copy = world.Instantiate(*prefab);
   EXPECT_EQ(physics.bodyCount(), 1u);
   EXPECT_EQ(copy->GetComponent<Rigidbody>()->colliders().size(), 1u);
-  EXPECT_EQ(copy->layer(), Layers::kVehicles);
+  EXPECT_EQ(copy->layer(), TestLayers::kVehicles);
 }
 
 TEST_F(PhysicsLifecycleTest, SceneReloadEmptiesTheWorld) {

@@ -1,3 +1,4 @@
+#include "platform/TestLayers.h"
 #include "PhysicsFixture.h"
 
 #include "platform/core/Layers.h"
@@ -29,8 +30,8 @@ TEST_F(QueryTest, RayHonoursTheMaximumLength) {
 }
 
 TEST_F(QueryTest, RayHonoursTheLayerMask) {
-  StaticBox("Enemy", glm::vec3(0, 0, 5), glm::vec3(1.0f), Layers::kEnemies);
-  GameObject* building = StaticBox("Building", glm::vec3(0, 0, 10), glm::vec3(1.0f), Layers::kBuildings);
+  StaticBox("Enemy", glm::vec3(0, 0, 5), glm::vec3(1.0f), TestLayers::kEnemies);
+  GameObject* building = StaticBox("Building", glm::vec3(0, 0, 10), glm::vec3(1.0f), TestLayers::kBuildings);
   RaycastHit hit;
   // 24577 = layers 0, 13 and 14: the ground-and-wall mask skips enemies.
   ASSERT_EQ(Layers::Bit(0) | Layers::Bit(13) | Layers::Bit(14), 24577u);
@@ -38,16 +39,16 @@ TEST_F(QueryTest, RayHonoursTheLayerMask) {
   EXPECT_EQ(hit.gameObject(), building);
   // 49152 = layers 14 and 15: nothing here.
   EXPECT_FALSE(Physics::Raycast(glm::vec3(0), glm::vec3(0, 0, 1), hit, 100.0f, 49152u));
-  ASSERT_TRUE(Physics::Raycast(glm::vec3(0), glm::vec3(0, 0, 1), hit, 100.0f, Layers::Bit(Layers::kEnemies)));
+  ASSERT_TRUE(Physics::Raycast(glm::vec3(0), glm::vec3(0, 0, 1), hit, 100.0f, Layers::Bit(TestLayers::kEnemies)));
   EXPECT_EQ(hit.gameObject()->name(), "Enemy");
 }
 
 TEST_F(QueryTest, RayIgnoresTheColliderThatContainsItsOrigin) {
   // An enemy aims from inside its own capsule.
   GameObject* self = world.CreateObject("Self");
-  self->SetLayer(Layers::kEnemies);
+  self->SetLayer(TestLayers::kEnemies);
   self->AddComponent<CapsuleCollider>();
-  GameObject* target = StaticBox("Target", glm::vec3(0, 0, 10), glm::vec3(2.0f), Layers::kGorvak);
+  GameObject* target = StaticBox("Target", glm::vec3(0, 0, 10), glm::vec3(2.0f), TestLayers::kGorvak);
   RaycastHit hit;
   ASSERT_TRUE(Physics::Raycast(glm::vec3(0, 0.5f, 0), glm::vec3(0, 0, 1), hit, 100.0f, Physics::kAllLayers));
   EXPECT_EQ(hit.gameObject(), target);
@@ -92,7 +93,7 @@ TEST_F(QueryTest, LongRaysFindTheNearestHitAtAnyDistance) {
 }
 
 TEST_F(QueryTest, RaysAndOverlapsSeeTriggers) {
-  GameObject* jet = StaticBox("Jet", glm::vec3(0, 0, 10), glm::vec3(2.0f), Layers::kVehicles);
+  GameObject* jet = StaticBox("Jet", glm::vec3(0, 0, 10), glm::vec3(2.0f), TestLayers::kVehicles);
   jet->GetComponent<BoxCollider>()->SetIsTrigger(true);
   RaycastHit hit;
   ASSERT_TRUE(Physics::Raycast(glm::vec3(0), glm::vec3(0, 0, 1), hit, 100.0f, Physics::kAllLayers));
@@ -102,7 +103,7 @@ TEST_F(QueryTest, RaysAndOverlapsSeeTriggers) {
 
 TEST_F(QueryTest, TriangleMeshIsHitFromTheFrontOnly) {
   GameObject* level = world.CreateObject("Level");
-  level->SetLayer(Layers::kBuildings);
+  level->SetLayer(TestLayers::kBuildings);
   // A floor quad at y = 0 facing up (clockwise seen from above, as meshes wind).
   level->AddComponent<MeshCollider>()->SetMesh(
       CollisionMesh::Make({{-10, 0, -10}, {10, 0, -10}, {10, 0, 10}, {-10, 0, 10}}, {0, 1, 2, 0, 2, 3}));
@@ -138,13 +139,13 @@ TEST_F(QueryTest, RaycastAllListsEveryColliderNearestFirst) {
 }
 
 TEST_F(QueryTest, SphereOverlapFindsWhatItTouchesOnTheMask) {
-  StaticBox("Inside", glm::vec3(0, 0, 0), glm::vec3(0.5f), Layers::kDestructibles);
-  StaticBox("Touching", glm::vec3(2.9f, 0, 0), glm::vec3(1.0f), Layers::kVehicles);
-  StaticBox("Outside", glm::vec3(5, 0, 0), glm::vec3(1.0f), Layers::kVehicles);
-  StaticBox("OtherLayer", glm::vec3(0, 1, 0), glm::vec3(1.0f), Layers::kTriggers);
+  StaticBox("Inside", glm::vec3(0, 0, 0), glm::vec3(0.5f), TestLayers::kDestructibles);
+  StaticBox("Touching", glm::vec3(2.9f, 0, 0), glm::vec3(1.0f), TestLayers::kVehicles);
+  StaticBox("Outside", glm::vec3(5, 0, 0), glm::vec3(1.0f), TestLayers::kVehicles);
+  StaticBox("OtherLayer", glm::vec3(0, 1, 0), glm::vec3(1.0f), TestLayers::kTriggers);
   Rigidbody* body = DynamicBox("Body", glm::vec3(0, -2, 0));
-  body->gameObject().SetLayer(Layers::kDestructibles);
-  const std::vector<Collider*> found = Physics::OverlapSphere(glm::vec3(0), 3.0f, 49152u | Layers::Bit(Layers::kDestructibles));
+  body->gameObject().SetLayer(TestLayers::kDestructibles);
+  const std::vector<Collider*> found = Physics::OverlapSphere(glm::vec3(0), 3.0f, 49152u | Layers::Bit(TestLayers::kDestructibles));
   std::vector<std::string> names;
   for (Collider* c : found) names.push_back(c->gameObject().name());
   std::sort(names.begin(), names.end());

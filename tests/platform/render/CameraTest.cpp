@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/TestLayers.h"
 #include "platform/app/Engine.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
@@ -59,20 +60,20 @@ class CameraDrawsTest : public CameraTest, public ::testing::WithParamInterface<
 
 TEST_P(CameraDrawsTest, MaskAndLayerDistanceDecide) {
   Camera* camera = MakeCamera({0, 0, 0}, {0, 0, 1});
-  camera->cullingMask = Layers::kEverything & ~Layers::Bit(Layers::kMap);
-  camera->layerCullDistances[Layers::kEnemies] = 150.0f;
+  camera->cullingMask = Layers::kEverything & ~Layers::Bit(TestLayers::kMap);
+  camera->layerCullDistances[TestLayers::kEnemies] = 150.0f;
   camera->layerCullSpherical = GetParam().spherical;
   EXPECT_EQ(camera->Draws(GetParam().layer, GetParam().point), GetParam().drawn);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CameraDrawsTest,
-    ::testing::Values(DrawCase{Layers::kEnemies, {0, 0, 100}, true, true},
-                      DrawCase{Layers::kEnemies, {0, 0, 200}, true, false},
-                      DrawCase{Layers::kEnemies, {120, 0, 120}, true, false},  // 170 m away, 120 m ahead
-                      DrawCase{Layers::kEnemies, {120, 0, 120}, false, true},
-                      DrawCase{Layers::kBuildings, {0, 0, 900}, true, true},  // 0: the far plane decides
-                      DrawCase{Layers::kMap, {0, 0, 10}, true, false}, DrawCase{-1, {0, 0, 10}, true, false},
+    ::testing::Values(DrawCase{TestLayers::kEnemies, {0, 0, 100}, true, true},
+                      DrawCase{TestLayers::kEnemies, {0, 0, 200}, true, false},
+                      DrawCase{TestLayers::kEnemies, {120, 0, 120}, true, false},  // 170 m away, 120 m ahead
+                      DrawCase{TestLayers::kEnemies, {120, 0, 120}, false, true},
+                      DrawCase{TestLayers::kBuildings, {0, 0, 900}, true, true},  // 0: the far plane decides
+                      DrawCase{TestLayers::kMap, {0, 0, 10}, true, false}, DrawCase{-1, {0, 0, 10}, true, false},
                       DrawCase{32, {0, 0, 10}, true, false}));
 
 TEST_F(CameraTest, WorkingCamerasComeLowestDepthFirst) {

@@ -16,7 +16,7 @@ class ParticleSystemTest : public ::testing::Test {
  protected:
   void SetUp() override {
     RegisterRenderClasses();
-    engine_.AddSystem(std::make_unique<Renderer>(engine_));
+    engine_.AddSystem(std::make_unique<Renderer>(engine_.window()));
   }
 
   ParticleSystem* MakeSystem(float rate, float lifetime) {

@@ -2,11 +2,13 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "TestTempDir.h"
+#include "platform/TestLayers.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/PostEffects.h"
-#include "platform/render/TrailRenderer.h"
-#include "platform/render/Texture.h"
 #include "platform/render/RenderFixture.h"
+#include "platform/render/Texture.h"
+#include "platform/render/TrailRenderer.h"
 
 namespace gorvak::testing {
 namespace {
@@ -52,26 +54,26 @@ class CullingMaskTest : public RenderFixture, public ::testing::WithParamInterfa
 TEST_P(CullingMaskTest, TheMaskDecidesWhetherALayerShows) {
   Camera* camera = MakeCamera({0, 0, 0}, {0, 0, 1});
   camera->cullingMask = GetParam().mask;
-  MakeShape(PrimitiveType::Box, {0, 0, 5}, Color(0.0f, 0.0f, 1.0f, 1.0f), Layers::kEnemies);
+  MakeShape(PrimitiveType::Box, {0, 0, 5}, Color(0.0f, 0.0f, 1.0f, 1.0f), TestLayers::kEnemies);
   const Color center = Probe(Frame(), 0.5f, 0.5f);
   EXPECT_TRUE(Near(center, GetParam().seen ? Color(0, 0, 1, 1) : Color(0, 0, 0, 1)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Layers, CullingMaskTest,
                          ::testing::Values(MaskCase{Layers::kEverything, true},
-                                           MaskCase{Layers::kEverything & ~Layers::Bit(Layers::kEnemies), false},
-                                           MaskCase{Layers::Bit(Layers::kEnemies), true},
-                                           MaskCase{Layers::Bit(Layers::kDefault), false}));
+                                           MaskCase{Layers::kEverything & ~Layers::Bit(TestLayers::kEnemies), false},
+                                           MaskCase{Layers::Bit(TestLayers::kEnemies), true},
+                                           MaskCase{Layers::Bit(TestLayers::kDefault), false}));
 
 TEST_F(PixelProbeTest, ALayersCullingDistanceDropsFarObjectsOnly) {
   Camera* camera = MakeCamera({0, 0, 0}, {0, 0, 1});
   camera->layerCullSpherical = true;
-  camera->layerCullDistances[Layers::kBuildings] = 20.0f;
-  MeshRenderer* box = MakeShape(PrimitiveType::Box, {0, 0, 10}, Color(0, 1, 0, 1), Layers::kBuildings, false, 2.0f);
+  camera->layerCullDistances[TestLayers::kBuildings] = 20.0f;
+  MeshRenderer* box = MakeShape(PrimitiveType::Box, {0, 0, 10}, Color(0, 1, 0, 1), TestLayers::kBuildings, false, 2.0f);
   EXPECT_TRUE(Near(Probe(Frame(), 0.5f, 0.5f), Color(0, 1, 0, 1))) << "a building within 20 m";
   box->transform().SetPosition({0, 0, 30});
   EXPECT_TRUE(Near(Probe(Frame(), 0.5f, 0.5f), Color(0, 0, 0, 1))) << "the same building at 30 m";
-  box->gameObject().SetLayer(Layers::kDefault);
+  box->gameObject().SetLayer(TestLayers::kDefault);
   EXPECT_TRUE(Near(Probe(Frame(), 0.5f, 0.5f), Color(0, 1, 0, 1))) << "another layer at 30 m";
 }
 
@@ -93,11 +95,11 @@ TEST_F(PixelProbeTest, CamerasDrawInDepthOrderAndADepthClearKeepsTheColour) {
   Camera* back = MakeCamera({0, 0, 0}, {0, 0, 1});
   back->depth = -1.0f;
   back->backgroundColor = Color(0, 0, 1, 1);
-  back->cullingMask = Layers::Bit(Layers::kSkybox);
+  back->cullingMask = Layers::Bit(TestLayers::kSkybox);
   Camera* front = MakeCamera({0, 0, 0}, {0, 0, 1}, CameraClear::Depth);
   front->depth = 1.0f;
-  front->cullingMask = Layers::Bit(Layers::kDefault);
-  MakeShape(PrimitiveType::Box, {0, 0, 5}, Color(0, 1, 0, 1), Layers::kDefault);
+  front->cullingMask = Layers::Bit(TestLayers::kDefault);
+  MakeShape(PrimitiveType::Box, {0, 0, 5}, Color(0, 1, 0, 1), TestLayers::kDefault);
   const Image& frame = Frame();
   EXPECT_TRUE(Near(Probe(frame, 0.5f, 0.5f), Color(0, 1, 0, 1)));
   EXPECT_TRUE(Near(Probe(frame, 0.05f, 0.05f), Color(0, 0, 1, 1)));
@@ -109,10 +111,10 @@ TEST_F(PixelProbeTest, AnOrthographicCameraDrawsIntoItsTexture) {
   Camera* radar = MakeCamera({0, 50, 0}, {0, 0, 0});
   radar->orthographic = true;
   radar->orthographicSize = 10.0f;
-  radar->cullingMask = Layers::Bit(Layers::kMap);
+  radar->cullingMask = Layers::Bit(TestLayers::kMap);
   radar->targetTexture = std::make_shared<RenderTexture>(32, 32, "Radar");
-  MakeShape(PrimitiveType::Box, {0, 0, 0}, Color(1, 1, 0, 1), Layers::kMap, false, 10.0f);
-  MakeShape(PrimitiveType::Box, {7, 0, 7}, Color(0, 1, 1, 1), Layers::kDefault, false, 4.0f);
+  MakeShape(PrimitiveType::Box, {0, 0, 0}, Color(1, 1, 0, 1), TestLayers::kMap, false, 10.0f);
+  MakeShape(PrimitiveType::Box, {7, 0, 7}, Color(0, 1, 1, 1), TestLayers::kDefault, false, 4.0f);
   Frame();
   const Image radarPicture = renderer_->ReadTexture(*radar->targetTexture);
   ASSERT_EQ(radarPicture.width, 32);
@@ -259,8 +261,10 @@ TEST_F(PixelProbeTest, AScreenshotIsWrittenAsAPictureOfTheFrame) {
 
 TEST_F(PixelProbeTest, ThePictureKeyWritesTheNextFrameToThePicturesDirectory) {
   MakeCamera({0, 0, 0}, {0, 0, 1})->backgroundColor = Color(1, 0, 1, 1);
-  const std::filesystem::path pictures = std::filesystem::temp_directory_path() / "gorvak-pictures-key";
-  std::filesystem::remove_all(pictures);
+  // A folder of this run's own: a fixed name is shared with any other test
+  // run on the machine, which may empty it under this one.
+  const test::TestTempDir folder("pictures-key");
+  const std::filesystem::path pictures = folder.path();
   const char* before = std::getenv("XDG_PICTURES_DIR");
   const std::string kept = before ? before : "";
   setenv("XDG_PICTURES_DIR", pictures.c_str(), 1);
@@ -277,7 +281,6 @@ TEST_F(PixelProbeTest, ThePictureKeyWritesTheNextFrameToThePicturesDirectory) {
   ASSERT_EQ(written.size(), 1u) << "one picture for one key press";
   EXPECT_EQ(written.front().extension(), ".png");
   EXPECT_TRUE(Near(LoadImageFile(written.front().string()).At(5, 5), Color(1, 0, 1, 1)));
-  std::filesystem::remove_all(pictures);
 }
 
 }  // namespace

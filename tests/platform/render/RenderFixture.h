@@ -38,9 +38,9 @@ class RenderFixture : public ::testing::Test {
     settings.width = kWidth;
     settings.height = kHeight;
     engine_ = std::make_unique<Engine>(settings);
-    renderer_ = &engine_->AddSystem(std::make_unique<Renderer>(*engine_));
+    renderer_ = &engine_->AddSystem(std::make_unique<Renderer>(engine_->window()));
     ASSERT_TRUE(renderer_->hasGpu()) << "no OpenGL context through the off-screen driver";
-    capture_ = &engine_->AddSystem(std::make_unique<ScreenCapture>(*engine_));
+    capture_ = &engine_->AddSystem(std::make_unique<ScreenCapture>(engine_->window()));
     capture_->SetKeepFrames(true);
   }
 

@@ -20,16 +20,16 @@ TEST(QualitySettingsTest, TheGameFindsItsLevelsByName) {
 }
 
 TEST(QualitySettingsTest, OnlyTheFantasticLevelsAllowPictureEffects) {
-  for (const QualityLevel& level : QualitySettings::levels()) {
+  for (const RenderQuality& level : QualitySettings::levels()) {
     const bool fantastic = level.name.find("Fantastic") != std::string::npos;
     EXPECT_EQ(level.postProcessing, fantastic) << level.name;
   }
 }
 
 TEST(QualitySettingsTest, EachLevelCostsMoreThanTheOneBelow) {
-  const QualityLevel& fastest = QualitySettings::levels()[QualitySettings::Find("Fastest")];
-  const QualityLevel& simple = QualitySettings::levels()[QualitySettings::Find("Simple")];
-  const QualityLevel& fantastic = QualitySettings::levels()[QualitySettings::Find("Fantastic")];
+  const RenderQuality& fastest = QualitySettings::levels()[QualitySettings::Find("Fastest")];
+  const RenderQuality& simple = QualitySettings::levels()[QualitySettings::Find("Simple")];
+  const RenderQuality& fantastic = QualitySettings::levels()[QualitySettings::Find("Fantastic")];
   EXPECT_EQ(fastest.shadows, LightShadows::None);
   EXPECT_LT(fastest.drawDistance, simple.drawDistance);
   EXPECT_LT(simple.shadowResolution, fantastic.shadowResolution);

@@ -17,7 +17,7 @@ class TrailAndSkinTest : public ::testing::Test {
  protected:
   void SetUp() override {
     RegisterRenderClasses();
-    engine_.AddSystem(std::make_unique<Renderer>(engine_));
+    engine_.AddSystem(std::make_unique<Renderer>(engine_.window()));
   }
   Engine engine_{EngineSettings{}};
 };

@@ -8,15 +8,17 @@
 #include <glm/gtc/epsilon.hpp>
 #include <unistd.h>
 
+#include "platform/TestLayers.h"
 #include "platform/app/Engine.h"
-#include "platform/app/Paths.h"
-#include "platform/core/ComponentFields.h"
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/FieldTable.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Log.h"
+#include "platform/core/Paths.h"
 #include "platform/core/SceneManager.h"
 #include "platform/resources/ContentError.h"
 #include "platform/resources/ContentFiles.h"
+#include "platform/resources/ObjectFileReader.h"
 #include "platform/resources/ResourceStore.h"
 
 namespace gorvak::test {
@@ -35,31 +37,41 @@ class Lantern : public Component {
   glm::vec4 glow{1.0f};
   std::vector<std::string> tags;
   std::string shape = "Round";
+
+  static const FieldTable<Lantern>& Fields() {
+    static const FieldTable<Lantern> table =
+        FieldTable<Lantern>()
+            .Add("lit", &Lantern::lit)
+            .Add("bulbs", &Lantern::bulbs)
+            .Add("brightness", &Lantern::brightness)
+            .Add("label", &Lantern::label)
+            .Add("offset", &Lantern::offset)
+            .Add("glow", &Lantern::glow)
+            .Add("tags", &Lantern::tags)
+            .Add("shape", ValueKind::String, [](Lantern& lantern, const FieldValue& value) {
+              if (value.AsString() != "Round" && value.AsString() != "Square") {
+                throw FieldError("no shape named \"" + value.AsString() + "\" (Round or Square)");
+              }
+              lantern.shape = value.AsString();
+            });
+    return table;
+  }
 };
 
 class StreetLantern : public Lantern {
  public:
   float height = 4.0f;
+
+  static const FieldTable<StreetLantern>& Fields() {
+    static const FieldTable<StreetLantern> table =
+        FieldTable<StreetLantern>().Inherit(Lantern::Fields()).Add("height", &StreetLantern::height);
+    return table;
+  }
 };
 
 void RegisterLanterns() {
   ComponentRegistry::Register<Lantern>("Lantern");
-  FieldTable<Lantern>("Lantern")
-      .Add("lit", &Lantern::lit)
-      .Add("bulbs", &Lantern::bulbs)
-      .Add("brightness", &Lantern::brightness)
-      .Add("label", &Lantern::label)
-      .Add("offset", &Lantern::offset)
-      .Add("glow", &Lantern::glow)
-      .Add("tags", &Lantern::tags)
-      .Add("shape", ValueKind::String, [](Lantern& lantern, const FieldValue& value) {
-        if (value.AsString() != "Round" && value.AsString() != "Square") {
-          throw FieldError("no shape named \"" + value.AsString() + "\" (Round or Square)");
-        }
-        lantern.shape = value.AsString();
-      });
   ComponentRegistry::Register<StreetLantern>("StreetLantern");
-  FieldTable<StreetLantern>("StreetLantern").Inherit("Lantern").Add("height", &StreetLantern::height);
 }
 
 bool Near(const glm::vec3& a, const glm::vec3& b) { return glm::all(glm::epsilonEqual(a, b, 1e-4f)); }
@@ -69,6 +81,7 @@ class ContentFilesTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     RegisterLanterns();
+    TestLayers::Name();
     ContentFiles::InstallTemplateLoader();
   }
   void SetUp() override {
@@ -127,7 +140,7 @@ TEST_F(ContentFilesTest, TemplateFileSetsObjectsComponentsAndFields) {
   const GameObject* lamp = ResourceStore::LoadTemplate("Prefabs/Props/Lamp_Prefab");
   ASSERT_NE(lamp, nullptr);
   EXPECT_EQ(lamp->name(), "Lamp_Prefab");
-  EXPECT_EQ(lamp->layer(), Layers::kDestructibles);
+  EXPECT_EQ(lamp->layer(), TestLayers::kDestructibles);
   EXPECT_TRUE(Near(lamp->transform().localPosition(), {1, 2, 3}));
   EXPECT_TRUE(Near(lamp->transform().localEulerAngles(), {0, 90, 0}));
   EXPECT_TRUE(Near(lamp->transform().localScale(), {1, 2, 1}));
@@ -192,7 +205,7 @@ TEST_F(ContentFilesTest, InheritedFieldsAndFieldLookups) {
   EXPECT_EQ(ComponentRegistry::FindField("Lantern", "height"), nullptr);
   EXPECT_EQ(ComponentRegistry::FindField("NoSuchClass", "height"), nullptr);
   LogCapture log;
-  EXPECT_FALSE(ComponentRegistry::AddField("NoSuchClass", ComponentField{"x", ValueKind::Int, nullptr}));
+  EXPECT_FALSE(ComponentRegistry::AddField("NoSuchClass", ComponentField{"x", ValueKind::Int, nullptr, nullptr}));
   EXPECT_TRUE(log.Contains(LogLevel::Error, "no component class named NoSuchClass"));
 }
 
@@ -306,6 +319,50 @@ TEST_F(ContentFilesTest, BrokenOrLoopingTemplatesAreNamedWhereTheyAreUsed) {
                                             "Prefabs/Props/Loop_Prefab copies itself"));
   EXPECT_EQ(ResourceStore::LoadTemplate("Prefabs/Props/Ping_Prefab"), nullptr);
   EXPECT_TRUE(log.Contains(LogLevel::Error, "copies itself"));
+}
+
+// "object L1 {" on line 1, "object L2 {" on line 2 and so on, then as many
+// closing braces: a tree `levels` deep.
+std::string NestedObjects(int levels) {
+  std::string text;
+  for (int i = 1; i <= levels; ++i) text += "object L" + std::to_string(i) + " {\n";
+  for (int i = 0; i < levels; ++i) text += "}\n";
+  return text;
+}
+
+TEST_F(ContentFilesTest, DeeplyNestedObjectsAreRefusedWhereTheyGoTooDeep) {
+  EXPECT_EQ(TemplateError(NestedObjects(ObjectFileReader::kMaxDepth)), "");
+  const std::string tooDeep = "Prefabs/Broken.prefab:65:12: objects nest more than 64 deep here (\"L65\")";
+  EXPECT_EQ(TemplateError(NestedObjects(ObjectFileReader::kMaxDepth + 1)), tooDeep);
+  EXPECT_EQ(TemplateError(NestedObjects(20000)), tooDeep) << "no stack overflow, the same message";
+  try {
+    ContentFiles::ReadScene(NestedObjects(20000), "Scenes/Deep.scene");
+    ADD_FAILURE() << "a scene nests no deeper than a template";
+  } catch (const ContentError& e) {
+    EXPECT_EQ(e.line(), 65);
+  }
+}
+
+TEST_F(ContentFilesTest, CopiesOfTemplatesCountTowardsTheDepth) {
+  // A template 60 deep fits on its own but not copied 5 levels down.
+  Write("Prefabs/Props/Deep_Prefab.prefab", NestedObjects(60));
+  std::string text = "object A {\n object B {\n  object C {\n   object D {\n    object E {\n";
+  text += "     instance Prefabs/Props/Deep_Prefab\n    }\n   }\n  }\n }\n}\n";
+  EXPECT_EQ(TemplateError(text), "Prefabs/Broken.prefab:6:15: the template Prefabs/Props/Deep_Prefab is 60 objects "
+                                 "deep; copied here it would nest 65 deep, more than 64");
+  EXPECT_EQ(TemplateError("object A {\n  instance Prefabs/Props/Deep_Prefab\n}"), "");
+
+  // A template that is only a copy of the next adds no level; the chain of
+  // files still ends.
+  for (int i = 0; i < 100; ++i) {
+    Write("Prefabs/Props/Chain" + std::to_string(i) + ".prefab",
+          "instance Prefabs/Props/Chain" + std::to_string(i + 1) + "\n");
+  }
+  Write("Prefabs/Props/Chain100.prefab", "object End {\n}\n");
+  LogCapture log;
+  const std::string error = TemplateError("instance Prefabs/Props/Chain0\n");
+  EXPECT_NE(error.find("templates copy one another more than 64 deep here"), std::string::npos) << error;
+  EXPECT_EQ(TemplateError("instance Prefabs/Props/Chain50\n"), "");
 }
 
 TEST_F(ContentFilesTest, SceneFilesBecomeScenesAndBrokenOnesBuildNothing) {

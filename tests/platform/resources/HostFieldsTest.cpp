@@ -31,7 +31,7 @@ class HostFieldsTest : public ::testing::Test {
     try {
       Read(text);
     } catch (const ContentError& e) {
-      return e.message;
+      return e.message();
     }
     return "";
   }

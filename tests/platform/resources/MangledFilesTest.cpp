@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/TestLayers.h"
 #include "platform/app/HostServices.h"
 #include "platform/core/GameObject.h"
 #include "platform/resources/ContentError.h"
@@ -71,15 +72,16 @@ void ExpectLoadsOrPlacesTheMistake(const std::string& text, void (*read)(const s
   } catch (const ContentError& e) {
     int lines = 1;
     for (char c : text) lines += c == '\n';
-    EXPECT_GE(e.line, 1) << e.what() << "\n" << text;
-    EXPECT_LE(e.line, lines) << e.what() << "\n" << text;
-    EXPECT_GE(e.column, 1) << e.what() << "\n" << text;
-    EXPECT_FALSE(e.message.empty());
+    EXPECT_GE(e.line(), 1) << e.what() << "\n" << text;
+    EXPECT_LE(e.line(), lines) << e.what() << "\n" << text;
+    EXPECT_GE(e.column(), 1) << e.what() << "\n" << text;
+    EXPECT_FALSE(e.message().empty());
   }
 }
 
 TEST(MangledFiles, EveryReaderLoadsOrPlacesTheMistake) {
   RegisterHostClasses();
+  TestLayers::Name();
   Dice dice;
   for (int round = 0; round < 3000; ++round) {
     ExpectLoadsOrPlacesTheMistake(Mangle(kTemplate, dice), [](const std::string& t) {

@@ -7,10 +7,10 @@
 #include <unistd.h>
 
 #include "platform/app/HostServices.h"
-#include "platform/app/Paths.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Paths.h"
 #include "platform/render/Image.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Texture.h"

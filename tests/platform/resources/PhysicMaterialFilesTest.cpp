@@ -7,8 +7,8 @@
 #include <unistd.h>
 
 #include "platform/app/HostServices.h"
-#include "platform/app/Paths.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Paths.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/resources/ContentError.h"
 #include "platform/resources/ContentFiles.h"

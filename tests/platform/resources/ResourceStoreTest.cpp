@@ -5,9 +5,9 @@
 
 #include <unistd.h>
 
-#include "platform/app/Paths.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Paths.h"
 #include "platform/resources/ResourceStore.h"
 
 namespace gorvak::test {

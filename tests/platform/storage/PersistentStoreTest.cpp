@@ -122,6 +122,19 @@ TEST_F(PersistentStoreTest, KeepBesideGivesUniqueNames) {
   EXPECT_FALSE(PersistentStore::KeepBeside("rejected-save", ".txt", "three"));
 }
 
+TEST_F(PersistentStoreTest, OpeningRemovesTemporariesAStoppedGameLeft) {
+  for (const char* name : {"store.json.tmp-4242-7", "store.json.tmp", "rejected-save-20260101-000000.txt.tmp-9-1",
+                           "notes.tmp-x", "store.json.tmp-12"}) {
+    std::ofstream(dir / name) << "{\"format\":1,";
+  }
+  LogCapture log;
+  PersistentStore::Open(path);
+  PersistentStore::SetString("Save", "x");
+  // Only names the game gives its temporaries go; its own write left none.
+  EXPECT_EQ(Files(), (std::vector<std::string>{"notes.tmp-x", "store.json", "store.json.tmp-12"}));
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "store.json.tmp-4242-7, left by a game that stopped while saving"));
+}
+
 TEST_F(PersistentStoreTest, InMemoryWritesNoFile) {
   PersistentStore::OpenInMemory();
   PersistentStore::SetString("Save", "x");

@@ -79,7 +79,7 @@ class CanvasScreenshotTest : public ::testing::Test {
 };
 
 TEST_F(CanvasScreenshotTest, PanelShowsLegibleTextABarFilledToItsAmountAndTheButton) {
-  if (!Font::Default()) GTEST_SKIP() << "the interface font is not installed";
+  ASSERT_NE(Font::Default(), nullptr) << "the interface font " << Font::kDefaultPath << " is missing from assets/";
   // Canvas units at this size: 1280 x 720 at half scale.
   auto* text = Element("Label", glm::vec2(640, 560), glm::vec2(800, 160))->AddComponent<Text>();
   text->text = "I I I I";

@@ -1,8 +1,12 @@
 #include <string>
 #include <vector>
 
+#include <stdexcept>
+
 #include "UiFixture.h"
+#include "platform/core/Log.h"
 #include "platform/ui/UiEventTrigger.h"
+#include "platform/core/EngineSystem.h"
 
 namespace gorvak::test {
 namespace {
@@ -129,6 +133,46 @@ TEST_F(EventSystemTest, SubmitPressesTheSelectedButton) {
   events->SetSelectedGameObject(&a->gameObject());
   events->Submit();
   EXPECT_EQ(clicks, std::vector<std::string>{"A"});
+}
+
+// An element that handles events itself, and fails at it.
+class FailingHandler : public Component, public UiEventHandler {
+ public:
+  void OnSubmit() override { throw std::runtime_error("the panel is gone"); }
+};
+
+// Hands the event system a submit at the start of every frame, as the
+// interface service does with the player's Enter key.
+class SubmitEachFrame : public EngineSystem {
+ public:
+  explicit SubmitEachFrame(EventSystem& events) : events_(events) {}
+  void FrameStart() override { events_.Submit(); }
+
+ private:
+  EventSystem& events_;
+};
+
+TEST_F(EventSystemTest, AFailingListenerOrHandlerIsLoggedAndTheFrameGoesOn) {
+  engine.AddSystem(std::make_unique<SubmitEachFrame>(*events));
+  Button* button = MakeButton("PlayButton", glm::vec2(200, 200));
+  button->AddListener([] { throw std::runtime_error("no mission to start"); });
+  Count(button);
+  button->gameObject().AddComponent<FailingHandler>();
+  auto* trigger = button->gameObject().AddComponent<UiEventTrigger>();
+  trigger->AddListener(UiEventTrigger::Event::Submit, [] { throw std::logic_error("rollover sound missing"); });
+  trigger->AddListener(UiEventTrigger::Event::Submit, [this] { clicks.push_back("trigger"); });
+  events->SetSelectedGameObject(&button->gameObject());
+
+  LogCapture log;
+  // The press reaches the button inside the frame, as the player's does.
+  EXPECT_TRUE(engine.Step());
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "[Button] click listener failed: no mission to start"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "interface event failed: the panel is gone"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "[UiEventTrigger] event listener failed: rollover sound missing"));
+  // The other listeners still ran, and the game goes on.
+  EXPECT_EQ(clicks, (std::vector<std::string>{"PlayButton", "trigger"}));
+  EXPECT_TRUE(engine.Step());
+  EXPECT_EQ(clicks.size(), 4u);
 }
 
 TEST_F(EventSystemTest, CanvasWithTheHigherOrderIsOnTop) {

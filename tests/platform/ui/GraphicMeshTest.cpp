@@ -89,7 +89,7 @@ TEST_F(GraphicMeshTest, RadialFillFromTheTopClockwiseTakesTheRightSideFirst) {
 }
 
 TEST_F(GraphicMeshTest, TextAlignsInsideItsRectangleAndWraps) {
-  if (!Font::Default()) GTEST_SKIP() << "the interface font is not installed";
+  ASSERT_NE(Font::Default(), nullptr) << "the interface font " << Font::kDefaultPath << " is missing from assets/";
   auto* text = Element("Label", glm::vec2(400, 300), glm::vec2(300, 200))->AddComponent<Text>();
   text->text = "Mission complete";
   text->fontSize = 24;
@@ -109,7 +109,7 @@ TEST_F(GraphicMeshTest, TextAlignsInsideItsRectangleAndWraps) {
 }
 
 TEST_F(GraphicMeshTest, OutlineDrawsFourShiftedCopiesUnderTheText) {
-  if (!Font::Default()) GTEST_SKIP() << "the interface font is not installed";
+  ASSERT_NE(Font::Default(), nullptr) << "the interface font " << Font::kDefaultPath << " is missing from assets/";
   auto* text = Element("Label", glm::vec2(400, 300), glm::vec2(300, 100))->AddComponent<Text>();
   text->text = "Ok";
   const std::size_t plain = text->BuildMesh().size();

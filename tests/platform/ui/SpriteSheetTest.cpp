@@ -45,6 +45,19 @@ TEST(SpriteSheetTest, BadLinesAreReportedWithFileAndLine) {
   EXPECT_TRUE(log.Contains(LogLevel::Error, "Bad.txt line 4:"));
 }
 
+// A shape's numbers are finite decimals: "nan" and "inf" would slip past
+// every bound and reach the pixel loops.
+TEST(SpriteSheetTest, ShapeNumbersMustBeFinite) {
+  for (const char* shape : {"round nan 0 4 4 1 #ffffff", "rect 0 0 inf 4 #ffffff", "rect 0 0 0x4 4 #ffffff"}) {
+    std::vector<TextProblem> problems;
+    const auto sprites = SpriteSheet::Build(std::string("sprite A 4 4\n") + shape + "\n", problems);
+    EXPECT_EQ(sprites.size(), 1u) << shape;
+    ASSERT_EQ(problems.size(), 1u) << shape;
+    EXPECT_EQ(problems[0].line, 2) << shape;
+    EXPECT_EQ(problems[0].message.rfind("bad number", 0), 0u) << problems[0].message;
+  }
+}
+
 // A sprite taller than the sheet can hold is refused like one too wide,
 // rather than growing the sheet to the height written.
 TEST(SpriteSheetTest, SpritesLargerThanTheSheetAreRefused) {

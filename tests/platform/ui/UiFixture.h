@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/TestLayers.h"
 #include "platform/app/Engine.h"
 #include "platform/core/Layers.h"
 #include "platform/ui/Button.h"
@@ -17,7 +18,7 @@ class UiFixture : public ::testing::Test {
  protected:
   UiFixture() {
     GameObject* root = world().CreateObject("Canvas");
-    root->SetLayer(Layers::kInterface);
+    root->SetLayer(TestLayers::kInterface);
     canvas = root->AddComponent<Canvas>();
     root->AddComponent<RectTransform>();
     events = world().CreateObject("EventSystem")->AddComponent<EventSystem>();
@@ -29,7 +30,7 @@ class UiFixture : public ::testing::Test {
   GameObject* Element(const std::string& name, const glm::vec2& centre, const glm::vec2& size,
                       GameObject* parent = nullptr) {
     GameObject* object = world().CreateObject(name, parent ? parent : &canvas->gameObject());
-    object->SetLayer(Layers::kInterface);
+    object->SetLayer(TestLayers::kInterface);
     object->AddComponent<RectTransform>()->Place(glm::vec2(0.0f), centre, size);
     return object;
   }

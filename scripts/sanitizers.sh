@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Builds the game and its unit tests with clang under AddressSanitizer and
+# UndefinedBehaviorSanitizer into build-asan/ (or $GORVAK_ASAN_BUILD_DIR),
+# then runs the unit tests and a headless run of the game there. Any fault
+# the sanitizers find (a bad read or write, a leak, undefined behaviour)
+# ends its program with an error, so the run fails. No benchmarks or tools
+# are built: they add build time and no tests.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root="$(pwd)"
+build_dir="${GORVAK_ASAN_BUILD_DIR:-build-asan}"
+jobs="${GORVAK_JOBS:-$(nproc)}"
+
+export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export LSAN_OPTIONS="suppressions=$root/scripts/lsan-gl-driver.supp"
+export SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null
+
+GORVAK_BUILD_DIR="$build_dir" bash scripts/build.sh \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DGORVAK_WERROR=ON -DGORVAK_SANITIZE=ON -DGORVAK_BENCH=OFF -DGORVAK_TOOLS=OFF
+
+# The GL driver is loaded when a test opens its first window and unloaded
+# when the last one closes; what it still held then can neither be told
+# apart from a leak nor be named. Loaded from the start, it stays: its
+# memory stays reachable and any true leak of it carries its name.
+multiarch="$(gcc -print-multiarch 2>/dev/null || true)"
+for driver in "/usr/lib/$multiarch/dri/swrast_dri.so" /usr/lib64/dri/swrast_dri.so /usr/lib/dri/swrast_dri.so; do
+  if [ -f "$driver" ]; then
+    export LD_PRELOAD="$driver${LD_PRELOAD:+:$LD_PRELOAD}"
+    break
+  fi
+done
+if [ -z "${LD_PRELOAD:-}" ]; then
+  echo "sanitizers.sh: no software GL driver (swrast_dri.so) found; tests that draw may report its memory" >&2
+fi
+
+echo "== headless run under the sanitizers"
+profile="$(mktemp -d)"
+trap 'rm -rf "$profile"' EXIT
+"$build_dir/src/gorvak" --headless --frames 600 --seed 1 --profile "$profile" --log-level warning
+
+echo "== unit tests under the sanitizers"
+ctest --test-dir "$build_dir" --output-on-failure --timeout 300 -j "$jobs"

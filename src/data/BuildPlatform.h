@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+namespace gorvak {
+
+// What kind of build the game plays as, from the globals' "Platform".
+
+// "iOS" and "Android" make the game mobile, on any machine.
+bool IsMobilePlatform(std::string_view platform);
+
+// A web build: "Platform" is "WebGL", or GameData::Get().testWebGL makes another
+// build choose its visuals as one. The one test every choice of visuals
+// (quality level, camera template, culling) asks.
+bool IsWebBuild();
+
+}  // namespace gorvak

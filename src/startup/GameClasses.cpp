@@ -1,0 +1,28 @@
+#include "startup/GameClasses.h"
+
+#include "camera/CameraClasses.h"
+#include "data/GameLayers.h"
+#include "interface/InterfaceClasses.h"
+#include "missions/MissionClasses.h"
+#include "resources/ResourceClasses.h"
+#include "startup/BuildScenes.h"
+#include "startup/StartUpClasses.h"
+
+namespace gorvak {
+
+// Each area of the game adds its registration call here. The layer names
+// come first: template and scene files name layers.
+void RegisterGameClasses() {
+  GameLayers::NameHostLayers();
+  RegisterStartUpClasses();
+  RegisterResourceClasses();
+  RegisterInterfaceClasses();
+  RegisterCameraClasses();
+  RegisterMissionClasses();
+}
+
+// The build list, then the scene "StartUp", whose start-up object brings up
+// the services and goes on to "Loading" and "Game".
+void StartGame() { BuildScenes::LoadStartUp(); }
+
+}  // namespace gorvak

@@ -1,0 +1,4 @@
+#pragma once
+
+#include "data/Data.h"
+#include "platform/render/Camera.h"

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "platform/core/Log.h"
+#include "platform/app/Engine.h"
+#include "nlohmann/json.hpp"

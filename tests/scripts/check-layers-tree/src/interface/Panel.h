@@ -1,0 +1,4 @@
+#pragma once
+
+#include "camera/CameraManager.h"
+#include "../data/Data.h"

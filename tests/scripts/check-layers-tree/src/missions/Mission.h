@@ -1,0 +1,4 @@
+#pragma once
+
+#include "interface/Panel.h"
+#include "startup/Start.h"

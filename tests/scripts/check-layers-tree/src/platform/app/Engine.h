@@ -1,0 +1,4 @@
+#pragma once
+
+#include "platform/render/Camera.h"
+#include "platform/window/Window.h"

@@ -1,0 +1,4 @@
+#pragma once
+
+#include "platform/core/Log.h"
+#include "platform/window/Window.h"

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "missions/Mission.h"
+#include "camera/CameraManager.h"
+#include "data/Data.h"
