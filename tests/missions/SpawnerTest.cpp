@@ -187,6 +187,21 @@ TEST_F(SpawnerTest, AListWithRandomMakesOneOfTheOthersAndNoneMakesNothing) {
   EXPECT_EQ(SpawnerManager::Get().SpawnerCount(), 2u);
 }
 
+// A scene going lets go of its spawners and their holder, so the registry
+// never grows across reloads, while where the units go stays as set.
+TEST_F(SpawnerTest, ANewSceneForgetsTheSpawnersButNotWhereUnitsGo) {
+  PlaceSpawner("Trio");
+  const std::size_t withSpawner = gameState_.RegistrySize();
+  gameState_.OnSceneReplaced("Game");
+  EXPECT_TRUE(SpawnerManager::Get().spawners.empty());
+  EXPECT_FALSE(SpawnerManager::Get().spawnerHolder);
+  EXPECT_EQ(gameState_.RegistrySize(), withSpawner - 1);
+  SpawnerManager::Get().Initialize();
+  PlaceSpawner("Endless");
+  Step(kFramesPerSecond + 1);
+  EXPECT_FALSE(calls.empty()) << "the test's placements are still asked";
+}
+
 TEST_F(SpawnerTest, ARunTimeSpawnerRunsAtOnceUnderTheHolder) {
   const auto data = SpawnerManager::Get().AddSpawner("Tanks", {5.0f, 0.0f, 5.0f});
   ASSERT_TRUE(data);
