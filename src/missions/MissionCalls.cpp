@@ -4,6 +4,7 @@
 #include "characters/CharacterManager.h"
 #include "missions/PickUpManager.h"
 #include "missions/ShopItemManager.h"
+#include "missions/SpawnerManager.h"
 #include "resources/PoolManager.h"
 #include "startup/CursorManager.h"
 #include "startup/Scripts.h"
@@ -23,8 +24,7 @@ MissionCalls MissionCalls::Default() {
       {"VehicleManager", [] { VehicleManager::Get().Initialize(); }},
       {"ProjectileManager", [] { ProjectileManager::Get().Initialize(); }},
       {"PickUpManager", [] { PickUpManager::Get().Initialize(); }},
-      // The spawner manager joins here.
-      {"SpawnerManager", [] {}},
+      {"SpawnerManager", [] { SpawnerManager::Get().Initialize(); }},
       {"ImpactManager", [] { ImpactManager::Get().Initialize(); }},
       {"ExplosionManager", [] { ExplosionManager::Get().Initialize(); }},
       {"DestructibleManager", [] { DestructibleManager::Get().Initialize(); }},
@@ -49,9 +49,9 @@ MissionCalls MissionCalls::Default() {
   calls.cameraInput = [](bool aState) { CameraManager::Get().AllowInput(aState); };
   calls.enemiesInput = [](bool aState) { CharacterManager::Get().AllowInputEnemies(aState); };
   calls.vehiclesActive = [](bool aState) { VehicleManager::Get().SetVehiclesActive(aState); };
-  calls.spawnersActive = [](bool) {};
+  calls.spawnersActive = [](bool aState) { SpawnerManager::Get().SetSpawnersActive(aState); };
   calls.showCursor = [](bool aState) { CursorManager::SetCursor(aState); };
-  calls.resetSpawners = [] {};
+  calls.resetSpawners = [] { SpawnerManager::Get().Reset(); };
   calls.resetVehicles = [] { VehicleManager::Get().Reset(); };
   return calls;
 }

@@ -11,6 +11,7 @@
 #include "missions/MissionManager.h"
 #include "missions/PickUpManager.h"
 #include "missions/ShopItemManager.h"
+#include "missions/SpawnerManager.h"
 #include "platform/core/SceneManager.h"
 #include "resources/PoolManager.h"
 #include "startup/RunOverrides.h"
@@ -42,6 +43,7 @@ struct GameState::Managers {
   VehicleManager vehicles;
   ProjectileManager projectiles;
   PickUpManager pickUps;
+  SpawnerManager spawners;
   ImpactManager impacts;
   ExplosionManager explosions;
   DestructibleManager destructibles;
@@ -89,6 +91,7 @@ void GameState::Install() {
   ServiceSlot<VehicleManager>::Install(&m.vehicles);
   ServiceSlot<ProjectileManager>::Install(&m.projectiles);
   ServiceSlot<PickUpManager>::Install(&m.pickUps);
+  ServiceSlot<SpawnerManager>::Install(&m.spawners);
   ServiceSlot<ImpactManager>::Install(&m.impacts);
   ServiceSlot<ExplosionManager>::Install(&m.explosions);
   ServiceSlot<DestructibleManager>::Install(&m.destructibles);
@@ -115,6 +118,7 @@ void GameState::Uninstall() {
   ServiceSlot<DestructibleManager>::Install(nullptr);
   ServiceSlot<ExplosionManager>::Install(nullptr);
   ServiceSlot<ImpactManager>::Install(nullptr);
+  ServiceSlot<SpawnerManager>::Install(nullptr);
   ServiceSlot<PickUpManager>::Install(nullptr);
   ServiceSlot<ProjectileManager>::Install(nullptr);
   ServiceSlot<VehicleManager>::Install(nullptr);
@@ -155,6 +159,9 @@ void GameState::OnSceneReplaced(const std::string&) {
   m.pools = PoolManager{};
   m.pools.debug = poolDebug;
   m.localization.DropDestroyedObjects();
+  // The spawners and their holder went with the scene; where their units go
+  // stays as set.
+  m.spawners.ForgetScene();
 }
 
 bool& GameState::pRanOnce() { return managers_->startUpRanOnce; }
@@ -163,7 +170,7 @@ std::size_t GameState::RegistrySize() const {
   const Managers& m = *managers_;
   return m.cameras.cameraList.size() + m.pools.availablePools.size() + m.localization.localizeGameObjects.size() +
          m.missions.missionProgress.size() + m.ambient.skyCameras.size() + m.missions.targetProgress.size() +
-         m.vehicles.vehicles.size();
+         m.vehicles.vehicles.size() + m.spawners.spawners.size();
 }
 
 }  // namespace gorvak

@@ -13,6 +13,7 @@
 #include "data/Data.h"
 #include "data/GameData.h"
 #include "missions/MissionManager.h"
+#include "missions/SpawnerManager.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "startup/Scripts.h"
@@ -71,7 +72,7 @@ Json StateReport::Build() {
   const std::size_t characters = CountChildren(CharacterManager::Get().characterHolder);
   state["enemies"] = characters > 0 && Scripts::Get().gorvak ? characters - 1 : characters;
   state["vehicles"] = VehicleManager::Get().vehicles.size();
-  state["spawners"] = 0;
+  state["spawners"] = SpawnerManager::Get().SpawnerCount();
   state["mission"] = mission ? Json(mission->mission) : Json(nullptr);
   state["paused"] = Data::Get().pause;
   state["timeScale"] = Shortest(Time::timeScale());

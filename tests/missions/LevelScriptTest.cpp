@@ -121,6 +121,8 @@ TEST_F(LevelScriptTest, RetryAndQuitReloadTheGameAtNormalSpeed) {
     Time::SetFixedDeltaTime(0.002f);
     if (row.paused) level->PauseGame();
     Data::Get().retried = !row.retried;
+    const Handle<Behaviour> oldLevel = Scripts::Get().levelScript;
+    ASSERT_EQ(oldLevel.get(), level);
     LogCapture log;
     if (row.retry) {
       level->RetryGame();
@@ -135,7 +137,9 @@ TEST_F(LevelScriptTest, RetryAndQuitReloadTheGameAtNormalSpeed) {
     EXPECT_NE(MissionManager::Get().GetMissionByID(1), nullptr);
     EXPECT_TRUE(SceneManager::HasPendingLoad());
     engine_->Step();
-    EXPECT_NE(Scripts::Get().levelScript.get(), level) << "a new level";
+    // The new level may be built where the old one was: the old handle tells.
+    EXPECT_FALSE(oldLevel) << "the old level went";
+    EXPECT_TRUE(Scripts::Get().levelScript) << "a new level";
     EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
     EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), 0.02f);
     MissionManager::Get().missionProgress.clear();
