@@ -13,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -220,6 +221,27 @@ void BM_SideBySide(benchmark::State& state) {
   state.counters["speedup"] = jsonSeconds / textSeconds;
 }
 
+// The heap each reader's result holds (what a fresh process must fault in).
+void BM_HeapOfResult(benchmark::State& state) {
+  const Inputs& in = GetInputs();
+  double textBytes = 0.0, jsonBytes = 0.0;
+  for (auto _ : state) {
+    const std::size_t before = mallinfo2().uordblks;
+    {
+      DataDictionary dictionary;
+      TextLoader::LoadText(in.text, dictionary);
+      textBytes = static_cast<double>(mallinfo2().uordblks - before);
+    }
+    const std::size_t between = mallinfo2().uordblks;
+    {
+      nlohmann::json parsed = nlohmann::json::parse(in.json);
+      jsonBytes = static_cast<double>(mallinfo2().uordblks - between);
+    }
+  }
+  state.counters["text_heap_MB"] = textBytes / 1e6;
+  state.counters["json_heap_MB"] = jsonBytes / 1e6;
+}
+
 // Writing: the loaded sets back to text (every top-level key in the save
 // list) and the parsed JSON back to its text.
 void BM_DataTextWrite(benchmark::State& state) {
@@ -251,6 +273,7 @@ void BM_JsonWrite(benchmark::State& state) {
 BENCHMARK(BM_DataText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Json)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SideBySide)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_HeapOfResult)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_DataTextWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JsonWrite)->Unit(benchmark::kMillisecond);
 
