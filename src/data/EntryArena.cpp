@@ -1,5 +1,6 @@
 #include "data/EntryArena.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace gorvak {
@@ -10,7 +11,8 @@ void* EntryArena::Allocate(std::size_t bytes, std::size_t alignment) {
   if (next_ == nullptr || padding + bytes > left_) {
     // Something larger than a block gets a block of its own.
     const std::size_t size = std::max(kBlockBytes, bytes + alignment);
-    blocks_.push_back(std::make_unique<std::byte[]>(size));
+    // Left uninitialised: everything made here is constructed in place.
+    blocks_.push_back(std::unique_ptr<std::byte[]>(new std::byte[size]));
     next_ = blocks_.back().get();
     left_ = size;
     return Allocate(bytes, alignment);
