@@ -108,6 +108,7 @@ class Reader {
   Reader(std::string_view text, DataDictionary& target) : text_(text), n_(text.size()), top_(target) {}
 
   void Run() {
+    const EntryArena::Use use(arena_);
     while (pos_ < n_) ParseLine();
   }
 
@@ -115,7 +116,7 @@ class Reader {
   // Entries, dictionaries and lists of this load share one arena.
   template <class T, class... Args>
   std::shared_ptr<T> Make(Args&&... args) const {
-    return std::allocate_shared<T>(ArenaAllocator<T>(arena_), std::forward<Args>(args)...);
+    return std::allocate_shared<T>(ArenaAllocator<T>(), std::forward<Args>(args)...);
   }
 
   [[noreturn]] void Fail(const std::string& message, std::size_t offset) const {
@@ -395,7 +396,7 @@ class Reader {
   DataDictionary& top_;
   std::shared_ptr<DataDictionary> set_;
   std::string_view setName_;
-  std::shared_ptr<EntryArena> arena_ = std::make_shared<EntryArena>();
+  EntryArena arena_;
 };
 
 class Writer {
