@@ -9,7 +9,8 @@
 // the same heap, and neither inherits what the other just freed. It reports
 // text_MB/s, json_MB/s, mbps_ratio (text over JSON, each against its own
 // input size) and speedup (JSON time over data-text time for the same
-// content, medians of the rounds). The reader is held to speedup >= 2.
+// content, medians of the rounds; paired_speedup is the median of each
+// round's own ratio). The reader is held to speedup >= 2.
 
 #include <benchmark/benchmark.h>
 
@@ -219,6 +220,11 @@ void BM_SideBySide(benchmark::State& state) {
   state.counters["json_MB/s"] = jsonRate;
   state.counters["mbps_ratio"] = textRate / jsonRate;
   state.counters["speedup"] = jsonSeconds / textSeconds;
+  // The same from each round's pair, whose two parses ran close together:
+  // steadier when the machine's load changes during the run.
+  std::vector<double> pairs;
+  for (std::size_t i = 0; i < text.size(); ++i) pairs.push_back(json[i] / text[i]);
+  state.counters["paired_speedup"] = Median(pairs);
 }
 
 // The heap each reader's result holds (what a fresh process must fault in).
@@ -272,7 +278,7 @@ void BM_JsonWrite(benchmark::State& state) {
 
 BENCHMARK(BM_DataText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Json)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SideBySide)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_SideBySide)->Unit(benchmark::kMillisecond)->Iterations(60);
 BENCHMARK(BM_HeapOfResult)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_DataTextWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JsonWrite)->Unit(benchmark::kMillisecond);
