@@ -69,7 +69,7 @@ library=(
   "$src"/platform/physics/*.cpp
   "$src/platform/storage/PersistentStore.cpp"
   "$src"/platform/ui/{SpriteSheet,SpriteShapes}.cpp
-  "$src"/data/{DataDictionary,DataJson,DicEntry,GenericFunctionsScript,RecordFields,ServiceSlot,TextLoader,TextPosition}.cpp
+  "$src"/data/*.cpp
   "$src"/missions/{MissionData,MissionProgress}.cpp
   "$src/interface/KLocalization.cpp"
 )
