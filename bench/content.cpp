@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "data/Data.h"
 #include "platform/app/Engine.h"
 #include "platform/app/HostServices.h"
 #include "platform/core/GameObject.h"
@@ -15,6 +16,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/resources/ContentFiles.h"
 #include "startup/GameClasses.h"
+#include "startup/GameState.h"
 
 namespace {
 
@@ -32,12 +34,14 @@ void Prepare() {
   (void)ready;
 }
 
-std::string GameSceneText() {
-  std::ifstream in(std::string(GORVAK_DEFAULT_ASSETS_DIR) + "/Scenes/Game.scene", std::ios::binary);
+std::string ReadAsset(const std::string& path) {
+  std::ifstream in(std::string(GORVAK_DEFAULT_ASSETS_DIR) + "/" + path, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
 }
+
+std::string GameSceneText() { return ReadAsset("Scenes/Game.scene"); }
 
 void BM_ReadGameScene(benchmark::State& state) {
   Prepare();
@@ -53,7 +57,12 @@ BENCHMARK(BM_ReadGameScene)->Unit(benchmark::kMillisecond);
 // is built and its colliders join the physics world.
 void BM_LoadGameScene(benchmark::State& state) {
   Prepare();
+  GameState gameState;
+  Data::Get().Initialize(ReadAsset("Texts/Globals.txt"), ReadAsset("SharedData.txt"));
+  // A mission's start-up object survives the reload, so the level stays in
+  // "Game" instead of going to start-up first.
   Engine engine;
+  engine.world().KeepAcrossLoads(engine.world().CreateObject("StartUp"));
   engine.AddSystem(std::make_unique<PhysicsWorld>());
   for (auto _ : state) {
     SceneManager::LoadScene("Game");

@@ -1,6 +1,9 @@
 // Physics costs: ray casts against a city of 2,000 static boxes, and one
-// fixed step of 200 dynamic boxes settling in a pile.
+// fixed step of a pile of dynamic boxes settling (50 to 800 of them; 200 is
+// the figure the game is held to). "per_body" is the step's time divided by
+// the bodies in it: it should stay flat as the pile grows.
 #include <benchmark/benchmark.h>
+#include <btBulletDynamicsCommon.h>
 
 #include <cmath>
 #include <memory>
@@ -74,15 +77,17 @@ void BM_RaycastCity(benchmark::State& state) {
 }
 BENCHMARK(BM_RaycastCity);
 
-// 200 boxes dropped as a heap of 25 columns of 8, a little out of line.
-void BuildPile(World& world, std::mt19937& random) {
+// Boxes dropped as a heap of columns of 8, a little out of line, the
+// columns on a square grid (200 boxes: 25 columns, 5 by 5).
+void BuildPile(World& world, std::mt19937& random, int boxes) {
   std::uniform_real_distribution<float> jitter(-0.15f, 0.15f);
-  int count = 0;
-  for (int column = 0; column < 25; ++column) {
-    for (int level = 0; level < 8; ++level, ++count) {
+  const int columns = boxes / 8;
+  const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(columns))));
+  for (int column = 0; column < columns; ++column) {
+    for (int level = 0; level < 8; ++level) {
       GameObject* box = world.CreateObject("Crate");
-      box->transform().SetPosition(glm::vec3((column % 5) * 1.05f + jitter(random), 0.6f + level * 1.1f,
-                                             (column / 5) * 1.05f + jitter(random)));
+      box->transform().SetPosition(glm::vec3((column % side) * 1.05f + jitter(random), 0.6f + level * 1.1f,
+                                             (column / side) * 1.05f + jitter(random)));
       box->transform().SetEulerAngles(glm::vec3(0, jitter(random) * 100.0f, 0));
       box->AddComponent<BoxCollider>();
       box->AddComponent<Rigidbody>()->SetMass(10.0f);
@@ -90,30 +95,50 @@ void BuildPile(World& world, std::mt19937& random) {
   }
 }
 
+double ContactPoints(PhysicsWorld& physics) {
+  btDispatcher& dispatcher = *physics.bullet().getDispatcher();
+  double points = 0.0;
+  for (int m = 0; m < dispatcher.getNumManifolds(); ++m) {
+    points += dispatcher.getManifoldByIndexInternal(m)->getNumContacts();
+  }
+  return points;
+}
+
 void BM_PileStep(benchmark::State& state) {
+  const auto boxes = static_cast<int>(state.range(0));
   std::mt19937 random(11);
   auto engine = std::make_unique<Engine>();
   PhysicsWorld* physics = &engine->AddSystem(std::make_unique<PhysicsWorld>());
   BuildGround(engine->world());
-  BuildPile(engine->world(), random);
+  BuildPile(engine->world(), random, boxes);
   int steps = 0;
+  double contacts = 0.0;
   for (auto _ : state) {
     // One fixed step while the pile falls and settles (its first 4 s).
     physics->Simulate(0.02f);
+    contacts += ContactPoints(*physics);
     if (++steps == 200) {
       state.PauseTiming();
       engine.reset();
       engine = std::make_unique<Engine>();
       physics = &engine->AddSystem(std::make_unique<PhysicsWorld>());
       BuildGround(engine->world());
-      BuildPile(engine->world(), random);
+      BuildPile(engine->world(), random, boxes);
       steps = 0;
       state.ResumeTiming();
     }
   }
   state.counters["bodies"] = static_cast<double>(physics->bodyCount());
+  // A bigger pile presses more boxes together: the contact points per body
+  // and step show how much of the growth is the pile's own.
+  state.counters["contacts_per_body"] =
+      contacts / static_cast<double>(state.iterations()) / static_cast<double>(physics->bodyCount());
+  // Shown in seconds per body and step: "2u" is 2 microseconds.
+  state.counters["per_body"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(physics->bodyCount()),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_PileStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PileStep)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Arg(800)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

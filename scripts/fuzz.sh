@@ -25,7 +25,9 @@ jobs="${GORVAK_JOBS:-$(nproc)}"
 # longest input it is given.
 all_targets=(data_text content mission_progress localization sprite_sheet animation sound_recipe
              input_config store_file)
-declare -A max_len=([sprite_sheet]=1024)
+# A sprite sheet draws every shape at 16 samples a pixel: longer texts take
+# seconds an input under the sanitizers, and say no more.
+declare -A max_len=([sprite_sheet]=512)
 
 seconds="${1:-20}"
 case "$seconds" in
@@ -67,7 +69,7 @@ library=(
   "$src"/platform/physics/*.cpp
   "$src/platform/storage/PersistentStore.cpp"
   "$src"/platform/ui/{SpriteSheet,SpriteShapes}.cpp
-  "$src"/data/{DataDictionary,DataJson,DicEntry,GenericFunctionsScript,RecordFields,ServiceSlot,TextLoader,TextPosition}.cpp
+  "$src"/data/*.cpp
   "$src"/missions/{MissionData,MissionProgress}.cpp
   "$src/interface/KLocalization.cpp"
 )

@@ -12,22 +12,55 @@
 #include "platform/app/CrashReport.h"
 #include "platform/app/Engine.h"
 #include "platform/app/HostServices.h"
+#include "platform/core/Backend.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
+#include "platform/text/TextError.h"
 #include "platform/input/InputScript.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/resources/ContentFiles.h"
+#include "platform/resources/PrefabViewer.h"
 #include "platform/resources/SceneViewer.h"
 #include "platform/storage/PersistentStore.h"
 #include "platform/storage/ProfileLock.h"
 #include "startup/GameClasses.h"
+#include "startup/GameOptions.h"
 #include "startup/GameState.h"
+#include "startup/MissionRunOptions.h"
+#include "startup/MissionRunner.h"
 #include "startup/RunOverrides.h"
+#include "startup/StateReport.h"
 
 using namespace gorvak;
 
 namespace {
+
+// The run plays a mission on its own (--mission, --events): a runner kept
+// across scene loads drives it.
+void AddMissionRunner(Engine& engine, MissionEvents events) {
+  const MissionRunOptions& run = MissionRunOptions::Get();
+  if (!run.mission && run.eventsFile.empty()) return;
+  GameObject* holder = engine.world().CreateObject("MissionRunner");
+  engine.world().KeepAcrossLoads(holder);
+  auto* runner = holder->AddComponent<MissionRunner>();
+  runner->events = std::move(events);
+  runner->quit = [&engine](int code) { engine.Quit(code); };
+  runner->playInput = [&engine](InputScript script) {
+    if (InputSystem* input = engine.GetSystem<InputSystem>()) input->SetScript(std::move(script));
+  };
+}
+
+// However the run ended; an unwritable file turns the exit code to 1.
+int WriteStateOut(int code) {
+  const std::string& path = MissionRunOptions::Get().stateOut;
+  if (path.empty()) return code;
+  std::string error;
+  if (StateReport::Write(path, error)) return code;
+  std::cerr << "gorvak: --state-out " << path << ": cannot write: " << error << '\n';
+  return 1;
+}
+
 
 // Set once the engine runs: an exception after that is a crash, not a
 // failure to start.
@@ -52,7 +85,7 @@ int RaiseFatalSignal(Engine& engine) {
   return 1;
 }
 
-int Play(const CommandLine& options) {
+int Play(const CommandLine& options, MissionEvents events) {
   std::string error;
   if (!Paths::Configure(options.profileDir, error)) {
     std::cerr << "gorvak: " << error << '\n';
@@ -95,8 +128,9 @@ int Play(const CommandLine& options) {
   settings.fullScreen = options.fullScreen.value_or(false);
   // Only a window that a player watches waits on a fatal error.
   settings.showFatalErrors = !options.headless && options.screenshot.empty();
-  // A picture of frame N shows the same moment as frame N of a headless run.
-  settings.fixedFrameSteps = !options.screenshot.empty();
+  // A picture of frame N shows the same moment as frame N of a headless run,
+  // however fast this machine draws.
+  if (!options.screenshot.empty()) settings.fixedFrameStep = Backend::kFixedFrameStep;
   const long frames = !options.screenshot.empty() && options.frames < 0 ? 1 : options.frames;
   settings.seed = options.seed;
   Engine engine(settings);
@@ -117,18 +151,29 @@ int Play(const CommandLine& options) {
     StartFigureViewer(engine.world(), options.viewFigure);
   } else if (!options.viewScene.empty()) {
     if (!StartSceneViewer(engine.world(), options.viewScene)) return 1;
+  } else if (!options.viewPrefab.empty()) {
+    if (!StartPrefabViewer(engine.world(), options.viewPrefab)) return 1;
   } else {
+    AddMissionRunner(engine, std::move(events));
     StartGame();
   }
   ScreenCapture* capture = engine.GetSystem<ScreenCapture>();
   if (!options.screenshot.empty() && capture) capture->RequestScreenshot(options.screenshot, frames);
   if (options.debugCrash) return RaiseFatalSignal(engine);
-  int code = engine.Run(frames, options.seconds);
+  int code = 0;
+  try {
+    code = engine.Run(frames, options.seconds);
+  } catch (...) {
+    WriteStateOut(1);
+    throw;
+  }
+  code = WriteStateOut(code);
   if (!options.screenshot.empty() &&
       (!capture || capture->screenshotPending() || !capture->screenshotError().empty())) {
     std::cerr << "gorvak: no screenshot written" << (capture ? ": " + capture->screenshotError() : "") << '\n';
     code = 1;
   }
+  if (options.stats) std::cout << engine.frameStats().Report() << std::flush;
   Log::Info("[Main] Quit with code " + std::to_string(code));
   return code;
 }
@@ -137,15 +182,26 @@ int Play(const CommandLine& options) {
 
 int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
-  const CommandLineResult parsed = ParseCommandLine(arguments);
+  const CommandLineResult parsed = ParseCommandLine(arguments, GameOptions());
   if (!parsed.error.empty()) {
-    std::cerr << "gorvak: " << parsed.error << "\n\n" << CommandLineHelp();
+    std::cerr << "gorvak: " << parsed.error << "\n\n" << CommandLineHelp(GameOptions());
     return 2;
   }
   const CommandLine& options = parsed.options;
   if (options.help) {
-    std::cout << CommandLineHelp();
+    std::cout << CommandLineHelp(GameOptions());
     return 0;
+  }
+  ApplyGameOptions(options.gameValues);
+  MissionRunOptions::Get().viewingScene = !options.viewScene.empty();
+  MissionEvents events;
+  if (!MissionRunOptions::Get().eventsFile.empty()) {
+    try {
+      events = MissionEvents::Load(MissionRunOptions::Get().eventsFile);
+    } catch (const TextError& error) {
+      std::cerr << "gorvak: --events: " << error.what() << '\n';
+      return 2;
+    }
   }
   if (options.version) {
     std::cout << "gorvak " << GORVAK_VERSION << '\n';
@@ -156,7 +212,7 @@ int main(int argc, char** argv) {
   // unless the caller chose a video driver.
   if (!options.screenshot.empty()) setenv("SDL_VIDEODRIVER", "offscreen", 0);
   try {
-    return Play(options);
+    return Play(options, std::move(events));
   } catch (const std::exception& e) {
     const std::string report = gPlaying ? CrashReport::Write(std::string("uncaught exception: ") + e.what()) : "";
     std::cerr << "gorvak: " << (report.empty() ? "cannot start: " : "stopped: ") << e.what() << '\n';

@@ -79,7 +79,7 @@ DicEntry& DataDictionary::Set(std::string key, DicEntryPtr entry) {
       }
     }
     // Records hold a handful of fields: one allocation for the first eight.
-    if (items_.capacity() == 0) items_.reserve(kLinearLimit);
+    if (items_.capacity() == 0) items_.reserve(kFirstCapacity);
     items_.emplace_back(std::move(key), std::move(entry));
     if (items_.size() > kLinearLimit) Rebuild(64);
     return *items_.back().second;

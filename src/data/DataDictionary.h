@@ -56,7 +56,10 @@ class DataDictionary {
   std::vector<std::string> Keys() const;
 
  private:
-  static constexpr std::size_t kLinearLimit = 8;
+  // Up to this many items a search goes in order, without the index: a
+  // tuning record (a dozen fields) needs none.
+  static constexpr std::size_t kLinearLimit = 16;
+  static constexpr std::size_t kFirstCapacity = 8;
 
   static std::uint64_t Hash(std::string_view key);
   void Rebuild(std::size_t capacity);

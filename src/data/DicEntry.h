@@ -39,8 +39,9 @@ class DicEntry {
   // known type raises "Copy constructor: unknown type".
   DicEntry(const DicEntry& other);
   DicEntry& operator=(const DicEntry& other);
-  DicEntry(DicEntry&&) noexcept = default;
-  DicEntry& operator=(DicEntry&&) noexcept = default;
+  DicEntry(DicEntry&& other) noexcept;
+  DicEntry& operator=(DicEntry&& other) noexcept;
+  ~DicEntry();
 
   static DicEntryPtr NewDict();
   static DicEntryPtr NewList();
@@ -62,21 +63,33 @@ class DicEntry {
   void b(bool value) { b_ = value; }
   void i(std::int32_t value) { i_ = value; }
   void f(float value) { f_ = value; }
-  void s(std::string value) { s_ = std::move(value); }
-  void d(std::shared_ptr<DataDictionary> value) { d_ = std::move(value); }
-  void l(std::shared_ptr<DataList> value) { l_ = std::move(value); }
+  void s(std::string value);
+  void d(std::shared_ptr<DataDictionary> value);
+  void l(std::shared_ptr<DataList> value);
 
   bool IsComplexProp() const { return type == EntryType::DICT || type == EntryType::LIST; }
 
   EntryType type;
 
  private:
+  // Which of the string, dictionary and list it holds. An entry holds one
+  // at most (a data text has a hundred thousand entries, mostly numbers),
+  // and it is its own record of that, apart from the kind in `type`.
+  enum class Held : std::uint8_t { Nothing, String, Dictionary, List };
+
+  void Release();
+  void HoldString(std::string value);
+  void TakeHeld(DicEntry& other);
+
   bool b_ = false;
+  Held held_ = Held::Nothing;
   std::int32_t i_ = 0;
   float f_ = 0.0f;
-  std::string s_;
-  std::shared_ptr<DataDictionary> d_;
-  std::shared_ptr<DataList> l_;
+  union {
+    std::string s_;
+    std::shared_ptr<DataDictionary> d_;
+    std::shared_ptr<DataList> l_;
+  };
 };
 
 }  // namespace gorvak

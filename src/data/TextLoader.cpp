@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "data/DataError.h"
+#include "data/EntryArena.h"
 #include "data/TextPosition.h"
 #include "platform/core/Log.h"
 
@@ -107,10 +108,17 @@ class Reader {
   Reader(std::string_view text, DataDictionary& target) : text_(text), n_(text.size()), top_(target) {}
 
   void Run() {
+    const EntryArena::Use use(arena_);
     while (pos_ < n_) ParseLine();
   }
 
  private:
+  // Entries, dictionaries and lists of this load share one arena.
+  template <class T, class... Args>
+  std::shared_ptr<T> Make(Args&&... args) const {
+    return std::allocate_shared<T>(ArenaAllocator<T>(), std::forward<Args>(args)...);
+  }
+
   [[noreturn]] void Fail(const std::string& message, std::size_t offset) const {
     TextPosition where = LocateInText(text_, offset);
     throw DataFormatError(message, where.line, where.column, offset);
@@ -223,7 +231,7 @@ class Reader {
 
   DicEntryPtr TypeBaseValue(std::string_view value, std::size_t at) const {
     std::int32_t integer;
-    if (ParseInt32(value, integer)) return std::make_shared<DicEntry>(integer);
+    if (ParseInt32(value, integer)) return Make<DicEntry>(integer);
     std::int64_t order;
     if (IsDecimalFloat(value, order)) {
       std::string_view digits = value;
@@ -238,11 +246,11 @@ class Reader {
         }
         number = digits[0] == '-' ? -0.0f : 0.0f;
       }
-      return std::make_shared<DicEntry>(number);
+      return Make<DicEntry>(number);
     }
-    if (value == "true" || value == "True") return std::make_shared<DicEntry>(true);
-    if (value == "false" || value == "False") return std::make_shared<DicEntry>(false);
-    return std::make_shared<DicEntry>(value);
+    if (value == "true" || value == "True") return Make<DicEntry>(true);
+    if (value == "false" || value == "False") return Make<DicEntry>(false);
+    return Make<DicEntry>(value);
   }
 
   // pParseValue into a dictionary under a key.
@@ -266,10 +274,27 @@ class Reader {
     dictionary.Set(std::string(key), TypeBaseValue(value, at));
   }
 
+  // How many items the "[" at pos_ holds up to its "]" on this line, to
+  // size the dictionary or list once. A guess is harmless: it only sizes.
+  std::size_t CountItems() const {
+    int depth = 0;
+    std::size_t items = 1;
+    for (std::size_t at = pos_; at < n_; ++at) {
+      const char c = text_[at];
+      if (c == '\n' || c == '\r') break;
+      if (c == '[') ++depth;
+      else if (c == ']' && --depth == 0) break;
+      else if (c == ',' && depth == 1) ++items;
+    }
+    return items;
+  }
+
   void ParseDictionary(DataDictionary& dictionary, std::string_view key, int depth) {
+    const std::size_t count = CountItems();
     ++pos_;  // "["
-    DicEntryPtr entry = DicEntry::NewDict();
+    DicEntryPtr entry = Make<DicEntry>(Make<DataDictionary>());
     DataDictionary& items = entry->d();
+    items.Reserve(count);
     dictionary.Set(std::string(key), std::move(entry));
     while (true) {
       SkipWhiteSpace();
@@ -291,8 +316,9 @@ class Reader {
   }
 
   void ParseList(DataDictionary& dictionary, std::string_view key) {
+    const std::size_t count = CountItems();
     ++pos_;  // "["
-    DicEntryPtr entry = DicEntry::NewList();
+    DicEntryPtr entry = Make<DicEntry>(Make<DataList>());
     DataList& list = entry->l();
     dictionary.Set(std::string(key), std::move(entry));
     SkipWhiteSpace();
@@ -300,7 +326,7 @@ class Reader {
       ReadString("]");
       return;
     }
-    list.reserve(4);
+    list.reserve(count);
     while (true) {
       SkipWhiteSpace();
       std::size_t at = pos_;
@@ -336,7 +362,7 @@ class Reader {
       if (TestForStringWithinLine("_Begin")) {
         std::string_view name = GetIdentifier('_');
         ReadString("_Begin");
-        DicEntryPtr entry = DicEntry::NewDict();
+        DicEntryPtr entry = Make<DicEntry>(Make<DataDictionary>());
         set_ = entry->dShared();
         setName_ = name;
         top_.Set(std::string(name), std::move(entry));
@@ -370,6 +396,7 @@ class Reader {
   DataDictionary& top_;
   std::shared_ptr<DataDictionary> set_;
   std::string_view setName_;
+  EntryArena arena_;
 };
 
 class Writer {

@@ -1,5 +1,8 @@
 #include "missions/MissionData.h"
 
+#include "data/GameData.h"
+#include "data/GenericFunctionsScript.h"
+
 namespace gorvak {
 
 const RecordFields<MissionData>& MissionData::DataFields() {
@@ -25,6 +28,13 @@ const RecordFields<MissionData>& MissionData::DataFields() {
     return fields;
   }();
   return table;
+}
+
+void FillMissionData(const DataDictionary& entry, MissionData& record) {
+  GenericFunctionsScript::ParseDictionaryToClass(entry, record);
+  // Without a game (a tool reading progress) there is no phone either.
+  const GameData* game = ServiceSlot<GameData>::Find();
+  if (game && game->mobile) record.targetTime *= 2;
 }
 
 }  // namespace gorvak

@@ -36,4 +36,9 @@ struct MissionData {
 
 using MissionDataPtr = std::shared_ptr<MissionData>;
 
+// Fills a record from its "Missions" entry by field name. A phone gives the
+// player twice the time to beat, and every record filled from data says so:
+// the one being played, the ones loaded from the save and the ones stored.
+void FillMissionData(const DataDictionary& entry, MissionData& record);
+
 }  // namespace gorvak

@@ -159,7 +159,7 @@ std::vector<MissionDataPtr> Decode(std::string_view aString, const DataDictionar
     }
     auto record = std::make_shared<MissionData>();
     try {
-      GenericFunctionsScript::ParseDictionaryToClass(entry->d(), *record);
+      FillMissionData(entry->d(), *record);
     } catch (const DataError& error) {
       skip(std::string("its Missions entry does not map: ") + error.what());
       continue;

@@ -3,6 +3,7 @@
 #include "camera/CameraClasses.h"
 #include "data/GameLayers.h"
 #include "interface/InterfaceClasses.h"
+#include "missions/MissionClasses.h"
 #include "resources/ResourceClasses.h"
 #include "startup/BuildScenes.h"
 #include "startup/StartUpClasses.h"
@@ -17,6 +18,7 @@ void RegisterGameClasses() {
   RegisterResourceClasses();
   RegisterInterfaceClasses();
   RegisterCameraClasses();
+  RegisterMissionClasses();
 }
 
 // The build list, then the scene "StartUp", whose start-up object brings up

@@ -2,16 +2,28 @@
 
 #include "camera/AmbientManager.h"
 #include "camera/CameraManager.h"
+#include "characters/CharacterManager.h"
+#include "characters/GadgetManager.h"
 #include "data/Data.h"
 #include "data/GameData.h"
 #include "interface/AtlasManager.h"
 #include "interface/KLocalization.h"
 #include "missions/MissionManager.h"
+#include "missions/PickUpManager.h"
+#include "missions/ShopItemManager.h"
+#include "missions/SpawnerManager.h"
 #include "platform/core/SceneManager.h"
 #include "resources/PoolManager.h"
 #include "startup/RunOverrides.h"
 #include "startup/Scripts.h"
 #include "startup/WindowPlacement.h"
+#include "vehicles/DestructibleManager.h"
+#include "vehicles/VehicleManager.h"
+#include "weapons/AreaDamageManager.h"
+#include "weapons/ExplosionManager.h"
+#include "weapons/ImpactManager.h"
+#include "weapons/ProjectileManager.h"
+#include "weapons/WeaponManager.h"
 
 namespace gorvak {
 
@@ -26,6 +38,19 @@ struct GameState::Managers {
   CameraManager cameras;
   PoolManager pools;
   MissionManager missions;
+  // The per-mission managers, in the order a mission sets them up.
+  CharacterManager characters;
+  VehicleManager vehicles;
+  ProjectileManager projectiles;
+  PickUpManager pickUps;
+  SpawnerManager spawners;
+  ImpactManager impacts;
+  ExplosionManager explosions;
+  DestructibleManager destructibles;
+  AreaDamageManager areaDamage;
+  WeaponManager weapons;
+  GadgetManager gadgets;
+  ShopItemManager shopItems;
   Scripts scripts;
   RunOverrides runOverrides;
   WindowPlacement window;
@@ -62,6 +87,18 @@ void GameState::Install() {
   ServiceSlot<CameraManager>::Install(&m.cameras);
   ServiceSlot<PoolManager>::Install(&m.pools);
   ServiceSlot<MissionManager>::Install(&m.missions);
+  ServiceSlot<CharacterManager>::Install(&m.characters);
+  ServiceSlot<VehicleManager>::Install(&m.vehicles);
+  ServiceSlot<ProjectileManager>::Install(&m.projectiles);
+  ServiceSlot<PickUpManager>::Install(&m.pickUps);
+  ServiceSlot<SpawnerManager>::Install(&m.spawners);
+  ServiceSlot<ImpactManager>::Install(&m.impacts);
+  ServiceSlot<ExplosionManager>::Install(&m.explosions);
+  ServiceSlot<DestructibleManager>::Install(&m.destructibles);
+  ServiceSlot<AreaDamageManager>::Install(&m.areaDamage);
+  ServiceSlot<WeaponManager>::Install(&m.weapons);
+  ServiceSlot<GadgetManager>::Install(&m.gadgets);
+  ServiceSlot<ShopItemManager>::Install(&m.shopItems);
   ServiceSlot<Scripts>::Install(&m.scripts);
   ServiceSlot<RunOverrides>::Install(&m.runOverrides);
   ServiceSlot<WindowPlacement>::Install(&m.window);
@@ -74,6 +111,18 @@ void GameState::Uninstall() {
   ServiceSlot<RunOverrides>::Install(nullptr);
   ServiceSlot<AudioManager>::Install(nullptr);
   ServiceSlot<Scripts>::Install(nullptr);
+  ServiceSlot<ShopItemManager>::Install(nullptr);
+  ServiceSlot<GadgetManager>::Install(nullptr);
+  ServiceSlot<WeaponManager>::Install(nullptr);
+  ServiceSlot<AreaDamageManager>::Install(nullptr);
+  ServiceSlot<DestructibleManager>::Install(nullptr);
+  ServiceSlot<ExplosionManager>::Install(nullptr);
+  ServiceSlot<ImpactManager>::Install(nullptr);
+  ServiceSlot<SpawnerManager>::Install(nullptr);
+  ServiceSlot<PickUpManager>::Install(nullptr);
+  ServiceSlot<ProjectileManager>::Install(nullptr);
+  ServiceSlot<VehicleManager>::Install(nullptr);
+  ServiceSlot<CharacterManager>::Install(nullptr);
   ServiceSlot<MissionManager>::Install(nullptr);
   ServiceSlot<PoolManager>::Install(nullptr);
   ServiceSlot<CameraManager>::Install(nullptr);
@@ -100,6 +149,7 @@ void GameState::OnSceneReplaced(const std::string&) {
   scripts.interfaceScript.reset();
   scripts.gorvak.reset();
   scripts.map.reset();
+  scripts.gamePanel.reset();
   // The cameras went with the scene; the level makes new ones.
   m.cameras = CameraManager{};
   // Each interface controller makes its atlases anew.
@@ -109,6 +159,9 @@ void GameState::OnSceneReplaced(const std::string&) {
   m.pools = PoolManager{};
   m.pools.debug = poolDebug;
   m.localization.DropDestroyedObjects();
+  // The spawners and their holder went with the scene; where their units go
+  // stays as set.
+  m.spawners.ForgetScene();
 }
 
 bool& GameState::pRanOnce() { return managers_->startUpRanOnce; }
@@ -116,7 +169,8 @@ bool& GameState::pRanOnce() { return managers_->startUpRanOnce; }
 std::size_t GameState::RegistrySize() const {
   const Managers& m = *managers_;
   return m.cameras.cameraList.size() + m.pools.availablePools.size() + m.localization.localizeGameObjects.size() +
-         m.missions.missionProgress.size() + m.ambient.skyCameras.size();
+         m.missions.missionProgress.size() + m.ambient.skyCameras.size() + m.missions.targetProgress.size() +
+         m.vehicles.vehicles.size() + m.spawners.spawners.size();
 }
 
 }  // namespace gorvak

@@ -1,6 +1,7 @@
 #include "startup/InputManager.h"
 
 #include "data/Data.h"
+#include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "startup/LevelCalls.h"
 
@@ -15,7 +16,9 @@ bool PauseReleased() {
 }  // namespace
 
 void InputManager::Update() {
-  if (!Data::Get().pausingAllowed || !PauseReleased()) return;
+  if (!Data::Get().pausingAllowed || subPanelOpen_ || !PauseReleased()) return;
+  if (handledFrame_ == Time::frameCount()) return;
+  handledFrame_ = Time::frameCount();
   if (Data::Get().pause) {
     LevelCalls::UnPauseGame();
   } else {

@@ -4,6 +4,7 @@
 
 #include "audio/AudioManager.h"
 #include "data/ServiceSlot.h"
+#include "missions/MedalsBaseManager.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
 #include "startup/InputManager.h"
@@ -31,6 +32,8 @@ class Scripts {
   std::unique_ptr<InputManager> inputManager;
   // The cheat manager (developer cheats) is made right after the input
   // manager, and the medals manager by GameData::Start, once they exist.
+  // Medal calls are skipped while there is none.
+  std::unique_ptr<MedalsBaseManager> medalsManager;
 
   // The scene behaviours register themselves when they are created, each
   // time their scene opens: the level behaviour (cleared when it goes), the
@@ -40,6 +43,9 @@ class Scripts {
   Handle<Behaviour> interfaceScript;
   Handle<Behaviour> gorvak;
   Handle<Behaviour> map;
+  // The in-game HUD, registered by the interface with it. Its "PickUp"
+  // operation takes the announced name and value as "NAME VALUE".
+  Handle<Behaviour> gamePanel;
 
   // Logs "[Scripts] Initialize()", then makes and registers the services.
   void Initialize();

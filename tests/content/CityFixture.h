@@ -14,6 +14,7 @@
 #include "platform/resources/ContentFiles.h"
 #include "platform/resources/ResourceStore.h"
 #include "startup/GameClasses.h"
+#include "startup/MissionRunOptions.h"
 
 namespace gorvak::test {
 
@@ -28,7 +29,10 @@ class CityFixture : public ::testing::Test {
     ContentFiles::InstallTemplateLoader();
   }
 
+  // The scenes are only looked at, as by --view-scene: the level stays idle
+  // instead of going to start-up first.
   void StartEngine(bool pictures, int width = 320, int height = 180) {
+    MissionRunOptions::Get().viewingScene = true;
     Paths::SetAssetsDir(GORVAK_DEFAULT_ASSETS_DIR);
     ResourceStore::ClearTemplateCache();
     ContentFiles::RegisterSceneFiles();
@@ -52,6 +56,7 @@ class CityFixture : public ::testing::Test {
 
   void TearDown() override {
     engine.reset();
+    MissionRunOptions::Get().viewingScene = false;
     SceneManager::Reset();
   }
 

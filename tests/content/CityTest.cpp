@@ -24,10 +24,10 @@ TEST_F(CityTest, TheGameSceneHoldsEveryNamedHolder) {
   LoadScene("Game");
   std::vector<std::string> paths = {"Street",          "Buildings",          "Misc",
                                     "PlayerUnitsMain", "PlayerUnits",        "GorvakSpawnDefault",
-                                    "HiddenPackage",   "OutfitSigns/OutfitSign", "ParkingSigns/ParkingSign",
+                                    "OutfitSigns/OutfitSign", "ParkingSigns/ParkingSign",
                                     "Effects",         "Pools",              "Sun"};
   for (int n = 1; n <= 10; ++n) {
-    for (const char* part : {"Misc", "Units", "Traffic"}) {
+    for (const char* part : {"Misc", "Units", "Traffic", "EnemySpawners", "HiddenPackage"}) {
       paths.push_back("Mission/Mission" + std::to_string(n) + "/" + part);
     }
   }

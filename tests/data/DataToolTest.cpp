@@ -242,6 +242,8 @@ TEST(GorvakData, CheckSharedDataNamesAValueARecordRefuses) {
       {"CameraMouseSettings", "Default", ",#mouseLookX:1", "CameraMouseSettings/Default: mouseLookX: Got uninitialized bool"},
       {"Missions", "Mission1", ",#targetAmount:ten", "Missions/Mission1: targetAmount: Got uninitialized int"},
       {"Missions", "Mission1", ",#notAField:ten", ""},
+      {"Spawners", "SwatSquad", ",#amount:five", "Spawners/SwatSquad: amount: Got uninitialized int"},
+      {"Spawners", "HiddenPackage", ",#rotation:Sideways", "Spawners/HiddenPackage: rotation: Requested value 'Sideways' was not found."},
   };
   for (const Case& c : cases) {
     std::string changed = shared;

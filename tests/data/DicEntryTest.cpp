@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "data/DataError.h"
 #include "data/DicEntry.h"
@@ -35,7 +37,10 @@ TEST(DicEntry, ConstructorsSetTheKind) {
 
 TEST(DicEntry, GettersOfAnotherKindRaiseTheirMessage) {
   // Each getter on an entry of every other kind.
-  const DicEntry entries[] = {DicEntry(true), DicEntry(1), DicEntry(1.0f), DicEntry("s"),
+  const DicEntry entries[] = {DicEntry(true),
+                              DicEntry(1),
+                              DicEntry(1.0f),
+                              DicEntry("s"),
                               DicEntry(std::shared_ptr<DataDictionary>()),
                               DicEntry(std::shared_ptr<DataList>())};
   struct Getter {
@@ -104,6 +109,55 @@ TEST(DicEntry, CopySharesDictionariesAndLists) {
   EXPECT_EQ(assigned.s(), "x");
 }
 
+// An entry holds its string, dictionary or list in one place: every way of
+// copying and moving between kinds must leave each entry with its own value.
+TEST(DicEntry, CopiesAndMovesBetweenKindsKeepEachValue) {
+  const auto makers = std::vector<std::function<DicEntry()>>{
+      [] { return DicEntry(true); },
+      [] { return DicEntry(7); },
+      [] { return DicEntry(1.5f); },
+      [] { return DicEntry("a string too long for the short-string buffer"); },
+      [] {
+        DicEntry entry{std::shared_ptr<DataDictionary>()};
+        entry.d().Set("k", DicEntry(3));
+        return entry;
+      },
+      [] {
+        DicEntry entry{std::shared_ptr<DataList>()};
+        entry.l().push_back(std::make_shared<DicEntry>("x"));
+        return entry;
+      },
+  };
+  const auto describe = [](const DicEntry& entry) -> std::string {
+    switch (entry.type) {
+      case EntryType::BOOL: return entry.b() ? "true" : "false";
+      case EntryType::INT: return std::to_string(entry.i());
+      case EntryType::FLOAT: return std::to_string(entry.f());
+      case EntryType::STRING: return entry.s();
+      case EntryType::DICT: return "{k:" + std::to_string(entry.d().At("k").i()) + "}";
+      case EntryType::LIST: return "[" + entry.l().front()->s() + "]";
+    }
+    return "?";
+  };
+  for (std::size_t from = 0; from < makers.size(); ++from) {
+    for (std::size_t to = 0; to < makers.size(); ++to) {
+      SCOPED_TRACE(std::to_string(from) + " onto " + std::to_string(to));
+      const DicEntry source = makers[from]();
+      const std::string expected = describe(source);
+      DicEntry copied = makers[to]();
+      copied = source;
+      EXPECT_EQ(describe(copied), expected);
+      DicEntry moved = makers[to]();
+      DicEntry moving = makers[from]();
+      moved = std::move(moving);
+      EXPECT_EQ(describe(moved), expected);
+      DicEntry constructed(std::move(moved));
+      EXPECT_EQ(describe(constructed), expected);
+      EXPECT_EQ(describe(source), expected) << "the source keeps its value";
+    }
+  }
+}
+
 TEST(DicEntry, CopyOfUnknownKind) {
   DicEntry entry(1);
   entry.type = static_cast<EntryType>(0);
@@ -139,8 +193,7 @@ TEST(DataDictionary, InsertionOrderAndReplacement) {
 
 TEST(DataDictionary, MissingKey) {
   DataDictionary dictionary;
-  EXPECT_EQ(ErrorOf([&] { dictionary["Cash"]; }),
-            "The given key 'Cash' was not present in the dictionary.");
+  EXPECT_EQ(ErrorOf([&] { dictionary["Cash"]; }), "The given key 'Cash' was not present in the dictionary.");
   EXPECT_EQ(dictionary.Find("Cash"), nullptr);
   EXPECT_EQ(dictionary.FindShared("Cash"), nullptr);
 }

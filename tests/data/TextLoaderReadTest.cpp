@@ -91,6 +91,9 @@ const ReadCase kReadCases[] = {
     {"DictionaryKeyTwice", "D [#a:1,#b:2,#a:3]\n", "{D: DICT {a: INT 3, b: INT 2}}"},
     {"TextAfterDictionaryIgnored", "D [#a:1] rest\n", "{D: DICT {a: INT 1}}"},
     {"DictionaryItemKeyOddCharacters", "D [#a#b[c:1]\n", "{D: DICT {a#b[c: INT 1}}"},
+    {"DictionaryWithBracketInAValue", "D [#a:x[y,#b:2,#c:[1,2],#d:4]\n",
+     "{D: DICT {a: STRING \"x[y\", b: INT 2, c: LIST [INT 1, INT 2], d: INT 4}}"},
+    {"ListWithBracketInAValue", "A [x[y,2,3]\n", "{A: LIST [STRING \"x[y\", INT 2, INT 3]}"},
     // Sets.
     {"Set", "S_Begin\n  A 1\n  B [x]\nS_End\nC 2\n",
      "{S: DICT {A: INT 1, B: LIST [STRING \"x\"]}, C: INT 2}"},
@@ -205,6 +208,38 @@ const ErrorCase kErrorCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(TextLoader, ErrorTable, testing::ValuesIn(kErrorCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Records past the size searched in order get an index; entries read from
+// one text share its memory and must outlive the dictionary they came in.
+TEST(TextLoaderRead, BigRecordsAndListsReadWholeAndOutliveTheirDictionary) {
+  std::string text = "R [";
+  for (int i = 0; i < 40; ++i) text += (i ? ",#k" : "#k") + std::to_string(i) + ":" + std::to_string(i);
+  text += ",#k7:again,#names:[";
+  for (int i = 0; i < 30; ++i) text += (i ? ",n" : "n") + std::to_string(i);
+  text += "]]\n";
+  DicEntryPtr record;
+  DicEntryPtr names;
+  {
+    DataDictionary dictionary;
+    TextLoader::LoadText(text, dictionary);
+    record = dictionary.FindShared("R");
+    ASSERT_TRUE(record);
+    names = record->d().FindShared("names");
+  }
+  const DataDictionary& items = record->d();
+  ASSERT_EQ(items.size(), 41u);
+  for (int i = 0; i < 40; ++i) {
+    const std::string key = "k" + std::to_string(i);
+    SCOPED_TRACE(key);
+    ASSERT_TRUE(items.Contains(key));
+    EXPECT_EQ(items.IndexOf(key), i) << "a key read again keeps its first place";
+    if (i == 7) EXPECT_EQ(items.At(key).s(), "again");
+    else EXPECT_EQ(items.At(key).i(), i);
+  }
+  ASSERT_TRUE(names);
+  ASSERT_EQ(names->l().size(), 30u);
+  EXPECT_EQ(names->l().back()->s(), "n29");
+}
 
 TEST(TextLoaderRead, ErrorsAreDataErrors) {
   DataDictionary dictionary;

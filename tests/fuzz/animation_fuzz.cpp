@@ -5,11 +5,13 @@
 // (not by CMake).
 
 #include <cstddef>
+#include <cstdlib>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include <unistd.h>
 
@@ -43,11 +45,17 @@ void MakeTree() {
       << "clips ../Clips/Humanoid\nfloat Speed 0\nlayer Base 1\nstate Idle Idle\n";
 }
 
+void RemoveTree() {
+  std::error_code ignored;
+  fs::remove_all(Tree().parent_path(), ignored);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   Log::SetStderrEnabled(false);
   MakeTree();
+  std::atexit(RemoveTree);
   return 0;
 }
 

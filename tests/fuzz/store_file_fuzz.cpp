@@ -4,10 +4,12 @@
 // Built and run by scripts/fuzz.sh (not by CMake).
 
 #include <cstddef>
+#include <cstdlib>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 
 #include <unistd.h>
 
@@ -26,11 +28,17 @@ fs::path& Folder() {
   return folder;
 }
 
+void RemoveFolder() {
+  std::error_code ignored;
+  fs::remove_all(Folder(), ignored);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   Log::SetStderrEnabled(false);
   Folder() = fs::temp_directory_path() / ("gorvak-fuzz-store-" + std::to_string(::getpid()));
+  std::atexit(RemoveFolder);
   return 0;
 }
 

@@ -21,8 +21,10 @@ namespace gorvak::test {
 // its exit code and what it wrote to stderr.
 class GameRun {
  public:
-  // Starts the game with the arguments; stderr goes to the file.
-  GameRun(const std::vector<std::string>& arguments, const std::filesystem::path& stderrFile)
+  // Starts the game with the arguments; stderr goes to the file, and stdout
+  // to the other file when one is named.
+  GameRun(const std::vector<std::string>& arguments, const std::filesystem::path& stderrFile,
+          const std::filesystem::path& stdoutFile = {})
       : stderrFile_(stderrFile) {
     std::vector<std::string> all = {GORVAK_GAME_BINARY};
     all.insert(all.end(), arguments.begin(), arguments.end());
@@ -31,7 +33,11 @@ class GameRun {
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    if (stdoutFile.empty()) {
+      posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    } else {
+      posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, stdoutFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    }
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, stderrFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0644);
     const int failed = posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ);

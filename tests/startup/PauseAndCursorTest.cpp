@@ -84,6 +84,26 @@ TEST_F(PauseKeysTest, NothingHappensWhilePausingIsNotAllowed) {
   EXPECT_FALSE(Data::Get().pause);
 }
 
+TEST_F(PauseKeysTest, AReleaseIsActedOnOnceAFrameAndNotUnderAPauseSubPanel) {
+  input_->keyboardMouse().PressKey(ScancodeFromKeyName("Escape"));
+  engine_->Step();
+  input_->keyboardMouse().ReleaseKey(ScancodeFromKeyName("Escape"));
+  engine_->Step();
+  pauseKeys_.Update();
+  pauseKeys_.Update();
+  EXPECT_EQ(level_->pauses + level_->resumes, 1);
+  EXPECT_TRUE(Data::Get().pause);
+
+  pauseKeys_.SetSubPanelOpen(true);
+  Tap("Escape");
+  Tap("P");
+  EXPECT_EQ(level_->pauses + level_->resumes, 1) << "the sub-panel takes its back key";
+  EXPECT_TRUE(Data::Get().pause);
+  pauseKeys_.SetSubPanelOpen(false);
+  Tap("Escape");
+  EXPECT_FALSE(Data::Get().pause);
+}
+
 TEST_F(PauseKeysTest, LosingTheFocusPausesOnlyARunningMission) {
   StartUp();
   // The level of the scene now open.

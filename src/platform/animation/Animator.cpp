@@ -5,6 +5,7 @@
 #include <set>
 
 #include "platform/animation/BlendSpace.h"
+#include "platform/core/FrameStats.h"
 #include "platform/core/Time.h"
 
 namespace gorvak {
@@ -50,7 +51,11 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
 
 void Animator::Awake() { Bind(); }
 
-void Animator::LateUpdate() { Advance(Time::deltaTime()); }
+void Animator::LateUpdate() {
+  // Posing is the animation system's time, not the behaviours' it runs among.
+  const FrameScope animation(FrameSystem::Animation);
+  Advance(Time::deltaTime());
+}
 
 void Animator::Bind() {
   warnings_.Reset(attached() ? gameObject().name() : std::string(), controller_ ? controller_->name : "(none)");

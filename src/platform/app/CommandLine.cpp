@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <functional>
+#include <optional>
 #include <sstream>
 
 namespace gorvak {
@@ -90,12 +91,21 @@ const std::vector<OptionRow>& Options() {
          c.viewScene = v;
          return !v.empty();
        }},
+      {"--view-prefab", "PATH", "show the template PATH below Prefabs/ (\"Effects/ExplosionDeluxe_Prefab\"), "
+       "its particles replayed every 2 s and its dummies' axes drawn",
+       [](CommandLine& c, const std::string& v) {
+         c.viewPrefab = v;
+         return !v.empty();
+       }},
       {"--screenshot", "FILE", "draw the frames (--frames N, 1 without), write the last as a PNG to FILE and quit; "
        "runs without a display through the off-screen video driver",
        [](CommandLine& c, const std::string& v) {
          c.screenshot = v;
          return !v.empty();
        }},
+      {"--stats", nullptr, "print each system's milliseconds a frame (median, 99th percentile) and the start-up "
+                           "time when the run ends",
+       [](CommandLine& c, const std::string&) { return c.stats = true; }},
       {"--log-level", "info|warning|error", "drop log lines below this level",
        [](CommandLine& c, const std::string& v) { return Log::ParseLevel(v, c.logLevel); }},
       {"--windowed", nullptr, "play in a window this time (the stored setting stays)",
@@ -133,9 +143,27 @@ const OptionRow* FindOption(const std::string& name) {
   return nullptr;
 }
 
+const GameOption* FindGameOption(const std::vector<GameOption>& gameOptions, const std::string& name) {
+  for (const GameOption& o : gameOptions) {
+    if (name == o.name) return &o;
+  }
+  return nullptr;
+}
+
+// The game's options go through the same rules as the host's rows.
+OptionRow AsRow(const GameOption& option) {
+  return {option.name.c_str(), option.valueName.empty() ? nullptr : option.valueName.c_str(), option.help.c_str(),
+          [&option](CommandLine& c, const std::string& v) {
+            if (option.accepts && !option.accepts(v)) return false;
+            c.gameValues[option.name] = option.valueName.empty() ? std::string("true") : v;
+            return true;
+          }};
+}
+
 }  // namespace
 
-CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
+CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments,
+                                   const std::vector<GameOption>& gameOptions) {
   CommandLineResult result;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     std::string name = arguments[i];
@@ -147,6 +175,10 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
       hasInlineValue = true;
     }
     const OptionRow* option = FindOption(name);
+    std::optional<OptionRow> gameRow;
+    if (!option) {
+      if (const GameOption* game = FindGameOption(gameOptions, name)) option = &gameRow.emplace(AsRow(*game));
+    }
     if (!option) {
       result.error = "unknown option " + arguments[i];
       return result;
@@ -167,8 +199,9 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
       return result;
     }
   }
-  if (!result.options.viewFigure.empty() && !result.options.viewScene.empty()) {
-    result.error = "--view-figure and --view-scene each show a scene of their own: choose one";
+  const CommandLine& o = result.options;
+  if ((!o.viewFigure.empty()) + (!o.viewScene.empty()) + (!o.viewPrefab.empty()) > 1) {
+    result.error = "--view-figure, --view-scene and --view-prefab each show a scene of their own: choose one";
   }
   if (std::count(arguments.begin(), arguments.end(), "--windowed") > 0 &&
       std::count(arguments.begin(), arguments.end(), "--fullscreen") > 0) {
@@ -180,12 +213,14 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
   return result;
 }
 
-std::string CommandLineHelp() {
+std::string CommandLineHelp(const std::vector<GameOption>& gameOptions) {
   std::ostringstream out;
   out << "Usage: gorvak [options]\n\n"
       << "Gorvak, a third-person action game. With no options it opens a window and plays.\n\n"
       << "Options:\n";
-  for (const OptionRow& o : Options()) {
+  std::vector<OptionRow> rows = Options();
+  for (const GameOption& o : gameOptions) rows.push_back(AsRow(o));
+  for (const OptionRow& o : rows) {
     if (o.hidden) continue;
     std::string left = o.name;
     if (o.valueName) left += std::string(" ") + o.valueName;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,8 +27,12 @@ struct CommandLine {
   std::string viewFigure;
   // A scene to fly over with a free camera instead of playing the game.
   std::string viewScene;
+  // A template (below "Prefabs/") to show with its particles replayed.
+  std::string viewPrefab;
   // A PNG to write of the last frame drawn (--frames, 1 when not given).
   std::string screenshot;
+  // Print the frame statistics and the start-up time when the run ends.
+  bool stats = false;
   LogLevel logLevel = LogLevel::Info;
   // For this run only, over the stored settings: the window's mode and
   // size, the quality level and the interface language.
@@ -38,6 +44,18 @@ struct CommandLine {
   // A developer's switch, not shown in the help: raise a fatal signal once
   // the game runs, to see the crash report written.
   bool debugCrash = false;
+  // The values of the game's own options, by option name ("--mission").
+  std::map<std::string, std::string> gameValues;
+};
+
+// An option the game adds to the host's: the parser checks its value and
+// keeps it by name for the game to read.
+struct GameOption {
+  std::string name;       // "--mission"
+  std::string valueName;  // "N"; empty for a switch (its value is then "true")
+  std::string help;
+  // Whether the value is acceptable; none accepts any.
+  std::function<bool(const std::string&)> accepts;
 };
 
 struct CommandLineResult {
@@ -46,7 +64,8 @@ struct CommandLineResult {
   std::string error;
 };
 
-CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments);
-std::string CommandLineHelp();
+CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments,
+                                   const std::vector<GameOption>& gameOptions = {});
+std::string CommandLineHelp(const std::vector<GameOption>& gameOptions = {});
 
 }  // namespace gorvak

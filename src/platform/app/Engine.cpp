@@ -1,11 +1,13 @@
 #include "platform/app/Engine.h"
 
+#include <cstdio>
 #include <stdexcept>
 
 #include "platform/app/Application.h"
 #include "platform/app/HeadlessBackend.h"
 #include "platform/core/FatalError.h"
 #include "platform/core/Log.h"
+#include "platform/core/ProcessClock.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
@@ -22,12 +24,13 @@ std::unique_ptr<WindowBackend> MakeWindow(const EngineSettings& settings) {
   window.width = settings.width;
   window.height = settings.height;
   window.fullScreen = settings.fullScreen;
-  window.fixedFrameSteps = settings.fixedFrameSteps;
+  window.fixedFrameStep = settings.fixedFrameStep;
   return std::make_unique<WindowBackend>(window);
 }
 }  // namespace
 
-Engine::Engine(const EngineSettings& settings) {
+Engine::Engine(const EngineSettings& settings)
+    : frameStats_(settings.statsClock ? settings.statsClock : FrameStats::SteadyClock()) {
   if (gEngine) throw std::logic_error("An engine is running already");
   Time::Reset();
   Random::Seed(settings.seed);
@@ -44,6 +47,7 @@ Engine::Engine(const EngineSettings& settings) {
     backend_ = std::move(window);
   }
   world_ = std::make_unique<World>();
+  FrameStats::SetCurrent(&frameStats_);
   gEngine = this;
 }
 
@@ -51,6 +55,7 @@ Engine::~Engine() {
   // Objects go first, while the services they use still exist.
   world_.reset();
   while (!systems_.empty()) systems_.pop_back();
+  FrameStats::SetCurrent(nullptr);
   window_ = nullptr;
   backend_.reset();
   SceneManager::Reset();
@@ -66,31 +71,66 @@ bool Engine::HasCurrent() { return gEngine != nullptr; }
 
 bool Engine::Step() {
   if (quitting_ || StopOnFatalError()) return false;
+  frameStats_.BeginFrame();
   Time::BeginFrame(backend_->NextFrameStep());
   if (!backend_->PumpEvents()) {
     Log::Info("[Engine] The window was closed");
     Quit();
+    frameStats_.EndFrame();
     return false;
   }
-  for (const auto& s : systems_) s->FrameStart();
-  world_->RunStarts();
+  RunSystems(&EngineSystem::FrameStart);
+  {
+    const FrameScope behaviours(FrameSystem::Behaviours);
+    world_->RunStarts();
+  }
   while (Time::TakeFixedStep()) {
     Time::BeginFixedStep();
-    world_->RunFixedStep();
-    for (const auto& s : systems_) s->FixedStep();
+    {
+      const FrameScope behaviours(FrameSystem::Behaviours);
+      world_->RunFixedStep();
+    }
+    RunSystems(&EngineSystem::FixedStep);
     Time::EndFixedStep();
   }
-  world_->RunUpdates();
-  world_->RunSequencesAndCalls();
-  world_->RunLateUpdates();
-  for (const auto& s : systems_) s->FrameEnd();
+  {
+    const FrameScope behaviours(FrameSystem::Behaviours);
+    world_->RunUpdates();
+    world_->RunSequencesAndCalls();
+    world_->RunLateUpdates();
+  }
+  RunSystems(&EngineSystem::FrameEnd);
   world_->EndFrame();
   SceneManager::ProcessPendingLoads(*world_);
-  if (StopOnFatalError()) return false;
+  if (StopOnFatalError()) {
+    frameStats_.EndFrame();
+    return false;
+  }
   backend_->BeginDraw();
-  for (const auto& s : systems_) s->Draw();
+  RunSystems(&EngineSystem::Draw);
   backend_->Present();
+  frameStats_.EndFrame();
+  NoteFirstFrame();
   return !quitting_;
+}
+
+void Engine::RunSystems(void (EngineSystem::*hook)()) {
+  for (std::size_t i = 0; i < systems_.size(); ++i) {
+    const FrameScope scope(systemKinds_[i]);
+    (systems_[i].get()->*hook)();
+  }
+}
+
+void Engine::NoteFirstFrame() {
+  const std::string& scene = SceneManager::ActiveSceneName();
+  if (scene.empty() || scene == lastDrawnScene_) return;
+  lastDrawnScene_ = scene;
+  const double seconds = SecondsSinceProcessStart();
+  if (!frameStats_.NoteFirstFrame(scene, seconds)) return;
+  char line[160];
+  std::snprintf(line, sizeof line, "[Engine] First frame of scene \"%s\" drawn %.3f s after the process started",
+                scene.c_str(), seconds);
+  Log::Info(line);
 }
 
 int Engine::Run(long maxFrames, double maxSeconds) {

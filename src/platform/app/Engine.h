@@ -8,6 +8,7 @@
 
 #include "platform/core/Backend.h"
 #include "platform/core/EngineSystem.h"
+#include "platform/core/FrameStats.h"
 #include "platform/core/World.h"
 
 namespace gorvak {
@@ -21,13 +22,17 @@ struct EngineSettings {
   int width = 1280;
   int height = 720;
   bool fullScreen = false;
-  // A window steps frames of exactly 1/60 s too, as a headless run does, so
-  // frame N is the same moment in both (screenshots).
-  bool fixedFrameSteps = false;
   // A fatal load error (see FatalError) ends every run with code 1. A window
   // a player watches shows its message first and waits until it is closed;
   // headless and screenshot runs quit at once, after the log line.
   bool showFatalErrors = false;
+  // With a window: seconds of game time per frame whatever the frame took
+  // (screenshot runs: Backend::kFixedFrameStep, so frame N is the moment of
+  // frame N headless), 0 for the real time. Headless frames are 1/60 s.
+  float fixedFrameStep = 0.0f;
+  // The clock of the frame statistics; empty: the steady clock. Tests drive
+  // their own.
+  FrameStats::Clock statsClock;
 };
 
 // The host: one world, its clocks and the main loop, on a window or headless.
@@ -59,11 +64,13 @@ class Engine {
   bool headless() const { return backend_->IsHeadless(); }
 
   // Host services join the frame in the order they are added; the engine
-  // owns them and frees them in reverse order.
+  // owns them and frees them in reverse order. Their time in each frame
+  // counts for the given system of the frame statistics.
   template <class T>
-  T& AddSystem(std::unique_ptr<T> system) {
+  T& AddSystem(std::unique_ptr<T> system, FrameSystem countedAs = FrameSystem::Other) {
     T& raw = *system;
     systems_.push_back(std::move(system));
+    systemKinds_.push_back(countedAs);
     return raw;
   }
   template <class T>
@@ -89,17 +96,28 @@ class Engine {
   bool quitting() const { return quitting_; }
   int exitCode() const { return exitCode_; }
 
+  // What each frame cost, system by system (the overlay and --stats read it).
+  FrameStats& frameStats() { return frameStats_; }
+  const FrameStats& frameStats() const { return frameStats_; }
+
   void SetTargetFrameRate(int framesPerSecond);
   int targetFrameRate() const { return targetFrameRate_; }
 
  private:
   // Quits with code 1 when a fatal load error was reported; true then.
   bool StopOnFatalError();
+  // Runs one hook of every host service, each counted for its own system.
+  void RunSystems(void (EngineSystem::*hook)());
+  // Logs the first frame drawn of each scene, timed from the process start.
+  void NoteFirstFrame();
 
   std::unique_ptr<Backend> backend_;
   WindowBackend* window_ = nullptr;  // backend_ itself when it is a window
   std::unique_ptr<World> world_;
   std::vector<std::unique_ptr<EngineSystem>> systems_;
+  std::vector<FrameSystem> systemKinds_;
+  FrameStats frameStats_;
+  std::string lastDrawnScene_;
   std::vector<std::function<void()>> quitHandlers_;
   bool quitting_ = false;
   int exitCode_ = 0;

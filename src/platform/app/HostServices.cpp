@@ -2,6 +2,7 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/app/Engine.h"
+#include "platform/app/StatsOverlay.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
@@ -21,14 +22,17 @@ namespace gorvak {
 // physics, audio, rendering.
 void AddHostServices(Engine& engine) {
   WindowBackend* window = engine.window();
-  InputSystem& input = engine.AddSystem(InputSystem::Create(window));
-  engine.AddSystem(std::make_unique<PhysicsWorld>());
+  InputSystem& input = engine.AddSystem(InputSystem::Create(window), FrameSystem::Input);
+  engine.AddSystem(std::make_unique<PhysicsWorld>(), FrameSystem::Physics);
   // A headless run mixes its sound frame by frame and plays it nowhere.
-  engine.AddSystem(std::make_unique<AudioSystem>(engine.headless() ? AudioOutput::Loopback : AudioOutput::Speakers));
-  engine.AddSystem(std::make_unique<Renderer>(window));
+  engine.AddSystem(std::make_unique<AudioSystem>(engine.headless() ? AudioOutput::Loopback : AudioOutput::Speakers),
+                   FrameSystem::Audio);
+  engine.AddSystem(std::make_unique<Renderer>(window), FrameSystem::Drawing);
   // The interface draws last, over the 3D picture.
-  UiSystem& ui = engine.AddSystem(std::make_unique<UiSystem>(window));
+  UiSystem& ui = engine.AddSystem(std::make_unique<UiSystem>(window), FrameSystem::Interface);
   ConnectScriptedInput(input, ui);
+  // The frame statistics (F3) over everything, in a window only.
+  if (window) engine.AddSystem(std::make_unique<StatsOverlay>(engine.frameStats(), window));
   // Screenshots are taken of the finished frame, interface included.
   engine.AddSystem(std::make_unique<ScreenCapture>(window));
 }

@@ -45,7 +45,7 @@ constexpr int kMostTimes = 1000;
 
 class RecipeReader {
  public:
-  RecipeReader(const std::string& file, std::vector<SoundRecipe>& recipes) : file_(file), recipes_(recipes) {}
+  explicit RecipeReader(std::vector<SoundRecipe>& recipes) : recipes_(recipes) {}
 
   void Read(const WordLine& line) {
     line_ = &line;
@@ -238,7 +238,6 @@ class RecipeReader {
     }
   }
 
-  const std::string& file_;
   std::vector<SoundRecipe>& recipes_;
   const WordLine* line_ = nullptr;
 };
@@ -247,7 +246,7 @@ class RecipeReader {
 
 std::vector<SoundRecipe> ParseSoundRecipes(std::string_view text, const std::string& file) {
   std::vector<SoundRecipe> recipes;
-  RecipeReader reader(file, recipes);
+  RecipeReader reader(recipes);
   for (const WordLine& line : SplitWordLines(text, file)) reader.Read(line);
   return recipes;
 }

@@ -28,9 +28,20 @@ Behaviour::Behaviour(const Behaviour& other) : Component(other) {}
 
 Behaviour::~Behaviour() {
   sequences_.clear();
-  if (scheduleIndex_ != kNotScheduled && attached() && gameObject().world()) {
-    gameObject().world()->Unschedule(*this);
-  }
+  if (scheduleOrder_ != 0 && attached() && gameObject().world()) gameObject().world()->Unschedule(*this);
+}
+
+void Behaviour::FixedUpdate() { LeavePass(BehaviourList::kFixedUpdates); }
+void Behaviour::Update() { LeavePass(BehaviourList::kUpdates); }
+void Behaviour::LateUpdate() { LeavePass(BehaviourList::kLateUpdates); }
+
+void Behaviour::LeavePass(BehaviourList::Slot slot) {
+  skippedPasses_ |= static_cast<std::uint8_t>(1u << slot);
+  if (scheduleOrder_ != 0 && attached() && gameObject().world()) gameObject().world()->LeavePass(*this, slot);
+}
+
+void Behaviour::JoinTimedPass() {
+  if (scheduleOrder_ != 0 && attached() && gameObject().world()) gameObject().world()->JoinTimedPass(*this);
 }
 
 Behaviour::SequenceId Behaviour::StartSequence(Sequence sequence) {
@@ -40,7 +51,10 @@ Behaviour::SequenceId Behaviour::StartSequence(Sequence sequence) {
     Log::Error("[" + ClassName() + "] sequence failed: " + Describe(error));
     return id;
   }
-  if (!sequence.done()) sequences_.push_back(RunningSequence{id, std::move(sequence)});
+  if (!sequence.done()) {
+    sequences_.push_back(RunningSequence{id, std::move(sequence)});
+    JoinTimedPass();
+  }
   return id;
 }
 
@@ -62,8 +76,8 @@ bool Behaviour::IsSequenceRunning(SequenceId id) const {
 }
 
 std::size_t Behaviour::RunningSequenceCount() const {
-  return static_cast<std::size_t>(std::count_if(sequences_.begin(), sequences_.end(),
-                                                [](const RunningSequence& s) { return !s.stopped; }));
+  return static_cast<std::size_t>(
+      std::count_if(sequences_.begin(), sequences_.end(), [](const RunningSequence& s) { return !s.stopped; }));
 }
 
 void Behaviour::DropStoppedSequences() {
@@ -98,16 +112,15 @@ void Behaviour::Invoke(std::string_view operation, float delaySeconds, TimeKind 
   InvokeRepeating(operation, delaySeconds, -1.0f, clock);
 }
 
-void Behaviour::InvokeRepeating(std::string_view operation, float delaySeconds, float intervalSeconds,
-                                TimeKind clock) {
+void Behaviour::InvokeRepeating(std::string_view operation, float delaySeconds, float intervalSeconds, TimeKind clock) {
   calls_.push_back(PendingCall{std::string(operation), clock, Now(clock) + std::max(delaySeconds, 0.0f),
                                Time::frameCount(), intervalSeconds});
+  JoinTimedPass();
 }
 
 bool Behaviour::IsInvoking(std::string_view operation) const {
-  return std::any_of(calls_.begin(), calls_.end(), [&](const PendingCall& c) {
-    return !c.cancelled && c.operation == operation;
-  });
+  return std::any_of(calls_.begin(), calls_.end(),
+                     [&](const PendingCall& c) { return !c.cancelled && c.operation == operation; });
 }
 
 bool Behaviour::IsInvoking() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -7,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/BehaviourList.h"
 #include "platform/core/Component.h"
 #include "platform/core/Operations.h"
 #include "platform/core/Sequence.h"
@@ -32,6 +34,10 @@ enum class TimeKind { Game, Real };
 // A behaviour attached or re-enabled during a frame is first stepped in the
 // next frame. Behaviours of one object step in the order they were attached.
 // An exception thrown from any callback is logged and the game goes on.
+//
+// The frame calls FixedUpdate, Update and LateUpdate only on behaviours that
+// have their own: the first time the empty one here runs, the behaviour
+// leaves that pass for good. So an override never calls these base versions.
 class Behaviour : public Component {
  public:
   using SequenceId = std::uint64_t;
@@ -67,6 +73,8 @@ class Behaviour : public Component {
   bool CallOperation(std::string_view name, std::string_view argument = {});
 
   bool started() const { return started_; }
+  // When it joined the world: the passes of a frame go in this order.
+  std::uint64_t scheduleOrder() const { return scheduleOrder_; }
   // Whether the main loop steps it in this frame.
   bool isLiveForSteps(std::uint64_t frame) const {
     return live() && !IsDestroying() && steppableFrom_ <= frame;
@@ -74,9 +82,9 @@ class Behaviour : public Component {
 
  protected:
   virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  virtual void FixedUpdate();
+  virtual void Update();
+  virtual void LateUpdate();
 
   // Lists the operations callable by name. Called once, on first use.
   virtual void DefineOperations(Operations&) {}
@@ -84,6 +92,14 @@ class Behaviour : public Component {
  private:
   friend class World;
   friend class LifecycleCalls;
+  friend class BehaviourList;
+
+  // Where it stands on one of the world's behaviour lists.
+  struct ListPlace {
+    std::uint32_t index = 0;
+    bool joining = false;
+    bool member = false;
+  };
 
   struct RunningSequence {
     SequenceId id;
@@ -102,17 +118,25 @@ class Behaviour : public Component {
   void RunSequences();
   void RunPendingCalls();
   void DropStoppedSequences();
+  // It has sequences or delayed calls: the world runs them each frame.
+  void JoinTimedPass();
+  // Its own version of a callback is the empty one here: that pass drops it.
+  void LeavePass(BehaviourList::Slot slot);
   double Now(TimeKind clock) const;
 
+  // What every pass reads first, near the start of the object.
+  bool started_ = false;
+  bool runningSequences_ = false;
+  std::uint64_t steppableFrom_ = 0;
   std::vector<RunningSequence> sequences_;
   std::vector<PendingCall> calls_;
   std::unique_ptr<Operations> operations_;
   SequenceId nextSequenceId_ = 1;
-  bool runningSequences_ = false;
-  bool started_ = false;
-  std::uint64_t steppableFrom_ = 0;
-  std::size_t scheduleIndex_ = kNotScheduled;
-  static constexpr std::size_t kNotScheduled = static_cast<std::size_t>(-1);
+  // Set when it joins the world; 0 while it is not in one.
+  std::uint64_t scheduleOrder_ = 0;
+  // Passes whose callback it turned out not to have.
+  std::uint8_t skippedPasses_ = 0;
+  std::array<ListPlace, BehaviourList::kSlotCount> places_{};
 };
 
 }  // namespace gorvak

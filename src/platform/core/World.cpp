@@ -26,14 +26,30 @@ constexpr int kDestroyRounds = 16;
 // Game code reaches the protected lifecycle callbacks only through the world.
 class LifecycleCalls {
  public:
-  static void Awake(Component& c) { Guarded(c, "Awake", [&] { c.Awake(); }); }
-  static void OnEnable(Component& c) { Guarded(c, "OnEnable", [&] { c.OnEnable(); }); }
-  static void OnDisable(Component& c) { Guarded(c, "OnDisable", [&] { c.OnDisable(); }); }
-  static void OnDestroy(Component& c) { Guarded(c, "OnDestroy", [&] { c.OnDestroy(); }); }
-  static void Start(Behaviour& b) { Guarded(b, "Start", [&] { b.Start(); }); }
-  static void FixedUpdate(Behaviour& b) { Guarded(b, "FixedUpdate", [&] { b.FixedUpdate(); }); }
-  static void Update(Behaviour& b) { Guarded(b, "Update", [&] { b.Update(); }); }
-  static void LateUpdate(Behaviour& b) { Guarded(b, "LateUpdate", [&] { b.LateUpdate(); }); }
+  static void Awake(Component& c) {
+    Guarded(c, "Awake", [&] { c.Awake(); });
+  }
+  static void OnEnable(Component& c) {
+    Guarded(c, "OnEnable", [&] { c.OnEnable(); });
+  }
+  static void OnDisable(Component& c) {
+    Guarded(c, "OnDisable", [&] { c.OnDisable(); });
+  }
+  static void OnDestroy(Component& c) {
+    Guarded(c, "OnDestroy", [&] { c.OnDestroy(); });
+  }
+  static void Start(Behaviour& b) {
+    Guarded(b, "Start", [&] { b.Start(); });
+  }
+  static void FixedUpdate(Behaviour& b) {
+    Guarded(b, "FixedUpdate", [&] { b.FixedUpdate(); });
+  }
+  static void Update(Behaviour& b) {
+    Guarded(b, "Update", [&] { b.Update(); });
+  }
+  static void LateUpdate(Behaviour& b) {
+    Guarded(b, "LateUpdate", [&] { b.LateUpdate(); });
+  }
 };
 
 World::World() { gCurrent = this; }
@@ -74,8 +90,7 @@ void World::AdoptRoot(std::unique_ptr<GameObject> object) {
 }
 
 std::unique_ptr<GameObject> World::ReleaseRoot(GameObject* object) {
-  const auto found = std::find_if(roots_.begin(), roots_.end(),
-                                  [object](const auto& r) { return r.get() == object; });
+  const auto found = std::find_if(roots_.begin(), roots_.end(), [object](const auto& r) { return r.get() == object; });
   if (found == roots_.end()) return nullptr;
   std::unique_ptr<GameObject> released = std::move(*found);
   roots_.erase(found);
@@ -107,13 +122,17 @@ void World::Enable(Component& component) {
   if (component.live_ || !component.enabled_ || component.IsDestroying()) return;
   if (!component.owner_->activeInHierarchy_) return;
   component.live_ = true;
-  if (Behaviour* b = AsBehaviour(component)) b->steppableFrom_ = Time::frameCount() + 1;
+  if (Behaviour* b = AsBehaviour(component)) {
+    b->steppableFrom_ = Time::frameCount() + 1;
+    JoinPasses(*b);
+  }
   LifecycleCalls::OnEnable(component);
 }
 
 void World::Disable(Component& component) {
   if (!component.live_) return;
   component.live_ = false;
+  if (Behaviour* b = AsBehaviour(component)) LeavePasses(*b);
   LifecycleCalls::OnDisable(component);
 }
 
@@ -162,28 +181,59 @@ void World::Deactivate(GameObject& object) {
   for (std::size_t i = 0; i < object.children_.size(); ++i) Deactivate(*object.children_[i]);
 }
 
-void World::Schedule(Behaviour& behaviour) {
-  behaviour.scheduleIndex_ = schedule_.size();
-  schedule_.push_back(&behaviour);
-}
+void World::Schedule(Behaviour& behaviour) { behaviour.scheduleOrder_ = nextScheduleOrder_++; }
 
 void World::Unschedule(Behaviour& behaviour) {
-  if (behaviour.scheduleIndex_ >= schedule_.size()) return;
-  schedule_[behaviour.scheduleIndex_] = nullptr;
-  behaviour.scheduleIndex_ = Behaviour::kNotScheduled;
-  ++scheduleHoles_;
+  if (behaviour.scheduleOrder_ == 0) return;
+  LeavePasses(behaviour);
+  timed_.Remove(behaviour);
+  behaviour.scheduleOrder_ = 0;
 }
 
-void World::CompactSchedule() {
-  if (scheduleHoles_ == 0) return;
-  std::size_t next = 0;
-  for (Behaviour* b : schedule_) {
-    if (!b) continue;
-    b->scheduleIndex_ = next;
-    schedule_[next++] = b;
+BehaviourList& World::ListFor(BehaviourList::Slot slot) {
+  switch (slot) {
+    case BehaviourList::kStarting: return starting_;
+    case BehaviourList::kFixedUpdates: return fixedUpdates_;
+    case BehaviourList::kUpdates: return updates_;
+    case BehaviourList::kLateUpdates: return lateUpdates_;
+    case BehaviourList::kTimed:
+    case BehaviourList::kSlotCount: break;
   }
-  schedule_.resize(next);
-  scheduleHoles_ = 0;
+  return timed_;
+}
+
+namespace {
+
+constexpr BehaviourList::Slot kStepSlots[] = {BehaviourList::kFixedUpdates, BehaviourList::kUpdates,
+                                              BehaviourList::kLateUpdates};
+
+}  // namespace
+
+void World::JoinPasses(Behaviour& behaviour) {
+  if (behaviour.scheduleOrder_ == 0) return;
+  if (!behaviour.started_) starting_.Add(behaviour);
+  for (const BehaviourList::Slot slot : kStepSlots) {
+    if (!(behaviour.skippedPasses_ & (1u << slot))) ListFor(slot).Add(behaviour);
+  }
+}
+
+void World::LeavePasses(Behaviour& behaviour) {
+  starting_.Remove(behaviour);
+  for (const BehaviourList::Slot slot : kStepSlots) ListFor(slot).Remove(behaviour);
+}
+
+void World::LeavePass(Behaviour& behaviour, BehaviourList::Slot slot) { ListFor(slot).Remove(behaviour); }
+
+void World::JoinTimedPass(Behaviour& behaviour) {
+  if (behaviour.scheduleOrder_ != 0) timed_.Add(behaviour);
+}
+
+void World::SettleLists() {
+  starting_.Settle();
+  fixedUpdates_.Settle();
+  updates_.Settle();
+  lateUpdates_.Settle();
+  timed_.Settle();
 }
 
 // ---- Copying -----------------------------------------------------------
@@ -200,8 +250,8 @@ std::unique_ptr<GameObject> World::CopyTree(const GameObject& original) {
     const Component& part = *component;
     const ComponentClass* entry = ComponentRegistry::Find(std::type_index(typeid(part)));
     if (!entry || !entry->copy) {
-      Log::Error("[World] Instantiate: " + original.name_ + " has a component that cannot be copied: " +
-                 component->ClassName());
+      Log::Error("[World] Instantiate: " + original.name_ +
+                 " has a component that cannot be copied: " + component->ClassName());
       continue;
     }
     std::unique_ptr<Component> c = entry->copy(*component);
@@ -372,7 +422,7 @@ void World::DestroySceneObjects() {
     if (!root->keepAcrossLoads_) Destroy(root.get());
   }
   FlushDestroys();
-  CompactSchedule();
+  SettleLists();
 }
 
 // ---- Finding -----------------------------------------------------------
@@ -388,8 +438,7 @@ GameObject* FindByName(GameObject& object, std::string_view name, bool includeIn
   return nullptr;
 }
 
-void CollectByName(GameObject& object, std::string_view name, bool includeInactive,
-                   std::vector<GameObject*>& found) {
+void CollectByName(GameObject& object, std::string_view name, bool includeInactive, std::vector<GameObject*>& found) {
   if (object.IsDestroying() || (!includeInactive && !object.activeInHierarchy())) return;
   if (object.name() == name) found.push_back(&object);
   for (const auto& c : object.children()) CollectByName(*c, name, includeInactive, found);
@@ -435,54 +484,71 @@ std::vector<GameObject*> World::FindAllByName(std::string_view name, bool includ
 
 // ---- Stepping ----------------------------------------------------------
 
-namespace {
-
-bool Steppable(const Behaviour& b, std::uint64_t frame, bool started) {
-  return b.started() == started && b.isLiveForSteps(frame);
-}
-
-}  // namespace
-
 void World::RunStarts() {
   const std::uint64_t frame = Time::frameCount();
-  for (std::size_t i = 0; i < schedule_.size(); ++i) {
-    Behaviour* b = schedule_[i];
-    if (!b || !Steppable(*b, frame, false)) continue;
+  starting_.Settle();
+  for (std::size_t i = 0; i < starting_.size(); ++i) {
+    Behaviour* b = starting_[i];
+    if (!b || b->started() || !b->isLiveForSteps(frame)) continue;
+    starting_.Remove(*b);
     b->started_ = true;
     LifecycleCalls::Start(*b);
   }
 }
 
-void World::StepStarted(void (*step)(Behaviour&)) {
+namespace {
+
+constexpr std::size_t kFetchAhead = 16;
+
+// The first lines of a behaviour: what the pass checks, and the settings of
+// a small one.
+void Prefetch(const Behaviour* behaviour) {
+  if (!behaviour) return;
+  const char* start = reinterpret_cast<const char*>(behaviour);
+  __builtin_prefetch(start);
+  __builtin_prefetch(start + 64);
+  __builtin_prefetch(start + 128);
+}
+
+}  // namespace
+
+// Behaviours that join the list during the pass are not stepped until the
+// next frame.
+void World::StepStarted(BehaviourList& list, void (*step)(Behaviour&)) {
   const std::uint64_t frame = Time::frameCount();
-  // Behaviours attached during the pass are not stepped until the next frame.
-  const std::size_t count = schedule_.size();
+  list.Settle();
+  const std::size_t count = list.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Behaviour* b = schedule_[i];
-    if (b && Steppable(*b, frame, true)) step(*b);
+    // Big scenes do not fit the caches: the behaviours a few places on are
+    // fetched while this one runs.
+    if (i + kFetchAhead < count) Prefetch(list[i + kFetchAhead]);
+    Behaviour* b = list[i];
+    if (b && b->started() && b->isLiveForSteps(frame)) step(*b);
   }
 }
 
-void World::RunFixedStep() { StepStarted(&LifecycleCalls::FixedUpdate); }
-void World::RunUpdates() { StepStarted(&LifecycleCalls::Update); }
+void World::RunFixedStep() { StepStarted(fixedUpdates_, &LifecycleCalls::FixedUpdate); }
+void World::RunUpdates() { StepStarted(updates_, &LifecycleCalls::Update); }
 
 void World::RunSequencesAndCalls() {
-  const std::size_t count = schedule_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Behaviour* b = schedule_[i];
+  timed_.Settle();
+  for (std::size_t i = 0; i < timed_.size(); ++i) {
+    Behaviour* b = timed_[i];
     if (!b || b->IsDestroying()) continue;
     // Delayed calls go on while the object is inactive; routines do not.
     b->RunPendingCalls();
-    b = schedule_[i];
+    b = timed_[i];
     if (b && !b->IsDestroying() && b->gameObject().activeInHierarchy()) b->RunSequences();
+    b = timed_[i];
+    if (b && b->sequences_.empty() && b->calls_.empty()) timed_.Remove(*b);
   }
 }
 
-void World::RunLateUpdates() { StepStarted(&LifecycleCalls::LateUpdate); }
+void World::RunLateUpdates() { StepStarted(lateUpdates_, &LifecycleCalls::LateUpdate); }
 
 void World::EndFrame() {
   FlushDestroys();
-  CompactSchedule();
+  SettleLists();
 }
 
 }  // namespace gorvak

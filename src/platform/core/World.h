@@ -9,6 +9,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "platform/core/BehaviourList.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
 
@@ -120,18 +121,31 @@ class World {
   void Deactivate(GameObject& object);
   void Schedule(Behaviour& behaviour);
   void Unschedule(Behaviour& behaviour);
+  // A working behaviour is on the passes it has callbacks for.
+  void JoinPasses(Behaviour& behaviour);
+  void LeavePasses(Behaviour& behaviour);
+  void LeavePass(Behaviour& behaviour, BehaviourList::Slot slot);
+  void JoinTimedPass(Behaviour& behaviour);
+  BehaviourList& ListFor(BehaviourList::Slot slot);
   void MarkDestroying(GameObject& object);
   void RunDestroyCallbacks(GameObject& object);
   void FreeObject(GameObject& object);
   void FreeComponent(Component& component);
-  void CompactSchedule();
-  // Runs one step of every started behaviour that is live this frame.
-  void StepStarted(void (*step)(Behaviour&));
+  void SettleLists();
+  // Runs one step of every started behaviour on the list that is live this
+  // frame.
+  void StepStarted(BehaviourList& list, void (*step)(Behaviour&));
   void FlushDestroys();
 
   std::vector<std::unique_ptr<GameObject>> roots_;
-  std::vector<Behaviour*> schedule_;
-  std::size_t scheduleHoles_ = 0;
+  // The frame's passes: who waits for Start, who has each callback, who has
+  // sequences or delayed calls. Each in the order behaviours joined the world.
+  std::uint64_t nextScheduleOrder_ = 1;
+  BehaviourList starting_{BehaviourList::kStarting};
+  BehaviourList fixedUpdates_{BehaviourList::kFixedUpdates};
+  BehaviourList updates_{BehaviourList::kUpdates};
+  BehaviourList lateUpdates_{BehaviourList::kLateUpdates};
+  BehaviourList timed_{BehaviourList::kTimed};
   std::vector<Handle<GameObject>> doomedObjects_;
   std::vector<Handle<Component>> doomedComponents_;
   std::vector<DelayedDestroy> delayed_;

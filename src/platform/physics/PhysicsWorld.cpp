@@ -124,6 +124,35 @@ btTransform ColliderPose(const Collider& collider, bool upright) {
 
 glm::vec3 AbsScale(const Transform& t) { return glm::abs(t.lossyScale()); }
 
+// Whether two poses of a child against its body differ by rounding only
+// (the body moved, the child with it): a hundredth of a millimetre.
+bool SamePlace(const glm::mat4& a, const glm::mat4& b) {
+  constexpr float kRounding = 1e-5f;
+  for (int column = 0; column < 4; ++column) {
+    for (int row = 0; row < 4; ++row) {
+      if (std::abs(a[column][row] - b[column][row]) > kRounding) return false;
+    }
+  }
+  return true;
+}
+
+// Whether a child pose in a body's compound is no move at all: what is left
+// is the rounding of the same pose taken there and back (a tenth of a
+// millimetre, a ten-thousandth of a turn).
+bool IsIdentity(const btTransform& pose) {
+  constexpr btScalar kPlace = 1e-4f;
+  constexpr btScalar kTurn = 1e-4f;
+  if (pose.getOrigin().length() > kPlace) return false;
+  const btMatrix3x3& basis = pose.getBasis();
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      const btScalar expected = row == column ? 1.0f : 0.0f;
+      if (std::abs(basis[row][column] - expected) > kTurn) return false;
+    }
+  }
+  return true;
+}
+
 template <class Call>
 void SendToBehaviours(GameObject& object, const Call& call) {
   std::vector<Behaviour*> targets;
@@ -269,7 +298,7 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
   colliders_.pop_back();
   const std::uint64_t id = collider.InstanceId();
   for (auto it = touching_.begin(); it != touching_.end();) {
-    if (it->a == id || it->b == id) it = touching_.erase(it);
+    if (it->first.a == id || it->first.b == id) it = touching_.erase(it);
     else ++it;
   }
   if (collider.object_) {
@@ -472,7 +501,9 @@ void PhysicsWorld::BuildBody(Rigidbody& body) {
     collider->childIndex_ = static_cast<int>(i);
     collider->syncedMatrix_ = glm::inverse(t.localToWorldMatrix()) * collider->transform().localToWorldMatrix();
   }
-  rb.setCollisionShape(compound.get());
+  // One collider at the centre of mass needs no compound around it.
+  body.plainShape_ = body.colliders_.size() == 1 && IsIdentity(compound->getChildTransform(0));
+  rb.setCollisionShape(body.plainShape_ ? body.colliders_.front()->shape_.get() : compound.get());
 
   int flags = rb.getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
   flags &= ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
@@ -546,8 +577,11 @@ void PhysicsWorld::SyncBody(Rigidbody& body, float step) {
     const glm::mat4 inverse = glm::inverse(matrix);
     bool changed = false;
     for (Collider* collider : body.colliders_) {
+      // One on the body's own object cannot move against it; taking the
+      // matrix there and back would only see rounding.
+      if (&collider->gameObject() == &body.gameObject()) continue;
       const glm::mat4 relative = inverse * collider->transform().localToWorldMatrix();
-      if (relative == collider->syncedMatrix_) continue;
+      if (SamePlace(relative, collider->syncedMatrix_)) continue;
       collider->syncedMatrix_ = relative;
       const btTransform objectPose = MakeBtTransform(t.position(), t.rotation());
       const btTransform shift(btQuaternion::getIdentity(), ToBt(-body.builtCenterOfMass_));
@@ -557,6 +591,7 @@ void PhysicsWorld::SyncBody(Rigidbody& body, float step) {
     }
     if (changed) {
       body.compound_->recalculateLocalAabb();
+      if (body.plainShape_) UseCompoundShape(body);
       world_->updateSingleAabb(&rb);
     }
   }
@@ -606,6 +641,18 @@ void PhysicsWorld::SyncBody(Rigidbody& body, float step) {
   }
   body.stepVelocity_ = ToGlm(rb.getLinearVelocity());
   body.stepAngularVelocity_ = ToGlm(rb.getAngularVelocity());
+}
+
+// The one collider moved off the centre of mass: the body collides its
+// compound from now on, around the same centre of mass. Bullet made its
+// pairs' contact algorithms for the plain shape, so they are made again.
+void PhysicsWorld::UseCompoundShape(Rigidbody& body) {
+  btRigidBody& rb = *body.body_;
+  body.plainShape_ = false;
+  rb.setCollisionShape(body.compound_.get());
+  if (btBroadphaseProxy* proxy = rb.getBroadphaseHandle()) {
+    world_->getPairCache()->cleanProxyFromPairs(proxy, dispatcher_.get());
+  }
 }
 
 void PhysicsWorld::WriteBodyPoses(float alpha) {
@@ -663,10 +710,15 @@ void PhysicsWorld::SyncTransforms() {
 
 void PhysicsWorld::Simulate(float seconds) {
   if (seconds <= 0.0f) return;
-  const std::vector<Collider*> own = colliders_;
+  // Syncing may rebuild a collider, which changes the list: it walks a copy.
+  std::vector<Collider*> own;
+  own.swap(syncing_);
+  own.assign(colliders_.begin(), colliders_.end());
   for (Collider* collider : own) {
     if (collider->world_ == this && collider->object_) SyncCollider(*collider);
   }
+  own.clear();
+  syncing_.swap(own);
   for (Rigidbody* body : bodies_) SyncBody(*body, seconds);
   SyncLayers();
 
@@ -697,41 +749,51 @@ void PhysicsWorld::Simulate(float seconds) {
 // ---- Contacts --------------------------------------------------------------
 
 void PhysicsWorld::DispatchContacts() {
-  struct Event {
-    Collider* a;
-    Collider* b;
-    glm::vec3 point;
-    glm::vec3 normalOnB;  // from b towards a
-    float distance;
-  };
-  std::unordered_set<PairKey, PairHash> now;
-  std::vector<Event> events;
+  // The containers are the world's, emptied and kept for the next step; a
+  // callback that steps physics again gets fresh ones.
   std::unordered_map<PairKey, std::size_t, PairHash> eventOf;
+  std::vector<ContactEvent> events;
+  eventOf.swap(eventOf_);
+  events.swap(events_);
+  eventOf.clear();
+  events.clear();
+  const std::uint64_t step = stepCount_;
 
   const int manifolds = dispatcher_->getNumManifolds();
   for (int m = 0; m < manifolds; ++m) {
     btPersistentManifold* manifold = dispatcher_->getManifoldByIndexInternal(m);
     const btCollisionObject* o0 = manifold->getBody0();
     const btCollisionObject* o1 = manifold->getBody1();
+    // The points of a manifold mostly belong to one pair of colliders: the
+    // pair is looked up once for a run of its points.
+    const Collider* lastA = nullptr;
+    const Collider* lastB = nullptr;
+    bool known = false;
+    PairKey key{0, 0};
     for (int p = 0; p < manifold->getNumContacts(); ++p) {
       const btManifoldPoint& point = manifold->getContactPoint(p);
       Collider* a = ColliderOf(o0, point.m_index0);
       Collider* b = ColliderOf(o1, point.m_index1);
       if (!a || !b || a == b) continue;
-      const bool aFirst = a->InstanceId() < b->InstanceId();
-      const PairKey key{aFirst ? a->InstanceId() : b->InstanceId(), aFirst ? b->InstanceId() : a->InstanceId()};
-      const float distance = point.getDistance();
-      if (touching_.count(key)) {
-        now.insert(key);
-        continue;
+      if (a != lastA || b != lastB) {
+        lastA = a;
+        lastB = b;
+        const bool aFirst = a->InstanceId() < b->InstanceId();
+        key = PairKey{aFirst ? a->InstanceId() : b->InstanceId(), aFirst ? b->InstanceId() : a->InstanceId()};
+        const auto found = touching_.find(key);
+        known = found != touching_.end() && found->second.entered < step;
+        if (known) found->second.seen = step;
       }
+      if (known) continue;
+      const float distance = point.getDistance();
       if (distance > kEnterDistance) continue;
       if (!Physics::LayersCollide(a->layer(), b->layer())) continue;
-      now.insert(key);
+      touching_.try_emplace(key, Touch{step, step});
       auto found = eventOf.find(key);
       if (found == eventOf.end()) {
         eventOf.emplace(key, events.size());
-        events.push_back(Event{a, b, ToGlm(point.getPositionWorldOnB()), ToGlm(point.m_normalWorldOnB), distance});
+        events.push_back(
+            ContactEvent{a, b, ToGlm(point.getPositionWorldOnB()), ToGlm(point.m_normalWorldOnB), distance});
       } else if (distance < events[found->second].distance && events[found->second].a == a) {
         events[found->second].point = ToGlm(point.getPositionWorldOnB());
         events[found->second].normalOnB = ToGlm(point.m_normalWorldOnB);
@@ -739,9 +801,11 @@ void PhysicsWorld::DispatchContacts() {
       }
     }
   }
-  touching_ = std::move(now);
+  // Pairs no point of this step holds have parted.
+  std::erase_if(touching_, [step](const auto& entry) { return entry.second.seen != step; });
+  eventOf_.swap(eventOf);
 
-  for (const Event& e : events) {
+  for (const ContactEvent& e : events) {
     // A callback before may have taken either collider out of physics.
     if (e.a->world_ != this || e.b->world_ != this) continue;
     if (e.a->isTrigger_ || e.b->isTrigger_) {
@@ -780,6 +844,8 @@ void PhysicsWorld::DispatchContacts() {
       SendToBehaviours(*object, [&](Behaviour& behaviour) { behaviour.OnCollisionEnter(forB); });
     }
   }
+  events.clear();
+  events_.swap(events);
 }
 
 void PhysicsWorld::RefilterPairs() {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 #include <memory>
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -100,6 +100,16 @@ class PhysicsWorld final : public EngineSystem {
     std::size_t operator()(const PairKey& k) const { return std::hash<std::uint64_t>()(k.a * 0x9E3779B97F4A7C15ull ^ k.b); }
   };
 
+  // A new contact of two colliders found in a step, sent once the step's
+  // manifolds are read.
+  struct ContactEvent {
+    Collider* a;
+    Collider* b;
+    glm::vec3 point;
+    glm::vec3 normalOnB;  // from b towards a
+    float distance;
+  };
+
   static glm::vec3 SurfaceVelocity(const Collider& collider, const glm::vec3& point);
   void SyncCollider(Collider& collider);
   void SyncLayers();
@@ -109,6 +119,7 @@ class PhysicsWorld final : public EngineSystem {
   void WriteBodyPoses(float alpha);
   void DispatchContacts();
   void BuildBody(Rigidbody& body);
+  void UseCompoundShape(Rigidbody& body);
   void PlaceOwnObject(Collider& collider);
   Rigidbody* FindBodyFor(const Collider& collider) const;
   void RebindColliders(Rigidbody& body);
@@ -122,7 +133,17 @@ class PhysicsWorld final : public EngineSystem {
 
   std::vector<Collider*> colliders_;
   std::vector<Rigidbody*> bodies_;
-  std::unordered_set<PairKey, PairHash> touching_;
+  // The pairs of colliders in touch: the step each pair first touched in
+  // and the last step it was seen touching.
+  struct Touch {
+    std::uint64_t entered;
+    std::uint64_t seen;
+  };
+  std::unordered_map<PairKey, Touch, PairHash> touching_;
+  // Kept from step to step so that a step allocates nothing for them.
+  std::unordered_map<PairKey, std::size_t, PairHash> eventOf_;
+  std::vector<ContactEvent> events_;
+  std::vector<Collider*> syncing_;
   std::uint64_t stepCount_ = 0;
   float lastStepLength_ = 0.0f;
 };

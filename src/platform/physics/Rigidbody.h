@@ -187,7 +187,12 @@ class Rigidbody : public Component {
   // Bullet state, while it is in the physics world.
   PhysicsWorld* world_ = nullptr;
   std::unique_ptr<btRigidBody> body_;
+  // The compound of its solid colliders; it gives the inertia and the
+  // colliders' places. Bullet collides the compound, or the one collider's
+  // own shape when that sits exactly at the centre of mass (plainShape_):
+  // plain pairs such as box against box take Bullet's direct path.
   std::unique_ptr<btCompoundShape> compound_;
+  bool plainShape_ = false;
   std::vector<Collider*> colliders_;
   // Triggers that ride on it with objects of their own.
   std::vector<Collider*> triggers_;

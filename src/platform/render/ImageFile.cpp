@@ -19,6 +19,12 @@
 
 namespace gorvak {
 
+namespace {
+// Screenshots are written while the game waits: the fastest deflate level
+// costs a little size and saves most of the time of the default (8).
+constexpr int kPngCompressionLevel = 1;
+}  // namespace
+
 Image LoadImageFile(const std::string& path) {
   int width = 0;
   int height = 0;
@@ -41,6 +47,7 @@ bool SavePng(const Image& image, const std::string& path, std::string& error) {
   const std::filesystem::path parent = std::filesystem::path(path).parent_path();
   std::error_code code;
   if (!parent.empty()) std::filesystem::create_directories(parent, code);
+  stbi_write_png_compression_level = kPngCompressionLevel;
   if (!stbi_write_png(path.c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4)) {
     error = path + ": cannot write the picture";
     return false;

@@ -1,5 +1,6 @@
 #include "platform/render/Renderer.h"
 
+#include "platform/core/FrameStats.h"
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GpuRenderer.h"
@@ -51,6 +52,7 @@ void Renderer::Draw() {
   gpu_->BeginFrame(width, height, Time::frameCount(), stats_);
   for (Camera* camera : Camera::allCameras()) gpu_->DrawCamera(*camera);
   gpu_->EndFrame();
+  if (FrameStats* frameStats = FrameStats::Current()) frameStats->SetDrawn(stats_.drawCalls, stats_.triangles);
 }
 
 Image Renderer::ReadTexture(const RenderTexture& texture) { return gpu_ ? gpu_->ReadTexture(texture) : Image(); }

@@ -119,9 +119,7 @@ void CanvasRenderer::Flush(std::vector<float>& vertices, unsigned texture) {
   vertices.clear();
 }
 
-void CanvasRenderer::Draw(int width, int height) {
-  const std::vector<Graphic*> graphics = CollectDrawOrder();
-  if (graphics.empty() || width <= 0 || height <= 0) return;
+void CanvasRenderer::BeginPass(int width, int height) {
   Prepare();
   // Over the finished picture in the window, whatever target the 3D pass left bound.
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -135,6 +133,23 @@ void CanvasRenderer::Draw(int width, int height) {
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(vertexArray_);
   glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+}
+
+void CanvasRenderer::EndPass() {
+  glBindVertexArray(0);
+  glDisable(GL_BLEND);
+}
+
+void CanvasRenderer::Append(std::vector<float>& batch, const std::vector<UiVertex>& triangles) const {
+  for (const UiVertex& v : triangles) {
+    batch.insert(batch.end(), {v.position.x, v.position.y, v.uv.x, v.uv.y, v.color.r, v.color.g, v.color.b, v.color.a});
+  }
+}
+
+void CanvasRenderer::Draw(int width, int height) {
+  const std::vector<Graphic*> graphics = CollectDrawOrder();
+  if (graphics.empty() || width <= 0 || height <= 0) return;
+  BeginPass(width, height);
   std::vector<float> batch;
   for (Graphic* graphic : graphics) {
     if (!graphic->IsShown() || !graphic->rectTransform()) continue;
@@ -147,14 +162,22 @@ void CanvasRenderer::Draw(int width, int height) {
     const std::vector<UiVertex> triangles = graphic->BuildMesh();
     const unsigned onCard = graphic->gpuTexture();
     const unsigned texture = onCard ? onCard : TextureFor(graphic->texture());
-    for (const UiVertex& v : triangles) {
-      batch.insert(batch.end(), {v.position.x, v.position.y, v.uv.x, v.uv.y, v.color.r, v.color.g, v.color.b, v.color.a});
-    }
+    Append(batch, triangles);
     // Canvases may differ in size, so each graphic's triangles go out under its own canvas.
     Flush(batch, texture);
   }
-  glBindVertexArray(0);
-  glDisable(GL_BLEND);
+  EndPass();
+}
+
+void CanvasRenderer::DrawTriangles(const std::vector<UiVertex>& triangles, const std::shared_ptr<UiTexture>& texture,
+                                   int width, int height) {
+  if (triangles.empty() || width <= 0 || height <= 0) return;
+  BeginPass(width, height);
+  glUniform2f(screenLocation_, float(width), float(height));
+  std::vector<float> batch;
+  Append(batch, triangles);
+  Flush(batch, TextureFor(texture));
+  EndPass();
 }
 
 }  // namespace gorvak

@@ -23,6 +23,11 @@ class CanvasRenderer {
 
   // Draws all canvases into the bound framebuffer of this pixel size.
   void Draw(int width, int height);
+  // Draws triangles in window pixels (y up from the bottom left) over the
+  // picture, with a texture (none: plain colour), outside every canvas: the
+  // host's own overlays.
+  void DrawTriangles(const std::vector<UiVertex>& triangles, const std::shared_ptr<UiTexture>& texture, int width,
+                     int height);
 
  private:
   struct GpuTexture {
@@ -31,6 +36,10 @@ class CanvasRenderer {
   };
 
   void Prepare();
+  // The blending state for drawing over the window's picture, and its end.
+  void BeginPass(int width, int height);
+  void EndPass();
+  void Append(std::vector<float>& batch, const std::vector<UiVertex>& triangles) const;
   unsigned TextureFor(const std::shared_ptr<UiTexture>& texture);
   void Flush(std::vector<float>& vertices, unsigned texture);
 

@@ -14,8 +14,12 @@ namespace {
 
 constexpr int kSheetWidth = 1024;
 constexpr int kPadding = 2;
+// Sprites fill the sheet's shelves down to this row at most (32 MB): past it
+// a text of a few thousand short lines would ask for gigabytes.
+constexpr int kMaxSheetHeight = 8192;
 
 struct PendingSprite {
+  int line = 0;
   std::string name;
   int width = 0;
   int height = 0;
@@ -52,6 +56,7 @@ std::vector<PendingSprite> ReadSprites(std::string_view text, std::vector<TextPr
     if (line.rfind("sprite ", 0) == 0) {
       std::istringstream words(line.substr(7));
       PendingSprite sprite;
+      sprite.line = number;
       if (!(words >> sprite.name >> sprite.width >> sprite.height) || !FitsTheSheet(sprite)) {
         problems.push_back({number, 1, "write \"sprite <name> <width> <height>\" with sizes from 1 to 1020"});
         continue;
@@ -80,7 +85,8 @@ std::vector<std::shared_ptr<Sprite>> SpriteSheet::Build(std::string_view text, s
 
 std::vector<std::shared_ptr<Sprite>> SpriteSheet::Build(std::string_view text, std::vector<TextProblem>& problems) {
   const std::vector<PendingSprite> pending = ReadSprites(text, problems);
-  // Shelves, left to right and top to bottom, in the order written.
+  // Shelves, left to right and top to bottom, in the order written; a
+  // sprite below the last row has no place (x < 0).
   std::vector<glm::ivec2> places;
   int x = kPadding, y = kPadding, shelf = 0;
   for (const PendingSprite& sprite : pending) {
@@ -89,14 +95,22 @@ std::vector<std::shared_ptr<Sprite>> SpriteSheet::Build(std::string_view text, s
       y += shelf + kPadding;
       shelf = 0;
     }
+    if (y + sprite.height + kPadding > kMaxSheetHeight) {
+      problems.push_back({sprite.line, 1,
+                          "the sheet is full (" + std::to_string(kMaxSheetHeight) +
+                              " rows of sprites); put this sprite in a sheet of its own"});
+      places.emplace_back(-1, -1);
+      continue;
+    }
     places.emplace_back(x, y);
     x += sprite.width + kPadding;
     shelf = std::max(shelf, sprite.height);
   }
-  auto sheet = std::make_shared<UiTexture>(kSheetWidth, std::max(y + shelf + kPadding, 1));
+  auto sheet = std::make_shared<UiTexture>(kSheetWidth, std::clamp(y + shelf + kPadding, 1, kMaxSheetHeight));
   std::vector<std::shared_ptr<Sprite>> sprites;
   for (std::size_t i = 0; i < pending.size(); ++i) {
     const PendingSprite& p = pending[i];
+    if (places[i].x < 0) continue;
     for (const auto& [number, shape] : p.shapes) {
       const std::string problem = DrawShape(shape, *sheet, places[i].x, places[i].y, p.width, p.height);
       if (!problem.empty()) problems.push_back({number, 1, problem});

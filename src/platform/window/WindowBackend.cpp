@@ -8,7 +8,7 @@
 
 namespace gorvak {
 
-WindowBackend::WindowBackend(const WindowSettings& settings) : fixedFrameSteps_(settings.fixedFrameSteps) {
+WindowBackend::WindowBackend(const WindowSettings& settings) : fixedFrameStep_(settings.fixedFrameStep) {
   // On a Wayland desktop the game talks to it directly: through its X11
   // layer a scaled display blurs the picture. The player's own choice of
   // driver wins, and X11 stays the fallback.
@@ -102,7 +102,7 @@ float WindowBackend::NextFrameStep() {
   const Uint64 now = SDL_GetPerformanceCounter();
   const float step = static_cast<float>(static_cast<double>(now - lastFrame_) / frequency);
   lastFrame_ = now;
-  return fixedFrameSteps_ ? kFixedFrameStep : step;
+  return fixedFrameStep_ > 0.0f ? fixedFrameStep_ : step;
 }
 
 void WindowBackend::BeginDraw() {

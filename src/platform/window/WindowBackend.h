@@ -16,9 +16,9 @@ struct WindowSettings {
   int height = 720;
   bool fullScreen = false;
   bool vsync = true;
-  // Frames of exactly Backend::kFixedFrameStep whatever the clock says, as
-  // headless runs step (screenshots).
-  bool fixedFrameSteps = false;
+  // Seconds of game time per frame however long the frame took; 0 for the
+  // real time. Pictures of frame N then show the same moment on any machine.
+  float fixedFrameStep = 0.0f;
 };
 
 // A desktop window with an OpenGL 3.3 core context, on SDL2.
@@ -70,7 +70,7 @@ class WindowBackend final : public Backend {
   Uint64 start_ = 0;
   Uint64 lastFrame_ = 0;
   int targetFrameRate_ = -1;
-  bool fixedFrameSteps_ = false;
+  float fixedFrameStep_ = 0.0f;
   bool focused_ = true;
   bool shown_ = false;
   float clear_[3] = {0.42f, 0.58f, 0.78f};

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/app/Engine.h"
+#include "platform/core/Backend.h"
 #include "platform/core/Time.h"
 
 namespace gorvak {
@@ -34,7 +35,7 @@ TEST(FrameStepTest, AWindowWithFixedStepsReachesFrameNAtTheHeadlessMoment) {
   screenshot.headless = false;
   screenshot.width = 320;
   screenshot.height = 180;
-  screenshot.fixedFrameSteps = true;
+  screenshot.fixedFrameStep = Backend::kFixedFrameStep;
   const Moment window = After(12, screenshot);
   EXPECT_EQ(window.frame, headless.frame);
   EXPECT_EQ(window.time, headless.time) << "exactly, not nearly";

@@ -48,7 +48,17 @@ TEST(CommandLineTest, ViewSceneTakesOneSceneName) {
   EXPECT_EQ(r.options.viewScene, "Game");
   EXPECT_EQ(ParseCommandLine({"--view-scene="}).error, "bad value for --view-scene: ");
   EXPECT_EQ(ParseCommandLine({"--view-scene", "Game", "--view-figure", "Gorvak"}).error,
-            "--view-figure and --view-scene each show a scene of their own: choose one");
+            "--view-figure, --view-scene and --view-prefab each show a scene of their own: choose one");
+}
+
+TEST(CommandLineTest, ViewPrefabTakesOneTemplatePathAndNoOtherViewer) {
+  const CommandLineResult r = ParseCommandLine({"--view-prefab", "Effects/ExplosionDeluxe_Prefab"});
+  ASSERT_EQ(r.error, "");
+  EXPECT_EQ(r.options.viewPrefab, "Effects/ExplosionDeluxe_Prefab");
+  EXPECT_EQ(ParseCommandLine({"--view-prefab"}).error, "--view-prefab needs a value (PATH)");
+  EXPECT_EQ(ParseCommandLine({"--view-prefab", "Weapons/Rpg_Prefab", "--view-scene", "Game"}).error,
+            "--view-figure, --view-scene and --view-prefab each show a scene of their own: choose one");
+  EXPECT_NE(CommandLineHelp().find("--view-prefab PATH"), std::string::npos);
 }
 
 TEST(CommandLineTest, TheWindowQualityAndLanguageOverridesForOneRun) {

@@ -45,6 +45,23 @@ TEST(SpriteSheetTest, BadLinesAreReportedWithFileAndLine) {
   EXPECT_TRUE(log.Contains(LogLevel::Error, "Bad.txt line 4:"));
 }
 
+// Sprites fill the sheet down to a last row: a text of thousands of big
+// sprites is refused from the first that does not fit, not given gigabytes.
+TEST(SpriteSheetTest, SpritesPastTheLastRowAreRefused) {
+  std::string text;
+  for (int i = 0; i < 10000; ++i) text += "sprite S" + std::to_string(i) + " 1000 1000\n";
+  text += "sprite Small 4 4\n";
+  std::vector<TextProblem> problems;
+  const auto sprites = SpriteSheet::Build(text, problems);
+  ASSERT_EQ(sprites.size(), 9u) << "eight shelves of 1000 rows fit in 8192, and a small one below them";
+  EXPECT_EQ(sprites[7]->name, "S7");
+  EXPECT_EQ(sprites.back()->name, "Small");
+  EXPECT_LE(sprites.back()->texture->height, 8192);
+  ASSERT_EQ(problems.size(), 10000u - 8u);
+  EXPECT_EQ(problems.front().line, 9);
+  EXPECT_EQ(problems.front().message.rfind("the sheet is full", 0), 0u) << problems.front().message;
+}
+
 // A shape's numbers are finite decimals: "nan" and "inf" would slip past
 // every bound and reach the pixel loops.
 TEST(SpriteSheetTest, ShapeNumbersMustBeFinite) {

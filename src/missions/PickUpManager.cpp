@@ -1,0 +1,9 @@
+#include "missions/PickUpManager.h"
+
+namespace gorvak {
+
+void PickUpManager::Initialize() {}
+
+PlacementResult PickUpManager::AddPickUp(std::string_view, const glm::vec3&) { return PlacementResult::Refused; }
+
+}  // namespace gorvak

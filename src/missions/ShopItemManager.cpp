@@ -1,0 +1,7 @@
+#include "missions/ShopItemManager.h"
+
+namespace gorvak {
+
+void ShopItemManager::InitializeShopItems() {}
+
+}  // namespace gorvak

@@ -1,0 +1,47 @@
+#include "startup/GameOptions.h"
+
+#include <charconv>
+#include <cstdint>
+
+#include "startup/MissionRunOptions.h"
+
+namespace gorvak {
+
+namespace {
+
+bool ParseMission(const std::string& text, std::int32_t& mission) {
+  const char* end = text.data() + text.size();
+  const auto result = std::from_chars(text.data(), end, mission);
+  return result.ec == std::errc() && result.ptr == end && mission >= 1;
+}
+
+bool AnyPath(const std::string& text) { return !text.empty(); }
+
+}  // namespace
+
+const std::vector<GameOption>& GameOptions() {
+  static const std::vector<GameOption> options = {
+      {"--mission", "N", "play mission N at once, straight into the level",
+       [](const std::string& v) {
+         std::int32_t mission = 0;
+         return ParseMission(v, mission);
+       }},
+      {"--events", "FILE",
+       "play the timeline of mission events in FILE (FRAME ACTION ARGS a line; frame 1 is the first running frame)",
+       AnyPath},
+      {"--state-out", "FILE", "write the game's state as JSON to FILE when the run ends", AnyPath},
+  };
+  return options;
+}
+
+void ApplyGameOptions(const std::map<std::string, std::string>& values) {
+  MissionRunOptions& run = MissionRunOptions::Get();
+  if (const auto found = values.find("--mission"); found != values.end()) {
+    std::int32_t mission = 0;
+    if (ParseMission(found->second, mission)) run.mission = mission;
+  }
+  if (const auto found = values.find("--events"); found != values.end()) run.eventsFile = found->second;
+  if (const auto found = values.find("--state-out"); found != values.end()) run.stateOut = found->second;
+}
+
+}  // namespace gorvak

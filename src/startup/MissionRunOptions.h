@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace gorvak {
+
+// How this run was asked to play, from the game's own command-line options.
+class MissionRunOptions {
+ public:
+  static MissionRunOptions& Get();
+
+  // --mission N: straight into that mission.
+  std::optional<std::int32_t> mission;
+  // --events FILE: the timeline of mission events.
+  std::string eventsFile;
+  // --state-out FILE: where the game's state is written when the run ends.
+  std::string stateOut;
+  // The scene is only looked at (--view-scene): the level stays idle.
+  bool viewingScene = false;
+};
+
+}  // namespace gorvak

@@ -1,0 +1,128 @@
+#include "startup/MissionRunner.h"
+
+#include <iostream>
+#include <string>
+
+#include "data/Data.h"
+#include "data/GameData.h"
+#include "missions/MissionManager.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "startup/BuildScenes.h"
+#include "startup/MissionRunOptions.h"
+#include "startup/Scripts.h"
+
+namespace gorvak {
+
+namespace {
+
+bool HasMissionEntry(std::int32_t mission) {
+  const DicEntry* missions = Data::Get().Shared ? Data::Get().Shared->Find("Missions") : nullptr;
+  return missions && missions->type == EntryType::DICT && missions->d().Contains("Mission" + std::to_string(mission));
+}
+
+const char* ActionName(MissionEvents::Action action) {
+  static constexpr const char* kNames[] = {"target", "complete", "fail", "abort", "retry", "quit", "timescale"};
+  return kNames[static_cast<int>(action)];
+}
+
+void CallLevel(std::string_view operation) {
+  if (Behaviour* level = Scripts::Get().levelScript.get()) {
+    level->CallOperation(operation);
+  } else {
+    Log::Warning("[MissionRunner] No level to call " + std::string(operation) + " on");
+  }
+}
+
+}  // namespace
+
+void MissionRunner::Update() {
+  const std::string& scene = SceneManager::ActiveSceneName();
+  const bool inGameScenes = scene == BuildScenes::kLoading || scene == BuildScenes::kGame;
+  if (!modeSet_ && inGameScenes && !EnterLevelMode()) return;
+  if (scene == BuildScenes::kLoading && !gameRequested_ && !SceneManager::HasPendingLoad()) {
+    gameRequested_ = true;
+    SceneManager::LoadScene(BuildScenes::kGame);
+  }
+  if (scene == BuildScenes::kGame) DriveLevel();
+  PlayEvents();
+}
+
+// After start-up has read the save, so the save's mission does not win.
+bool MissionRunner::EnterLevelMode() {
+  modeSet_ = true;
+  const std::optional<std::int32_t> mission = MissionRunOptions::Get().mission;
+  if (!mission) return true;
+  if (!HasMissionEntry(*mission)) {
+    const std::string n = std::to_string(*mission);
+    std::cerr << "gorvak: --mission " << n << ": no entry Mission" << n << " in SharedData Missions\n";
+    if (quit) quit(1);
+    return false;
+  }
+  if (*mission > GameData::Get().unlockedMissions) {
+    Log::Warning("[MissionRunner] Mission" + std::to_string(*mission) + " is locked (unlocked up to " +
+                 std::to_string(GameData::Get().unlockedMissions) + "); playing it anyway");
+  }
+  GameData::Get().mission = *mission;
+  Data::Get().scene = "Level";
+  return true;
+}
+
+void MissionRunner::DriveLevel() {
+  Behaviour* level = Scripts::Get().levelScript.get();
+  if (!level) return;
+  if (level_ != level) {
+    // A new level (a retry or a quit reloaded the scene).
+    level_ = level;
+    levelStarted_ = false;
+    missionStarted_ = false;
+  }
+  if (!levelStarted_ && Data::Get().scene == "Level" && !Scripts::Get().interfaceScript) {
+    levelStarted_ = true;
+    setUpFrame_ = Time::frameCount();
+    level->CallOperation("StartLevel");
+    return;
+  }
+  if (levelStarted_ && !missionStarted_ && Time::frameCount() > setUpFrame_ && !Scripts::Get().gamePanel &&
+      MissionManager::Get().missionState == MissionState::SetUp) {
+    missionStarted_ = true;
+    MissionManager::Get().StartMission();
+  }
+}
+
+void MissionRunner::LateUpdate() {
+  if (firstFrame_ || !MissionManager::Get().missionInProgress) return;
+  firstFrame_ = Time::frameCount() + 1;
+  if (events.hasInput() && playInput) playInput(events.InputFrom(*firstFrame_));
+}
+
+void MissionRunner::PlayEvents() {
+  if (!firstFrame_ || Time::frameCount() < *firstFrame_) return;
+  const std::uint64_t frame = Time::frameCount() - *firstFrame_ + 1;
+  const auto& all = events.events();
+  while (next_ < all.size() && all[next_].frame <= frame) Play(all[next_++]);
+}
+
+void MissionRunner::Play(const MissionEvents::Event& event) {
+  Log::Info("[MissionRunner] frame " + std::to_string(event.frame) + ": " + ActionName(event.action) +
+            (event.type.empty() ? "" : " " + event.type));
+  switch (event.action) {
+    case MissionEvents::Action::Target: MissionManager::Get().ProcessTarget(event.type, event.score); break;
+    case MissionEvents::Action::Complete: MissionManager::Get().CompleteMission(); break;
+    case MissionEvents::Action::Fail: MissionManager::Get().FailMission(); break;
+    case MissionEvents::Action::Abort: MissionManager::Get().AbortMission(); break;
+    case MissionEvents::Action::Retry: CallLevel("RetryGame"); break;
+    case MissionEvents::Action::Quit:
+      // The interface would go back to the menu.
+      Data::Get().scene = "Menu";
+      CallLevel("QuitGame");
+      break;
+    case MissionEvents::Action::TimeScale:
+      Time::SetTimeScale(event.scale);
+      Time::SetFixedDeltaTime(event.step);
+      break;
+  }
+}
+
+}  // namespace gorvak

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Handle.h"
+#include "platform/input/InputScript.h"
+#include "startup/MissionEvents.h"
+
+namespace gorvak {
+
+// Plays a mission without a player (--mission, --events). It stands in only
+// for what the game still lacks: it takes "Loading" on to "Game" when no
+// loader does, starts the level when no interface does and starts the
+// mission after set-up when no HUD does; and it plays the event timeline.
+// It lives on an object kept across scene loads.
+class MissionRunner : public Behaviour {
+ public:
+  MissionEvents events;
+  // Ends the run with an exit code (a mission that does not exist).
+  std::function<void(int code)> quit;
+  // Plays input steps of the timeline.
+  std::function<void(InputScript script)> playInput;
+
+ protected:
+  void Update() override;
+  void LateUpdate() override;
+
+ private:
+  // False when the run ends here.
+  bool EnterLevelMode();
+  void DriveLevel();
+  void PlayEvents();
+  void Play(const MissionEvents::Event& event);
+
+  bool modeSet_ = false;
+  bool gameRequested_ = false;
+  Handle<Behaviour> level_;
+  bool levelStarted_ = false;
+  bool missionStarted_ = false;
+  std::uint64_t setUpFrame_ = 0;
+  std::optional<std::uint64_t> firstFrame_;  // the engine frame of event frame 1
+  std::size_t next_ = 0;
+};
+
+}  // namespace gorvak

@@ -1,0 +1,116 @@
+#include "startup/StateReport.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "characters/CharacterManager.h"
+#include "data/Data.h"
+#include "data/GameData.h"
+#include "missions/MissionManager.h"
+#include "missions/SpawnerManager.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "startup/Scripts.h"
+#include "vehicles/VehicleManager.h"
+
+namespace gorvak {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json Progress() {
+  Json list = Json::array();
+  for (const MissionDataPtr& record : MissionManager::Get().missionProgress) {
+    list.push_back({{"mission", record->mission},
+                    {"completed", record->completed},
+                    {"totalTime", record->totalTime},
+                    {"totalScore", record->totalScore},
+                    {"hiddenPackage", record->hiddenPackage}});
+  }
+  return list;
+}
+
+Json TargetProgress() {
+  Json counts = Json::object();
+  for (const auto& [type, count] : MissionManager::Get().targetProgress) counts[type] = count;
+  return counts;
+}
+
+// A float as it was written (0.02, not 0.0199999995529…).
+double Shortest(float value) {
+  char text[32];
+  const auto written = std::to_chars(text, text + sizeof text, value);
+  return std::strtod(std::string(text, written.ptr).c_str(), nullptr);
+}
+
+std::size_t CountChildren(const Handle<GameObject>& holder) { return holder ? holder->childCount() : 0; }
+
+}  // namespace
+
+Json StateReport::Build() {
+  const MissionData* mission = MissionManager::Get().missionData.get();
+  const auto of = [mission](std::int32_t MissionData::*field) { return mission ? mission->*field : 0; };
+  Json state = Json::object();
+  state["scene"] = SceneManager::ActiveSceneName();
+  state["mode"] = Data::Get().scene;
+  state["missionState"] = MissionStateName(MissionManager::Get().missionState);
+  state["frames"] = Time::frameCount();
+  state["score"] = of(&MissionData::score);
+  state["time"] = of(&MissionData::time);
+  state["targetsLeft"] = of(&MissionData::targetsLeft);
+  state["targetAmount"] = of(&MissionData::targetAmount);
+  state["cash"] = GameData::Get().cash;
+  state["unlockedMissions"] = GameData::Get().unlockedMissions;
+  // Characters and vehicles hang under their holders; the hero is no enemy.
+  const std::size_t characters = CountChildren(CharacterManager::Get().characterHolder);
+  state["enemies"] = characters > 0 && Scripts::Get().gorvak ? characters - 1 : characters;
+  state["vehicles"] = VehicleManager::Get().vehicles.size();
+  state["spawners"] = SpawnerManager::Get().SpawnerCount();
+  state["mission"] = mission ? Json(mission->mission) : Json(nullptr);
+  state["paused"] = Data::Get().pause;
+  state["timeScale"] = Shortest(Time::timeScale());
+  state["fixedDeltaTime"] = Shortest(Time::fixedDeltaTime());
+  state["targetProgress"] = TargetProgress();
+  state["hero"] = nullptr;
+  state["pickups"] = Json::array();
+  state["progress"] = Progress();
+  state["boughtShopItems"] = GameData::Get().boughtShopItems;
+  state["medals"] = Json::object();
+  return state;
+}
+
+bool StateReport::Write(const std::string& path, std::string& error) {
+  const std::filesystem::path target(path);
+  const std::filesystem::path temporary = target.string() + ".tmp-" + std::to_string(::getpid());
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    if (!out) {
+      error = std::strerror(errno);
+      return false;
+    }
+    out << Build().dump(2) << '\n';
+    out.close();
+    if (!out) {
+      error = "the write did not complete";
+      std::filesystem::remove(temporary);
+      return false;
+    }
+  }
+  std::error_code code;
+  std::filesystem::rename(temporary, target, code);
+  if (code) {
+    error = code.message();
+    std::filesystem::remove(temporary, code);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace gorvak

@@ -1,0 +1,7 @@
+#include "weapons/AreaDamageManager.h"
+
+namespace gorvak {
+
+void AreaDamageManager::Initialize() {}
+
+}  // namespace gorvak

@@ -1,0 +1,7 @@
+#include "weapons/ExplosionManager.h"
+
+namespace gorvak {
+
+void ExplosionManager::Initialize() {}
+
+}  // namespace gorvak

@@ -1,0 +1,7 @@
+#include "weapons/ImpactManager.h"
+
+namespace gorvak {
+
+void ImpactManager::Initialize() {}
+
+}  // namespace gorvak

@@ -1,0 +1,7 @@
+#include "weapons/ProjectileManager.h"
+
+namespace gorvak {
+
+void ProjectileManager::Initialize() {}
+
+}  // namespace gorvak

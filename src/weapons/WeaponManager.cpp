@@ -1,0 +1,7 @@
+#include "weapons/WeaponManager.h"
+
+namespace gorvak {
+
+void WeaponManager::Initialize() {}
+
+}  // namespace gorvak

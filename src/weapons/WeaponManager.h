@@ -1,0 +1,17 @@
+#pragma once
+
+#include "data/ServiceSlot.h"
+
+namespace gorvak {
+
+// The weapons the hero can carry in this mission. For now there are none.
+class WeaponManager {
+ public:
+  static WeaponManager& Get() { return ServiceSlot<WeaponManager>::Get(); }
+
+  // At mission set-up: the weapons available (a bought shop item decides
+  // between the two pistols).
+  void Initialize();
+};
+
+}  // namespace gorvak

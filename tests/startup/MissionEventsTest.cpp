@@ -1,0 +1,95 @@
+// The timeline of mission events: what each line means, its faults named
+// with file and line, and the input steps counted from the mission's start.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/text/TextError.h"
+#include "startup/MissionEvents.h"
+
+namespace gorvak {
+namespace {
+
+using Action = MissionEvents::Action;
+
+TEST(MissionEvents, EachActionReadsItsArguments) {
+  const MissionEvents events = MissionEvents::Parse(
+      "# a comment\n"
+      "300 fail\n"
+      "10 target EnemySuit 100\n"
+      "10 target TrafficTaxi\n"
+      "20 timescale 0.1 0.002\n"
+      "30 complete\n"
+      "31 abort\n"
+      "32 retry\n"
+      "33 quit   # back to the menu\n",
+      "events.txt");
+  const auto& all = events.events();
+  ASSERT_EQ(all.size(), 8u);
+  EXPECT_EQ(all[0].frame, 10u);
+  EXPECT_EQ(all[0].action, Action::Target);
+  EXPECT_EQ(all[0].type, "EnemySuit");
+  EXPECT_EQ(all[0].score, 100);
+  EXPECT_EQ(all[1].type, "TrafficTaxi");
+  EXPECT_EQ(all[1].score, 0);
+  EXPECT_EQ(all[2].action, Action::TimeScale);
+  EXPECT_FLOAT_EQ(all[2].scale, 0.1f);
+  EXPECT_FLOAT_EQ(all[2].step, 0.002f);
+  EXPECT_EQ(all[3].action, Action::Complete);
+  EXPECT_EQ(all[4].action, Action::Abort);
+  EXPECT_EQ(all[5].action, Action::Retry);
+  EXPECT_EQ(all[6].action, Action::Quit);
+  EXPECT_EQ(all[7].action, Action::Fail);
+  EXPECT_EQ(all[7].frame, 300u);
+  EXPECT_FALSE(events.hasInput());
+}
+
+TEST(MissionEvents, AFaultyLineIsRefusedWithItsFileAndLine) {
+  struct Row {
+    const char* text;
+    const char* message;
+  };
+  const Row rows[] = {
+      {"10 target\n", "events.txt:1: target takes 1 to 2 arguments"},
+      {"\n\n10 explode\n", "events.txt:3: unknown action explode"},
+      {"0 fail\n", "events.txt:1: frames count from 1: 0"},
+      {"ten fail\n", "events.txt:1:"},
+      {"5\n", "events.txt:1: expected FRAME ACTION ARGS"},
+      {"5 fail now\n", "events.txt:1: fail takes 0 arguments"},
+      {"5 target EnemySuit lots\n", "events.txt:1:"},
+      {"5 timescale 0.1\n", "events.txt:1: timescale takes 2 arguments"},
+      {"5 timescale nan 0.002\n", "events.txt:1:"},
+      {"5 timescale 0.1 0\n", "events.txt:1: timescale needs"},
+      {"1 fail\n2 key-down NoSuchKey\n", "events.txt:2:"},
+  };
+  for (const Row& row : rows) {
+    try {
+      MissionEvents::Parse(row.text, "events.txt");
+      ADD_FAILURE() << "accepted: " << row.text;
+    } catch (const TextError& error) {
+      EXPECT_EQ(std::string(error.what()).rfind(row.message, 0), 0u) << error.what();
+    }
+  }
+}
+
+TEST(MissionEvents, InputStepsCountFromTheFirstRunningFrame) {
+  const MissionEvents events = MissionEvents::Parse(
+      "1 key-down P\n"
+      "2 target EnemySuit\n"
+      "3 key-up P\n"
+      "4 button-down \"Fire One\"\n",
+      "events.txt");
+  ASSERT_TRUE(events.hasInput());
+  EXPECT_EQ(events.events().size(), 1u);
+  const InputScript script = events.InputFrom(500);
+  ASSERT_EQ(script.steps().size(), 3u);
+  EXPECT_EQ(script.steps()[0].frame, 500u);
+  EXPECT_EQ(script.steps()[0].action, InputScript::Action::KeyDown);
+  EXPECT_EQ(script.steps()[1].frame, 502u);
+  EXPECT_EQ(script.steps()[2].frame, 503u);
+  EXPECT_EQ(script.steps()[2].name, "Fire One");
+}
+
+}  // namespace
+}  // namespace gorvak
