@@ -64,7 +64,8 @@ int main(int argc, char** argv) {
   CitySize size;
   std::filesystem::path out = "assets/Levels/City";
   const std::vector<std::string> args(argv + 1, argv + argc);
-  for (std::size_t i = 0; i < args.size(); ++i) {
+  // Every option takes a value: the arguments come in pairs.
+  for (std::size_t i = 0; i < args.size(); i += 2) {
     const bool hasValue = i + 1 < args.size();
     int number = 0;
     if (args[i] == "--blocks" && hasValue && ParseInt(args[i + 1], number) && number >= 8 && number <= 40) {
@@ -77,7 +78,6 @@ int main(int argc, char** argv) {
       std::cerr << "usage: gorvak-city [--blocks N (8 to 40)] [--seed S] [--out DIR]\n";
       return 2;
     }
-    ++i;
   }
   std::filesystem::create_directories(out);
   const CityPlan plan = PlanCity(size);
