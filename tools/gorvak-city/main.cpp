@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
   CitySize size;
   std::filesystem::path out = "assets/Levels/City";
   const std::vector<std::string> args(argv + 1, argv + argc);
-  // Every option takes a value: the arguments come in pairs.
+  // Every option takes a value: the options come in pairs.
   for (std::size_t i = 0; i < args.size(); i += 2) {
     const bool hasValue = i + 1 < args.size();
     int number = 0;
