@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Builds the game and its unit tests with clang under AddressSanitizer and
 # UndefinedBehaviorSanitizer into build-asan/ (or $GORVAK_ASAN_BUILD_DIR),
-# then runs the unit tests and a headless run of the game there. Any fault
-# the sanitizers find (a bad read or write, a leak, undefined behaviour)
-# ends its program with an error, so the run fails. No benchmarks or tools
-# are built: they add build time and no tests.
+# then runs there a headless run of the game, a check of every file of
+# assets/ and the unit tests. Any fault the sanitizers find (a bad read or
+# write, a leak, undefined behaviour) ends its program with an error, so the
+# run fails. The tools and benchmarks are built too, which proves the whole
+# clang build; should CI grow too slow, -DGORVAK_BENCH=OFF -DGORVAK_TOOLS=OFF
+# cut the build to the game and its tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$(pwd)"
@@ -18,7 +20,7 @@ export SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null
 
 GORVAK_BUILD_DIR="$build_dir" bash scripts/build.sh \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DGORVAK_WERROR=ON -DGORVAK_SANITIZE=ON -DGORVAK_BENCH=OFF -DGORVAK_TOOLS=OFF
+  -DGORVAK_WERROR=ON -DGORVAK_SANITIZE=ON -DGORVAK_BENCH=ON -DGORVAK_TOOLS=ON
 
 # The GL driver is loaded when a test opens its first window and unloaded
 # when the last one closes; what it still held then can neither be told
@@ -39,6 +41,9 @@ echo "== headless run under the sanitizers"
 profile="$(mktemp -d)"
 trap 'rm -rf "$profile"' EXIT
 "$build_dir/src/gorvak" --headless --frames 600 --seed 1 --profile "$profile" --log-level warning
+
+echo "== every file of assets/ checked under the sanitizers"
+find assets -type f -print0 | xargs -0 "$build_dir/tools/gorvak-data" check
 
 echo "== unit tests under the sanitizers"
 ctest --test-dir "$build_dir" --output-on-failure --timeout 300 -j "$jobs"
