@@ -46,4 +46,6 @@ echo "== every file of assets/ checked under the sanitizers"
 find assets -type f -print0 | xargs -0 "$build_dir/tools/gorvak-data" check
 
 echo "== unit tests under the sanitizers"
-ctest --test-dir "$build_dir" --output-on-failure --timeout 300 -j "$jobs"
+# Installing and packaging are the plain build's tests; here they would only
+# package instrumented binaries.
+ctest --test-dir "$build_dir" --output-on-failure --timeout 300 -j "$jobs" -LE install
