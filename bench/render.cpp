@@ -33,6 +33,7 @@
 #include "platform/render/PostEffects.h"
 #include "platform/render/Primitives.h"
 #include "platform/render/QualitySettings.h"
+#include "platform/render/RenderScale.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/ScreenCapture.h"
@@ -245,13 +246,22 @@ void BM_GameCity(benchmark::State& state) {
   engine.Step();
   engine.Step();
   const CityView view = BuildCityView(engine.world(), QualityLevel::For(name, false, false));
+  // The render scale as the player sets it: a share in percent, or 0 for the
+  // automatic choice, which gets frames enough to settle first.
+  const float scaleSetting = static_cast<float>(state.range(1)) / 100.0f;
+  QualitySettings::SetRenderScale(scaleSetting);
+  const int warmFrames = scaleSetting == RenderScale::kAutomatic ? 8 * static_cast<int>(RenderScale::kWindow) : 3;
   float time = 0.0f;
-  for (int warm = 0; warm < 3; ++warm) {
+  for (int warm = 0; warm < warmFrames; ++warm) {
     PlaceEye(view, time += 1.0f / 60.0f);
     engine.Step();
   }
+  // Every run measures the same turn of the camera, however long it warmed.
+  time = 0.0f;
+  PlaceEye(view, time);
+  engine.Step();
   if (const char* shot = std::getenv("GORVAK_BENCH_SHOT")) {
-    capture.RequestScreenshot(std::string(shot) + "-game-" + name + ".png", 0);
+    capture.RequestScreenshot(std::string(shot) + "-game-" + name + "-" + std::to_string(state.range(1)) + ".png", 0);
   }
   double drawCalls = 0.0;
   double triangles = 0.0;
@@ -265,12 +275,14 @@ void BM_GameCity(benchmark::State& state) {
   state.counters["draw_calls"] = drawCalls / frames;
   state.counters["triangles"] = triangles / frames;
   state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
+  state.counters["render_scale"] = renderer.renderScale();
+  QualitySettings::SetRenderScale(1.0f);
   SceneManager::Reset();
 }
 
 BENCHMARK(BM_GameCity)
-    ->DenseRange(0, 2)
-    ->ArgName("quality")
+    ->ArgsProduct({{0, 1, 2}, {100, 0}})
+    ->ArgNames({"quality", "scale"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(3.0);
