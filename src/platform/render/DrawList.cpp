@@ -37,6 +37,10 @@ bool SphereInside(const Planes& planes, const glm::vec3& center, float radius) {
 // a copy keeps the test.
 constexpr float kAlphaTestLimit = 0.002f;
 
+// A surface whose bounding sphere covers less than a pixel across on screen
+// is not drawn: its vertices would cost more than the speck it adds.
+constexpr float kSmallestScreenRadius = 0.5f;
+
 int LookBits(const Material& m) {
   return static_cast<int>(m.blendMode) | (m.lit ? 4 : 0) | (m.receiveFog ? 8 : 0) | (m.twoSided ? 16 : 0);
 }
@@ -76,6 +80,7 @@ void DrawList::Build(const View& view) {
     const float distance = glm::distance(view.eye, box.center);
     if (view.drawDistance > 0.0f && distance - radius > view.drawDistance) continue;
     if (!SphereInside(planes, box.center, radius)) continue;
+    if (view.pixelsPerMetre > 0.0f && radius * view.pixelsPerMetre < kSmallestScreenRadius * distance) continue;
     const MaterialPtr shared = renderer->sharedMaterial();
     const Material& material = shared ? *shared : DefaultMaterial();
     if (view.shadowCastersOnly && (!material.castShadows || material.transparent())) continue;

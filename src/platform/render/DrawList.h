@@ -45,6 +45,10 @@ class DrawList {
     const Camera* camera = nullptr;  // per-layer distances; none for the sun's view
     float drawDistance = 0.0f;       // 0 for no limit
     bool shadowCastersOnly = false;
+    // Pixels on screen per metre of size at one metre from the eye; a
+    // surface that would cover less than a pixel is left out. 0 for no
+    // such culling (the sun's view, orthographic cameras).
+    float pixelsPerMetre = 0.0f;
   };
 
   void Build(const View& view);

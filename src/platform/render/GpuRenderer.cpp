@@ -142,7 +142,11 @@ void GpuRenderer::DrawCamera(Camera& camera) {
   view.eye = camera.transform().position();
   const RenderQuality& quality = QualitySettings::current();
   const float drawDistance = camera.fullDrawDistance ? 0.0f : camera.farClipPlane * quality.drawDistance;
-  list_.Build({view.viewProj, view.eye, camera.cullingMask, &camera, drawDistance, false});
+  const float pixelsPerMetre =
+      camera.orthographic
+          ? 0.0f
+          : static_cast<float>(view.rect.height) / (2.0f * std::tan(glm::radians(camera.fieldOfView) * 0.5f));
+  list_.Build({view.viewProj, view.eye, camera.cullingMask, &camera, drawDistance, false, pixelsPerMetre});
   stats_->visibleRenderers += list_.visibleCount();
   RenderShadows(camera, view);
 
