@@ -1,10 +1,14 @@
-// Frame cost of a city under the software OpenGL renderer at 1280x720:
-// 2,000 static boxes (buildings, props), 100 moving objects (cars, people),
-// a sun with shadows, fog and a smoke column, at each quality level (the
-// web builds' levels too).
-// Reports the frame time and, per frame, draw calls and triangles.
+// Frame cost under the software OpenGL renderer at 1280x720, at each
+// quality level:
+// - BM_GameCity: the game's own city (the "Game" scene from the assets, its
+//   sun, the sky dome behind it through the sky camera) seen from behind the
+//   hero on the monument square, the camera turning slowly around;
+// - BM_CityFrame: a synthetic grid of 2,000 static boxes, 100 moving objects,
+//   a sun with shadows, fog and a smoke column (the web builds' levels too).
+// Reports frames per second, frame time, draw calls and triangles per frame,
+// and the render scale the renderer chose (share of each side drawn).
 //
-// Set GORVAK_BENCH_SHOT to a file name to also save a picture of the scene.
+// Set GORVAK_BENCH_SHOT to a file name to also save a picture per level.
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -12,8 +16,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include "camera/QualityLevel.h"
+#include "camera/SkyTextures.h"
+#include "data/GameLayers.h"
 #include "platform/app/Engine.h"
+#include "platform/app/HostServices.h"
+#include "platform/core/Paths.h"
 #include "platform/core/Random.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -23,9 +33,13 @@
 #include "platform/render/PostEffects.h"
 #include "platform/render/Primitives.h"
 #include "platform/render/QualitySettings.h"
+#include "platform/render/RenderScale.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/ScreenCapture.h"
+#include "platform/resources/ContentFiles.h"
+#include "platform/resources/ResourceStore.h"
+#include "startup/GameClasses.h"
 
 namespace {
 
@@ -143,6 +157,135 @@ void BM_CityFrame(benchmark::State& state) {
   state.counters["triangles"] = triangles / frames;
   state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
 }
+
+void PrepareContent() {
+  static const bool ready = [] {
+    RegisterHostClasses();
+    RegisterGameClasses();
+    Paths::SetAssetsDir(GORVAK_DEFAULT_ASSETS_DIR);
+    ContentFiles::InstallTemplateLoader();
+    ContentFiles::RegisterSceneFiles();
+    return true;
+  }();
+  (void)ready;
+}
+
+// The main camera as the game sets it up, with the culling distances of the
+// level, and the sky camera that draws the dome first.
+struct CityView {
+  Camera* main = nullptr;
+  Camera* sky = nullptr;
+};
+
+CityView BuildCityView(World& world, const QualityLevel& level) {
+  GameObject* eye = world.CreateObject("Camera");
+  Camera* main = eye->AddComponent<Camera>();
+  main->fieldOfView = 60.0f;
+  main->nearClipPlane = 0.5f;
+  main->farClipPlane = 1000.0f;
+  main->clearFlags = CameraClear::Depth;
+  main->cullingMask = Layers::kEverything & ~Layers::Bit(GameLayers::kSkybox) & ~Layers::Bit(GameLayers::kMap) &
+                      ~Layers::Bit(GameLayers::kInterface);
+  main->layerCullDistances = level.cullingDistances;
+  if (level.postEffects) {
+    eye->AddComponent<Bloom>();
+    eye->AddComponent<Vignette>();
+    eye->AddComponent<ColorGrading>();
+  }
+  if (const GameObject* dome = ResourceStore::LoadTemplate("Prefabs/World/Skybox_Prefab")) {
+    GameObject* copy = world.Instantiate(*dome);
+    if (auto* renderer = copy->GetComponentInChildren<MeshRenderer>(true)) {
+      renderer->material().mainTexture = SkyTextures::Load("Textures/World/SkyboxDay_Texture");
+    }
+  }
+  GameObject* skyEye = world.CreateObject("SkyboxCamera");
+  skyEye->SetLayer(GameLayers::kSkybox);
+  Camera* sky = skyEye->AddComponent<Camera>();
+  sky->depth = -1.0f;
+  sky->nearClipPlane = 1.0f;
+  sky->farClipPlane = 1000.0f;
+  sky->fullDrawDistance = true;
+  sky->cullingMask = Layers::Bit(GameLayers::kSkybox);
+  sky->clearFlags = CameraClear::SolidColor;
+  sky->backgroundColor = Color(0.0f, 0.0f, 0.0f, 1.0f);
+  return {main, sky};
+}
+
+// Behind the hero on the monument square, 6 m back and 3 m up, turning once
+// around in 20 s so every street is looked down.
+void PlaceEye(const CityView& view, float time) {
+  const glm::vec3 hero(-32.0f, 1.6f, -48.0f);
+  const float angle = time * 6.2831853f / 20.0f;
+  const glm::vec3 forward(std::sin(angle), 0.0f, std::cos(angle));
+  Transform& eye = view.main->transform();
+  eye.SetPosition(hero - forward * 6.0f + glm::vec3(0.0f, 3.0f, 0.0f));
+  eye.LookAt(hero + forward * 20.0f);
+  view.sky->transform().SetRotation(eye.rotation());
+  view.sky->transform().SetPosition({0.0f, 0.0f, 0.0f});
+}
+
+void BM_GameCity(benchmark::State& state) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  PrepareContent();
+  const std::string name = QualitySettings::levels()[static_cast<std::size_t>(state.range(0))].name;
+  QualitySettings::SetQualityLevel(static_cast<int>(state.range(0)));
+  state.SetLabel(name);
+  RenderSettings::Reset();
+  RenderSettings::ambientLight = ColorFrom8Bit(96, 104, 112);
+  EngineSettings settings;
+  settings.headless = false;
+  settings.width = 1280;
+  settings.height = 720;
+  ResourceStore::ClearTemplateCache();
+  SceneManager::Reset();
+  Engine engine(settings);
+  AddHostServices(engine);
+  Renderer& renderer = *engine.GetSystem<Renderer>();
+  ScreenCapture& capture = *engine.GetSystem<ScreenCapture>();
+  SceneManager::LoadScene("Game");
+  engine.Step();
+  engine.Step();
+  const CityView view = BuildCityView(engine.world(), QualityLevel::For(name, false, false));
+  // The render scale as the player sets it: a share in percent, or 0 for the
+  // automatic choice, which gets frames enough to settle first.
+  const float scaleSetting = static_cast<float>(state.range(1)) / 100.0f;
+  QualitySettings::SetRenderScale(scaleSetting);
+  const int warmFrames = scaleSetting == RenderScale::kAutomatic ? 8 * static_cast<int>(RenderScale::kWindow) : 3;
+  float time = 0.0f;
+  for (int warm = 0; warm < warmFrames; ++warm) {
+    PlaceEye(view, time += 1.0f / 60.0f);
+    engine.Step();
+  }
+  // Every run measures the same turn of the camera, however long it warmed.
+  time = 0.0f;
+  PlaceEye(view, time);
+  engine.Step();
+  if (const char* shot = std::getenv("GORVAK_BENCH_SHOT")) {
+    capture.RequestScreenshot(std::string(shot) + "-game-" + name + "-" + std::to_string(state.range(1)) + ".png", 0);
+  }
+  double drawCalls = 0.0;
+  double triangles = 0.0;
+  for (auto _ : state) {
+    PlaceEye(view, time += 1.0f / 60.0f);
+    engine.Step();
+    drawCalls += renderer.stats().drawCalls;
+    triangles += static_cast<double>(renderer.stats().triangles);
+  }
+  const double frames = static_cast<double>(state.iterations());
+  state.counters["draw_calls"] = drawCalls / frames;
+  state.counters["triangles"] = triangles / frames;
+  state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
+  state.counters["render_scale"] = renderer.renderScale();
+  QualitySettings::SetRenderScale(1.0f);
+  SceneManager::Reset();
+}
+
+BENCHMARK(BM_GameCity)
+    ->ArgsProduct({{0, 1, 2}, {100, 0}})
+    ->ArgNames({"quality", "scale"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3.0);
 
 BENCHMARK(BM_CityFrame)
     ->DenseRange(0, 5)

@@ -20,7 +20,7 @@ export SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null
 
 GORVAK_BUILD_DIR="$build_dir" bash scripts/build.sh \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DGORVAK_WERROR=ON -DGORVAK_SANITIZE=ON -DGORVAK_BENCH=ON -DGORVAK_TOOLS=ON
+  -DGORVAK_WERROR=ON -DGORVAK_SANITIZE=ON -DGORVAK_BENCH=OFF -DGORVAK_TOOLS=ON
 
 # The GL driver is loaded when a test opens its first window and unloaded
 # when the last one closes; what it still held then can neither be told

@@ -26,6 +26,7 @@ const RecordFields<Data>& Data::DataFields() {
                 d.muteAllSound = !d.sfx && !d.music;
               })
           .Add("Quality", &Data::quality)
+          .Add("RenderScale", &Data::renderScale)
           .Add("FullScreenWidth", &Data::fullScreenWidth)
           .Add("FullScreenHeight", &Data::fullScreenHeight)
           .Add("FullScreen", &Data::fullScreen)

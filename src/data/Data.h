@@ -34,6 +34,10 @@ class Data {
   float sfxVolume = 1.0f;
   float musicVolume = 1.0f;
   std::string quality = "Simple";
+  // The share of the window's sides the 3D view is drawn at (0.5 to 1.0);
+  // 0.0 lets the game lower it while a software renderer misses 60 frames a
+  // second.
+  float renderScale = 0.0f;
   std::int32_t fullScreenWidth = 800;
   std::int32_t fullScreenHeight = 450;
   bool fullScreen = false;

@@ -21,6 +21,7 @@ void Options::ApplyQuality(const std::string& aQuality) {
                  QualityLevel::kDefault + ".");
   }
   QualitySettings::SetQualityLevel(QualitySettings::Find(level.hostLevel), true);
+  QualitySettings::SetRenderScale(Data::Get().renderScale);
   CameraManager::Get().ApplyQuality(level);
 }
 

@@ -60,7 +60,7 @@ TEST_F(Globals, ShippedTextDefinesEveryKeyWithItsKind) {
   EXPECT_EQ(Data::Get().saveList,
             (std::vector<std::string>{"VersionNumber", "Cash", "MissionProgress", "UnlockedMissions", "Mission",
                                       "BoughtShopItems", "Highscore", "MedalProgression", "SFX", "Music",
-                                      "SFXVolume", "MusicVolume", "Quality", "FullScreenWidth", "FullScreenHeight",
+                                      "SFXVolume", "MusicVolume", "Quality", "RenderScale", "FullScreenWidth", "FullScreenHeight",
                                       "FullScreen", "WindowX", "WindowY", "InvertMouse", "MouseSensitivity"}));
   // The shipped window: 1280 by 720, in a window, centred.
   EXPECT_EQ(Data::Get().fullScreenWidth, 1280);

@@ -88,7 +88,7 @@ TEST(MirrorTable, EveryKeyOfTheGlobalsTextIsMirroredOnce) {
   std::vector<std::string> keys;
   for (const auto& field : Data::DataFields().fields()) keys.push_back(field.name);
   EXPECT_EQ(keys, (std::vector<std::string>{"Scene", "VersionNumber", "LoadUserData", "SaveList", "SFX", "Music",
-                                            "SFXVolume", "MusicVolume", "Quality", "FullScreenWidth",
+                                            "SFXVolume", "MusicVolume", "Quality", "RenderScale", "FullScreenWidth",
                                             "FullScreenHeight", "FullScreen", "WindowX", "WindowY", "TargetFrameRate", "ClickLinks", "Branding",
                                             "Platform", "Preloader", "Splash", "Debug", "Cheats"}));
   keys.clear();

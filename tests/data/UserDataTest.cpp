@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 const char kGlobals[] =
     "Scene Menu\r\nVersionNumber 1.0.0\r\nLoadUserData true\r\n"
     "SaveList [VersionNumber,Cash,MissionProgress,BoughtShopItems,MedalProgression,SFX,MouseSensitivity]\r\n"
-    "SFX true\r\nMusic true\r\nSFXVolume 1.0\r\nMusicVolume 1.0\r\nQuality Simple\r\nFullScreenWidth 800\r\n"
+    "SFX true\r\nMusic true\r\nSFXVolume 1.0\r\nMusicVolume 1.0\r\nQuality Simple\r\nRenderScale 0.0\r\nFullScreenWidth 800\r\n"
     "FullScreenHeight 450\r\nFullScreen false\r\nWindowX -1\r\nWindowY -1\r\nTargetFrameRate -1\r\nClickLinks true\r\nBranding None\r\nPlatform PC\r\n"
     "Preloader false\r\nSplash false\r\nDebug false\r\nCheats false\r\n"
     "Cash 0\r\nInvertMouse false\r\nMouseSensitivity 1.0\r\nMission 1\r\nMissionProgress Dynamic\r\n"

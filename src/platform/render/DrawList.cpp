@@ -33,6 +33,14 @@ bool SphereInside(const Planes& planes, const glm::vec3& center, float radius) {
   return true;
 }
 
+// Below this alpha the surface shader drops a pixel; a solid group with such
+// a copy keeps the test.
+constexpr float kAlphaTestLimit = 0.002f;
+
+// A surface whose bounding sphere covers less than a pixel across on screen
+// is not drawn: its vertices would cost more than the speck it adds.
+constexpr float kSmallestScreenRadius = 0.5f;
+
 int LookBits(const Material& m) {
   return static_cast<int>(m.blendMode) | (m.lit ? 4 : 0) | (m.receiveFog ? 8 : 0) | (m.twoSided ? 16 : 0);
 }
@@ -50,8 +58,11 @@ std::size_t DrawList::KeyHash::operator()(const Key& k) const {
 }
 
 void DrawList::Build(const View& view) {
-  for (DrawGroup& group : opaque_) group.instances.clear();
-  opaque_.clear();
+  for (std::size_t i = 0; i < opaqueCount_; ++i) {
+    opaque_[i].instances.clear();
+    distances_[i].clear();
+  }
+  opaqueCount_ = 0;
   transparent_.clear();
   index_.clear();
   visible_ = 0;
@@ -69,6 +80,7 @@ void DrawList::Build(const View& view) {
     const float distance = glm::distance(view.eye, box.center);
     if (view.drawDistance > 0.0f && distance - radius > view.drawDistance) continue;
     if (!SphereInside(planes, box.center, radius)) continue;
+    if (view.pixelsPerMetre > 0.0f && radius * view.pixelsPerMetre < kSmallestScreenRadius * distance) continue;
     const MaterialPtr shared = renderer->sharedMaterial();
     const Material& material = shared ? *shared : DefaultMaterial();
     if (view.shadowCastersOnly && (!material.castShadows || material.transparent())) continue;
@@ -77,19 +89,48 @@ void DrawList::Build(const View& view) {
   }
   std::sort(transparent_.begin(), transparent_.end(),
             [](const DrawGroup& a, const DrawGroup& b) { return a.distance > b.distance; });
+  SortNearestFirst();
+}
+
+void DrawList::SortNearestFirst() {
+  for (std::size_t g = 0; g < opaqueCount_; ++g) {
+    DrawGroup& group = opaque_[g];
+    const std::vector<float>& distances = distances_[g];
+    order_.clear();
+    for (std::uint32_t i = 0; i < distances.size(); ++i) order_.push_back({distances[i], i});
+    std::sort(order_.begin(), order_.end(), [](const Near& a, const Near& b) { return a.distance < b.distance; });
+    sorted_.clear();
+    for (const Near& near : order_) sorted_.push_back(group.instances[near.index]);
+    group.instances.swap(sorted_);
+    group.distance = order_.empty() ? 0.0f : order_.front().distance;
+  }
+  // Groups swap places with their memory; the index is rebuilt next frame.
+  std::sort(opaque_.begin(), opaque_.begin() + static_cast<std::ptrdiff_t>(opaqueCount_),
+            [](const DrawGroup& a, const DrawGroup& b) { return a.distance < b.distance; });
 }
 
 void DrawList::Add(const Mesh& mesh, const Material& material, const glm::mat4& model, float distance) {
-  const InstanceData instance{model, material.color,
-                              glm::vec4(material.mainTextureOffset, material.mainTextureScale)};
+  const InstanceData instance{model, material.color, glm::vec4(material.mainTextureOffset, material.mainTextureScale)};
   if (material.transparent()) {
     transparent_.push_back(DrawGroup{&mesh, &material, {instance}, distance});
     return;
   }
   const Key key{mesh.id(), material.mainTexture.get(), LookBits(material)};
-  const auto [found, added] = index_.try_emplace(key, opaque_.size());
-  if (added) opaque_.push_back(DrawGroup{&mesh, &material, {}, distance});
-  opaque_[found->second].instances.push_back(instance);
+  const auto [found, added] = index_.try_emplace(key, opaqueCount_);
+  if (added) {
+    if (opaqueCount_ == opaque_.size()) {
+      opaque_.emplace_back();
+      distances_.emplace_back();
+    }
+    DrawGroup& group = opaque_[opaqueCount_++];
+    group.mesh = &mesh;
+    group.material = &material;
+    group.alphaTest = false;
+  }
+  DrawGroup& group = opaque_[found->second];
+  group.instances.push_back(instance);
+  group.alphaTest = group.alphaTest || material.color.a <= kAlphaTestLimit;
+  distances_[found->second].push_back(distance);
 }
 
 }  // namespace gorvak

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -24,13 +25,17 @@ struct InstanceData {
 // drawn together in one call.
 struct DrawGroup {
   const Mesh* mesh = nullptr;
-  const Material* material = nullptr;  // the look shared by the group
-  std::vector<InstanceData> instances;
-  float distance = 0.0f;  // from the eye, for drawing glass back to front
+  const Material* material = nullptr;   // the look shared by the group
+  std::vector<InstanceData> instances;  // nearest first
+  float distance = 0.0f;                // from the eye: the nearest copy's, or the glass pane's
+  bool alphaTest = false;               // a copy is coloured almost fully transparent
 };
 
 // The surfaces one view draws this frame, culled and grouped: opaque ones by
-// mesh and look, transparent ones one by one from far to near.
+// mesh and look, transparent ones one by one from far to near. Opaque groups
+// come nearest first and so do the copies in each, so the depth test rejects
+// what they hide before it is shaded. The lists keep their memory from
+// frame to frame.
 class DrawList {
  public:
   struct View {
@@ -40,11 +45,15 @@ class DrawList {
     const Camera* camera = nullptr;  // per-layer distances; none for the sun's view
     float drawDistance = 0.0f;       // 0 for no limit
     bool shadowCastersOnly = false;
+    // Pixels on screen per metre of size at one metre from the eye; a
+    // surface that would cover less than a pixel is left out. 0 for no
+    // such culling (the sun's view, orthographic cameras).
+    float pixelsPerMetre = 0.0f;
   };
 
   void Build(const View& view);
 
-  const std::vector<DrawGroup>& opaque() const { return opaque_; }
+  std::span<const DrawGroup> opaque() const { return {opaque_.data(), opaqueCount_}; }
   const std::vector<DrawGroup>& transparent() const { return transparent_; }
   int visibleCount() const { return visible_; }
 
@@ -59,9 +68,19 @@ class DrawList {
     std::size_t operator()(const Key& k) const;
   };
 
-  void Add(const Mesh& mesh, const Material& material, const glm::mat4& model, float distance);
+  struct Near {
+    float distance;
+    std::uint32_t index;
+  };
 
-  std::vector<DrawGroup> opaque_;
+  void Add(const Mesh& mesh, const Material& material, const glm::mat4& model, float distance);
+  void SortNearestFirst();
+
+  std::vector<DrawGroup> opaque_;  // past opaqueCount_ only kept for their memory
+  std::size_t opaqueCount_ = 0;
+  std::vector<std::vector<float>> distances_;  // of each opaque group's copies
+  std::vector<Near> order_;
+  std::vector<InstanceData> sorted_;
   std::vector<DrawGroup> transparent_;
   std::unordered_map<Key, std::size_t, KeyHash> index_;
   int visible_ = 0;

@@ -1,6 +1,7 @@
 #include "platform/render/GpuRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "platform/core/GameObject.h"
@@ -38,14 +39,22 @@ constexpr int kFloatsPerStreamVertex = 9;
 int FogModeNumber() {
   if (!RenderSettings::fog) return -1;
   switch (RenderSettings::fogMode) {
-    case FogMode::Linear:
-      return 0;
-    case FogMode::Exponential:
-      return 1;
-    case FogMode::ExponentialSquared:
-      return 2;
+    case FogMode::Linear: return 0;
+    case FogMode::Exponential: return 1;
+    case FogMode::ExponentialSquared: return 2;
   }
   return -1;
+}
+
+// The renderer names Mesa gives its processor-only drivers.
+bool IsSoftwareRenderer() {
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  if (!name) return false;
+  const std::string renderer(name);
+  for (const char* software : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"}) {
+    if (renderer.find(software) != std::string::npos) return true;
+  }
+  return false;
 }
 
 void PushVertex(std::vector<float>& out, const glm::vec3& p, const glm::vec2& uv, const Color& c) {
@@ -58,30 +67,35 @@ void PushQuadIndices(std::vector<std::uint32_t>& out, std::uint32_t first) {
 
 }  // namespace
 
+int GpuRenderer::ShadowFeature(const View& view) {
+  if (!view.shadows) return 0;
+  return view.softShadows ? 2 : 1;
+}
+
 GpuRenderer::GpuRenderer() {
   glGenBuffers(1, &instanceBuffer_);
   glGenVertexArrays(1, &emptyArray_);
   glGenVertexArrays(1, &streamArray_);
-  glGenBuffers(1, &streamVertices_);
-  glGenBuffers(1, &streamIndices_);
+  glGenBuffers(1, &streamVertexBuffer_);
+  glGenBuffers(1, &streamIndexBuffer_);
   glBindVertexArray(streamArray_);
-  glBindBuffer(GL_ARRAY_BUFFER, streamVertices_);
+  glBindBuffer(GL_ARRAY_BUFFER, streamVertexBuffer_);
   GpuCache::DescribeVertices();
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, streamIndices_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, streamIndexBuffer_);
   glBindVertexArray(0);
   cache_ = std::make_unique<GpuCache>(instanceBuffer_);
-  surface_ = std::make_unique<GlProgram>("surface", shaders::kSurfaceVertex, shaders::kSurfaceFragment);
   depth_ = std::make_unique<GlProgram>("shadow depth", shaders::kDepthVertex, shaders::kDepthFragment);
   sky_ = std::make_unique<GlProgram>("sky", shaders::kScreenVertex, shaders::kSkyFragment);
   post_ = std::make_unique<PostProcessor>();
+  software_ = IsSoftwareRenderer();
 }
 
 GpuRenderer::~GpuRenderer() {
   glDeleteBuffers(1, &instanceBuffer_);
   glDeleteVertexArrays(1, &emptyArray_);
   glDeleteVertexArrays(1, &streamArray_);
-  glDeleteBuffers(1, &streamVertices_);
-  glDeleteBuffers(1, &streamIndices_);
+  glDeleteBuffers(1, &streamVertexBuffer_);
+  glDeleteBuffers(1, &streamIndexBuffer_);
 }
 
 void GpuRenderer::EnsureTargets(int width, int height) {
@@ -96,10 +110,13 @@ void GpuRenderer::EnsureTargets(int width, int height) {
   }
 }
 
-void GpuRenderer::BeginFrame(int width, int height, std::uint64_t frame, RenderStats& stats) {
+void GpuRenderer::BeginFrame(int width, int height, float scale, std::uint64_t frame, RenderStats& stats) {
   stats_ = &stats;
   frameNumber_ = frame;
-  EnsureTargets(std::max(width, 1), std::max(height, 1));
+  windowWidth_ = std::max(width, 1);
+  windowHeight_ = std::max(height, 1);
+  const auto scaled = [scale](int side) { return std::max(1, static_cast<int>(std::lround(side * scale))); };
+  EnsureTargets(scaled(windowWidth_), scaled(windowHeight_));
   if (frame % 60 == 0) cache_->Sweep(frame);
   glBindFramebuffer(GL_FRAMEBUFFER, frame_->framebuffer());
   glViewport(0, 0, frame_->width(), frame_->height());
@@ -125,7 +142,11 @@ void GpuRenderer::DrawCamera(Camera& camera) {
   view.eye = camera.transform().position();
   const RenderQuality& quality = QualitySettings::current();
   const float drawDistance = camera.fullDrawDistance ? 0.0f : camera.farClipPlane * quality.drawDistance;
-  list_.Build({view.viewProj, view.eye, camera.cullingMask, &camera, drawDistance, false});
+  const float pixelsPerMetre =
+      camera.orthographic
+          ? 0.0f
+          : static_cast<float>(view.rect.height) / (2.0f * std::tan(glm::radians(camera.fieldOfView) * 0.5f));
+  list_.Build({view.viewProj, view.eye, camera.cullingMask, &camera, drawDistance, false, pixelsPerMetre});
   stats_->visibleRenderers += list_.visibleCount();
   RenderShadows(camera, view);
 
@@ -138,11 +159,18 @@ void GpuRenderer::DrawCamera(Camera& camera) {
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
   SetBlend(BlendMode::Opaque);
-  SetSurfaceUniforms(view);
-  DrawGroups(list_.opaque(), *surface_, false);
+  surfaceView_ = &view;
+  surfacesSet_.clear();
+  surface_ = nullptr;
+  fogMode_ = FogModeNumber();
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, shadows_->texture());
+  glActiveTexture(GL_TEXTURE0);
+  DrawGroups(list_.opaque(), false);
   glDepthMask(GL_FALSE);
-  DrawGroups(list_.transparent(), *surface_, false);
+  DrawGroups(list_.transparent(), false);
   DrawEffects(camera, view);
+  surfaceView_ = nullptr;
   glDepthMask(GL_TRUE);
   SetBlend(BlendMode::Opaque);
   glDisable(GL_SCISSOR_TEST);
@@ -174,7 +202,7 @@ void GpuRenderer::RenderShadows(const Camera& camera, View& view) {
   glPolygonOffset(1.5f, 3.0f);
   depth_->Use();
   depth_->Set("uViewProj", lightViewProj);
-  DrawGroups(shadowList_.opaque(), *depth_, true);
+  DrawGroups(shadowList_.opaque(), true);
   glDisable(GL_POLYGON_OFFSET_FILL);
   view.lightMatrix = lightViewProj;
   view.shadows = true;
@@ -194,11 +222,8 @@ void GpuRenderer::Clear(const Camera& camera, const View& view) {
                    camera.backgroundColor.a);
       glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
       break;
-    case CameraClear::Depth:
-      glClear(GL_DEPTH_BUFFER_BIT);
-      break;
-    case CameraClear::Nothing:
-      break;
+    case CameraClear::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
+    case CameraClear::Nothing: break;
   }
 }
 
@@ -227,29 +252,35 @@ void GpuRenderer::DrawSky(const View& view) {
   glDepthMask(GL_TRUE);
 }
 
-void GpuRenderer::SetSurfaceUniforms(const View& view) {
-  surface_->Use();
-  surface_->Set("uViewProj", view.viewProj);
-  surface_->Set("uLightMatrix", view.lightMatrix);
-  surface_->Set("uCameraPosition", view.eye);
+GlProgram& GpuRenderer::UseSurface(const SurfaceFeatures& features) {
+  GlProgram& program = surfaces_.Get(features);
+  if (&program != surface_) {
+    program.Use();
+    surface_ = &program;
+  }
+  if (std::find(surfacesSet_.begin(), surfacesSet_.end(), &program) == surfacesSet_.end()) {
+    SetSurfaceUniforms(program);
+    surfacesSet_.push_back(&program);
+  }
+  return program;
+}
+
+void GpuRenderer::SetSurfaceUniforms(GlProgram& program) {
+  const View& view = *surfaceView_;
+  program.Set("uViewProj", view.viewProj);
+  program.Set("uLightMatrix", view.lightMatrix);
+  program.Set("uCameraPosition", view.eye);
   const Light* sun = Light::Sun();
-  surface_->Set("uSunDirection", sun ? sun->directionToLight() : glm::vec3(0, 1, 0));
-  surface_->Set("uSunColor", sun ? glm::vec3(sun->color) * sun->intensity : glm::vec3(0.0f));
-  surface_->Set("uAmbient", glm::vec3(RenderSettings::ambientLight));
-  surface_->Set("uFogColor", glm::vec3(RenderSettings::fogColor));
-  surface_->Set("uFogParams", glm::vec3(RenderSettings::fogStartDistance, RenderSettings::fogEndDistance,
-                                        RenderSettings::fogDensity));
-  surface_->Set("uShadows", view.shadows ? 1 : 0);
-  surface_->Set("uShadowSoft", view.softShadows ? 1 : 0);
-  surface_->Set("uShadowStrength", view.shadowStrength);
-  surface_->Set("uShadowTexel", 1.0f / static_cast<float>(shadows_->size()));
-  surface_->Set("uTexture", 0);
-  surface_->Set("uShadowMap", 1);
-  surface_->Set("uSoftDot", 0);
-  glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D, shadows_->texture());
-  glActiveTexture(GL_TEXTURE0);
-  fogMode_ = FogModeNumber();
+  program.Set("uSunDirection", sun ? sun->directionToLight() : glm::vec3(0, 1, 0));
+  program.Set("uSunColor", sun ? glm::vec3(sun->color) * sun->intensity : glm::vec3(0.0f));
+  program.Set("uAmbient", glm::vec3(RenderSettings::ambientLight));
+  program.Set("uFogColor", glm::vec3(RenderSettings::fogColor));
+  program.Set("uFogParams",
+              glm::vec3(RenderSettings::fogStartDistance, RenderSettings::fogEndDistance, RenderSettings::fogDensity));
+  program.Set("uShadowStrength", view.shadowStrength);
+  program.Set("uShadowTexel", 1.0f / static_cast<float>(shadows_->size()));
+  program.Set("uTexture", 0);
+  program.Set("uShadowMap", 1);
 }
 
 void GpuRenderer::SetBlend(BlendMode blend) {
@@ -261,18 +292,22 @@ void GpuRenderer::SetBlend(BlendMode blend) {
   glBlendFunc(GL_SRC_ALPHA, blend == BlendMode::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void GpuRenderer::DrawGroups(const std::vector<DrawGroup>& groups, GlProgram& program, bool shadowPass) {
+void GpuRenderer::DrawGroups(std::span<const DrawGroup> groups, bool shadowPass) {
   for (const DrawGroup& group : groups) {
     const GpuCache::GpuMesh* mesh = cache_->Mesh(*group.mesh, frameNumber_);
     if (!mesh || group.instances.empty()) continue;
     if (!shadowPass) {
       const Material& m = *group.material;
       const bool textured = m.mainTexture != nullptr;
-      program.Set("uUseTexture", textured ? 1 : 0);
+      SurfaceFeatures features;
+      features.shadows = m.lit ? ShadowFeature(*surfaceView_) : 0;
+      features.fogMode = m.receiveFog ? fogMode_ : -1;
+      features.lit = m.lit;
+      features.textured = textured;
+      features.alphaTest = textured || group.alphaTest || m.blendMode != BlendMode::Opaque;
+      features.fogToBlack = m.blendMode == BlendMode::Additive;
+      UseSurface(features);
       if (textured) glBindTexture(GL_TEXTURE_2D, cache_->Texture(*m.mainTexture, frameNumber_));
-      program.Set("uLit", m.lit ? 1 : 0);
-      program.Set("uFogMode", m.receiveFog ? fogMode_ : -1);
-      program.Set("uFogToBlack", m.blendMode == BlendMode::Additive ? 1 : 0);
       if (m.twoSided) {
         glDisable(GL_CULL_FACE);
       } else {
@@ -287,7 +322,8 @@ void GpuRenderer::DrawGroups(const std::vector<DrawGroup>& groups, GlProgram& pr
     glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(group.instances.size()));
     ++stats_->drawCalls;
-    stats_->triangles += static_cast<std::int64_t>(mesh->indexCount / 3) * static_cast<std::int64_t>(group.instances.size());
+    stats_->triangles +=
+        static_cast<std::int64_t>(mesh->indexCount / 3) * static_cast<std::int64_t>(group.instances.size());
   }
   glBindVertexArray(0);
 }
@@ -295,8 +331,8 @@ void GpuRenderer::DrawGroups(const std::vector<DrawGroup>& groups, GlProgram& pr
 void GpuRenderer::DrawEffects(const Camera& camera, const View& view) {
   const glm::vec3 right = camera.transform().right();
   const glm::vec3 up = camera.transform().up();
-  std::vector<float> vertices;
-  std::vector<std::uint32_t> indices;
+  std::vector<float>& vertices = streamVertices_;
+  std::vector<std::uint32_t>& indices = streamIndices_;
   for (const ParticleSystem* system : RenderScene::particleSystems()) {
     if (system->particleCount() == 0 || !camera.Draws(system->gameObject().layer(), system->transform().position())) {
       continue;
@@ -360,11 +396,11 @@ void GpuRenderer::DrawStream(const std::vector<float>& vertices, const std::vect
                              BlendMode blend, const Texture* texture) {
   if (indices.empty()) return;
   glBindVertexArray(streamArray_);
-  glBindBuffer(GL_ARRAY_BUFFER, streamVertices_);
+  glBindBuffer(GL_ARRAY_BUFFER, streamVertexBuffer_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)), vertices.data(),
                GL_STREAM_DRAW);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
-               indices.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(),
+               GL_STREAM_DRAW);
   // Effects are built in the world already: the instance inputs stand still.
   glVertexAttrib4f(3, 1, 0, 0, 0);
   glVertexAttrib4f(4, 0, 1, 0, 0);
@@ -372,18 +408,20 @@ void GpuRenderer::DrawStream(const std::vector<float>& vertices, const std::vect
   glVertexAttrib4f(6, 0, 0, 0, 1);
   glVertexAttrib4f(7, 1, 1, 1, 1);
   glVertexAttrib4f(8, 0, 0, 1, 1);
-  surface_->Set("uUseTexture", texture ? 1 : 0);
+  SurfaceFeatures features;
+  features.fogMode = fogMode_;
+  features.lit = false;
+  features.textured = texture != nullptr;
+  features.softDot = texture == nullptr;
+  features.alphaTest = true;
+  features.fogToBlack = blend == BlendMode::Additive;
+  UseSurface(features);
   if (texture) glBindTexture(GL_TEXTURE_2D, cache_->Texture(*texture, frameNumber_));
-  surface_->Set("uSoftDot", texture ? 0 : 1);
-  surface_->Set("uLit", 0);
-  surface_->Set("uFogMode", fogMode_);
-  surface_->Set("uFogToBlack", blend == BlendMode::Additive ? 1 : 0);
   glDisable(GL_CULL_FACE);
   SetBlend(blend == BlendMode::Opaque ? BlendMode::Transparent : blend);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
   ++stats_->drawCalls;
   stats_->triangles += static_cast<std::int64_t>(indices.size() / 3);
-  surface_->Set("uSoftDot", 0);
   glBindVertexArray(0);
 }
 
@@ -399,18 +437,20 @@ PostEffectSet GpuRenderer::EffectsOf(const Camera& camera) const {
 }
 
 void GpuRenderer::EndFrame() {
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_->framebuffer());
+  const bool scaled = frame_->width() != windowWidth_ || frame_->height() != windowHeight_;
+  // A multisampled picture resolves before it can be stretched.
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, scaled ? frame_->ReadFramebuffer() : frame_->framebuffer());
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glBlitFramebuffer(0, 0, frame_->width(), frame_->height(), 0, 0, frame_->width(), frame_->height(),
-                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBlitFramebuffer(0, 0, frame_->width(), frame_->height(), 0, 0, windowWidth_, windowHeight_, GL_COLOR_BUFFER_BIT,
+                    scaled ? GL_LINEAR : GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   if (const GLenum error = glGetError(); error != GL_NO_ERROR && !reportedGlError_) {
     reportedGlError_ = true;
     Log::Error("[Renderer] OpenGL error " + std::to_string(error) + " while drawing frame " +
                std::to_string(frameNumber_));
   }
-  // The interface draws next, over the whole window.
-  glViewport(0, 0, frame_->width(), frame_->height());
+  // The interface draws next, over the whole window at its full size.
+  glViewport(0, 0, windowWidth_, windowHeight_);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
   SetBlend(BlendMode::Opaque);
@@ -418,9 +458,7 @@ void GpuRenderer::EndFrame() {
 
 Image GpuRenderer::ReadFrame() { return frame_ ? frame_->ReadAll() : Image(); }
 
-Image GpuRenderer::ReadTexture(const RenderTexture& texture) {
-  return cache_->Target(texture, frameNumber_).ReadAll();
-}
+Image GpuRenderer::ReadTexture(const RenderTexture& texture) { return cache_->Target(texture, frameNumber_).ReadAll(); }
 
 GLuint GpuRenderer::TextureName(const RenderTexture& texture) {
   return cache_->Target(texture, frameNumber_).colorTexture();

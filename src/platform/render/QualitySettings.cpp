@@ -20,6 +20,7 @@ const std::vector<RenderQuality>& Table() {
 
 int gLevel = QualitySettings::kDefaultLevel;
 unsigned gChanges = 0;
+float gRenderScale = 1.0f;  // the game sets the player's choice
 
 }  // namespace
 
@@ -51,5 +52,8 @@ bool QualitySettings::SetQualityLevel(int index, bool) {
 }
 
 unsigned QualitySettings::changeCount() { return gChanges; }
+
+void QualitySettings::SetRenderScale(float share) { gRenderScale = share; }
+float QualitySettings::renderScale() { return gRenderScale; }
 
 }  // namespace gorvak

@@ -39,6 +39,12 @@ class QualitySettings {
   // Counts every change, so the renderer knows when to remake its buffers.
   static unsigned changeCount();
 
+  // The render scale: RenderScale::kAutomatic (0), or the share of the
+  // window's width and height the 3D view is drawn at (0.5 to 1). Full size
+  // until the game applies the player's setting.
+  static void SetRenderScale(float share);
+  static float renderScale();
+
   static constexpr int kDefaultLevel = 1;  // "Simple"
 };
 

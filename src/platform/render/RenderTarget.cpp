@@ -78,6 +78,12 @@ GLuint RenderTarget::colorTexture() {
   return resolveTexture_;
 }
 
+GLuint RenderTarget::ReadFramebuffer() {
+  if (samples_ == 0) return framebuffer_;
+  colorTexture();
+  return resolveFramebuffer_;
+}
+
 Image RenderTarget::Read(const PixelRect& rect) {
   if (samples_ > 0) colorTexture();
   glBindFramebuffer(GL_READ_FRAMEBUFFER, samples_ > 0 ? resolveFramebuffer_ : framebuffer_);

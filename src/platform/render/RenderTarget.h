@@ -23,6 +23,9 @@ class RenderTarget {
   GLuint framebuffer() const { return framebuffer_; }
   // The picture as a texture (resolved first when multisampled).
   GLuint colorTexture();
+  // The framebuffer whose picture is read or copied from: the resolved one
+  // when multisampled (resolved first).
+  GLuint ReadFramebuffer();
   // Pixels of a rectangle (from the bottom left), top row first.
   Image Read(const PixelRect& rect);
   Image ReadAll() { return Read(PixelRect{0, 0, width_, height_}); }

@@ -5,6 +5,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/GpuRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/QualitySettings.h"
 #include "platform/render/RenderScene.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/window/WindowBackend.h"
@@ -17,6 +18,7 @@ Renderer* gRenderer = nullptr;
 
 Renderer::Renderer(WindowBackend* window) : window_(window) {
   if (window_) gpu_ = std::make_unique<GpuRenderer>();
+  scale_.SetMayLower(gpu_ && gpu_->software());
   gRenderer = this;
 }
 
@@ -49,7 +51,10 @@ void Renderer::Draw() {
   const int particles = stats_.particles;
   stats_ = RenderStats{};
   stats_.particles = particles;
-  gpu_->BeginFrame(width, height, Time::frameCount(), stats_);
+  if (scale_.setting() != QualitySettings::renderScale()) scale_.SetSetting(QualitySettings::renderScale());
+  const float scale = scale_.Record(Time::unscaledDeltaTime());
+  stats_.renderScale = scale;
+  gpu_->BeginFrame(width, height, scale, Time::frameCount(), stats_);
   for (Camera* camera : Camera::allCameras()) gpu_->DrawCamera(*camera);
   gpu_->EndFrame();
   if (FrameStats* frameStats = FrameStats::Current()) frameStats->SetDrawn(stats_.drawCalls, stats_.triangles);

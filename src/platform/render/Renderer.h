@@ -6,6 +6,7 @@
 
 #include "platform/core/EngineSystem.h"
 #include "platform/render/Image.h"
+#include "platform/render/RenderScale.h"
 #include "platform/render/RenderStats.h"
 #include "platform/render/Texture.h"
 
@@ -33,6 +34,8 @@ class Renderer final : public EngineSystem {
 
   bool hasGpu() const { return gpu_ != nullptr; }
   const RenderStats& stats() const { return stats_; }
+  // The share of the window's sides the 3D view is drawn at this frame.
+  float renderScale() const { return scale_.current(); }
 
   // A camera's target texture as drawn; empty headless.
   Image ReadTexture(const RenderTexture& texture);
@@ -43,6 +46,7 @@ class Renderer final : public EngineSystem {
   WindowBackend* window_;
   std::unique_ptr<GpuRenderer> gpu_;
   RenderStats stats_;
+  RenderScale scale_;
 };
 
 }  // namespace gorvak

@@ -2,6 +2,9 @@
 
 namespace gorvak::shaders {
 
+// The surface shaders are compiled once per set of features a draw needs
+// (SurfaceFeatures): a feature that is off costs the software renderer
+// nothing per pixel, where a branch on a uniform would still be paid for.
 const char* const kSurfaceVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
@@ -14,13 +17,17 @@ uniform mat4 uLightMatrix;
 out vec3 vWorld;
 out vec2 vUv;
 out vec4 vColor;
+#if SHADOWS > 0
 out vec4 vShadow;
+#endif
 void main() {
   vec4 world = iModel * vec4(aPosition, 1.0);
   vWorld = world.xyz;
   vUv = aUv * iUv.zw + iUv.xy;
   vColor = aColor * iColor;
+#if SHADOWS > 0
   vShadow = uLightMatrix * world;
+#endif
   gl_Position = uViewProj * world;
 }
 )";
@@ -31,62 +38,82 @@ const char* const kSurfaceFragment = R"(#version 330 core
 in vec3 vWorld;
 in vec2 vUv;
 in vec4 vColor;
+#if SHADOWS > 0
 in vec4 vShadow;
+#endif
 uniform sampler2D uTexture;
 uniform sampler2DShadow uShadowMap;
-uniform int uUseTexture;
-uniform int uSoftDot;
-uniform int uLit;
-uniform int uFogMode;
-uniform int uFogToBlack;
 uniform vec3 uFogColor;
 uniform vec3 uFogParams;
 uniform vec3 uCameraPosition;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
-uniform int uShadows;
 uniform float uShadowStrength;
 uniform float uShadowTexel;
-uniform int uShadowSoft;
 out vec4 fragColor;
 
+#if SHADOWS > 0
 float Shadow(float facing) {
-  if (uShadows == 0) return 1.0;
   vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
   p.z -= 0.0006 + 0.0025 * (1.0 - facing);
-  if (uShadowSoft == 0) return texture(uShadowMap, p);
+#if SHADOWS == 1
+  return texture(uShadowMap, p);
+#else
   float sum = 0.0;
   for (int x = -1; x <= 1; ++x)
     for (int y = -1; y <= 1; ++y) sum += texture(uShadowMap, p + vec3(x, y, 0.0) * uShadowTexel);
   return sum / 9.0;
+#endif
 }
+#endif
 
 float FogVisibility(float distance) {
-  if (uFogMode == 0) return clamp((uFogParams.y - distance) / max(uFogParams.y - uFogParams.x, 1e-4), 0.0, 1.0);
-  if (uFogMode == 1) return exp(-uFogParams.z * distance);
-  if (uFogMode == 2) return exp(-pow(uFogParams.z * distance, 2.0));
+#if FOG_MODE == 0
+  return clamp((uFogParams.y - distance) / max(uFogParams.y - uFogParams.x, 1e-4), 0.0, 1.0);
+#elif FOG_MODE == 1
+  return exp(-uFogParams.z * distance);
+#elif FOG_MODE == 2
+  return exp(-pow(uFogParams.z * distance, 2.0));
+#else
   return 1.0;
+#endif
 }
 
 void main() {
   vec4 base = vColor;
-  if (uUseTexture == 1) base *= texture(uTexture, vUv);
-  if (uSoftDot == 1) base.a *= smoothstep(1.0, 0.35, length(vUv * 2.0 - 1.0));
+#if TEXTURED
+  base *= texture(uTexture, vUv);
+#endif
+#if SOFT_DOT
+  base.a *= smoothstep(1.0, 0.35, length(vUv * 2.0 - 1.0));
+#endif
+#if ALPHA_TEST
   if (base.a <= 0.002) discard;
+#endif
   vec3 toCamera = uCameraPosition - vWorld;
   vec3 color = base.rgb;
-  if (uLit == 1) {
-    vec3 n = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
-    if (dot(n, toCamera) < 0.0) n = -n;
-    float facing = max(dot(n, uSunDirection), 0.0);
-    float lit = facing * mix(1.0, Shadow(facing), uShadowStrength);
-    vec3 sky = uAmbient * (0.8 + 0.4 * n.y);
-    color *= sky + uSunColor * lit;
-  }
+#if LIT
+  vec3 n = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
+  if (dot(n, toCamera) < 0.0) n = -n;
+  float facing = max(dot(n, uSunDirection), 0.0);
+#if SHADOWS > 0
+  float lit = facing * mix(1.0, Shadow(facing), uShadowStrength);
+#else
+  float lit = facing;
+#endif
+  vec3 sky = uAmbient * (0.8 + 0.4 * n.y);
+  color *= sky + uSunColor * lit;
+#endif
+#if FOG_MODE >= 0
   float visible = FogVisibility(length(toCamera));
-  color = mix(uFogToBlack == 1 ? vec3(0.0) : uFogColor, color, visible);
+#if FOG_TO_BLACK
+  color = mix(vec3(0.0), color, visible);
+#else
+  color = mix(uFogColor, color, visible);
+#endif
+#endif
   fragColor = vec4(color, base.a);
 }
 )";
