@@ -4,9 +4,9 @@
 # then runs there a headless run of the game, a check of every file of
 # assets/ and the unit tests. Any fault the sanitizers find (a bad read or
 # write, a leak, undefined behaviour) ends its program with an error, so the
-# run fails. The tools and benchmarks are built too, which proves the whole
-# clang build; should CI grow too slow, -DGORVAK_BENCH=OFF -DGORVAK_TOOLS=OFF
-# cut the build to the game and its tests.
+# run fails. The tools are built too (gorvak-data checks the assets here);
+# the benchmarks are not, as they hold no tests and CI must stay short on
+# two cores.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$(pwd)"
