@@ -116,7 +116,7 @@ TEST_F(StartUpCodeTest, WithoutLoadUserDataNothingStoredIsReadAndTheRestStillRun
 TEST_F(StartUpCodeTest, StoredProgressIsDecodedAndAMemberForAnUnknownMissionIsSkipped) {
   // A save written by this version of the game: its own text, with the
   // progress of missions 3 and 99 (there is no mission 99).
-  Data::Get().Initialize(ShippedGlobals(), ReadFile(assets_ / "SharedData.txt"));
+  Data::Get().Initialize(ShippedGlobals(), ReadTestFile(assets_ / "SharedData.txt"));
   GameData::Get().cash = 1234;
   GameData::Get().missionProgress =
       "{\"Mission3\":{\"completed\":true.\"totalTime\":61250.\"totalScore\":4200.\"hiddenPackage\":false}."
@@ -137,7 +137,7 @@ TEST_F(StartUpCodeTest, StoredProgressIsDecodedAndAMemberForAnUnknownMissionIsSk
 }
 
 TEST_F(StartUpCodeTest, TheStoredWindowComesBackAndQuittingStoresWhatThePlayerChanged) {
-  Data::Get().Initialize(ShippedGlobals(), ReadFile(assets_ / "SharedData.txt"));
+  Data::Get().Initialize(ShippedGlobals(), ReadTestFile(assets_ / "SharedData.txt"));
   Data::Get().fullScreenWidth = 1024;
   Data::Get().fullScreenHeight = 768;
   Data::Get().fullScreen = true;
@@ -187,7 +187,7 @@ TEST_F(StartUpCodeTest, TextsSavedWithAByteOrderMarkReadTheSame) {
   std::string globals = GlobalsWith("LoadUserData", "false");
   globals.replace(globals.find("\nCash 0"), 7, "\nCash 77");
   WriteAsset("Texts/Globals.txt", "\xEF\xBB\xBF" + globals);
-  WriteAsset("SharedData.txt", "\xEF\xBB\xBF" + ReadFile(std::filesystem::path(shippedAssets_) / "SharedData.txt"));
+  WriteAsset("SharedData.txt", "\xEF\xBB\xBF" + ReadTestFile(std::filesystem::path(shippedAssets_) / "SharedData.txt"));
   StartUp();
   EXPECT_EQ(GameData::Get().cash, 77);
   EXPECT_TRUE(Data::Get().Shared->Contains("Missions"));

@@ -6,20 +6,16 @@
 #include <fstream>
 #include <sstream>
 
+#include "TestTempDir.h"
 #include "platform/core/Log.h"
 #include "platform/storage/PersistentStore.h"
 
 namespace gorvak {
 namespace {
 
-namespace fs = std::filesystem;
+using test::ReadTestFile;
 
-std::string ReadAll(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream buffer;
-  buffer << file.rdbuf();
-  return buffer.str();
-}
+namespace fs = std::filesystem;
 
 class PersistentStoreTest : public testing::Test {
  protected:
@@ -101,7 +97,7 @@ TEST_F(PersistentStoreTest, UnreadableFileIsMovedAsideNeverDeleted) {
     std::vector<std::string> files = Files();
     ASSERT_EQ(files.size(), 1u) << contents;
     EXPECT_EQ(files[0].rfind("store.unreadable-", 0), 0u) << files[0];
-    EXPECT_EQ(ReadAll(dir / files[0]), contents);
+    EXPECT_EQ(ReadTestFile(dir / files[0]), contents);
     // The game goes on and the next change writes a fresh store.
     PersistentStore::SetInt("n", 1);
     PersistentStore::Open(path);
@@ -115,8 +111,8 @@ TEST_F(PersistentStoreTest, KeepBesideGivesUniqueNames) {
   auto second = PersistentStore::KeepBeside("rejected-save", ".txt", "two");
   ASSERT_TRUE(first && second);
   EXPECT_NE(*first, *second);
-  EXPECT_EQ(ReadAll(*first), "one");
-  EXPECT_EQ(ReadAll(*second), "two");
+  EXPECT_EQ(ReadTestFile(*first), "one");
+  EXPECT_EQ(ReadTestFile(*second), "two");
   EXPECT_EQ(fs::path(*first).parent_path(), dir);
   PersistentStore::OpenInMemory();
   EXPECT_FALSE(PersistentStore::KeepBeside("rejected-save", ".txt", "three"));
