@@ -19,25 +19,16 @@ namespace fs = std::filesystem;
 
 class PersistentStoreTest : public testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::path(testing::TempDir()) /
-          ("gorvak_store_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    path = (dir / PersistentStore::kFileName).string();
-  }
-  void TearDown() override {
-    PersistentStore::OpenInMemory();
-    fs::remove_all(dir);
-  }
+  void TearDown() override { PersistentStore::OpenInMemory(); }
   std::vector<std::string> Files() const {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
   }
-  fs::path dir;
-  std::string path;
+  const test::TestTempDir temp{"store"};
+  const fs::path dir = temp.path();
+  const std::string path = (dir / PersistentStore::kFileName).string();
 };
 
 TEST_F(PersistentStoreTest, MissingFileIsAnEmptyStore) {
