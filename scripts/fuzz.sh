@@ -84,8 +84,9 @@ system_libs=(-lSDL2 -lBulletDynamics -lBulletCollision -lLinearMath -lepoxy -lop
 
 mkdir -p "$out/objects"
 
-# The newest header: an object older than it is built again.
-newest_header="$(find "$src" "$root/tests/fuzz" -name '*.h' -printf '%T@ %p\n' | sort -n | tail -1 | cut -d' ' -f2-)"
+# The newest header (the fuzz targets share the tests' temporary folder):
+# an object older than it is built again.
+newest_header="$(find "$src" "$root/tests/fuzz" "$root/tests/TestTempDir.h" -name '*.h' -printf '%T@ %p\n' | sort -n | tail -1 | cut -d' ' -f2-)"
 
 # Compiles a source into build-fuzz/objects when it or a header changed,
 # at most $jobs at a time.

@@ -3,6 +3,8 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -31,5 +33,14 @@ class TestTempDir {
  private:
   std::filesystem::path path_;
 };
+
+// Every byte of a file a test wrote or a run left behind; "" when it is not
+// there, so a missing file fails the comparison that follows.
+inline std::string ReadTestFile(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
 
 }  // namespace gorvak::test

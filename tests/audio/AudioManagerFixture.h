@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "TestTempDir.h"
 #include "audio/AudioManager.h"
 #include "data/Data.h"
 #include "data/GameData.h"
@@ -43,10 +44,7 @@ class AudioManagerFixture : public ::testing::Test {
 
   void SetUp() override {
     PersistentStore::OpenInMemory();
-    std::ifstream globals(Paths::AssetsDir() + "/Texts/Globals.txt");
-    std::ostringstream text;
-    text << globals.rdbuf();
-    Data::Get().Initialize(text.str(), kSharedText);
+    Data::Get().Initialize(ReadTestFile(Paths::AssetsDir() + "/Texts/Globals.txt"), kSharedText);
     RegisterClip("Audio/SFX/Test/Beep_SFX", 0.5f);
     RegisterClip("Audio/SFX/Effects/JetPackThrust_SFX", 0.5f);
     RegisterClip("Audio/Music/GameMusic_MSC", 1.0f);

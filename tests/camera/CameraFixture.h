@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "TestTempDir.h"
 #include "camera/AmbientManager.h"
 #include "camera/CameraClasses.h"
 #include "camera/CameraManager.h"
@@ -31,10 +32,7 @@
 namespace gorvak::test {
 
 inline std::string ReadAsset(const std::string& aPath) {
-  std::ifstream file(Paths::AssetsDir() + "/" + aPath);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
+  return ReadTestFile(Paths::AssetsDir() + "/" + aPath);
 }
 
 // Camera sets small enough to reason about: the pivot one metre above the

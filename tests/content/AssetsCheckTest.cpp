@@ -21,16 +21,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 std::string Check(const fs::path& file) {
   const datatool::FileChecker& checker = datatool::CheckerForPath(file.string());
-  const auto problem = checker.check(file.string(), ReadFile(file));
+  const auto problem = checker.check(file.string(), ReadTestFile(file));
   if (!problem) return "";
   return file.string() + ":" + std::to_string(problem->line) + ":" + std::to_string(problem->column) + ": " +
          problem->message;

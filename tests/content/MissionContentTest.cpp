@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "TestTempDir.h"
 #include "CityFixture.h"
 #include "data/Data.h"
 #include "data/DicEntry.h"
@@ -46,10 +47,7 @@ constexpr float kNearest = 20.0f;
 constexpr float kFarthest = 60.0f;
 
 std::string ReadAssetText(const std::string& path) {
-  std::ifstream file(std::string(GORVAK_DEFAULT_ASSETS_DIR) + "/" + path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
+  return ReadTestFile(std::string(GORVAK_DEFAULT_ASSETS_DIR) + "/" + path);
 }
 
 void CollectSpawners(const GameObject& object, std::vector<const Spawner*>& found) {

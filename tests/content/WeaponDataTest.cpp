@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "TestTempDir.h"
 #include "data/Data.h"
 #include "data/DicEntry.h"
 #include "platform/core/Paths.h"
@@ -21,10 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string ReadAssetFile(const std::string& path) {
-  std::ifstream file(fs::path(GORVAK_DEFAULT_ASSETS_DIR) / path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
+  return ReadTestFile(fs::path(GORVAK_DEFAULT_ASSETS_DIR) / path);
 }
 
 class WeaponDataTest : public ::testing::Test {

@@ -10,6 +10,7 @@
 
 #include "../../tools/gorvak-data/Checkers.cpp"
 #include "../../tools/gorvak-data/DataTool.cpp"
+#include "TestTempDir.h"
 
 namespace gorvak::datatool {
 namespace {
@@ -189,10 +190,8 @@ TEST(GorvakData, EveryShippedDataTextParses) {
 // The globals text holds what the game mirrors: a missing key or a key of
 // the wrong kind is named at its line, as start-up would stop on it.
 TEST(GorvakData, CheckGlobalsNamesAMissingOrMistypedKey) {
-  std::ifstream shipped(std::filesystem::path(GORVAK_DEFAULT_ASSETS_DIR) / "Texts" / "Globals.txt", std::ios::binary);
-  std::ostringstream text;
-  text << shipped.rdbuf();
-  const std::string globals = text.str();
+  const std::string globals =
+      test::ReadTestFile(std::filesystem::path(GORVAK_DEFAULT_ASSETS_DIR) / "Texts" / "Globals.txt");
   EXPECT_FALSE(CheckGlobalsFile("Globals.txt", globals));
 
   const auto replaced = [&globals](const std::string& line, const std::string& by) {
@@ -223,10 +222,7 @@ TEST(GorvakData, CheckGlobalsNamesAMissingOrMistypedKey) {
 // value the game would refuse when it fills the record is named at the
 // entry's line; keys no record has stay allowed.
 TEST(GorvakData, CheckSharedDataNamesAValueARecordRefuses) {
-  std::ifstream shipped(std::filesystem::path(GORVAK_DEFAULT_ASSETS_DIR) / "SharedData.txt", std::ios::binary);
-  std::ostringstream text;
-  text << shipped.rdbuf();
-  const std::string shared = text.str();
+  const std::string shared = test::ReadTestFile(std::filesystem::path(GORVAK_DEFAULT_ASSETS_DIR) / "SharedData.txt");
   EXPECT_FALSE(CheckSharedDataFile("SharedData.txt", shared));
 
   struct Case {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "DataErrorOf.h"
 #include "data/DataError.h"
 #include "data/DicEntry.h"
 #include "data/TextLoader.h"
@@ -14,14 +15,7 @@
 namespace gorvak {
 namespace {
 
-std::string ErrorOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const DataError& error) {
-    return error.what();
-  }
-  return "(no error)";
-}
+using test::ErrorOf;
 
 TEST(DicEntry, ConstructorsSetTheKind) {
   EXPECT_EQ(DicEntry(true).type, EntryType::BOOL);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "DataErrorOf.h"
 #include "data/BuildPlatform.h"
 #include "data/Data.h"
 #include "data/DataError.h"
@@ -22,14 +23,7 @@ std::string ShippedGlobals() {
   return ReadWholeFile(std::string(GORVAK_DEFAULT_ASSETS_DIR) + "/Texts/Globals.txt");
 }
 
-std::string ErrorOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const DataError& error) {
-    return error.what();
-  }
-  return "(no error)";
-}
+using test::ErrorOf;
 
 // The shipped text with one entry line replaced (or removed, with "").
 std::string GlobalsWith(const std::string& key, const std::string& line) {

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "TestTempDir.h"
 #include "data/Data.h"
 #include "data/GameData.h"
 #include "data/TextLoader.h"
@@ -19,10 +20,7 @@ namespace gorvak {
 namespace {
 
 std::string ShippedGlobals() {
-  std::ifstream file(Paths::AssetsDir() + "/Texts/Globals.txt", std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
+  return test::ReadTestFile(Paths::AssetsDir() + "/Texts/Globals.txt");
 }
 
 // A value of the field's kind other than the one it holds.

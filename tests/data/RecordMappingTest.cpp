@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "DataErrorOf.h"
 #include "data/DataError.h"
 #include "data/GenericFunctionsScript.h"
 #include "data/TextLoader.h"
@@ -100,14 +101,7 @@ DataDictionary Dict(const std::string& entry) {
   return outer["R"].d();
 }
 
-std::string ErrorOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const DataError& error) {
-    return error.what();
-  }
-  return "(no error)";
-}
+using test::ErrorOf;
 
 TEST(RecordMapping, FillsFieldsByNameAndKeepsDefaults) {
   WeaponRecord weapon;

@@ -5,16 +5,13 @@
 // (not by CMake).
 
 #include <cstddef>
-#include <cstdlib>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
-#include <system_error>
 
-#include <unistd.h>
-
+#include "../TestTempDir.h"
 #include "FuzzCheck.h"
 #include "platform/animation/ClipFile.h"
 #include "platform/animation/ControllerFile.h"
@@ -28,14 +25,15 @@ namespace fs = std::filesystem;
 namespace {
 
 // A small asset tree of our own: Animation/Controllers beside Animation/Clips
-// with two clips, as the shipped controllers expect.
-fs::path& Tree() {
-  static fs::path tree;
+// with two clips, as the shipped controllers expect, removed when the
+// fuzzer exits.
+const fs::path& Tree() {
+  static const test::TestTempDir folder("fuzz-animation");
+  static const fs::path tree = folder.path() / "assets";
   return tree;
 }
 
 void MakeTree() {
-  Tree() = fs::temp_directory_path() / ("gorvak-fuzz-animation-" + std::to_string(::getpid())) / "assets";
   fs::create_directories(Tree() / "Animation/Controllers");
   fs::create_directories(Tree() / "Animation/Clips/Humanoid");
   fs::create_directories(Tree() / "Animation/Figures");
@@ -45,17 +43,11 @@ void MakeTree() {
       << "clips ../Clips/Humanoid\nfloat Speed 0\nlayer Base 1\nstate Idle Idle\n";
 }
 
-void RemoveTree() {
-  std::error_code ignored;
-  fs::remove_all(Tree().parent_path(), ignored);
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   Log::SetStderrEnabled(false);
   MakeTree();
-  std::atexit(RemoveTree);
   return 0;
 }
 

@@ -4,15 +4,12 @@
 // Built and run by scripts/fuzz.sh (not by CMake).
 
 #include <cstddef>
-#include <cstdlib>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <system_error>
 
-#include <unistd.h>
-
+#include "../TestTempDir.h"
 #include "FuzzCheck.h"
 #include "platform/core/Log.h"
 #include "platform/storage/PersistentStore.h"
@@ -23,22 +20,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path& Folder() {
-  static fs::path folder;
-  return folder;
-}
-
-void RemoveFolder() {
-  std::error_code ignored;
-  fs::remove_all(Folder(), ignored);
+// The folder is removed when the fuzzer exits.
+const fs::path& Folder() {
+  static const test::TestTempDir folder("fuzz-store");
+  return folder.path();
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   Log::SetStderrEnabled(false);
-  Folder() = fs::temp_directory_path() / ("gorvak-fuzz-store-" + std::to_string(::getpid()));
-  std::atexit(RemoveFolder);
+  Folder();
   return 0;
 }
 

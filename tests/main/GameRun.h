@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "TestTempDir.h"
+
 extern char** environ;
 
 namespace gorvak::test {
@@ -66,12 +68,7 @@ class GameRun {
   }
   void Kill() { ::kill(pid_, SIGKILL); }
 
-  std::string Stderr() const {
-    std::ifstream in(stderrFile_, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
+  std::string Stderr() const { return ReadTestFile(stderrFile_); }
 
  private:
   pid_t pid_ = -1;

@@ -16,20 +16,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 TEST(StatsRunTest, AHeadlessRunWithStatsPrintsEverySystemsRowAndTheStartUp) {
   const TestTempDir dir("stats-run");
   const fs::path out = dir.path() / "stdout.txt";
   GameRun run({"--headless", "--frames", "60", "--stats", "--profile", (dir.path() / "profile").string()},
               dir.path() / "stderr.txt", out);
   ASSERT_EQ(run.Wait(), 0) << run.Stderr();
-  const std::string report = ReadFile(out);
+  const std::string report = ReadTestFile(out);
   EXPECT_NE(report.find("Frame statistics over 60 frames, in milliseconds"), std::string::npos) << report;
   for (const char* row : {"physics", "behaviours", "animation", "drawing", "interface", "audio", "input", "other",
                           "frame", "draw calls", "triangles"}) {
@@ -47,7 +40,7 @@ TEST(StatsRunTest, WithoutStatsNothingIsPrinted) {
   GameRun run({"--headless", "--frames", "5", "--profile", (dir.path() / "profile").string()},
               dir.path() / "stderr.txt", out);
   ASSERT_EQ(run.Wait(), 0) << run.Stderr();
-  EXPECT_EQ(ReadFile(out).find("Frame statistics"), std::string::npos);
+  EXPECT_EQ(ReadTestFile(out).find("Frame statistics"), std::string::npos);
 }
 
 }  // namespace

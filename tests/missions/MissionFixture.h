@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "TestTempDir.h"
 #include "characters/CharacterManager.h"
 #include "characters/GadgetManager.h"
 #include "data/Data.h"
@@ -30,10 +31,7 @@
 namespace gorvak::test {
 
 inline std::string ShippedText(const std::string& aPath) {
-  std::ifstream file(Paths::AssetsDir() + "/" + aPath, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
+  return ReadTestFile(Paths::AssetsDir() + "/" + aPath);
 }
 
 // Two missions, the level's music volumes and the HUD's score announcement.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "TestTempDir.h"
 #include "data/Data.h"
 #include "data/GameData.h"
 #include "missions/MissionManager.h"
@@ -27,10 +28,7 @@ constexpr const char* kShared =
     "Missions_End\n";
 
 std::string ShippedGlobals() {
-  std::ifstream file(Paths::AssetsDir() + "/Texts/Globals.txt", std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
+  return test::ReadTestFile(Paths::AssetsDir() + "/Texts/Globals.txt");
 }
 
 class MissionManagerTest : public ::testing::Test {

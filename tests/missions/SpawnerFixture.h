@@ -15,6 +15,7 @@
 
 #include <glm/glm.hpp>
 
+#include "TestTempDir.h"
 #include "data/Data.h"
 #include "data/GameData.h"
 #include "missions/Spawner.h"
@@ -60,10 +61,7 @@ struct PlacementCall {
 class SpawnerFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::ifstream globals(Paths::AssetsDir() + "/Texts/Globals.txt", std::ios::binary);
-    std::ostringstream text;
-    text << globals.rdbuf();
-    Data::Get().Initialize(text.str(), kSpawnerShared);
+    Data::Get().Initialize(ReadTestFile(Paths::AssetsDir() + "/Texts/Globals.txt"), kSpawnerShared);
     RegisterSpawnerClasses();
     Random::Seed(11);
     engine_ = std::make_unique<Engine>(EngineSettings{});

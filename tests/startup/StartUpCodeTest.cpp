@@ -29,6 +29,17 @@ std::vector<int> Positions(const LogCapture& aLog, const std::vector<std::string
   return positions;
 }
 
+// A globals text with the line of one key taken out.
+std::string WithoutKey(std::string globals, const std::string& key) {
+  const std::size_t at = globals.find("\n" + key + " ");
+  if (at == std::string::npos) {
+    ADD_FAILURE() << key << " is not in the globals";
+    return globals;
+  }
+  globals.erase(at + 1, globals.find('\n', at + 1) - at);
+  return globals;
+}
+
 int CountLines(const LogCapture& aLog, const std::string& aFragment) {
   const auto& lines = aLog.Lines();
   return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const LogCapture::Line& line) {
@@ -89,11 +100,7 @@ TEST_F(StartUpCodeTest, TheSecondStageWaitsUntilTheBuildScenesCanBeLoaded) {
 
 TEST_F(StartUpCodeTest, TheSecondStageRunsOnceEvenWhenItFails) {
   // Without "MedalProgression" GameData.Start stops at its second step.
-  std::string globals = ShippedGlobals();
-  const std::size_t at = globals.find("\nMedalProgression ");
-  ASSERT_NE(at, std::string::npos);
-  globals.erase(at + 1, globals.find('\n', at + 1) - at);
-  WriteAsset("Texts/Globals.txt", globals);
+  WriteAsset("Texts/Globals.txt", WithoutKey(ShippedGlobals(), "MedalProgression"));
   LogCapture log;
   StartUp(6);
   EXPECT_EQ(CountLines(log, "[StartUpCode] Initialize() called."), 1);
@@ -116,7 +123,7 @@ TEST_F(StartUpCodeTest, WithoutLoadUserDataNothingStoredIsReadAndTheRestStillRun
 TEST_F(StartUpCodeTest, StoredProgressIsDecodedAndAMemberForAnUnknownMissionIsSkipped) {
   // A save written by this version of the game: its own text, with the
   // progress of missions 3 and 99 (there is no mission 99).
-  Data::Get().Initialize(ShippedGlobals(), ReadFile(assets_ / "SharedData.txt"));
+  Data::Get().Initialize(ShippedGlobals(), ReadTestFile(assets_ / "SharedData.txt"));
   GameData::Get().cash = 1234;
   GameData::Get().missionProgress =
       "{\"Mission3\":{\"completed\":true.\"totalTime\":61250.\"totalScore\":4200.\"hiddenPackage\":false}."
@@ -137,7 +144,7 @@ TEST_F(StartUpCodeTest, StoredProgressIsDecodedAndAMemberForAnUnknownMissionIsSk
 }
 
 TEST_F(StartUpCodeTest, TheStoredWindowComesBackAndQuittingStoresWhatThePlayerChanged) {
-  Data::Get().Initialize(ShippedGlobals(), ReadFile(assets_ / "SharedData.txt"));
+  Data::Get().Initialize(ShippedGlobals(), ReadTestFile(assets_ / "SharedData.txt"));
   Data::Get().fullScreenWidth = 1024;
   Data::Get().fullScreenHeight = 768;
   Data::Get().fullScreen = true;
@@ -171,11 +178,7 @@ TEST_F(StartUpCodeTest, AFormatErrorNamesTheTextAndLineAndStopsStartUp) {
 }
 
 TEST_F(StartUpCodeTest, AMissingGlobalsKeyNamesTheGlobalsText) {
-  std::string globals = ShippedGlobals();
-  const std::size_t at = globals.find("\nCash ");
-  ASSERT_NE(at, std::string::npos);
-  globals.erase(at + 1, globals.find('\n', at + 1) - at);
-  WriteAsset("Texts/Globals.txt", globals);
+  WriteAsset("Texts/Globals.txt", WithoutKey(ShippedGlobals(), "Cash"));
   LogCapture log;
   StartUp(4);
   EXPECT_TRUE(log.Contains(LogLevel::Error, "[StartUpCode] Texts/Globals: "));
@@ -187,7 +190,7 @@ TEST_F(StartUpCodeTest, TextsSavedWithAByteOrderMarkReadTheSame) {
   std::string globals = GlobalsWith("LoadUserData", "false");
   globals.replace(globals.find("\nCash 0"), 7, "\nCash 77");
   WriteAsset("Texts/Globals.txt", "\xEF\xBB\xBF" + globals);
-  WriteAsset("SharedData.txt", "\xEF\xBB\xBF" + ReadFile(std::filesystem::path(shippedAssets_) / "SharedData.txt"));
+  WriteAsset("SharedData.txt", "\xEF\xBB\xBF" + ReadTestFile(std::filesystem::path(shippedAssets_) / "SharedData.txt"));
   StartUp();
   EXPECT_EQ(GameData::Get().cash, 77);
   EXPECT_TRUE(Data::Get().Shared->Contains("Missions"));
@@ -268,11 +271,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(StartUpCodeTest, TheSecondStageFailingEndsTheRunWithCodeOne) {
   // Without "MedalProgression" GameData.Start stops at its second step.
-  std::string globals = ShippedGlobals();
-  const std::size_t at = globals.find("\nMedalProgression ");
-  ASSERT_NE(at, std::string::npos);
-  globals.erase(at + 1, globals.find('\n', at + 1) - at);
-  WriteAsset("Texts/Globals.txt", globals);
+  WriteAsset("Texts/Globals.txt", WithoutKey(ShippedGlobals(), "MedalProgression"));
   LogCapture log;
   StartUp(6);
   EXPECT_TRUE(log.Contains(LogLevel::Error, "[StartUpCode] Start-up failed: "));

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "TestTempDir.h"
 #include "data/Data.h"
 #include "data/GameData.h"
 #include "interface/KLocalization.h"
@@ -31,13 +32,6 @@
 
 namespace gorvak::test {
 
-inline std::string ReadFile(const std::filesystem::path& aPath) {
-  std::ifstream file(aPath, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
 // A headless engine with input and sound, an assets folder of its own
 // holding the globals and shared-data texts the test writes, and the three
 // build scenes: "StartUp" with the start-up object, "Loading" and "Game"
@@ -54,7 +48,7 @@ class StartUpFixture : public ::testing::Test {
               ("gorvak_startup_" + std::to_string(seed()) + "_" + std::to_string(seed()));
     std::filesystem::create_directories(assets_ / "Texts");
     WriteAsset("Texts/Globals.txt", ShippedGlobals());
-    WriteAsset("SharedData.txt", ReadFile(std::filesystem::path(shippedAssets_) / "SharedData.txt"));
+    WriteAsset("SharedData.txt", ReadTestFile(std::filesystem::path(shippedAssets_) / "SharedData.txt"));
     Paths::SetAssetsDir(assets_.string());
 
     PersistentStore::OpenInMemory();
@@ -84,7 +78,7 @@ class StartUpFixture : public ::testing::Test {
   }
 
   std::string ShippedGlobals() const {
-    return ReadFile(std::filesystem::path(shippedAssets_) / "Texts" / "Globals.txt");
+    return ReadTestFile(std::filesystem::path(shippedAssets_) / "Texts" / "Globals.txt");
   }
 
   // The shipped globals with one line's value changed ("Quality Simple" to

@@ -33,7 +33,7 @@ class WindowPlacementTest : public ::testing::Test {
   void SetUp() override {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     Application::Reset();
-    Data::Get().Initialize(ReadFile(std::filesystem::path(Paths::AssetsDir()) / "Texts" / "Globals.txt"), "");
+    Data::Get().Initialize(ReadTestFile(std::filesystem::path(Paths::AssetsDir()) / "Texts" / "Globals.txt"), "");
     store_ = dir_.path() / "store.json";
     PersistentStore::Open(store_.string());
     EngineSettings settings;
@@ -56,7 +56,7 @@ class WindowPlacementTest : public ::testing::Test {
     Data::Get().fullScreen = fullScreen;
     UserData::Save();
   }
-  std::string StoredText() const { return ReadFile(store_); }
+  std::string StoredText() const { return ReadTestFile(store_); }
 
   void PressF11() {
     SDL_Event event{};

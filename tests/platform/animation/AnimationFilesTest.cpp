@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../text/TextFault.h"
 #include "platform/text/TextError.h"
 #include "platform/text/TextFile.h"
 #include "platform/text/WordLines.h"
@@ -10,15 +11,6 @@
 
 namespace gorvak::test {
 namespace {
-
-std::string FaultOf(const std::function<void()>& read) {
-  try {
-    read();
-  } catch (const TextError& e) {
-    return e.what();
-  }
-  return "no fault";
-}
 
 TEST(AnimationFilesTest, ClipFaultsNameTheFileAndLine) {
   const struct {

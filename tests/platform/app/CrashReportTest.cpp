@@ -21,14 +21,9 @@
 namespace gorvak {
 namespace {
 
-namespace fs = std::filesystem;
+using test::ReadTestFile;
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
+namespace fs = std::filesystem;
 
 std::vector<fs::path> Reports(const fs::path& dir) {
   std::vector<fs::path> reports;
@@ -57,7 +52,7 @@ TEST(CrashReportTest, AFatalSignalInTheGameWritesAReportAndLeavesTheSaveAlone) {
   // A first run leaves a save behind.
   ASSERT_EQ(RunShell("cd '" + dir.path().string() + "' && " + game + " --frames 60 2>/dev/null"), 0);
   const fs::path store = profile / "store.json";
-  const std::string saved = ReadFile(store);
+  const std::string saved = ReadTestFile(store);
   ASSERT_NE(saved.find("Save"), std::string::npos) << saved;
 
   const fs::path err = dir.path() / "stderr.txt";
@@ -66,7 +61,7 @@ TEST(CrashReportTest, AFatalSignalInTheGameWritesAReportAndLeavesTheSaveAlone) {
 
   const std::vector<fs::path> reports = Reports(profile);
   ASSERT_EQ(reports.size(), 1u);
-  const std::string report = ReadFile(reports[0]);
+  const std::string report = ReadTestFile(reports[0]);
   EXPECT_NE(report.find(std::string("version: ") + GORVAK_VERSION + "\n"), std::string::npos) << report;
   EXPECT_NE(report.find("reason: signal 11"), std::string::npos) << report;
   EXPECT_NE(report.find("seed: 7\n"), std::string::npos) << report;
@@ -76,8 +71,8 @@ TEST(CrashReportTest, AFatalSignalInTheGameWritesAReportAndLeavesTheSaveAlone) {
   ASSERT_NE(stack, std::string::npos) << report;
   EXPECT_NE(report.find("gorvak", stack + 8), std::string::npos) << "frames of the game's binary: " << report;
   EXPECT_EQ(LastLine(report), "info: [Main] --debug-crash: raising SIGSEGV") << report;
-  EXPECT_NE(ReadFile(err).find("the report is in " + reports[0].string()), std::string::npos) << ReadFile(err);
-  EXPECT_EQ(ReadFile(store), saved) << "the save is never touched";
+  EXPECT_NE(ReadTestFile(err).find("the report is in " + reports[0].string()), std::string::npos) << ReadTestFile(err);
+  EXPECT_EQ(ReadTestFile(store), saved) << "the save is never touched";
 }
 
 TEST(CrashReportTest, AnUncaughtExceptionWritesAReportWithItsMessage) {
@@ -97,7 +92,7 @@ TEST(CrashReportTest, AnUncaughtExceptionWritesAReportWithItsMessage) {
       "uncaught exception: the reactor melted; the report is in");
   const std::vector<fs::path> reports = Reports(dir.path());
   ASSERT_EQ(reports.size(), 1u) << "the abort that follows writes no second report";
-  const std::string report = ReadFile(reports[0]);
+  const std::string report = ReadTestFile(reports[0]);
   EXPECT_NE(report.find("reason: uncaught exception: the reactor melted\n"), std::string::npos) << report;
   EXPECT_NE(report.find("mission: 4 (in progress)\n"), std::string::npos) << report;
   EXPECT_EQ(LastLine(report), "info: [Test] the last line before") << report;
@@ -111,7 +106,7 @@ TEST(CrashReportTest, OnlyTheLastLinesAreKept) {
   Log::SetStderrEnabled(true);
   const std::string path = CrashReport::Write("a test");
   CrashReport::Uninstall();
-  const std::string report = ReadFile(path);
+  const std::string report = ReadTestFile(path);
   EXPECT_NE(report.find("the last 200 log lines:\ninfo: [Test] line 50\n"), std::string::npos) << report;
   EXPECT_EQ(report.find("[Test] line 49\n"), std::string::npos);
   EXPECT_EQ(LastLine(report), "info: [Test] line 249");

@@ -20,19 +20,14 @@
 namespace gorvak {
 namespace {
 
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
+using test::ReadTestFile;
 
 // Waits until the log holds the line; a generous bound, so a slow machine
 // only makes the test slower. False if the game never got there.
 bool WaitForLine(const std::filesystem::path& log, const std::string& line) {
   constexpr int kTries = 1200;  // 10 ms apart: at most two minutes
   for (int i = 0; i < kTries; ++i) {
-    if (ReadFile(log).find(line) != std::string::npos) return true;
+    if (ReadTestFile(log).find(line) != std::string::npos) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   return false;
@@ -57,10 +52,10 @@ TEST(QuitTest, ClosingTheWindowRunsTheGamesQuitHandlerBeforeTheProcessExits) {
   kill(game, SIGTERM);
   int status = 0;
   ASSERT_EQ(waitpid(game, &status, 0), game);
-  ASSERT_TRUE(started) << ReadFile(log);
+  ASSERT_TRUE(started) << ReadTestFile(log);
   ASSERT_TRUE(WIFEXITED(status)) << "the game must end on its own, not by the signal";
   EXPECT_EQ(WEXITSTATUS(status), 0);
-  const std::string text = ReadFile(log);
+  const std::string text = ReadTestFile(log);
   const std::size_t closed = text.find("[Engine] The window was closed");
   const std::size_t handler = text.find("[BeforeQuit] Quitting: nothing changed that is not stored yet");
   const std::size_t quit = text.find("[Main] Quit with code 0");

@@ -6,42 +6,29 @@
 #include <fstream>
 #include <sstream>
 
+#include "TestTempDir.h"
 #include "platform/core/Log.h"
 #include "platform/storage/PersistentStore.h"
 
 namespace gorvak {
 namespace {
 
-namespace fs = std::filesystem;
+using test::ReadTestFile;
 
-std::string ReadAll(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream buffer;
-  buffer << file.rdbuf();
-  return buffer.str();
-}
+namespace fs = std::filesystem;
 
 class PersistentStoreTest : public testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::path(testing::TempDir()) /
-          ("gorvak_store_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    path = (dir / PersistentStore::kFileName).string();
-  }
-  void TearDown() override {
-    PersistentStore::OpenInMemory();
-    fs::remove_all(dir);
-  }
+  void TearDown() override { PersistentStore::OpenInMemory(); }
   std::vector<std::string> Files() const {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
   }
-  fs::path dir;
-  std::string path;
+  const test::TestTempDir temp{"store"};
+  const fs::path dir = temp.path();
+  const std::string path = (dir / PersistentStore::kFileName).string();
 };
 
 TEST_F(PersistentStoreTest, MissingFileIsAnEmptyStore) {
@@ -101,7 +88,7 @@ TEST_F(PersistentStoreTest, UnreadableFileIsMovedAsideNeverDeleted) {
     std::vector<std::string> files = Files();
     ASSERT_EQ(files.size(), 1u) << contents;
     EXPECT_EQ(files[0].rfind("store.unreadable-", 0), 0u) << files[0];
-    EXPECT_EQ(ReadAll(dir / files[0]), contents);
+    EXPECT_EQ(ReadTestFile(dir / files[0]), contents);
     // The game goes on and the next change writes a fresh store.
     PersistentStore::SetInt("n", 1);
     PersistentStore::Open(path);
@@ -115,8 +102,8 @@ TEST_F(PersistentStoreTest, KeepBesideGivesUniqueNames) {
   auto second = PersistentStore::KeepBeside("rejected-save", ".txt", "two");
   ASSERT_TRUE(first && second);
   EXPECT_NE(*first, *second);
-  EXPECT_EQ(ReadAll(*first), "one");
-  EXPECT_EQ(ReadAll(*second), "two");
+  EXPECT_EQ(ReadTestFile(*first), "one");
+  EXPECT_EQ(ReadTestFile(*second), "two");
   EXPECT_EQ(fs::path(*first).parent_path(), dir);
   PersistentStore::OpenInMemory();
   EXPECT_FALSE(PersistentStore::KeepBeside("rejected-save", ".txt", "three"));

@@ -4,20 +4,12 @@
 #include <functional>
 
 #include "../../TestTempDir.h"
+#include "TextFault.h"
 #include "platform/text/TextError.h"
 #include "platform/text/TextFile.h"
 
 namespace gorvak::test {
 namespace {
-
-std::string FaultOf(const std::function<void()>& read) {
-  try {
-    read();
-  } catch (const TextError& e) {
-    return e.what();
-  }
-  return "no fault";
-}
 
 TEST(TextFileTest, ReadsEveryByteAndNamesWhatCannotBeRead) {
   TestTempDir dir("text-file");

@@ -4,20 +4,12 @@
 #include <functional>
 #include <limits>
 
+#include "TextFault.h"
 #include "platform/text/TextError.h"
 #include "platform/text/WordLines.h"
 
 namespace gorvak::test {
 namespace {
-
-std::string FaultOf(const std::function<void()>& read) {
-  try {
-    read();
-  } catch (const TextError& e) {
-    return e.what();
-  }
-  return "no fault";
-}
 
 TEST(WordLinesTest, WordsQuotesAndCommentsByLine) {
   const auto lines = SplitWordLines(
