@@ -127,6 +127,8 @@ TEST_F(BehaviourPassesTest, ABehaviourStoppedMidFrameTakesNoFurtherCallbackThatF
     SCOPED_TRACE(c.name);
     Meddler* meddler = world.CreateObject("Meddler")->AddComponent<Meddler>();
     Recorder* target = world.CreateObject("Target")->AddComponent<Recorder>(&journal, "t");
+    // A destroyed target is freed at the end of the frame: only its handle may be read after.
+    const Handle<Recorder> targetHandle(target);
     engine.Step();
     StepUntilAFixedStepIsDue();
     auto stop = [&c, target] { c.stop(*target); };
@@ -141,7 +143,7 @@ TEST_F(BehaviourPassesTest, ABehaviourStoppedMidFrameTakesNoFurtherCallbackThatF
     }
     EXPECT_EQ(steps, allowed);
     world.DestroyImmediate(&meddler->gameObject());
-    if (!target->IsDestroying()) world.DestroyImmediate(&target->gameObject());
+    if (targetHandle) world.DestroyImmediate(&targetHandle->gameObject());
     engine.Step();
   }
 }
