@@ -11,6 +11,7 @@
 // Set GORVAK_BENCH_SHOT to a file name to also save a picture per level.
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -106,6 +107,24 @@ void MoveAlong(const std::vector<GameObject*>& movers, float time) {
   }
 }
 
+// Steps the timed frames, each after moving the scene on, and reports what
+// the renderer drew per frame and the frame rate.
+void MeasureFrames(benchmark::State& state, Engine& engine, const Renderer& renderer,
+                   const std::function<void()>& moveOn) {
+  double drawCalls = 0.0;
+  double triangles = 0.0;
+  for (auto _ : state) {
+    moveOn();
+    engine.Step();
+    drawCalls += renderer.stats().drawCalls;
+    triangles += static_cast<double>(renderer.stats().triangles);
+  }
+  const double frames = static_cast<double>(state.iterations());
+  state.counters["draw_calls"] = drawCalls / frames;
+  state.counters["triangles"] = triangles / frames;
+  state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
+}
+
 void BM_CityFrame(benchmark::State& state) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   QualitySettings::SetQualityLevel(static_cast<int>(state.range(0)));
@@ -144,18 +163,7 @@ void BM_CityFrame(benchmark::State& state) {
   if (const char* shot = std::getenv("GORVAK_BENCH_SHOT")) {
     capture.RequestScreenshot(std::string(shot) + "-" + QualitySettings::current().name + ".png", 0);
   }
-  double drawCalls = 0.0;
-  double triangles = 0.0;
-  for (auto _ : state) {
-    MoveAlong(movers, time += 1.0f / 60.0f);
-    engine.Step();
-    drawCalls += renderer.stats().drawCalls;
-    triangles += static_cast<double>(renderer.stats().triangles);
-  }
-  const double frames = static_cast<double>(state.iterations());
-  state.counters["draw_calls"] = drawCalls / frames;
-  state.counters["triangles"] = triangles / frames;
-  state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
+  MeasureFrames(state, engine, renderer, [&] { MoveAlong(movers, time += 1.0f / 60.0f); });
 }
 
 void PrepareContent() {
@@ -263,18 +271,7 @@ void BM_GameCity(benchmark::State& state) {
   if (const char* shot = std::getenv("GORVAK_BENCH_SHOT")) {
     capture.RequestScreenshot(std::string(shot) + "-game-" + name + "-" + std::to_string(state.range(1)) + ".png", 0);
   }
-  double drawCalls = 0.0;
-  double triangles = 0.0;
-  for (auto _ : state) {
-    PlaceEye(view, time += 1.0f / 60.0f);
-    engine.Step();
-    drawCalls += renderer.stats().drawCalls;
-    triangles += static_cast<double>(renderer.stats().triangles);
-  }
-  const double frames = static_cast<double>(state.iterations());
-  state.counters["draw_calls"] = drawCalls / frames;
-  state.counters["triangles"] = triangles / frames;
-  state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
+  MeasureFrames(state, engine, renderer, [&] { PlaceEye(view, time += 1.0f / 60.0f); });
   state.counters["render_scale"] = renderer.renderScale();
   QualitySettings::SetRenderScale(1.0f);
   SceneManager::Reset();
