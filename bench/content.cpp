@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "GameContent.h"
 #include "data/Data.h"
 #include "platform/app/Engine.h"
 #include "platform/app/HostServices.h"
@@ -22,29 +23,10 @@ namespace {
 
 using namespace gorvak;
 
-void Prepare() {
-  static const bool ready = [] {
-    RegisterHostClasses();
-    RegisterGameClasses();
-    Paths::SetAssetsDir(GORVAK_DEFAULT_ASSETS_DIR);
-    ContentFiles::InstallTemplateLoader();
-    ContentFiles::RegisterSceneFiles();
-    return true;
-  }();
-  (void)ready;
-}
-
-std::string ReadAsset(const std::string& path) {
-  std::ifstream in(std::string(GORVAK_DEFAULT_ASSETS_DIR) + "/" + path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-std::string GameSceneText() { return ReadAsset("Scenes/Game.scene"); }
+std::string GameSceneText() { return bench::ReadAsset("Scenes/Game.scene"); }
 
 void BM_ReadGameScene(benchmark::State& state) {
-  Prepare();
+  bench::PrepareGameContent();
   const std::string text = GameSceneText();
   for (auto _ : state) {
     auto roots = ContentFiles::ReadScene(text, "Scenes/Game.scene");
@@ -56,9 +38,9 @@ BENCHMARK(BM_ReadGameScene)->Unit(benchmark::kMillisecond);
 // A reload of "Game" as after each mission: the old level goes, the new one
 // is built and its colliders join the physics world.
 void BM_LoadGameScene(benchmark::State& state) {
-  Prepare();
+  bench::PrepareGameContent();
   GameState gameState;
-  Data::Get().Initialize(ReadAsset("Texts/Globals.txt"), ReadAsset("SharedData.txt"));
+  Data::Get().Initialize(bench::ReadAsset("Texts/Globals.txt"), bench::ReadAsset("SharedData.txt"));
   // A mission's start-up object survives the reload, so the level stays in
   // "Game" instead of going to start-up first.
   Engine engine;

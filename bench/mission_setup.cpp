@@ -15,6 +15,7 @@
 #include "platform/core/Paths.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/World.h"
+#include "GameContent.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/resources/ContentFiles.h"
 #include "startup/GameClasses.h"
@@ -24,21 +25,10 @@ namespace {
 
 using namespace gorvak;
 
-std::string ReadAsset(const std::string& aPath) {
-  std::ifstream in(std::string(GORVAK_DEFAULT_ASSETS_DIR) + "/" + aPath, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 void BM_SetupMission(benchmark::State& state) {
   GameState gameState;
-  RegisterHostClasses();
-  RegisterGameClasses();
-  Paths::SetAssetsDir(GORVAK_DEFAULT_ASSETS_DIR);
-  ContentFiles::InstallTemplateLoader();
-  ContentFiles::RegisterSceneFiles();
-  Data::Get().Initialize(ReadAsset("Texts/Globals.txt"), ReadAsset("SharedData.txt"));
+  bench::PrepareGameContent();
+  Data::Get().Initialize(bench::ReadAsset("Texts/Globals.txt"), bench::ReadAsset("SharedData.txt"));
   Engine engine;
   engine.AddSystem(std::make_unique<PhysicsWorld>());
   // The level registers only once start-up has run.

@@ -17,6 +17,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "GameContent.h"
 #include "camera/QualityLevel.h"
 #include "camera/SkyTextures.h"
 #include "data/GameLayers.h"
@@ -166,18 +167,6 @@ void BM_CityFrame(benchmark::State& state) {
   MeasureFrames(state, engine, renderer, [&] { MoveAlong(movers, time += 1.0f / 60.0f); });
 }
 
-void PrepareContent() {
-  static const bool ready = [] {
-    RegisterHostClasses();
-    RegisterGameClasses();
-    Paths::SetAssetsDir(GORVAK_DEFAULT_ASSETS_DIR);
-    ContentFiles::InstallTemplateLoader();
-    ContentFiles::RegisterSceneFiles();
-    return true;
-  }();
-  (void)ready;
-}
-
 // The main camera as the game sets it up, with the culling distances of the
 // level, and the sky camera that draws the dome first.
 struct CityView {
@@ -234,7 +223,7 @@ void PlaceEye(const CityView& view, float time) {
 
 void BM_GameCity(benchmark::State& state) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  PrepareContent();
+  bench::PrepareGameContent();
   const std::string name = QualitySettings::levels()[static_cast<std::size_t>(state.range(0))].name;
   QualitySettings::SetQualityLevel(static_cast<int>(state.range(0)));
   state.SetLabel(name);
