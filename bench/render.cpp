@@ -20,6 +20,7 @@
 #include "GameContent.h"
 #include "camera/QualityLevel.h"
 #include "camera/SkyTextures.h"
+#include "data/Data.h"
 #include "data/GameLayers.h"
 #include "platform/app/Engine.h"
 #include "platform/app/HostServices.h"
@@ -37,6 +38,7 @@
 #include "platform/render/QualitySettings.h"
 #include "platform/render/RenderScale.h"
 #include "platform/render/RenderSettings.h"
+#include "startup/GameState.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/resources/ContentFiles.h"
@@ -235,7 +237,12 @@ void BM_GameCity(benchmark::State& state) {
   settings.height = 720;
   ResourceStore::ClearTemplateCache();
   SceneManager::Reset();
+  // The level in "Game" reads the game's state; a start-up object kept across
+  // loads keeps it in "Game" instead of going to start-up first.
+  GameState gameState;
+  Data::Get().Initialize(bench::ReadAsset("Texts/Globals.txt"), bench::ReadAsset("SharedData.txt"));
   Engine engine(settings);
+  engine.world().KeepAcrossLoads(engine.world().CreateObject("StartUp"));
   AddHostServices(engine);
   Renderer& renderer = *engine.GetSystem<Renderer>();
   ScreenCapture& capture = *engine.GetSystem<ScreenCapture>();
