@@ -16,11 +16,11 @@ void StoreBeforeQuit() {
     return;
   }
   if (MissionManager::Get().missionInProgress) {
-    // The mission flow books the running mission's record into
-    // MissionManager::Get().missionProgress (StoreMissionProgress) before this
-    // point; saving the records saves the window's changes with them.
+    // Closing the window leaves a running mission as quitting it does: the
+    // mission is aborted, which books and saves its record, and the window's
+    // changes are saved with it.
     Log::Info("[BeforeQuit] Storing the mission progress before quitting");
-    MissionManager::Get().SaveMissionProgress();
+    MissionManager::Get().AbortMission();
     return;
   }
   if (!windowChanged) {

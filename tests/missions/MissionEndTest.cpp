@@ -9,6 +9,7 @@
 
 #include "MissionFixture.h"
 #include "missions/Mission.h"
+#include "startup/BeforeQuit.h"
 
 namespace gorvak::test {
 namespace {
@@ -59,6 +60,16 @@ TEST_F(MissionEndTest, EachEndStoresAndSavesTheProgressAndTellsTheInterface) {
     world().DestroySceneObjects();
     engine_->Step();
   }
+}
+
+TEST_F(MissionEndTest, ClosingTheGameDuringAMissionStoresItsProgressFirst) {
+  Data::Get().loadUserData = true;
+  Play();
+  MissionManager::Get().missionData->time = 50000;
+  StoreBeforeQuit();
+  EXPECT_EQ(MissionManager::Get().missionState, MissionState::Aborted);
+  ASSERT_EQ(MissionManager::Get().missionProgress.size(), 1u);
+  EXPECT_NE(GameData::Get().missionProgress.find("Mission1"), std::string::npos) << "the progress string is saved";
 }
 
 TEST_F(MissionEndTest, AnEndIsIgnoredBeforeTheStartAfterAnEndAndWithEndsOff) {
