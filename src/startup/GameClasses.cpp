@@ -7,6 +7,7 @@
 #include "resources/ResourceClasses.h"
 #include "startup/BuildScenes.h"
 #include "startup/StartUpClasses.h"
+#include "weapons/ProjectileKinds.h"
 
 namespace gorvak {
 
@@ -19,6 +20,7 @@ void RegisterGameClasses() {
   RegisterInterfaceClasses();
   RegisterCameraClasses();
   RegisterMissionClasses();
+  ProjectileKinds::RegisterClasses();
 }
 
 // The build list, then the scene "StartUp", whose start-up object brings up
