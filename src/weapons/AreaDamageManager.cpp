@@ -33,6 +33,7 @@ void AreaDamageManager::Initialize() {
 void AreaDamageManager::Reset() { areaDamageCounter = 0; }
 
 GameObject* AreaDamageManager::AddAreaDamage(const std::string& aSet, const glm::vec3& aPosition, GameObject* aSender) {
+  if (aSet == NamedEntries::kNone) return nullptr;
   ++areaDamageCounter;
   AreaDamageData data;
   if (!sets_.Read(aSet, data)) return nullptr;

@@ -44,6 +44,7 @@ void ExplosionManager::Initialize() {
 void ExplosionManager::Reset() { explosionCounter = 0; }
 
 GameObject* ExplosionManager::AddExplosion(const std::string& anExplosion, const glm::vec3& aPosition, bool aDelete) {
+  if (anExplosion == NamedEntries::kNone) return nullptr;
   ++explosionCounter;
   ExplosionData explosion;
   if (!explosions_.Read(anExplosion, explosion)) return nullptr;
