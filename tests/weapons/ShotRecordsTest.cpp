@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "data/GameLayers.h"
 #include "data/GenericFunctionsScript.h"
 #include "data/TextLoader.h"
+#include "data/GameLayers.h"
 #include "platform/core/Layers.h"
 #include "startup/GameState.h"
 #include "weapons/HitData.h"
