@@ -6,6 +6,7 @@
 #include "weapons/AreaDamageData.h"
 #include "weapons/Damageable.h"
 #include "weapons/EffectObjects.h"
+#include "weapons/HitTargets.h"
 
 namespace gorvak {
 
@@ -53,7 +54,8 @@ void AreaDamageManager::AreaDamage(ProjectileData& aProjectileData, HitData& aHi
     case GameLayers::kEnemies:
     case GameLayers::kBuildings:
     case GameLayers::kDestructibles:
-      if (auto* target = hit->GetComponent<Damageable>()) target->Damage(aProjectileData, aHitData);
+      // No impact here: the blast's effect is the explosion.
+      HitTargets::Hit(*hit, aProjectileData, aHitData);
       return;
     case GameLayers::kVehicles:
       if (auto* vehicle = VehicleHurtBy(*hit, aProjectileData.sender.get())) vehicle->Damage(aProjectileData, aHitData);

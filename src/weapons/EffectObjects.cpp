@@ -32,4 +32,15 @@ void EffectObjects::Release(GameObject& anObject, const std::string& aPrefab, bo
   }
 }
 
+std::size_t EffectObjects::LiveCount() {
+  if (!World::HasCurrent()) return 0;
+  const GameObject* holder = World::Current().Find("Effects");
+  if (!holder) return 0;
+  std::size_t live = 0;
+  for (const auto& child : holder->children()) {
+    if (!child->IsDestroying() && child->activeSelf()) ++live;
+  }
+  return live;
+}
+
 }  // namespace gorvak

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,9 @@ GameObject* Holder();
 GameObject* Take(std::string_view aFolder, const std::string& aPrefab, bool* fromPool = nullptr);
 // Back to the pool it came from, or away when it came from none.
 void Release(GameObject& anObject, const std::string& aPrefab, bool fromPool);
+// Effects showing now under "Effects" (impacts, blasts, fading trails, area
+// damages); 0 when there is no holder.
+std::size_t LiveCount();
 
 }  // namespace EffectObjects
 

@@ -1,5 +1,7 @@
 #include "weapons/ProjectileManager.h"
 
+#include <optional>
+
 #include "data/Data.h"
 #include "data/DicEntry.h"
 #include "data/GameData.h"
@@ -12,9 +14,9 @@
 #include "platform/physics/Physics.h"
 #include "resources/PoolManager.h"
 #include "weapons/AreaDamageManager.h"
-#include "weapons/Damageable.h"
 #include "weapons/EffectObjects.h"
 #include "weapons/ExplosionManager.h"
+#include "weapons/HitTargets.h"
 #include "weapons/ImpactManager.h"
 #include "weapons/ProjectileKinds.h"
 
@@ -126,12 +128,9 @@ void ProjectileManager::ProjectileDamage(ProjectileData& aProjectileData, HitDat
 
 void ProjectileManager::Damage(GameObject& aReceiver, ProjectileData& aProjectileData, HitData& aHitData,
                                bool aCharacter) {
-  Damageable* target = aReceiver.GetComponent<Damageable>();
-  if (!target) return;
-  target->Damage(aProjectileData, aHitData);
-  const std::string impact = aCharacter && GameData::Get().mobile ? std::string(kCharacterImpactOnPhones)
-                                                                  : target->GetImpactType(aProjectileData.damage);
-  ImpactManager::Get().AddImpact(impact, aHitData);
+  const std::optional<std::string> impact = HitTargets::Hit(aReceiver, aProjectileData, aHitData);
+  if (!impact) return;
+  ImpactManager::Get().AddImpact(aCharacter && GameData::Get().mobile ? kCharacterImpactOnPhones : *impact, aHitData);
 }
 
 HitData ProjectileManager::RayCastHitToHitData(const RaycastHit& aHit) {

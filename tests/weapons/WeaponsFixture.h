@@ -43,13 +43,13 @@ class TargetDouble : public Behaviour, public Damageable {
   float health = 100.0f;
   std::string impact = "EnemyHitSmall";  // what GetImpactType answers while alive
 
-  bool Damage(ProjectileData& aProjectileData, HitData&) override {
+  bool Damage(const ProjectileData& aProjectileData, const HitData&) override {
     taken.push_back({aProjectileData.damage, aProjectileData.sender ? aProjectileData.sender->name() : ""});
     if (health <= 0.0f) return false;
     health -= aProjectileData.damage;
     return health <= 0.0f;
   }
-  std::string GetImpactType(float) override { return health <= 0.0f ? "EnemyDie" : impact; }
+  std::string GetImpactType(float) const override { return health <= 0.0f ? "EnemyDie" : impact; }
   float TotalDamage() const {
     float total = 0.0f;
     for (const Taken& hit : taken) total += hit.damage;
