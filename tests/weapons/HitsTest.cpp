@@ -176,6 +176,25 @@ TEST_F(WeaponsFixture, AVehicleIsHitOnItsRootThroughItsBody) {
   EXPECT_GE(LiveEffects("SparksMetal_Prefab"), 1u);
 }
 
+TEST_F(WeaponsFixture, AVehicleWhoseImpactHasNoEntryIsHurtOncePerBulletWithOneErrorAndTheBulletsEnd) {
+  Run(1);
+  TargetDouble* car = Vehicle("Car", glm::vec3(0.0f, 1.0f, 22.0f));
+  car->impact = "NoSuchImpact";
+  GameObject* body = world().Find("Vehicles/Car/CarBody");
+  LogCapture log;
+  for (int shot = 0; shot < 3; ++shot) {
+    ProjectileManager::Get().AddProjectile("Remington", glm::vec3(0.0f, 1.0f, 0.0f), glm::vec3(0, 0, 1),
+                                           Aimed(body, glm::vec3(0.0f, 1.0f, 20.0f), 20.0f));
+  }
+  EXPECT_EQ(LiveProjectiles(), 3u);
+  Run(10);
+  EXPECT_FLOAT_EQ(car->TotalDamage(), 27.0f);
+  EXPECT_EQ(log.Count(LogLevel::Error), 1);
+  EXPECT_TRUE(log.Contains("NoSuchImpact"));
+  EXPECT_EQ(LiveProjectiles(), 0u);
+  EXPECT_EQ(Pool("DefaultBullet")->freeObjects.size(), 100u);
+}
+
 TEST_F(WeaponsFixture, ARayHitBecomesAHitRecordWithTheSurfaceNormal) {
   GameObject* wall = Box("Wall", glm::vec3(0.0f, 0.0f, 5.5f), glm::vec3(4.0f, 4.0f, 1.0f));
   Physics::SyncTransforms();
