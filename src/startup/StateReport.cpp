@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "characters/CharacterManager.h"
+#include "characters/HeroReport.h"
 #include "data/Data.h"
 #include "data/GameData.h"
 #include "missions/MissionManager.h"
@@ -78,7 +79,7 @@ Json StateReport::Build() {
   state["timeScale"] = Shortest(Time::timeScale());
   state["fixedDeltaTime"] = Shortest(Time::fixedDeltaTime());
   state["targetProgress"] = TargetProgress();
-  state["hero"] = nullptr;
+  state["hero"] = HeroReport();
   state["pickups"] = Json::array();
   state["progress"] = Progress();
   state["boughtShopItems"] = GameData::Get().boughtShopItems;
