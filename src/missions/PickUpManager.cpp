@@ -2,7 +2,7 @@
 
 namespace gorvak {
 
-void PickUpManager::Initialize() {}
+void PickUpManager::Initialize() { pickUpMagnetActive = false; }
 
 PlacementResult PickUpManager::AddPickUp(std::string_view, const glm::vec3&) { return PlacementResult::Refused; }
 

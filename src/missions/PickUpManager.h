@@ -19,6 +19,8 @@ class PickUpManager {
 
   // The object "PickUps" every pickup hangs under.
   Handle<GameObject> pickUpHolder;
+  // Set by the magnet gadget: pickups within reach fly to the hero.
+  bool pickUpMagnetActive = false;
 
   // At mission set-up.
   void Initialize();
