@@ -10,6 +10,7 @@
 #include "camera/CameraSettingsFollow.h"
 #include "data/DataError.h"
 #include "missions/MissionData.h"
+#include "missions/PickUpData.h"
 #include "missions/SpawnerData.h"
 #include "data/GameData.h"
 #include "data/TextLoader.h"
@@ -106,6 +107,7 @@ const RecordSet kRecordSets[] = {
      [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, CameraMouseSettings::DataFields(), e); }},
     {"Missions", [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, MissionData::DataFields(), e); }},
     {"Spawners", [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, SpawnerData::DataFields(), e); }},
+    {"PickUps", [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, PickUpData::DataFields(), e); }},
 };
 
 }  // namespace
