@@ -8,7 +8,8 @@
 namespace gorvak {
 
 void MapIcons::Create(const GameObject& object, std::string_view type) {
-  if (Behaviour* map = Scripts::Get().map.get()) map->CallOperation("CreateMapIcon", object.Path() + " " + std::string(type));
+  if (Behaviour* map = Scripts::Get().map.get())
+    map->CallOperation("CreateMapIcon", object.Path() + " " + std::string(type));
 }
 
 }  // namespace gorvak

@@ -122,7 +122,8 @@ std::string PickUpManager::GiveReward(std::string_view aType, RewardHero& hero) 
       if (std::find(owned.begin(), owned.end(), gadget) == owned.end()) candidates.emplace_back(gadget);
     }
     if (candidates.empty()) return "GadgetBonus";
-    const std::string& gadget = candidates[static_cast<std::size_t>(Random::Range(0, static_cast<int>(candidates.size())))];
+    const std::string& gadget =
+        candidates[static_cast<std::size_t>(Random::Range(0, static_cast<int>(candidates.size())))];
     hero.AddGadget(gadget);
     return gadget;
   } else if (IsSkin(type)) {
@@ -163,9 +164,8 @@ void PickUpManager::Remove(const GameObject& pickUp) {
 }
 
 std::size_t PickUpManager::LiveCount() const {
-  return static_cast<std::size_t>(std::count_if(pickUps.begin(), pickUps.end(), [](const Handle<GameObject>& entry) {
-    return entry && !entry->IsDestroying();
-  }));
+  return static_cast<std::size_t>(std::count_if(
+      pickUps.begin(), pickUps.end(), [](const Handle<GameObject>& entry) { return entry && !entry->IsDestroying(); }));
 }
 
 }  // namespace gorvak

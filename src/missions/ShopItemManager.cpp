@@ -25,8 +25,8 @@ struct HeroItem {
 };
 
 constexpr HeroItem kHeroItems[] = {
-    {"ShopItem1", nullptr},        {"ShopItem4", nullptr},   {"ShopItem12", "Magnum"},
-    {"ShopItem13", "Remington"},   {"ShopItem14", "AK47"},   {"ShopItem15", "Rpg"},
+    {"ShopItem1", nullptr},      {"ShopItem4", nullptr}, {"ShopItem12", "Magnum"},
+    {"ShopItem13", "Remington"}, {"ShopItem14", "AK47"}, {"ShopItem15", "Rpg"},
 };
 
 const HeroItem* FindHeroItem(std::string_view id) {
