@@ -92,7 +92,7 @@ std::string PickUpManager::GetRandomPickupFromList(std::vector<std::string>& aPi
 }
 
 void PickUpManager::PickUpReward(std::string_view aType, const PickUpData& aPickupData) {
-  RewardHero* hero = findHero ? findHero() : nullptr;
+  const std::shared_ptr<RewardHero> hero = findHero ? findHero() : nullptr;
   if (!hero) {
     Log::Warning("[PickUpManager] " + std::string(aType) + " collected without a hero: nothing is given");
     return;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,11 +34,12 @@ class RewardHero {
   virtual void SetGodMode(bool godMode) = 0;
 };
 
-// Finds the hero of the running level, or none.
-using RewardHeroFinder = std::function<RewardHero*()>;
+// Finds the hero of the running level, or none. The answer is used at once
+// and let go: it may be a view made for the one call.
+using RewardHeroFinder = std::function<std::shared_ptr<RewardHero>()>;
 
 // The hero registered in Scripts::gorvak, as rewards see him; none while the
 // level has no hero.
-RewardHero* FindRewardHero();
+std::shared_ptr<RewardHero> FindRewardHero();
 
 }  // namespace gorvak

@@ -46,14 +46,14 @@ GameObject* FindRoot(std::string_view name) {
 }  // namespace
 
 void ShopItemManager::InitializeShopItems() {
-  RewardHero* hero = findHero ? findHero() : nullptr;
+  const std::shared_ptr<RewardHero> hero = findHero ? findHero() : nullptr;
   std::set<std::string> applied;
   // A copy: handing out an item never changes the list, but a hero's
   // callback must not be able to pull it from under the walk.
   const std::vector<std::string> owned = GameData::Get().boughtShopItems;
   for (const std::string& id : owned) {
     if (id.empty() || !applied.insert(id).second) continue;
-    Apply(id, hero);
+    Apply(id, hero.get());
   }
 }
 
@@ -130,7 +130,7 @@ bool ShopItemManager::Buy(std::string_view shopItem) {
 }
 
 void ShopItemManager::CreateJetpack() {
-  RewardHero* hero = findHero ? findHero() : nullptr;
+  const std::shared_ptr<RewardHero> hero = findHero ? findHero() : nullptr;
   if (!hero) {
     Log::Warning("[ShopItems] CreateJetpack: there is no hero to fix the jetpack to");
     return;

@@ -1,6 +1,7 @@
 #include "startup/GameClasses.h"
 
 #include "camera/CameraClasses.h"
+#include "characters/CharacterClasses.h"
 #include "data/GameLayers.h"
 #include "interface/InterfaceClasses.h"
 #include "missions/MissionClasses.h"
@@ -19,6 +20,7 @@ void RegisterGameClasses() {
   RegisterInterfaceClasses();
   RegisterCameraClasses();
   RegisterMissionClasses();
+  RegisterCharacterClasses();
 }
 
 // The build list, then the scene "StartUp", whose start-up object brings up
