@@ -9,6 +9,7 @@
 #include "data/GameLayers.h"
 #include "missions/PickUpManager.h"
 #include "missions/TargetManager.h"
+#include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/physics/Physics.h"
@@ -78,6 +79,7 @@ bool PickUp::Collect() {
     collected = magnetProgression >= 1.0f;
   }
   if (!collected) return false;
+  Log::Info("[PickUp] " + pickUp + " collected");
   PickUpManager::Get().PickUpReward(pickUp, pickUpData);
   DestroyPickup(true);
   return true;
