@@ -74,9 +74,20 @@ TEST(HeadlessMissionRun, AFailedMissionLogsItsRoadInOrderAndReportsItsTime) {
   }
   EXPECT_EQ(next, expected.size()) << "missing from here on: " << (next < expected.size() ? expected[next] : "") << "\n"
                                    << run.output;
-  EXPECT_EQ(run.output.find("error:"), std::string::npos) << run.output;
+  // The death obtains the man-down medal; a run without an interface has no
+  // pop-up to show and says so. No other error is logged.
+  const std::string kNoPopUp = "error: [MedalsBaseManager] InterfaceScript not existent while awarding medal";
+  std::size_t errors = 0;
+  for (const std::string& line : Lines(run.output)) {
+    if (line.find("error:") == std::string::npos) continue;
+    ++errors;
+    EXPECT_NE(line.find(kNoPopUp), std::string::npos) << line;
+  }
+  EXPECT_EQ(errors, 1u) << run.output;
 
   const auto json = ReadJson(state);
+  EXPECT_EQ(json["medals"]["Medal2"]["obtained"], true);
+  EXPECT_EQ(json["medals"]["Medal1"]["obtained"], false);
   EXPECT_EQ(json["missionState"], "Failed");
   EXPECT_NEAR(json["time"].get<int>(), 5000, 17);
   EXPECT_EQ(json["mission"], 1);

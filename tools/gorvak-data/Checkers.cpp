@@ -13,6 +13,7 @@
 #include "characters/CharacterManager.h"
 #include "data/DataError.h"
 #include "missions/MissionData.h"
+#include "missions/PickUpData.h"
 #include "missions/SpawnerData.h"
 #include "weapons/AreaDamageData.h"
 #include "weapons/ExplosionData.h"
@@ -124,6 +125,7 @@ const RecordSet kRecordSets[] = {
      [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, ExplosionData::DataFields(), e); }},
     {"AreaDamage",
      [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, AreaDamageData::DataFields(), e); }},
+    {"PickUps", [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, PickUpData::DataFields(), e); }},
 };
 
 }  // namespace
