@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/FieldTable.h"
@@ -27,6 +28,11 @@ class GamePanel : public Behaviour {
   std::string goPath = "Go";
   std::string missionPath = "Mission";
   std::string progressPath = "Progress";
+  // The children GamePanelObjectsSetActive shows and hides together: the
+  // HUD's boxes, bars and texts, by name.
+  std::vector<std::string> hudObjects{"Weapon", "Crosshair",  "Gadgets", "Controls", "PickUpCards",
+                                      "Score",  "Cash",       "Message", "Target",   "Time",
+                                      "Player", "BulletTime", "Health",  "Hit",      "Minimap"};
 
   bool gamePanelSequenceInProgress = false;
   std::string currentWeapon;

@@ -2,8 +2,11 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/FieldTable.h"
@@ -13,6 +16,7 @@
 namespace gorvak {
 
 class Button;
+class ButtonBindings;
 class EventSystem;
 class GamePanel;
 
@@ -35,6 +39,10 @@ class GamePanel;
 class InterfaceScript : public Behaviour {
  public:
   static const FieldTable<InterfaceScript>& Fields();
+
+  InterfaceScript();
+  InterfaceScript(const InterfaceScript& other);
+  ~InterfaceScript() override;
 
   // The panels, in the order the layout writes them. Each field of the
   // layout is a path below the interface's object (or from the scene's top
@@ -70,6 +78,10 @@ class InterfaceScript : public Behaviour {
   // panel is skipped, with one error naming the field and the path).
   GameObject* panel(Panel which) const { return panels_[static_cast<std::size_t>(which)].get(); }
   bool IsShown(Panel which) const;
+  // The names of the root's children that are on, in hierarchy order.
+  std::vector<std::string> ShownPanels() const;
+  // The object holding the keyboard and pad focus; none when nothing has it.
+  GameObject* FocusedObject() const;
   void Show(Panel which, bool shown);
 
   // Fields the other panels read.
@@ -86,6 +98,13 @@ class InterfaceScript : public Behaviour {
   std::string helpButtonPath = "OptionsButtons/HelpButton";
   // Where the event system is ("/EventSystem", a root object).
   std::string eventSystemPath = "/EventSystem";
+
+  // Ends the application at the end of the frame with exit code 0 (the
+  // engine's quit); a test puts a recorder here.
+  std::function<void()> quitApplication;
+  // Binds every button again each frame instead of when the shown buttons
+  // change (the benchmark compares both).
+  bool rebindEveryFrame = false;
 
   // The HUD behaviour, for the other parts to call.
   GamePanel* gamePanelScript() const;
@@ -140,9 +159,10 @@ class InterfaceScript : public Behaviour {
   // which Escape was released, false for every later asker.
   bool TakeEscape();
   // A panel outside the root that holds the screen (the rate panel): while
-  // its object is active, Escape calls its operation "Close" and nothing
-  // else. Cleared when the panel goes.
-  void SetModalPanel(Behaviour* panel) { modalPanel_ = panel; }
+  // its object is active, Escape calls its behaviours' operation "Close" and
+  // nothing else, and the focus stays inside it. Cleared when it goes. By
+  // name: "SetModalPanel" with the object's path ("" clears it).
+  void SetModalPanel(GameObject* panel) { modalPanel_ = panel; }
 
   // A pause sub-panel (settings, help, the confirmation) is open: the pause
   // keys leave the game paused.
@@ -158,6 +178,12 @@ class InterfaceScript : public Behaviour {
 
  private:
   bool FindPanels();
+  void ReadEventSystem();
+  void DetectNavigationKeys();
+  bool FocusNeedsMoving() const;
+  bool IsCovered(const GameObject& object) const;
+  bool CanTakeFocus(const Button& button) const;
+  void QuitApplication();
   void HandleEscape();
   void EnterSubPanel(Panel which, std::string_view ambient, std::string_view anchor);
   void OpenPauseSubPanel(Panel which, std::string_view anchor);
@@ -167,6 +193,7 @@ class InterfaceScript : public Behaviour {
   void PassToSubPanels(std::string_view name);
   void CameraOn(std::string_view setting, std::string_view anchor);
   GameObject* CurrentCameraTarget() const;
+  static void SetAmbient(std::string_view style);
   void RestoreNormalTime();
   void StopMusicFade();
   void Play(std::string_view sound);
@@ -174,8 +201,9 @@ class InterfaceScript : public Behaviour {
 
   std::array<std::string, kPanelCount> panelPaths_{};
   std::array<Handle<GameObject>, kPanelCount> panels_{};
+  std::unique_ptr<ButtonBindings> bindings_;
   Handle<EventSystem> eventSystem_;
-  Handle<Behaviour> modalPanel_;
+  Handle<GameObject> modalPanel_;
   SequenceId musicFade_ = 0;
   // The cinematic's own saved camera, apart from the pause's.
   std::string cinematicCameraSetting_;
