@@ -14,6 +14,7 @@
 #include "data/Data.h"
 #include "data/GameData.h"
 #include "missions/MedalsBaseManager.h"
+#include "interface/InterfaceScript.h"
 #include "missions/MissionManager.h"
 #include "missions/PickUp.h"
 #include "missions/PickUpManager.h"
@@ -89,6 +90,15 @@ Json Medals() {
   return medals;
 }
 
+// The interface's shown panels in order and what holds the focus; null in
+// a scene without an interface.
+Json InterfaceState() {
+  const auto* interface = dynamic_cast<const InterfaceScript*>(Scripts::Get().interfaceScript.get());
+  if (!interface) return nullptr;
+  const GameObject* focus = interface->FocusedObject();
+  return {{"shown", interface->ShownPanels()}, {"focus", focus ? Json(focus->name()) : Json(nullptr)}};
+}
+
 std::size_t CountChildren(const Handle<GameObject>& holder) { return holder ? holder->childCount() : 0; }
 
 // Free and used copies of each pool, by name, in the order they were made.
@@ -139,6 +149,7 @@ Json StateReport::Build() {
   state["projectiles"] = ProjectileManager::Get().LiveProjectiles();
   state["effects"] = EffectObjects::LiveCount();
   state["pools"] = Pools();
+  state["interface"] = InterfaceState();
   return state;
 }
 
