@@ -69,6 +69,8 @@ bool MissionRunner::EnterLevelMode() {
   }
   GameData::Get().mission = *mission;
   Data::Get().scene = "Level";
+  // Played on its own, the mission starts at once, without its introduction.
+  GameData::Get().skipGetReady = true;
   return true;
 }
 

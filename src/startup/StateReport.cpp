@@ -12,6 +12,7 @@
 #include "characters/CharacterManager.h"
 #include "data/Data.h"
 #include "data/GameData.h"
+#include "interface/InterfaceScript.h"
 #include "missions/MissionManager.h"
 #include "missions/SpawnerManager.h"
 #include "platform/core/SceneManager.h"
@@ -50,6 +51,15 @@ double Shortest(float value) {
   return std::strtod(std::string(text, written.ptr).c_str(), nullptr);
 }
 
+// The interface's shown panels in order and what holds the focus; null in
+// a scene without an interface.
+Json InterfaceState() {
+  const auto* interface = dynamic_cast<const InterfaceScript*>(Scripts::Get().interfaceScript.get());
+  if (!interface) return nullptr;
+  const GameObject* focus = interface->FocusedObject();
+  return {{"shown", interface->ShownPanels()}, {"focus", focus ? Json(focus->name()) : Json(nullptr)}};
+}
+
 std::size_t CountChildren(const Handle<GameObject>& holder) { return holder ? holder->childCount() : 0; }
 
 }  // namespace
@@ -83,6 +93,7 @@ Json StateReport::Build() {
   state["progress"] = Progress();
   state["boughtShopItems"] = GameData::Get().boughtShopItems;
   state["medals"] = Json::object();
+  state["interface"] = InterfaceState();
   return state;
 }
 
