@@ -74,16 +74,9 @@ TEST(HeadlessMissionRun, AFailedMissionLogsItsRoadInOrderAndReportsItsTime) {
   }
   EXPECT_EQ(next, expected.size()) << "missing from here on: " << (next < expected.size() ? expected[next] : "") << "\n"
                                    << run.output;
-  // The death obtains the man-down medal; a run without an interface has no
-  // pop-up to show and says so. No other error is logged.
-  const std::string kNoPopUp = "error: [MedalsBaseManager] InterfaceScript not existent while awarding medal";
-  std::size_t errors = 0;
-  for (const std::string& line : Lines(run.output)) {
-    if (line.find("error:") == std::string::npos) continue;
-    ++errors;
-    EXPECT_NE(line.find(kNoPopUp), std::string::npos) << line;
-  }
-  EXPECT_EQ(errors, 1u) << run.output;
+  // The death obtains the man-down medal, which the interface announces.
+  // No error is logged.
+  for (const std::string& line : Lines(run.output)) EXPECT_EQ(line.find("error:"), std::string::npos) << line;
 
   const auto json = ReadJson(state);
   EXPECT_EQ(json["medals"]["Medal2"]["obtained"], true);
@@ -99,8 +92,8 @@ TEST(HeadlessMissionRun, AFailedMissionLogsItsRoadInOrderAndReportsItsTime) {
                 "scene",       "mode",         "missionState", "frames",           "score",          "time",
                 "targetsLeft", "targetAmount", "cash",         "unlockedMissions", "enemies",        "vehicles",
                 "spawners",    "mission",      "paused",       "timeScale",        "fixedDeltaTime", "targetProgress",
-                "hero",        "pickups",      "progress",     "boughtShopItems",  "medals",
-                "interface"}));
+                "hero",        "pickups",      "progress",     "boughtShopItems",  "medals",         "projectiles",
+                "effects",     "pools",        "interface"}));
 }
 
 TEST(HeadlessMissionRun, TenTargetsCompleteTheMissionAndTheNextRunOnTheProfileKeepsTheRecord) {
