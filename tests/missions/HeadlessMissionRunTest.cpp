@@ -87,13 +87,13 @@ TEST(HeadlessMissionRun, AFailedMissionLogsItsRoadInOrderAndReportsItsTime) {
   EXPECT_EQ(json["frames"], 1200);
   std::vector<std::string> members;
   for (const auto& [key, value] : json.items()) members.push_back(key);
-  EXPECT_EQ(members,
-            (std::vector<std::string>{
-                "scene",       "mode",         "missionState", "frames",           "score",          "time",
-                "targetsLeft", "targetAmount", "cash",         "unlockedMissions", "enemies",        "vehicles",
-                "spawners",    "mission",      "paused",       "timeScale",        "fixedDeltaTime", "targetProgress",
-                "hero",        "pickups",      "progress",     "boughtShopItems",  "medals",         "projectiles",
-                "effects",     "pools",        "interface"}));
+  EXPECT_EQ(
+      members,
+      (std::vector<std::string>{
+          "scene",           "mode",      "missionState",     "frames",         "score",    "time",     "targetsLeft",
+          "targetAmount",    "cash",      "unlockedMissions", "enemies",        "vehicles", "spawners", "mission",
+          "paused",          "timeScale", "fixedDeltaTime",   "targetProgress", "hero",     "pickups",  "progress",
+          "boughtShopItems", "medals",    "projectiles",      "effects",        "pools",    "interface"}));
 }
 
 TEST(HeadlessMissionRun, TenTargetsCompleteTheMissionAndTheNextRunOnTheProfileKeepsTheRecord) {
@@ -180,9 +180,9 @@ TEST(HeadlessMissionRun, InputStepsOfTheTimelinePauseTheGameAndTheClockStops) {
   TestTempDir dir("mission-pause");
   Write(dir.path() / "pause.txt", "10 key-down P\n11 key-up P\n");
   const auto state = dir.path() / "s.json";
-  const RunResult run = RunGame("--profile '" + (dir.path() / "P").string() + "' --mission 1 --events '" +
-                                (dir.path() / "pause.txt").string() + "' --frames 300 --state-out '" +
-                                state.string() + "'");
+  const RunResult run =
+      RunGame("--profile '" + (dir.path() / "P").string() + "' --mission 1 --events '" +
+              (dir.path() / "pause.txt").string() + "' --frames 300 --state-out '" + state.string() + "'");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("[LevelScript] Game paused"), std::string::npos) << run.output;
   const auto json = ReadJson(state);
