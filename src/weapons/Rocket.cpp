@@ -23,8 +23,7 @@ constexpr float kRollDegrees = 45.0f;  // per second, when flying blind
 
 void Rocket::InitializeSpecific() {
   homeTo = HomesOn();
-  if (projectileData.target) {
-    // Rockets leave the launcher slightly scattered.
+  if (projectileData.target && ScattersAtLaunch()) {
     transform().Rotate(glm::vec3(static_cast<float>(Random::Range(-15, -5)), 0.0f, 0.0f));
     transform().Rotate(glm::vec3(0.0f, 0.0f, static_cast<float>(Random::Range(-7, 7))));
     projectileData.direction = transform().up();

@@ -121,6 +121,16 @@ TEST_F(WeaponsFixture, RocketWithoutATargetRollsAboutItsFlightAtFortyFiveDegrees
               1.0f);
 }
 
+TEST_F(WeaponsFixture, ApacheRocketBendsAFixedAngleEachFrameWhileItsRayKeepsTheLaunchDirection) {
+  Run(1);
+  GameObject* rocket = ProjectileManager::Get().AddProjectile("ApacheRocket", kMuzzle, kAhead, HitData{});
+  ASSERT_NE(rocket, nullptr);
+  Run(40);
+  const float bent = glm::degrees(std::acos(glm::clamp(glm::dot(rocket->transform().up(), kAhead), -1.0f, 1.0f)));
+  EXPECT_NEAR(bent, 40 * 0.15f, 0.05f) << "0.15 degrees a frame, whatever the frame's length";
+  EXPECT_EQ(rocket->GetComponent<Projectile>()->projectileData.direction, kAhead);
+}
+
 TEST_F(WeaponsFixture, MissileFliesOnToWhereItsTargetWasWhenTheTargetIsGone) {
   Run(1);
   TargetDouble* car = Vehicle("Car", glm::vec3(0.0f, 1.0f, 60.0f));
