@@ -110,6 +110,18 @@ TEST_F(WeaponsFixture, RocketFiredAtAPointTurnsTowardsItAndBlowsUpAsItPassesIt) 
   EXPECT_LT(glm::distance(BlastCentre(), aimed), 3.0f) << "it blew up at the point it passed";
 }
 
+TEST_F(WeaponsFixture, RocketAimedAtAPointFartherThanFiveHundredMetresFliesOn) {
+  Run(1);
+  GameObject* mark = world().CreateObject("Mark");
+  const glm::vec3 aimed(0.0f, 1.0f, 800.0f);
+  GameObject* rocket =
+      ProjectileManager::Get().AddProjectile("RpgRocket", kMuzzle, kAhead, Aimed(mark, aimed, 800.0f), mark);
+  ASSERT_NE(rocket, nullptr);
+  Run(30);
+  EXPECT_EQ(ExplosionManager::Get().explosionCounter, 0);
+  EXPECT_FALSE(rocket->GetComponent<Rocket>()->ended());
+}
+
 TEST_F(WeaponsFixture, RocketWithoutATargetRollsAboutItsFlightAtFortyFiveDegreesASecond) {
   Run(1);
   GameObject* rocket = ProjectileManager::Get().AddProjectile("RpgRocket", kMuzzle, kAhead, HitData{});
