@@ -31,6 +31,7 @@
 #include "platform/ui/TextureFile.h"
 #include "platform/ui/Utf8.h"
 #include "startup/GameClasses.h"
+#include "WeaponNames.h"
 
 namespace gorvak::datatool {
 
@@ -110,7 +111,7 @@ const RecordSet kRecordSets[] = {
 
 }  // namespace
 
-std::optional<CheckProblem> CheckSharedDataFile(const std::string&, std::string_view contents) {
+std::optional<CheckProblem> CheckSharedDataFile(const std::string& path, std::string_view contents) {
   if (auto problem = CheckDataText(contents)) return problem;
   const std::string_view text = StripUtf8Bom(contents);
   DataDictionary shared;
@@ -130,7 +131,7 @@ std::optional<CheckProblem> CheckSharedDataFile(const std::string&, std::string_
       if (!problems.empty()) return CheckProblem{line, line > 0 ? 1 : 0, where + ": " + problems.front().message};
     }
   }
-  return std::nullopt;
+  return CheckWeaponNames(path, text, shared);
 }
 
 std::optional<CheckProblem> CheckGlobalsFile(const std::string&, std::string_view contents) {
