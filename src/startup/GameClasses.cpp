@@ -8,6 +8,7 @@
 #include "resources/ResourceClasses.h"
 #include "startup/BuildScenes.h"
 #include "startup/StartUpClasses.h"
+#include "weapons/ProjectileKinds.h"
 
 namespace gorvak {
 
@@ -21,6 +22,7 @@ void RegisterGameClasses() {
   RegisterCameraClasses();
   RegisterMissionClasses();
   RegisterCharacterClasses();
+  ProjectileKinds::RegisterClasses();
 }
 
 // The build list, then the scene "StartUp", whose start-up object brings up

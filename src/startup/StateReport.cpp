@@ -16,8 +16,11 @@
 #include "missions/SpawnerManager.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "resources/PoolManager.h"
 #include "startup/Scripts.h"
 #include "vehicles/VehicleManager.h"
+#include "weapons/EffectObjects.h"
+#include "weapons/ProjectileManager.h"
 
 namespace gorvak {
 
@@ -52,6 +55,20 @@ double Shortest(float value) {
 
 std::size_t CountChildren(const Handle<GameObject>& holder) { return holder ? holder->childCount() : 0; }
 
+// Free and used copies of each pool, by name, in the order they were made.
+Json Pools() {
+  Json pools = Json::object();
+  for (const auto& [name, pool] : PoolManager::Get().availablePools) {
+    const auto live = [](const std::vector<Handle<GameObject>>& copies) {
+      std::size_t count = 0;
+      for (const Handle<GameObject>& copy : copies) count += copy && !copy->IsDestroying() ? 1 : 0;
+      return count;
+    };
+    pools[name] = {{"free", live(pool->freeObjects)}, {"used", live(pool->inUseObjects)}};
+  }
+  return pools;
+}
+
 }  // namespace
 
 Json StateReport::Build() {
@@ -83,6 +100,9 @@ Json StateReport::Build() {
   state["progress"] = Progress();
   state["boughtShopItems"] = GameData::Get().boughtShopItems;
   state["medals"] = Json::object();
+  state["projectiles"] = ProjectileManager::Get().LiveProjectiles();
+  state["effects"] = EffectObjects::LiveCount();
+  state["pools"] = Pools();
   return state;
 }
 

@@ -88,7 +88,8 @@ TEST(HeadlessMissionRun, AFailedMissionLogsItsRoadInOrderAndReportsItsTime) {
                 "scene",       "mode",         "missionState", "frames",           "score",          "time",
                 "targetsLeft", "targetAmount", "cash",         "unlockedMissions", "enemies",        "vehicles",
                 "spawners",    "mission",      "paused",       "timeScale",        "fixedDeltaTime", "targetProgress",
-                "hero",        "pickups",      "progress",     "boughtShopItems",  "medals"}));
+                "hero",        "pickups",      "progress",     "boughtShopItems",  "medals",         "projectiles",
+                "effects",     "pools"}));
 }
 
 TEST(HeadlessMissionRun, TenTargetsCompleteTheMissionAndTheNextRunOnTheProfileKeepsTheRecord) {

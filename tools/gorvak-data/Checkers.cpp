@@ -1,4 +1,5 @@
 #include "Checkers.h"
+#include "ShotNames.h"
 
 #include <algorithm>
 #include <cctype>
@@ -11,6 +12,10 @@
 #include "data/DataError.h"
 #include "missions/MissionData.h"
 #include "missions/SpawnerData.h"
+#include "weapons/AreaDamageData.h"
+#include "weapons/ExplosionData.h"
+#include "weapons/ImpactData.h"
+#include "weapons/ProjectileData.h"
 #include "data/GameData.h"
 #include "data/TextLoader.h"
 #include "interface/KLocalization.h"
@@ -107,6 +112,13 @@ const RecordSet kRecordSets[] = {
      [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, CameraMouseSettings::DataFields(), e); }},
     {"Missions", [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, MissionData::DataFields(), e); }},
     {"Spawners", [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, SpawnerData::DataFields(), e); }},
+    {"Projectiles",
+     [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, ProjectileData::DataFields(), e); }},
+    {"Impacts", [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, ImpactData::DataFields(), e); }},
+    {"Explosions",
+     [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, ExplosionData::DataFields(), e); }},
+    {"AreaDamage",
+     [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, AreaDamageData::DataFields(), e); }},
 };
 
 }  // namespace
@@ -131,6 +143,7 @@ std::optional<CheckProblem> CheckSharedDataFile(const std::string& path, std::st
       if (!problems.empty()) return CheckProblem{line, line > 0 ? 1 : 0, where + ": " + problems.front().message};
     }
   }
+  if (auto problem = CheckShotNames(path, text, shared)) return problem;
   return CheckWeaponNames(path, text, shared);
 }
 
