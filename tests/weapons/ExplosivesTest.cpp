@@ -6,14 +6,14 @@
 #include <memory>
 #include <vector>
 
-#include "WeaponFixture.h"
+#include "HandWeaponFixture.h"
 #include "data/DataError.h"
 #include "weapons/ExplosiveManager.h"
 
 namespace gorvak::test {
 namespace {
 
-using ExplosivesTest = WeaponFixture;
+using ExplosivesTest = HandWeaponFixture;
 
 struct ThrowCase {
   const char* name;
@@ -25,7 +25,7 @@ struct ThrowCase {
   int ammoAfter;
 };
 
-class ExplosiveThrowTest : public WeaponFixture, public ::testing::WithParamInterface<ThrowCase> {};
+class ExplosiveThrowTest : public HandWeaponFixture, public ::testing::WithParamInterface<ThrowCase> {};
 
 TEST_P(ExplosiveThrowTest, ThrowsOnTheFramesItsRateAndSupplyGive) {
   const ThrowCase& c = GetParam();
@@ -104,7 +104,7 @@ struct BrokenEntryCase {
   const char* fragment;
 };
 
-class ExplosiveBrokenEntryTest : public WeaponFixture, public ::testing::WithParamInterface<BrokenEntryCase> {};
+class ExplosiveBrokenEntryTest : public HandWeaponFixture, public ::testing::WithParamInterface<BrokenEntryCase> {};
 
 TEST_P(ExplosiveBrokenEntryTest, AKindWithoutAUsableEntryFailsItsSetUp) {
   const BrokenEntryCase& c = GetParam();

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <vector>
 
-#include "WeaponFixture.h"
+#include "HandWeaponFixture.h"
 #include "camera/CameraManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -20,7 +20,7 @@
 namespace gorvak::test {
 namespace {
 
-using WeaponsTest = WeaponFixture;
+using WeaponsTest = HandWeaponFixture;
 
 // An aim 20 m ahead of the owner that hit something.
 HitData AimAhead() {
@@ -39,7 +39,7 @@ struct SlotCase {
   std::vector<std::string> slots;
 };
 
-class WeaponSlotsTest : public WeaponFixture, public ::testing::WithParamInterface<SlotCase> {};
+class WeaponSlotsTest : public HandWeaponFixture, public ::testing::WithParamInterface<SlotCase> {};
 
 TEST_P(WeaponSlotsTest, TheMagnumItemDecidesWhichPistolTheHeroCarries) {
   GameData::Get().boughtShopItems = GetParam().bought;
@@ -71,7 +71,7 @@ struct KindCase {
   bool shell;
 };
 
-class WeaponKindTest : public WeaponFixture, public ::testing::WithParamInterface<KindCase> {};
+class WeaponKindTest : public HandWeaponFixture, public ::testing::WithParamInterface<KindCase> {};
 
 TEST_P(WeaponKindTest, SetsUpFromItsEntryWithTheModelInTheHand) {
   const KindCase& c = GetParam();
@@ -137,7 +137,7 @@ struct CadenceCase {
   std::vector<int> shotFrames;  // frames (from 0) on which a shot is fired
 };
 
-class WeaponCadenceTest : public WeaponFixture, public ::testing::WithParamInterface<CadenceCase> {};
+class WeaponCadenceTest : public HandWeaponFixture, public ::testing::WithParamInterface<CadenceCase> {};
 
 TEST_P(WeaponCadenceTest, FiresOnTheFramesItsRateAndBurstGive) {
   const CadenceCase& c = GetParam();
@@ -210,7 +210,7 @@ struct AmmoCase {
   int ammoAfter;
 };
 
-class WeaponAmmoTest : public WeaponFixture, public ::testing::WithParamInterface<AmmoCase> {};
+class WeaponAmmoTest : public HandWeaponFixture, public ::testing::WithParamInterface<AmmoCase> {};
 
 TEST_P(WeaponAmmoTest, OneShotSpendsOneRoundWhateverItsPellets) {
   const AmmoCase& c = GetParam();
@@ -270,7 +270,7 @@ struct SpreadCase {
   float widest;  // degrees
 };
 
-class WeaponSpreadTest : public WeaponFixture, public ::testing::WithParamInterface<SpreadCase> {};
+class WeaponSpreadTest : public HandWeaponFixture, public ::testing::WithParamInterface<SpreadCase> {};
 
 TEST_P(WeaponSpreadTest, ShotsStrayNoFurtherThanTheirAccuracyAllows) {
   Random::Seed(7);
@@ -301,7 +301,7 @@ struct EffectCase {
   bool shell;
 };
 
-class WeaponEffectsTest : public WeaponFixture, public ::testing::WithParamInterface<EffectCase> {};
+class WeaponEffectsTest : public HandWeaponFixture, public ::testing::WithParamInterface<EffectCase> {};
 
 // The effects sit on the dummies with zero rotation: the flash must still
 // leave along the barrel and the case to the owner's right.
@@ -376,7 +376,7 @@ struct MissingEffectCase {
   const char* warning;
 };
 
-class WeaponMissingEffectTest : public WeaponFixture, public ::testing::WithParamInterface<MissingEffectCase> {};
+class WeaponMissingEffectTest : public HandWeaponFixture, public ::testing::WithParamInterface<MissingEffectCase> {};
 
 TEST_P(WeaponMissingEffectTest, AMissingFlashOrShellIsSkippedWithAWarning) {
   const MissingEffectCase& c = GetParam();
@@ -431,7 +431,7 @@ struct SetupFailureCase {
   const char* fragment;
 };
 
-class WeaponSetupFailureTest : public WeaponFixture, public ::testing::WithParamInterface<SetupFailureCase> {};
+class WeaponSetupFailureTest : public HandWeaponFixture, public ::testing::WithParamInterface<SetupFailureCase> {};
 
 TEST_P(WeaponSetupFailureTest, AFailedSetUpNamesTheOwnerAndLeavesNothingBehind) {
   const SetupFailureCase& c = GetParam();

@@ -27,7 +27,7 @@ namespace gorvak::test {
 // A headless engine with the shipped templates and shared data, and an
 // owner "Owner" standing at the origin facing +Z with its bone
 // "Gorvak R Hand" 1.4 m up and 0.3 m to the right.
-class WeaponFixture : public ::testing::Test {
+class HandWeaponFixture : public ::testing::Test {
  protected:
   GameState gameState_;
 
