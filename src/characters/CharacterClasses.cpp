@@ -2,9 +2,13 @@
 
 #include "characters/Character.h"
 #include "characters/CharacterAnimationEventCatcher.h"
+#include "characters/CharacterEnemyInput.h"
 #include "characters/CharacterInputController.h"
 #include "characters/CharacterUserInput.h"
+#include "characters/Enemy.h"
+#include "characters/EnemyRagdoll.h"
 #include "characters/Gorvak.h"
+#include "characters/Jetpack.h"
 #include "platform/core/ComponentRegistry.h"
 
 namespace gorvak {
@@ -15,6 +19,10 @@ void RegisterCharacterClasses() {
   ComponentRegistry::Register<CharacterAnimationEventCatcher>("CharacterAnimationEventCatcher");
   ComponentRegistry::Register<CharacterUserInput>("CharacterUserInput");
   ComponentRegistry::Register<Gorvak>("Gorvak");
+  ComponentRegistry::Register<Enemy>("Enemy");
+  ComponentRegistry::Register<CharacterEnemyInput>("CharacterEnemyInput");
+  ComponentRegistry::Register<EnemyRagdoll>("EnemyRagdoll");
+  ComponentRegistry::Register<Jetpack>("Jetpack");
 }
 
 }  // namespace gorvak
