@@ -41,6 +41,7 @@
 #include "platform/ui/TextureFile.h"
 #include "platform/ui/Utf8.h"
 #include "startup/GameClasses.h"
+#include "WeaponNames.h"
 
 namespace gorvak::datatool {
 
@@ -240,7 +241,8 @@ std::optional<CheckProblem> CheckSharedDataFile(const std::string& path, std::st
     }
   }
   if (auto problem = CheckCharacterNames(path, text, shared)) return problem;
-  return CheckShotNames(path, text, shared);
+  if (auto problem = CheckShotNames(path, text, shared)) return problem;
+  return CheckWeaponNames(path, text, shared);
 }
 
 std::optional<CheckProblem> CheckGlobalsFile(const std::string&, std::string_view contents) {
