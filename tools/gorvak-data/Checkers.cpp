@@ -1,4 +1,5 @@
 #include "Checkers.h"
+#include "ShotNames.h"
 
 #include <algorithm>
 #include <cctype>
@@ -12,7 +13,12 @@
 #include "characters/CharacterManager.h"
 #include "data/DataError.h"
 #include "missions/MissionData.h"
+#include "missions/PickUpData.h"
 #include "missions/SpawnerData.h"
+#include "weapons/AreaDamageData.h"
+#include "weapons/ExplosionData.h"
+#include "weapons/ImpactData.h"
+#include "weapons/ProjectileData.h"
 #include "data/GameData.h"
 #include "data/TextLoader.h"
 #include "interface/KLocalization.h"
@@ -112,6 +118,14 @@ const RecordSet kRecordSets[] = {
      [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, CameraMouseSettings::DataFields(), e); }},
     {"Missions", [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, MissionData::DataFields(), e); }},
     {"Spawners", [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, SpawnerData::DataFields(), e); }},
+    {"Projectiles",
+     [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, ProjectileData::DataFields(), e); }},
+    {"Impacts", [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, ImpactData::DataFields(), e); }},
+    {"Explosions",
+     [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, ExplosionData::DataFields(), e); }},
+    {"AreaDamage",
+     [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, AreaDamageData::DataFields(), e); }},
+    {"PickUps", [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, PickUpData::DataFields(), e); }},
 };
 
 }  // namespace
@@ -225,7 +239,8 @@ std::optional<CheckProblem> CheckSharedDataFile(const std::string& path, std::st
       if (!problems.empty()) return CheckProblem{line, line > 0 ? 1 : 0, where + ": " + problems.front().message};
     }
   }
-  return CheckCharacterNames(path, text, shared);
+  if (auto problem = CheckCharacterNames(path, text, shared)) return problem;
+  return CheckShotNames(path, text, shared);
 }
 
 std::optional<CheckProblem> CheckGlobalsFile(const std::string&, std::string_view contents) {
