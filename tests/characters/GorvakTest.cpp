@@ -18,6 +18,7 @@
 #include "platform/input/VirtualInput.h"
 #include "platform/physics/Rigidbody.h"
 #include "vehicles/VehicleManager.h"
+#include "weapons/WeaponManager.h"
 
 namespace gorvak::test {
 namespace {
@@ -323,6 +324,149 @@ TEST_F(GorvakTest, AnimationEventsPlayOneOfTheNumberedSounds) {
   EXPECT_EQ(log.Count(LogLevel::Warning), 1);
   hero.PlaySFX("GorvakStep_5");
   EXPECT_EQ(Playing("GorvakStep"), 1);
+}
+
+}  // namespace
+}  // namespace gorvak::test
+
+namespace gorvak::test {
+namespace {
+
+using GorvakWeaponsTest = HeroFixture;
+using W = WeaponManager::WEAPONS;
+
+std::vector<std::string> Owned(const Gorvak& hero) {
+  std::vector<std::string> owned;
+  for (const auto& slot : hero.weapons) owned.push_back(slot->type);
+  return owned;
+}
+
+TEST_F(GorvakWeaponsTest, HeStartsWithHisPistolInSlotZero) {
+  struct Row {
+    std::vector<std::string> bought;
+    std::vector<std::string> slots;
+  };
+  const Row rows[] = {
+      {{}, {"DesertEagle", "None", "None", "None"}},
+      {{"ShopItem12"}, {"DesertEagle", "None", "None", "None"}},  // the magnum plays as the pistol
+  };
+  for (const Row& row : rows) {
+    GameData::Get().boughtShopItems = row.bought;
+    WeaponManager::Get().Initialize();
+    Gorvak& hero = PlaceHero();
+    EXPECT_EQ(Owned(hero), row.slots);
+    EXPECT_EQ(hero.amountOfWeapons, 1);
+    EXPECT_EQ(hero.weapon, hero.weapons[0].get());
+    ASSERT_TRUE(hero.weapon->initialized);
+    EXPECT_NE(hero.explosive, nullptr);
+    EXPECT_TRUE(hero.explosive->initialized());
+    world().Destroy(&hero.gameObject());
+    Step();
+  }
+}
+
+TEST_F(GorvakWeaponsTest, SwitchingGoesUpAndDownTheOwnedSlots) {
+  struct Row {
+    const char* name;
+    bool mobile;
+    std::vector<W> owned;  // added in this order after the pistol
+    W start;               // in hand before the switch
+    bool next;             // else previous
+    W after;
+    bool sound;
+  };
+  const Row rows[] = {
+      {"next on the last slot, desktop", false, {W::AK47}, W::AK47, true, W::AK47, false},
+      {"next on the last owned slot", false, {W::Rpg}, W::Rpg, true, W::Rpg, false},
+      {"next wraps on a phone", true, {W::Remington}, W::Remington, true, W::DesertEagle, true},
+      {"next skips an empty slot", false, {W::AK47}, W::DesertEagle, true, W::AK47, true},
+      {"previous on slot 0", false, {W::AK47}, W::DesertEagle, false, W::DesertEagle, false},
+      {"previous skips an empty slot", false, {W::Rpg}, W::Rpg, false, W::DesertEagle, true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    GameData::Get().mobile = row.mobile;
+    WeaponManager::Get().Initialize();
+    Gorvak& hero = PlaceHero();
+    for (const W kind : row.owned) hero.AddWeapon(kind);
+    while (hero.currentWeapon != row.start) hero.PreviousWeapon();
+    Step(40);  // the switch sounds of the set-up are over
+    const int before = Playing("GorvakSwitchWeapon");
+    if (row.next) {
+      hero.NextWeapon();
+    } else {
+      hero.PreviousWeapon();
+    }
+    EXPECT_EQ(hero.currentWeapon, row.after);
+    EXPECT_EQ(hero.weapon->type, EnumName(row.after));
+    EXPECT_EQ(Playing("GorvakSwitchWeapon"), before + (row.sound ? 1 : 0));
+    GameData::Get().mobile = false;
+    world().Destroy(&hero.gameObject());
+    Step();
+  }
+}
+
+TEST_F(GorvakWeaponsTest, APickupOfAnOwnedWeaponRefillsItAndANewOneIsTaken) {
+  Gorvak& hero = PlaceHero();
+  hero.AddWeapon(W::Remington);
+  EXPECT_EQ(hero.currentWeapon, W::Remington);
+  EXPECT_EQ(hero.amountOfWeapons, 2);
+  Weapon& shotgun = *hero.weapon;
+  const int load = shotgun.ammo;
+  hero.PreviousWeapon();
+  ASSERT_EQ(hero.currentWeapon, W::DesertEagle);
+  hero.AddWeapon(W::Remington);
+  EXPECT_EQ(shotgun.ammo, 2 * load) << "one more load";
+  EXPECT_EQ(hero.currentWeapon, W::DesertEagle) << "no switch";
+  EXPECT_EQ(hero.amountOfWeapons, 2);
+}
+
+TEST_F(GorvakWeaponsTest, TheLastBulletDropsTheWeaponForTheNextOneBelow) {
+  Gorvak& hero = PlaceHero();
+  hero.AddWeapon(W::Remington);
+  hero.AddWeapon(W::AK47);
+  ASSERT_EQ(hero.currentWeapon, W::AK47);
+  hero.weapon->ammo = 1;
+  Virtual().PressButton("Fire1");
+  Step(30);
+  Virtual().ReleaseButton("Fire1");
+  Step();
+  EXPECT_EQ(hero.currentWeapon, W::Remington);
+  EXPECT_EQ(Owned(hero), (std::vector<std::string>{"DesertEagle", "Remington", "None", "None"}));
+  EXPECT_EQ(hero.amountOfWeapons, 2);
+}
+
+TEST_F(GorvakWeaponsTest, AnEmptyLastWeaponNeverStopsHisStep) {
+  Gorvak& hero = PlaceHero();
+  // Nothing below to fall back on: the pistol's slot itself runs dry.
+  hero.weapon->unlimitedAmmo = false;
+  hero.weapon->ammo = 1;
+  Virtual().PressButton("Fire1");
+  Virtual().SetAxis("Vertical", 1.0f);
+  LogCapture log;
+  const glm::vec3 start = hero.gameObject().transform().position();
+  Step(60);
+  EXPECT_EQ(hero.weapon->type, "None") << "the placeholder is in hand";
+  EXPECT_EQ(hero.amountOfWeapons, 0);
+  EXPECT_GT(glm::length(hero.gameObject().transform().position() - start), 3.0f) << "he still runs";
+  EXPECT_EQ(log.Count(LogLevel::Error), 0);
+  Virtual().ReleaseButton("Fire1");
+  Virtual().ClearAxis("Vertical");
+}
+
+TEST_F(GorvakWeaponsTest, KillingHimDropsEveryOwnedWeapon) {
+  Gorvak& hero = PlaceHero();
+  hero.AddWeapon(W::Rpg);
+  std::vector<Handle<GameObject>> models;
+  for (const auto& slot : hero.weapons) {
+    if (slot->initialized) models.push_back(slot->weaponModel);
+  }
+  ASSERT_EQ(models.size(), 2u);
+  hero.Damage(Shot(1000.0f), HitData{});
+  for (const Handle<GameObject>& model : models) {
+    ASSERT_TRUE(model);
+    EXPECT_FALSE(model->IsChildOf(hero.gameObject())) << "it falls away";
+  }
 }
 
 }  // namespace
