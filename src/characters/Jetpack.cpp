@@ -4,6 +4,7 @@
 #include <string>
 
 #include "audio/AudioManager.h"
+#include "characters/Gorvak.h"
 #include "data/GenericFunctionsScript.h"
 #include "data/SceneExtensions.h"
 #include "data/ServiceSlot.h"
@@ -28,23 +29,24 @@ AudioManager* Audio() { return ServiceSlot<AudioManager>::Find(); }
 }  // namespace
 
 void Jetpack::Initialize() {
-  gorvak = Scripts::Get().gorvak;
-  GameObject* hero = Hero();
+  gorvak = dynamic_cast<Gorvak*>(Scripts::Get().gorvak.get());
+  Gorvak* hero = Hero();
   if (hero == nullptr) {
     Log::Warning("[Jetpack] Initialize without a hero; the jetpack does nothing.");
     return;
   }
   jetpack = Handle<GameObject>(Loader::LoadGameObject(kJetpackTemplate));
   if (jetpack) {
-    GameObject* spine = GenericFunctionsScript::FindChild(hero, kHeroSpine);
-    jetpack->SetParent(spine != nullptr ? spine : hero, false);
+    GameObject* spine = hero->spine.get();
+    if (spine == nullptr) spine = GenericFunctionsScript::FindChild(&hero->gameObject(), kHeroSpine);
+    jetpack->SetParent(spine != nullptr ? spine : &hero->gameObject(), false);
     jetpack->transform().SetLocalPosition(kOnSpinePosition);
     jetpack->transform().SetLocalEulerAngles(kOnSpineRotation);
     GameObjectExtensions::SetEmissionInChildren(*jetpack, false);
   } else {
     Log::Error(std::string("[Jetpack] no template ") + kJetpackTemplate);
   }
-  animator = Handle<Animator>(hero->GetComponent<Animator>());
+  animator = hero->animator;
 }
 
 void Jetpack::Update() {
@@ -91,17 +93,20 @@ void Jetpack::Thrust(CharacterMotor& motor) {
   if (jetpack) GameObjectExtensions::SetEmissionInChildren(*jetpack, true);
 }
 
-GameObject* Jetpack::Hero() const {
-  Behaviour* hero = gorvak.get();
-  if (hero == nullptr || !hero->enabled()) return nullptr;
-  return &hero->gameObject();
+Gorvak* Jetpack::Hero() const {
+  Gorvak* hero = gorvak.get();
+  if (hero == nullptr || !hero->enabled() || hero->IsDead() || !hero->gameObject().activeInHierarchy()) return nullptr;
+  return hero;
 }
 
 CharacterMotor* Jetpack::HeroMotor() const {
-  GameObject* hero = Hero();
-  return hero != nullptr ? hero->GetComponent<CharacterMotor>() : nullptr;
+  Gorvak* hero = Hero();
+  return hero != nullptr ? hero->characterMotor.get() : nullptr;
 }
 
-bool Jetpack::HeroAllowsInput() const { return Hero() != nullptr; }
+bool Jetpack::HeroAllowsInput() const {
+  const Gorvak* hero = Hero();
+  return hero != nullptr && hero->allowInput;
+}
 
 }  // namespace gorvak
