@@ -12,6 +12,7 @@
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
 #include "platform/physics/CharacterMotor.h"
+#include "platform/render/ParticleSystem.h"
 #include "resources/Loader.h"
 #include "startup/Scripts.h"
 
@@ -77,7 +78,11 @@ void Jetpack::OnDisable() {
 
 void Jetpack::EndThrust() {
   if (!jetpackState) return;
-  if (jetpack) GameObjectExtensions::SetEmissionInChildren(*jetpack, false);
+  // Also when the hero was just switched off (into a vehicle): the flames
+  // are then inactive, and would burn again when he steps out.
+  if (jetpack) {
+    for (ParticleSystem* flame : jetpack->GetComponentsInChildren<ParticleSystem>(true)) flame->emissionEnabled = false;
+  }
   if (AudioManager* audio = Audio()) {
     audio->StopSFX("JetPackThrust");
     audio->PlaySFX("Effects/JetPackOff");
