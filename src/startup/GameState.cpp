@@ -1,5 +1,6 @@
 #include "startup/GameState.h"
 
+#include "ads/AdsScript.h"
 #include "camera/AmbientManager.h"
 #include "camera/CameraManager.h"
 #include "characters/CharacterManager.h"
@@ -54,6 +55,8 @@ struct GameState::Managers {
   Scripts scripts;
   RunOverrides runOverrides;
   WindowPlacement window;
+  // The ads service outlives every scene, so its callers never meet a stale one.
+  AdsScript ads;
   bool startUpRanOnce = false;
 };
 
@@ -102,11 +105,13 @@ void GameState::Install() {
   ServiceSlot<Scripts>::Install(&m.scripts);
   ServiceSlot<RunOverrides>::Install(&m.runOverrides);
   ServiceSlot<WindowPlacement>::Install(&m.window);
+  ServiceSlot<AdsScript>::Install(&m.ads);
   // Made by the registry at start-up; none before.
   ServiceSlot<AudioManager>::Install(m.scripts.audioManager.get());
 }
 
 void GameState::Uninstall() {
+  ServiceSlot<AdsScript>::Install(nullptr);
   ServiceSlot<WindowPlacement>::Install(nullptr);
   ServiceSlot<RunOverrides>::Install(nullptr);
   ServiceSlot<AudioManager>::Install(nullptr);
@@ -162,6 +167,9 @@ void GameState::OnSceneReplaced(const std::string&) {
   // The spawners and their holder went with the scene; where their units go
   // stays as set.
   m.spawners.ForgetScene();
+  // The pickups went with the scene; the next set-up finds a new holder.
+  m.pickUps.pickUps.clear();
+  m.pickUps.pickupHolder = {};
 }
 
 bool& GameState::pRanOnce() { return managers_->startUpRanOnce; }
@@ -170,7 +178,7 @@ std::size_t GameState::RegistrySize() const {
   const Managers& m = *managers_;
   return m.cameras.cameraList.size() + m.pools.availablePools.size() + m.localization.localizeGameObjects.size() +
          m.missions.missionProgress.size() + m.ambient.skyCameras.size() + m.missions.targetProgress.size() +
-         m.vehicles.vehicles.size() + m.spawners.spawners.size();
+         m.vehicles.vehicles.size() + m.spawners.spawners.size() + m.pickUps.pickUps.size();
 }
 
 }  // namespace gorvak
