@@ -22,8 +22,10 @@ namespace {
 
 constexpr char kJetpackTemplate[] = "Effects/Jetpack_Prefab";
 constexpr char kHeroSpine[] = "Gorvak Spine1";
-constexpr glm::vec3 kOnSpinePosition{-0.28f, -0.08f, 0.0f};
-constexpr glm::vec3 kOnSpineRotation{0.0f, 0.0f, 90.0f};
+// On the back: the figures' bones rest square with the figure (+Y up the
+// spine, +Z forward), and the model stands upright with its tanks behind.
+constexpr glm::vec3 kOnSpinePosition{0.0f, 0.14f, -0.14f};
+constexpr glm::vec3 kOnSpineRotation{0.0f, 0.0f, 0.0f};
 
 AudioManager* Audio() { return ServiceSlot<AudioManager>::Find(); }
 
