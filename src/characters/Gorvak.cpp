@@ -1,8 +1,10 @@
 #include "characters/Gorvak.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <typeindex>
 
 #include <glm/glm.hpp>
 
@@ -12,12 +14,14 @@
 #include "characters/CharacterSound.h"
 #include "characters/GadgetManager.h"
 #include "data/Data.h"
+#include "data/EnumNames.h"
 #include "data/GameData.h"
 #include "data/GameLayers.h"
 #include "data/GenericFunctionsScript.h"
 #include "data/SceneExtensions.h"
 #include "missions/MissionManager.h"
 #include "missions/MissionTime.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -67,6 +71,11 @@ void Gorvak::InitializeSpecific() {
   input->Initialize();
   input->SetEnabled(false);
 
+  const auto startPower = EnumFromName<PowerManager::POWERS>(characterData->power);
+  if (!startPower) throw std::runtime_error("no power " + characterData->power);
+  currentPower = *startPower;
+  MakePower();
+
   GameObject* bone = GenericFunctionsScript::FindChild(&gameObject(), type + " Spine1");
   if (!bone) throw std::runtime_error("no bone " + type + " Spine1 below " + gameObject().name());
   spine = bone;
@@ -103,6 +112,7 @@ void Gorvak::Update() {
 
   if (characterData->autoAim && input->primaryFire && !vehicleData.isInVehicle) TurnOntoAutoAimEnemy();
   UpdateBulletTime(*input);
+  UpdatePower(*input);
   CastAimRay();
   BuildVehicle(*input);
   GameData::Get().currentObjectUnderMouse = hitData.gameObject;
@@ -166,6 +176,22 @@ void Gorvak::UpdateBulletTime(const CharacterInputController& input) {
   }
 }
 
+void Gorvak::MakePower() {
+  power = PowerManager::CreatePower(currentPower);
+  if (power) power->Initialize(gameObject());
+  previousPower_ = currentPower;
+}
+
+void Gorvak::UpdatePower(const CharacterInputController& input) {
+  const int last = static_cast<int>(std::size(PowerManager::kPowerNames)) - 1;
+  currentPower = static_cast<PowerManager::POWERS>(std::clamp(static_cast<int>(currentPower), 0, last));
+  if (currentPower != previousPower_) {
+    if (power) power->Destroy();
+    MakePower();
+  }
+  if (power) power->Update(input.powerOn);
+}
+
 void Gorvak::EnterBulletTime() {
   isInBulletTime = true;
   PlayCharacterSound("Interface/GadgetBulletTime");
@@ -204,9 +230,26 @@ void Gorvak::CastAimRay() {
 
 void Gorvak::BuildVehicle(const CharacterInputController& input) {
   if (!input.buildVehicle || !hitData.result || hitData.distance < kNearestBuild) return;
-  VehicleManager& vehicles = VehicleManager::Get();
-  // The generator list comes with the vehicles; until then nothing is built.
-  (void)vehicles;
+  // The vehicle manager has no generator list yet: a build request is
+  // noted and nothing is placed.
+  Log::Info("[Gorvak] BuildVehicle(" + std::to_string(input.selectedVehicle) + "): no vehicles to build yet");
+}
+
+GameObject* Gorvak::ClosestVehicle() const {
+  const glm::vec3 position = gameObject().transform().position();
+  GameObject* closest = nullptr;
+  float nearest = 0.0f;
+  for (const Handle<GameObject>& handle : VehicleManager::Get().vehicles) {
+    GameObject* vehicle = handle.get();
+    if (!vehicle || !vehicle->activeInHierarchy()) continue;
+    const glm::vec3 offset = vehicle->transform().position() - position;
+    const float distance = glm::dot(offset, offset);
+    if (!closest || distance < nearest) {
+      closest = vehicle;
+      nearest = distance;
+    }
+  }
+  return closest;
 }
 
 void Gorvak::UpdateVehicleData() {
@@ -214,12 +257,54 @@ void Gorvak::UpdateVehicleData() {
   vehicleData.vehicle = nullptr;
   vehicleData.name.clear();
   vehicleData.type = "Vehicle";
+  GameObject* closest = ClosestVehicle();
+  if (!closest) return;
+  const glm::vec3 origin = gameObject().transform().position() + kUp * kReachRayLift;
+  const glm::vec3 toVehicle = closest->transform().position() - origin;
+  if (glm::length(toVehicle) <= 0.0f) return;
+  vehicleData.ray = {origin, glm::normalize(toVehicle)};
+  if (!Raycast(gameObject(), origin, vehicleData.ray.direction, vehicleData.rayCastHit, kReachRayLength,
+               vehicleData.layerMask)) {
+    return;
+  }
+  GameObject* part = vehicleData.rayCastHit.gameObject();
+  if (!part) return;
+  GameObject* top = GenericFunctionsScript::FindTopParentInCurrentLayer(part, part->layer());
+  if (top != closest || vehicleData.rayCastHit.distance > vehicleData.canEnterRange) return;
+  vehicleData.canEnterVehicle = true;
+  vehicleData.vehicle = top;
+  const std::string& name = top->name();
+  vehicleData.name = name.size() > kPrefabSuffixLength ? name.substr(0, name.size() - kPrefabSuffixLength) : name;
+  vehicleData.type = VehicleClassOf(*top);
+}
+
+std::string Gorvak::VehicleClassOf(const GameObject& aVehicle) {
+  for (const auto& component : aVehicle.components()) {
+    const auto* behaviour = dynamic_cast<const Behaviour*>(component.get());
+    if (!behaviour) continue;
+    if (const ComponentClass* entry = ComponentRegistry::Find(std::type_index(typeid(*behaviour)))) return entry->name;
+  }
+  return "Vehicle";
 }
 
 void Gorvak::EnterVehicle(CharacterInputController& input) {
   if (!input.use || !vehicleData.canEnterVehicle) return;
+  // Bullet time never rides along into a vehicle.
   ExitBulletTime();
   input.Reset();
+  GameObject* vehicle = vehicleData.vehicle.get();
+  if (!vehicle) return;
+  bool entered = false;
+  for (const auto& component : vehicle->components()) {
+    if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) {
+      entered = behaviour->CallOperation("EnterVehicle", gameObject().name()) || entered;
+    }
+  }
+  vehicleData.isInVehicle = entered;
+  if (entered) {
+    PlayCharacterSound("Interface/VehicleExit");
+    vehicleData.canEnterVehicle = false;
+  }
 }
 
 void Gorvak::OnEnable() {
@@ -329,6 +414,7 @@ void Gorvak::Unregister() {
 
 void Gorvak::OnDestroy() {
   Unregister();
+  if (power) power->Destroy();
   // Leaving the level in bullet time leaves the clock as the level found it.
   if (isInBulletTime) {
     isInBulletTime = false;

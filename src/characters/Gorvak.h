@@ -8,6 +8,8 @@
 
 #include "characters/Character.h"
 #include "characters/CharacterVehicleData.h"
+#include "characters/Power.h"
+#include "characters/PowerManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
 
@@ -37,6 +39,8 @@ class Gorvak : public Character {
   static constexpr float kNearestBuild = 4.0f;
 
   CharacterVehicleData vehicleData;
+  std::unique_ptr<Power> power;
+  PowerManager::POWERS currentPower = PowerManager::POWERS::None;
   bool isInBulletTime = false;
   Handle<GameObject> spine;  // "TYPE Spine1": the upper body aims up and down with it
 
@@ -65,14 +69,22 @@ class Gorvak : public Character {
  private:
   void UpdateAnimation(CharacterMotor& motor, const CharacterInputController& input);
   void UpdateBulletTime(const CharacterInputController& input);
+  // A new power when currentPower changed, then its step.
+  void UpdatePower(const CharacterInputController& input);
+  void MakePower();
   void CastAimRay();
   void BuildVehicle(const CharacterInputController& input);
   void EnterVehicle(CharacterInputController& input);
   void TurnOntoAutoAimEnemy();
+  // The nearest vehicle of the level that is switched on; none without.
+  GameObject* ClosestVehicle() const;
+  // The class name of a vehicle's behaviour ("Car"), "Vehicle" without one.
+  static std::string VehicleClassOf(const GameObject& aVehicle);
   void FadeWhiteFlash();
   void Unregister();
   void PlaceAtSpawn();
 
+  PowerManager::POWERS previousPower_ = PowerManager::POWERS::None;
   Handle<GameObject> cameraObject_;
   Handle<CameraScript> cameraScript_;
   glm::quat spineSourceRotation_{1.0f, 0.0f, 0.0f, 0.0f};
