@@ -13,8 +13,8 @@
 #include "data/Data.h"
 #include "data/GameData.h"
 #include "missions/MedalsManager.h"
-#include "platform/core/Paths.h"
 #include "missions/MissionManager.h"
+#include "platform/core/Paths.h"
 #include "startup/GameState.h"
 #include "startup/StateReport.h"
 
