@@ -1,5 +1,7 @@
 #include "interface/InterfaceClasses.h"
 
+#include "interface/GamePanel.h"
+#include "interface/InterfaceScript.h"
 #include "interface/KGradient.h"
 #include "interface/KLocalize.h"
 #include "interface/KTweenAlpha.h"
@@ -34,6 +36,8 @@ void RegisterInterfaceClasses() {
   ComponentRegistry::Register<KTweenTransformCamera>("KTweenTransformCamera");
   ComponentRegistry::Register<KGradient>("KGradient");
   ComponentRegistry::Register<KLocalize>("KLocalize");
+  ComponentRegistry::Register<InterfaceScript>("InterfaceScript");
+  ComponentRegistry::Register<GamePanel>("GamePanel");
 }
 
 }  // namespace gorvak

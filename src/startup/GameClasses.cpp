@@ -1,13 +1,16 @@
 #include "startup/GameClasses.h"
 
+#include "ads/AdsClasses.h"
 #include "camera/CameraClasses.h"
 #include "characters/CharacterClasses.h"
 #include "data/GameLayers.h"
 #include "interface/InterfaceClasses.h"
+#include "interface/MenuClasses.h"
 #include "missions/MissionClasses.h"
 #include "resources/ResourceClasses.h"
 #include "startup/BuildScenes.h"
 #include "startup/StartUpClasses.h"
+#include "weapons/ProjectileKinds.h"
 
 namespace gorvak {
 
@@ -18,9 +21,12 @@ void RegisterGameClasses() {
   RegisterStartUpClasses();
   RegisterResourceClasses();
   RegisterInterfaceClasses();
+  RegisterMenuClasses();
   RegisterCameraClasses();
   RegisterMissionClasses();
   RegisterCharacterClasses();
+  ProjectileKinds::RegisterClasses();
+  RegisterAdsClasses();
 }
 
 // The build list, then the scene "StartUp", whose start-up object brings up

@@ -7,6 +7,7 @@
 
 #include "data/Data.h"
 #include "data/GameData.h"
+#include "interface/LoaderScript.h"
 #include "missions/MissionManager.h"
 #include "missions/PickUpManager.h"
 #include "missions/ShopItemManager.h"
@@ -79,7 +80,8 @@ void MissionRunner::Update() {
   const std::string& scene = SceneManager::ActiveSceneName();
   const bool inGameScenes = scene == BuildScenes::kLoading || scene == BuildScenes::kGame;
   if (!modeSet_ && inGameScenes && !EnterLevelMode()) return;
-  if (scene == BuildScenes::kLoading && !gameRequested_ && !SceneManager::HasPendingLoad()) {
+  if (scene == BuildScenes::kLoading && !gameRequested_ && !SceneManager::HasPendingLoad() &&
+      !World::Current().FindComponent<LoaderScript>(true)) {
     gameRequested_ = true;
     SceneManager::LoadScene(BuildScenes::kGame);
   }
@@ -104,6 +106,8 @@ bool MissionRunner::EnterLevelMode() {
   }
   GameData::Get().mission = *mission;
   Data::Get().scene = "Level";
+  // Played on its own, the mission starts at once, without its introduction.
+  GameData::Get().skipGetReady = true;
   return true;
 }
 

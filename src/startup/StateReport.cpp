@@ -10,17 +10,22 @@
 #include <fstream>
 
 #include "characters/CharacterManager.h"
+#include "characters/HeroReport.h"
 #include "data/Data.h"
 #include "data/GameData.h"
 #include "missions/MedalsBaseManager.h"
+#include "interface/InterfaceScript.h"
 #include "missions/MissionManager.h"
 #include "missions/PickUp.h"
 #include "missions/PickUpManager.h"
 #include "missions/SpawnerManager.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "resources/PoolManager.h"
 #include "startup/Scripts.h"
 #include "vehicles/VehicleManager.h"
+#include "weapons/EffectObjects.h"
+#include "weapons/ProjectileManager.h"
 
 namespace gorvak {
 
@@ -85,7 +90,30 @@ Json Medals() {
   return medals;
 }
 
+// The interface's shown panels in order and what holds the focus; null in
+// a scene without an interface.
+Json InterfaceState() {
+  const auto* interface = dynamic_cast<const InterfaceScript*>(Scripts::Get().interfaceScript.get());
+  if (!interface) return nullptr;
+  const GameObject* focus = interface->FocusedObject();
+  return {{"shown", interface->ShownPanels()}, {"focus", focus ? Json(focus->name()) : Json(nullptr)}};
+}
+
 std::size_t CountChildren(const Handle<GameObject>& holder) { return holder ? holder->childCount() : 0; }
+
+// Free and used copies of each pool, by name, in the order they were made.
+Json Pools() {
+  Json pools = Json::object();
+  for (const auto& [name, pool] : PoolManager::Get().availablePools) {
+    const auto live = [](const std::vector<Handle<GameObject>>& copies) {
+      std::size_t count = 0;
+      for (const Handle<GameObject>& copy : copies) count += copy && !copy->IsDestroying() ? 1 : 0;
+      return count;
+    };
+    pools[name] = {{"free", live(pool->freeObjects)}, {"used", live(pool->inUseObjects)}};
+  }
+  return pools;
+}
 
 }  // namespace
 
@@ -113,11 +141,15 @@ Json StateReport::Build() {
   state["timeScale"] = Shortest(Time::timeScale());
   state["fixedDeltaTime"] = Shortest(Time::fixedDeltaTime());
   state["targetProgress"] = TargetProgress();
-  state["hero"] = nullptr;
+  state["hero"] = HeroReport();
   state["pickups"] = PickUps();
   state["progress"] = Progress();
   state["boughtShopItems"] = GameData::Get().boughtShopItems;
   state["medals"] = Medals();
+  state["projectiles"] = ProjectileManager::Get().LiveProjectiles();
+  state["effects"] = EffectObjects::LiveCount();
+  state["pools"] = Pools();
+  state["interface"] = InterfaceState();
   return state;
 }
 
