@@ -4,7 +4,7 @@
 
 #include "ads/LogoSceneScript.h"
 #include "interface/NamedButtons.h"
-#include "platform/app/LinkOpener.h"
+#include "interface/LinkOpener.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
@@ -51,7 +51,8 @@ void RateSystem::SetStarTo(int value) {
 void RateSystem::Submite() {
   if (Value < 1) return;
   Log::Info("[RateSystem] Rated " + std::to_string(Value) + " of " + std::to_string(Stars.size()));
-  LinkOpener::Open(URL, "RateSystem");
+  Log::Info("[RateSystem] Opening the store page " + URL);
+  LinkOpener::Open(URL);
   PersistentStore::SetInt(kShowRateUsPanel, 1);
   hideRatePanel();
 }

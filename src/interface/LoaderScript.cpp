@@ -4,7 +4,7 @@
 #include "data/Data.h"
 #include "interface/KLocalization.h"
 #include "interface/NamedButtons.h"
-#include "platform/app/LinkOpener.h"
+#include "interface/LinkOpener.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
@@ -95,7 +95,8 @@ void LoaderScript::OpenURL(const std::string& url) {
     return;
   }
   const std::string address = url.find('.') == std::string::npos ? KLocalization::Get(url) : url;
-  LinkOpener::Open(address, "LoaderScript");
+  Log::Info("[LoaderScript] OpenURL called, opening " + address);
+  LinkOpener::Open(address);
 }
 
 void LoaderScript::DefineOperations(Operations& ops) {

@@ -8,6 +8,7 @@
 #include "data/Data.h"
 #include "data/GameData.h"
 #include "interface/DeerMenuScript.h"
+#include "interface/InterfaceScript.h"
 #include "interface/MenuHooks.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -40,6 +41,8 @@ float MusicVolume() {
   return volume && volume->type == EntryType::FLOAT ? volume->f() : 1.0f;
 }
 
+InterfaceScript* Controller() { return dynamic_cast<InterfaceScript*>(Scripts::Get().interfaceScript.get()); }
+
 Selectable* SelectableAt(const GameObject* object) {
   return object && object->activeSelf() ? object->GetComponent<Selectable>() : nullptr;
 }
@@ -59,6 +62,22 @@ void MenuPanel::Show(const std::string& path, bool shown) const {
 bool MenuPanel::IsShown(const std::string& path) const {
   const GameObject* object = Find(path);
   return object && object->activeSelf();
+}
+
+// The controller's options strip and its settings button; the paths serve
+// a scene without a controller.
+GameObject* MenuPanel::OptionsStrip() const {
+  if (const InterfaceScript* controller = Controller()) {
+    if (GameObject* strip = controller->panel(InterfaceScript::Panel::Options)) return strip;
+  }
+  return Find(optionsPanel);
+}
+
+GameObject* MenuPanel::SettingsButton() const {
+  if (const InterfaceScript* controller = Controller(); controller && controller->settingButton) {
+    return controller->settingButton.get();
+  }
+  return Find(optionsSettingsButton);
 }
 
 bool MenuPanel::showRunning() const { return show_ != 0 && IsSequenceRunning(show_); }
@@ -149,7 +168,7 @@ void MenuPanel::Finish() {
   MenuHooks::Focus(Find(playButton));
   Show(achievementsButton, true);
   Show(shopButton, true);
-  Show(optionsPanel, true);
+  if (GameObject* strip = OptionsStrip()) strip->SetActive(true);
   ChangeNavigation();
   Show(menuSkipButton, false);
   GameData::Get().skipMenuPanelSequence = true;
@@ -192,7 +211,7 @@ void MenuPanel::ChangeNavigation() {
   }
   if (Selectable* shop = SelectableAt(Find(shopButton))) {
     shop->navigation = Selectable::Navigation::Explicit;
-    shop->selectOnUp = SelectableAt(Find(optionsSettingsButton));
+    shop->selectOnUp = SelectableAt(SettingsButton());
     shop->selectOnDown = lastRow;
     shop->selectOnLeft = play;
     shop->selectOnRight = nullptr;

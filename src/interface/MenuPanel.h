@@ -63,6 +63,8 @@ class MenuPanel : public Behaviour {
   void ShowPiece(const std::string& path, float shake, const char* fade);
   void Show(const std::string& path, bool shown) const;
   bool IsShown(const std::string& path) const;
+  GameObject* OptionsStrip() const;
+  GameObject* SettingsButton() const;
   void OfferRating();
 
   bool prepared_ = false;
