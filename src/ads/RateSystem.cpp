@@ -63,6 +63,7 @@ void RateSystem::hideRatePanel() {
     GameObject* logo = FindReferencedObject(gameObject(), logoSceneScript);
     if (LogoSceneScript* intro = logo ? logo->GetComponent<LogoSceneScript>() : nullptr) intro->HideRatePanel();
   }
+  Log::Info("[RateSystem] Rating panel closed");
   World::Current().Destroy(&gameObject());
 }
 

@@ -184,9 +184,8 @@ void MenuPanel::OfferRating() {
     if (const GameObject* prefab = ResourceStore::LoadTemplate(ratePanelPrefab)) {
       GameObject* panel =
           World::Current().Instantiate(*prefab, gameObject().transform().position(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-      if (Behaviour* controller = Scripts::Get().interfaceScript.get()) {
-        controller->CallOperation("SetModalPanel", panel ? panel->Path() : std::string());
-      }
+      // Escape closes it first, and the focus stays inside it while it is open.
+      if (InterfaceScript* controller = Controller()) controller->SetModalPanel(panel);
     } else {
       Log::Error("[MenuPanel] The rating panel " + ratePanelPrefab + " does not load");
     }
