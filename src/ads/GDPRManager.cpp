@@ -1,8 +1,8 @@
 #include "ads/GDPRManager.h"
 
 #include "ads/LogoSceneScript.h"
-#include "interface/NamedButtons.h"
 #include "interface/LinkOpener.h"
+#include "interface/NamedButtons.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneReference.h"

@@ -3,8 +3,8 @@
 #include <charconv>
 
 #include "ads/LogoSceneScript.h"
-#include "interface/NamedButtons.h"
 #include "interface/LinkOpener.h"
+#include "interface/NamedButtons.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
@@ -94,10 +94,10 @@ void RateSystem::DefineOperations(Operations& ops) {
   // Escape closes an open rating panel before anything else.
   ops.Define("Close", [this] { hideRatePanel(); });
   ops.Define("SetStarTo", Operations::Function([this](std::string_view argument) {
-    int star = 0;
-    const auto [end, error] = std::from_chars(argument.data(), argument.data() + argument.size(), star);
-    if (error == std::errc()) SetStarTo(star);
-  }));
+               int star = 0;
+               const auto [end, error] = std::from_chars(argument.data(), argument.data() + argument.size(), star);
+               if (error == std::errc()) SetStarTo(star);
+             }));
 }
 
 const FieldTable<RateSystem>& RateSystem::Fields() {

@@ -1,6 +1,5 @@
 #include "interface/DeerMenuScript.h"
 
-
 #include "interface/MenuFigureEvents.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/ControllerFile.h"

@@ -25,16 +25,13 @@ TEST_P(LinkOpenerTest, HandsOnOnlyWebAddresses) {
   EXPECT_EQ(log.Contains(LogLevel::Warning, "Not a web address"), !GetParam().web);
 }
 
-INSTANTIATE_TEST_SUITE_P(Addresses, LinkOpenerTest,
-                         ::testing::Values(AddressCase{"https://gorvak.example/rate", true},
-                                           AddressCase{"http://gorvak.example", true},
-                                           AddressCase{"HTTPS://gorvak.example", true},
-                                           AddressCase{"https://", false}, AddressCase{"", false},
-                                           AddressCase{"BrandingURL", false},
-                                           AddressCase{"file:///etc/passwd", false},
-                                           AddressCase{"javascript:alert(1)", false},
-                                           AddressCase{"https://a.example/ --foo", false},
-                                           AddressCase{"https://a.example/\nb", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Addresses, LinkOpenerTest,
+    ::testing::Values(AddressCase{"https://gorvak.example/rate", true}, AddressCase{"http://gorvak.example", true},
+                      AddressCase{"HTTPS://gorvak.example", true}, AddressCase{"https://", false},
+                      AddressCase{"", false}, AddressCase{"BrandingURL", false},
+                      AddressCase{"file:///etc/passwd", false}, AddressCase{"javascript:alert(1)", false},
+                      AddressCase{"https://a.example/ --foo", false}, AddressCase{"https://a.example/\nb", false}));
 
 }  // namespace
 }  // namespace gorvak::test

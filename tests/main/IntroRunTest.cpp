@@ -22,9 +22,9 @@ TEST(IntroRunTest, TheFirstStartAsksOnceAndTheNextShowsTheButtonsAtOnce) {
   const TestTempDir dir("intro-run");
   const std::string profile = (dir.path() / "q").string();
   const std::string script = std::string(GORVAK_TEST_DATA_DIR) + "/../interface/scripts/consent.txt";
-  const RunResult first = RunGame({"--intro", "--headless", "--profile", profile, "--frames", "600",
-                                   "--input-script", script},
-                                  dir.path() / "first.txt");
+  const RunResult first =
+      RunGame({"--intro", "--headless", "--profile", profile, "--frames", "600", "--input-script", script},
+              dir.path() / "first.txt");
   ASSERT_EQ(first.code, 0) << first.stderrText;
   const std::string& log = first.stderrText;
   const std::size_t waiting = Find(log, "[LogoSceneScript] Waiting for the consent answer");
@@ -46,8 +46,8 @@ TEST(IntroRunTest, TheFirstStartAsksOnceAndTheNextShowsTheButtonsAtOnce) {
   EXPECT_LT(onward, city);
   EXPECT_LT(city, menu);
 
-  const RunResult second = RunGame({"--intro", "--headless", "--profile", profile, "--frames", "120"},
-                                   dir.path() / "second.txt");
+  const RunResult second =
+      RunGame({"--intro", "--headless", "--profile", profile, "--frames", "120"}, dir.path() / "second.txt");
   ASSERT_EQ(second.code, 0) << second.stderrText;
   EXPECT_EQ(Find(second.stderrText, "[GDPRManager] Privacy menu shown"), std::string::npos) << second.stderrText;
   EXPECT_EQ(Find(second.stderrText, "Waiting for the consent answer"), std::string::npos) << second.stderrText;

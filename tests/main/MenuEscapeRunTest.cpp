@@ -26,9 +26,9 @@ TEST(MenuEscapeRunTest, TheFirstEscapeClosesTheRatingPanelTheNextQuits) {
                            "261 key-up Escape\n"
                            "300 key-down Escape\n"
                            "301 key-up Escape\n";
-  const RunResult run = RunGame({"--headless", "--frames", "900", "--profile", (dir.path() / "p").string(),
-                                 "--input-script", script.string()},
-                                dir.path() / "stderr.txt");
+  const RunResult run = RunGame(
+      {"--headless", "--frames", "900", "--profile", (dir.path() / "p").string(), "--input-script", script.string()},
+      dir.path() / "stderr.txt");
   ASSERT_EQ(run.code, 0) << run.stderrText;
   const std::string& log = run.stderrText;
   const std::size_t shown = log.find("[MenuPanel] MenuPanelSequence started");

@@ -65,10 +65,11 @@ TEST_P(MenuScreenshotRunTest, ThePictureShowsTheButtonOverTheScene) {
   const fs::path profile = dir.path() / "p";
   WriteProfileWithMissions(profile, c.unlocked);
   const fs::path picture = dir.path() / "menu.png";
-  const RunResult run = RunGame({"--screenshot", picture.string(), "--frames", std::to_string(c.frames), "--resolution",
-                                 std::to_string(kWidth) + "x" + std::to_string(kHeight), "--profile", profile.string(),
-                                 "--input-script", std::string(GORVAK_TEST_DATA_DIR) + "/../interface/scripts/" + c.script},
-                                dir.path() / "stderr.txt");
+  const RunResult run =
+      RunGame({"--screenshot", picture.string(), "--frames", std::to_string(c.frames), "--resolution",
+               std::to_string(kWidth) + "x" + std::to_string(kHeight), "--profile", profile.string(), "--input-script",
+               std::string(GORVAK_TEST_DATA_DIR) + "/../interface/scripts/" + c.script},
+              dir.path() / "stderr.txt");
   ASSERT_EQ(run.code, 0) << run.stderrText;
   const Image image = LoadImageFile(picture.string());
   ASSERT_EQ(image.width, kWidth);
@@ -83,19 +84,19 @@ TEST_P(MenuScreenshotRunTest, ThePictureShowsTheButtonOverTheScene) {
   EXPECT_GT(colours.size(), 30u) << "not one colour";
   const Color button = MeanAround(image, c.buttonX, c.buttonY);
   const Color backdrop = MeanAround(image, c.backdropX, c.backdropY);
-  EXPECT_GT(Distance(button, backdrop), 0.15f)
-      << "button " << button.r << " " << button.g << " " << button.b << ", backdrop " << backdrop.r << " "
-      << backdrop.g << " " << backdrop.b;
+  EXPECT_GT(Distance(button, backdrop), 0.15f) << "button " << button.r << " " << button.g << " " << button.b
+                                               << ", backdrop " << backdrop.r << " " << backdrop.g << " " << backdrop.b;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pictures, MenuScreenshotRunTest,
-    ::testing::Values(
-        // Play at (0, -40) from the canvas centre; the scene above it.
-        PictureCase{"Menu", "to-menu.txt", 1, 330, 640, 400, 640, 300},
-        // Mission 1 at (-190, 164) from the centre, the list's gap beside it.
-        PictureCase{"MissionSelect", "to-mission-select.txt", 10, 480, 450, 196, 640, 196}),
-    [](const ::testing::TestParamInfo<PictureCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Pictures, MenuScreenshotRunTest,
+                         ::testing::Values(
+                             // Play at (0, -40) from the canvas centre; the scene above it.
+                             PictureCase{"Menu", "to-menu.txt", 1, 330, 640, 400, 640, 300},
+                             // Mission 1 at (-190, 164) from the centre, the list's gap beside it.
+                             PictureCase{"MissionSelect", "to-mission-select.txt", 10, 480, 450, 196, 640, 196}),
+                         [](const ::testing::TestParamInfo<PictureCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace gorvak::test
