@@ -10,6 +10,7 @@
 #include "interface/DeerMenuScript.h"
 #include "interface/InterfaceScript.h"
 #include "interface/MenuHooks.h"
+#include "interface/NamedButtons.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneReference.h"
@@ -51,12 +52,23 @@ Selectable* SelectableAt(const GameObject* object) {
 
 GameObject* MenuPanel::Find(const std::string& path) const { return FindReferencedObject(gameObject(), path); }
 
+// A part whose path finds nothing was reported once, at set-up.
 void MenuPanel::Show(const std::string& path, bool shown) const {
-  if (GameObject* object = Find(path)) {
-    object->SetActive(shown);
-  } else {
-    Log::Error("[MenuPanel] " + gameObject().name() + ": \"" + path + "\" finds nothing");
-  }
+  if (GameObject* object = Find(path)) object->SetActive(shown);
+}
+
+void MenuPanel::Awake() {
+  ReportMissingPaths(gameObject(), "MenuPanel",
+                     {{"gorvak", &gorvak},
+                      {"two", &two},
+                      {"vantor", &vantor},
+                      {"shopButton", &shopButton},
+                      {"achievementsButton", &achievementsButton},
+                      {"creditsButton", &creditsButton},
+                      {"moreGamesButton", &moreGamesButton},
+                      {"playButton", &playButton},
+                      {"menuSkipButton", &menuSkipButton},
+                      {"quitApplicationButton", &quitApplicationButton}});
 }
 
 bool MenuPanel::IsShown(const std::string& path) const {

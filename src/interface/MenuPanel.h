@@ -51,6 +51,7 @@ class MenuPanel : public Behaviour {
   GameObject* Find(const std::string& path) const;
 
  protected:
+  void Awake() override;
   void OnEnable() override;
   void Update() override;
   void DefineOperations(Operations& ops) override;

@@ -167,6 +167,29 @@ TEST_F(MenuPanelTest, AMenuHiddenDuringTheShowComesBackFinished) {
   EXPECT_FALSE(PanelShows("MenuSkipButton"));
 }
 
+// A part the layout lacks is reported once, naming the field and its path,
+// and the rest of the menu works.
+TEST_F(MenuPanelTest, AMissingPartIsReportedOnceAndTheRestShows) {
+  GameData::Get().skipMenuPanelSequence = true;
+  panel_ = Copy("Prefabs/Interface/MenuPanel", root_);
+  world().DestroyImmediate(panel_->Find("ShopButton"));
+  LogCapture log;
+  ShowMenu();
+  Run(3);
+  menu_->SkipMenuPanelSequence();
+  Run(1);
+  int reports = 0;
+  for (const auto& line : log.Lines()) {
+    if (line.level == LogLevel::Error &&
+        line.text.find("shopButton \"ShopButton\" finds nothing") != std::string::npos) {
+      ++reports;
+    }
+  }
+  EXPECT_EQ(reports, 1);
+  EXPECT_TRUE(PanelShows("PlayButton"));
+  EXPECT_TRUE(PanelShows("AchievementsButton"));
+}
+
 struct NavigationCase {
   const char* platform;
   const char* lastRow;    // the button of the last row that stays

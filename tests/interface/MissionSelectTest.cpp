@@ -7,6 +7,7 @@
 #include "interface/MissionSelectPanel.h"
 #include "missions/MissionData.h"
 #include "missions/MissionManager.h"
+#include "platform/core/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -269,6 +270,23 @@ TEST_F(MenuFixture, MissionSelectFillsAFreshRecordForEachButton) {
 
 namespace gorvak::test {
 namespace {
+
+// Without its list the panel cannot work: one error naming it, and the
+// panel is removed rather than half built.
+TEST_F(MenuFixture, MissionSelectWithoutItsListIsRemoved) {
+  GameObject* root = world().CreateObject("Interface");
+  root->AddComponent<Canvas>();
+  root->AddComponent<RectTransform>();
+  GameObject* object = Copy("Prefabs/Interface/MissionSelectPanel", root);
+  world().DestroyImmediate(object->Find("MissionList"));
+  LogCapture log;
+  object->SetActive(true);
+  Run(70);
+  EXPECT_TRUE(log.Contains(LogLevel::Error,
+                           "[MissionSelectPanel] MissionSelectPanel: missionList \"MissionList\" finds nothing"));
+  EXPECT_EQ(object->GetComponent<MissionSelectPanel>(), nullptr);
+  EXPECT_FALSE(log.Contains("MissionSelectPanelSequence started"));
+}
 
 // The shipped data: ten missions and the loop after the tenth. With all ten
 // unlocked the first page is all open, each with its own target icon, and
