@@ -2,6 +2,6 @@
 
 namespace gorvak {
 
-void WeaponManager::Initialize() {}
+void WeaponManager::Initialize() { rapidFire = false; }
 
 }  // namespace gorvak

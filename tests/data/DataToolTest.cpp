@@ -10,6 +10,7 @@
 
 #include "../../tools/gorvak-data/Checkers.cpp"
 #include "../../tools/gorvak-data/DataTool.cpp"
+#include "../../tools/gorvak-data/ShotNames.cpp"
 #include "TestTempDir.h"
 
 namespace gorvak::datatool {
@@ -258,6 +259,63 @@ TEST(GorvakData, CheckSharedDataNamesAValueARecordRefuses) {
     ASSERT_TRUE(problem) << c.value;
     EXPECT_EQ(problem->message.substr(0, c.message.size()), c.message);
     EXPECT_EQ(problem->line, 1 + static_cast<int>(std::count(changed.begin(), changed.begin() + static_cast<long>(at) + 1, '\n')));
+  }
+}
+
+TEST(GorvakData, CheckSharedDataResolvesTheNamesOfShotsAndBlasts) {
+  const std::string path = std::string(GORVAK_DEFAULT_ASSETS_DIR) + "/SharedData.txt";
+  const std::string shared = test::ReadTestFile(path);
+  ASSERT_FALSE(CheckSharedDataFile(path, shared));
+
+  struct Case {
+    std::string from;  // a piece of the shipped text
+    std::string to;    // what it becomes
+    std::string message;
+    std::string value;  // the column is that of this piece of the changed line ("" column 1)
+  };
+  const Case cases[] = {
+      {"RpgRocket [#prefab:RpgRocket,", "RpgRocket [#prefab:Rpgrocket,",
+       "Projectiles/RpgRocket: prefab Rpgrocket names no template Prefabs/Projectiles/Rpgrocket_Prefab", "Rpgrocket"},
+      {"#explosion:Default,#areaDamage:Small]\nGrenade", "#explosion:Defualt,#areaDamage:Small]\nGrenade",
+       "Projectiles/RpgRocket: explosion Defualt names no Explosions entry", "Defualt"},
+      {"#areaDamage:Large]", "#areaDamage:Larger]", "Projectiles/Bomb: areaDamage Larger names no AreaDamage entry",
+       "Larger"},
+      {"Projectiles_Begin\n", "Projectiles_Begin\nLaser [#prefab:DefaultBullet,#speed:900.0]\n",
+       "Projectiles/Laser: no behaviour flies Laser", ""},
+      {"AK47 [#prefab:DefaultBullet,#speed:450.0,#damage:12.0,#strength:0.6,#lifetime:1.5]",
+       "AK47 [#prefab:DefaultBullet,#speed:450.0,#damage:12.0,#strength:0.6,#lifetime:0.0]",
+       "Projectiles/AK47: lifetime must be above 0", "0.0]"},
+      {"RicochetGlass [#prefab:GlassShards,", "RicochetGlass [#prefab:GlassShard,",
+       "Impacts/RicochetGlass: prefab GlassShard names no template Prefabs/Effects/GlassShard_Prefab", "GlassShard,"},
+      {"#sound:WoodImpact_3]", "#sound:WoodImpact_4]",
+       "Impacts/RicochetWood: the sound WoodImpact_4 needs the recipe Audio/SFX/Effects/WoodImpact3_SFX", "WoodImpact_4"},
+      {"#sound:Ricochet_3]", "#sound:Ricochet_1]", "Impacts/RicochetConcrete: the sound Ricochet_1 needs 2 or more",
+       "Ricochet_1"},
+      {"#sound:ExplosionSmall_3,", "#sound:ExplosionSmall_three,",
+       "Explosions/DefaultSmall: the sound ExplosionSmall_three needs a whole number", "ExplosionSmall_three"},
+      {"#range:60.0,#shake:3.0]", "#range:0.0,#shake:3.0]", "Explosions/Default: a shake needs a range above 0",
+       "0.0,#shake"},
+      {"Small [#damage:80.0,#strength:5.0,#start:1.5,#end:7.0,#lifeTime:0.25]",
+       "Small [#damage:80.0,#strength:5.0,#start:1.5,#end:7.0,#lifeTime:0.0]", "AreaDamage/Small: lifeTime must be above 0",
+       "0.0]"},
+      {"EnemyHitLQ [", "EnemyHitLowQ [", "Impacts needs the entry EnemyHitLQ", ""},
+      {"#lifetime:1.5]\nMagnum", "#lifetime:fast]\nMagnum", "Projectiles/DesertEagle: lifetime: Got uninitialized float",
+       ""},
+  };
+  for (const Case& c : cases) {
+    std::string changed = shared;
+    const std::size_t at = changed.find(c.from);
+    ASSERT_NE(at, std::string::npos) << c.from;
+    changed.replace(at, c.from.size(), c.to);
+    const std::optional<CheckProblem> problem = CheckSharedDataFile(path, changed);
+    ASSERT_TRUE(problem) << c.to;
+    EXPECT_EQ(problem->message.substr(0, c.message.size()), c.message) << problem->message;
+    ASSERT_GT(problem->line, 0) << c.to;
+    std::size_t lineStart = 0;
+    for (int line = 1; line < problem->line; ++line) lineStart = changed.find('\n', lineStart) + 1;
+    const std::string line = changed.substr(lineStart, changed.find('\n', lineStart) - lineStart);
+    const int column = c.value.empty() ? 1 : static_cast<int>(line.find(c.value)) + 1;
+    EXPECT_EQ(problem->column, column) << c.to << " on " << line;
   }
 }
 

@@ -188,14 +188,6 @@ bool Application::isFocused() {
   return window ? window->focused() : true;
 }
 
-bool Application::OpenURL(const std::string& url) {
-  // Pictures drawn off-screen have a window but nobody to show a browser to.
-  const char* driver = SDL_GetCurrentVideoDriver();
-  const bool onDesktop = driver && std::string_view(driver) != "offscreen" && std::string_view(driver) != "dummy";
-  if (!Window() || !onDesktop) return false;
-  return SDL_OpenURL(url.c_str()) == 0;
-}
-
 int Application::targetFrameRate() { return Engine::HasCurrent() ? Engine::Current().targetFrameRate() : -1; }
 
 void Application::SetTargetFrameRate(int framesPerSecond) {

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <string_view>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "characters/Character.h"
+#include "characters/CharacterVehicleData.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Handle.h"
+
+namespace gorvak {
+
+class CameraScript;
+
+// The hero: the character the player steers. He aims along the camera's
+// view every frame, runs bullet time, climbs into vehicles within reach,
+// takes hits, and dies (failing the mission) or is rescued by the pigeon.
+// He registers himself as Scripts.gorvak for the mission, the HUD and the
+// pickups; that entry reads empty once his behaviour is gone.
+class Gorvak : public Character {
+ public:
+  // Bullet time: the charge runs out in 4 s and refills in 10 s of real time.
+  static constexpr float kBulletTimeDrain = 0.25f;
+  static constexpr float kBulletTimeRefill = 0.1f;
+  static constexpr float kBulletTimeStart = 0.1f;  // the charge must be above this to start
+  static constexpr float kBulletTimeEmpty = 0.01f;
+  static constexpr float kBulletTimeScale = 0.1f;
+  static constexpr float kBulletTimeFixedStep = 0.002f;
+  // Below this height the hero has fallen out of the world.
+  static constexpr float kFallLimit = -25.0f;
+  static constexpr float kAimLength = 500.0f;
+  static constexpr float kReachRayLength = 50.0f;
+  // The nearest a vehicle may be built.
+  static constexpr float kNearestBuild = 4.0f;
+
+  CharacterVehicleData vehicleData;
+  bool isInBulletTime = false;
+  Handle<GameObject> spine;  // "TYPE Spine1": the upper body aims up and down with it
+
+  void InitializeSpecific() override;
+  bool Damage(const ProjectileData& aProjectileData, const HitData& aHitData) override;
+  void PlaySFX(std::string_view aSoundEffect) override;
+
+  void EnterBulletTime();
+  void ExitBulletTime();
+  void UpdateVehicleData();
+  // Back to the spawn point (fallen out of the world).
+  void Relocate();
+  // The pigeon's rescue: full health, lifted to just below what is above.
+  void Respawn();
+  void Kill(const ProjectileData& aProjectileData, const HitData& aHitData);
+  // "SkinBrask" and the rest: the hero's own material takes the skin's texture.
+  void ChangeSkin(std::string_view skinName);
+
+ protected:
+  void OnEnable() override;
+  void Update() override;
+  void LateUpdate() override;
+  void OnDestroy() override;
+  void DefineOperations(Operations& ops) override;
+
+ private:
+  void UpdateAnimation(CharacterMotor& motor, const CharacterInputController& input);
+  void UpdateBulletTime(const CharacterInputController& input);
+  void CastAimRay();
+  void BuildVehicle(const CharacterInputController& input);
+  void EnterVehicle(CharacterInputController& input);
+  void TurnOntoAutoAimEnemy();
+  void FadeWhiteFlash();
+  void Unregister();
+  void PlaceAtSpawn();
+
+  Handle<GameObject> cameraObject_;
+  Handle<CameraScript> cameraScript_;
+  glm::quat spineSourceRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  Handle<GameObject> jumpSmoke_;
+  Handle<GameObject> landSmoke_;
+  std::set<std::string, std::less<>> warnedSounds_;
+};
+
+}  // namespace gorvak
