@@ -2,11 +2,17 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
+#include "startup/MissionRunOptions.h"
 
 namespace gorvak {
 
 const std::vector<std::string>& BuildScenes::List() {
   static const std::vector<std::string> scenes = {kStartUp, kLoading, kGame};
+  return scenes;
+}
+
+const std::vector<std::string>& BuildScenes::IntroList() {
+  static const std::vector<std::string> scenes = {kIntro, kStartUp, kLoading, kGame};
   return scenes;
 }
 
@@ -22,8 +28,9 @@ bool BuildScenes::LoadIfPossible(const std::string& aScene, const std::string& a
 }
 
 void BuildScenes::LoadStartUp() {
-  SceneManager::SetBuildList(List());
-  LoadIfPossible(kStartUp, "Main");
+  const bool intro = MissionRunOptions::Get().intro;
+  SceneManager::SetBuildList(intro ? IntroList() : List());
+  LoadIfPossible(intro ? kIntro : kStartUp, "Main");
 }
 
 }  // namespace gorvak

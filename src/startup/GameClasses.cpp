@@ -1,8 +1,10 @@
 #include "startup/GameClasses.h"
 
+#include "ads/AdsClasses.h"
 #include "camera/CameraClasses.h"
 #include "data/GameLayers.h"
 #include "interface/InterfaceClasses.h"
+#include "interface/MenuClasses.h"
 #include "missions/MissionClasses.h"
 #include "resources/ResourceClasses.h"
 #include "startup/BuildScenes.h"
@@ -17,8 +19,10 @@ void RegisterGameClasses() {
   RegisterStartUpClasses();
   RegisterResourceClasses();
   RegisterInterfaceClasses();
+  RegisterMenuClasses();
   RegisterCameraClasses();
   RegisterMissionClasses();
+  RegisterAdsClasses();
 }
 
 // The build list, then the scene "StartUp", whose start-up object brings up

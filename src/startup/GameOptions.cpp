@@ -30,6 +30,7 @@ const std::vector<GameOption>& GameOptions() {
        "play the timeline of mission events in FILE (FRAME ACTION ARGS a line; frame 1 is the first running frame)",
        AnyPath},
       {"--state-out", "FILE", "write the game's state as JSON to FILE when the run ends", AnyPath},
+      {"--intro", "", "start with the intro scene (consent dialog, rating) as the phone build does", nullptr},
   };
   return options;
 }
@@ -42,6 +43,7 @@ void ApplyGameOptions(const std::map<std::string, std::string>& values) {
   }
   if (const auto found = values.find("--events"); found != values.end()) run.eventsFile = found->second;
   if (const auto found = values.find("--state-out"); found != values.end()) run.stateOut = found->second;
+  if (values.count("--intro") > 0) run.intro = true;
 }
 
 }  // namespace gorvak

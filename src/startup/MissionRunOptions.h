@@ -17,6 +17,9 @@ class MissionRunOptions {
   std::string eventsFile;
   // --state-out FILE: where the game's state is written when the run ends.
   std::string stateOut;
+  // --intro: start as the phone build does, with the intro scene (consent,
+  // rating) before start-up.
+  bool intro = false;
   // The scene is only looked at (--view-scene): the level stays idle.
   bool viewingScene = false;
 };

@@ -5,10 +5,12 @@
 
 #include "data/Data.h"
 #include "data/GameData.h"
+#include "interface/LoaderScript.h"
 #include "missions/MissionManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/core/World.h"
 #include "startup/BuildScenes.h"
 #include "startup/MissionRunOptions.h"
 #include "startup/Scripts.h"
@@ -41,7 +43,8 @@ void MissionRunner::Update() {
   const std::string& scene = SceneManager::ActiveSceneName();
   const bool inGameScenes = scene == BuildScenes::kLoading || scene == BuildScenes::kGame;
   if (!modeSet_ && inGameScenes && !EnterLevelMode()) return;
-  if (scene == BuildScenes::kLoading && !gameRequested_ && !SceneManager::HasPendingLoad()) {
+  if (scene == BuildScenes::kLoading && !gameRequested_ && !SceneManager::HasPendingLoad() &&
+      !World::Current().FindComponent<LoaderScript>(true)) {
     gameRequested_ = true;
     SceneManager::LoadScene(BuildScenes::kGame);
   }

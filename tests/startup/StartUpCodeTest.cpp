@@ -215,11 +215,17 @@ TEST_F(StartUpCodeTest, TheShippedScenesStartTheGameWithTheShippedTexts) {
   ContentFiles::RegisterSceneFiles();
   LogCapture log;
   StartGame();
-  Run(3);
+  Run(2);
   EXPECT_EQ(log.Count(LogLevel::Error), 0);
   EXPECT_EQ(SceneManager::ActiveSceneName(), "Loading");
   EXPECT_EQ(CountNamed("StartUp"), 1u);
   EXPECT_EQ(CountNamed("Loader"), 1u);
+  // With the preloader off (the shipped globals) the loader takes the
+  // city in its first frame.
+  Run(1);
+  EXPECT_EQ(log.Count(LogLevel::Error), 0);
+  EXPECT_EQ(SceneManager::ActiveSceneName(), "Game");
+  EXPECT_EQ(CountNamed("StartUp"), 1u);
   EXPECT_TRUE(Data::Get().Shared->Contains("Missions"));
   EXPECT_EQ(Data::Get().quality, "Simple");
 }

@@ -1,0 +1,43 @@
+#include "interface/MenuHooks.h"
+
+#include "audio/AudioManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+#include "platform/ui/EventSystem.h"
+#include "startup/Scripts.h"
+
+namespace gorvak {
+
+namespace {
+
+Behaviour* Controller() { return Scripts::Get().interfaceScript.get(); }
+
+}  // namespace
+
+void MenuHooks::Fade(std::string_view fadeName) {
+  if (Behaviour* controller = Controller()) controller->CallOperation("Fade", fadeName);
+}
+
+void MenuHooks::EndMenu() {
+  if (Behaviour* controller = Controller()) controller->CallOperation("EndMenu");
+}
+
+void MenuHooks::Focus(GameObject* object) {
+  if (!object) return;
+  if (Behaviour* controller = Controller(); controller && controller->CallOperation("SetSelectedGameObject", object->Path())) {
+    return;
+  }
+  if (EventSystem* events = EventSystem::current()) events->SetSelectedGameObject(object);
+}
+
+GameObject* MenuHooks::FindShown(std::string_view name) {
+  if (!World::HasCurrent()) return nullptr;
+  const std::vector<GameObject*> found = World::Current().FindAllByName(name);
+  return found.empty() ? nullptr : found.front();
+}
+
+void MenuHooks::PlaySFX(const std::string& name) {
+  if (AudioManager* audio = ServiceSlot<AudioManager>::Find()) audio->PlaySFX(name);
+}
+
+}  // namespace gorvak

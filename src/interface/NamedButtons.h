@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/core/Behaviour.h"
+
+namespace gorvak {
+
+class GameObject;
+
+// Wires every button below `root` (inactive ones too) to call `onButton`
+// with the button's object name when it is clicked or submitted, for the
+// scenes and panels that answer their own buttons (the loader, the intro
+// scene, the rating panel). The call goes through `owner`: once the owner is
+// gone a click does nothing. Returns the number of buttons wired.
+int BindNamedButtons(GameObject& root, Behaviour& owner, std::function<void(const std::string& name)> onButton);
+
+// Shows or hides the object at `path` below `from` (a path with "/" in front
+// starts at the scene's top); false when there is none.
+bool SetReferencedActive(const GameObject& from, const std::string& path, bool active);
+
+}  // namespace gorvak
