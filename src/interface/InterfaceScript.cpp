@@ -16,10 +16,10 @@
 #include "interface/KLocalization.h"
 #include "interface/KTweenAlpha.h"
 #include "interface/KTweenPosition.h"
-#include "interface/LinkOpener.h"
 #include "missions/MissionManager.h"
 #include "missions/TargetManager.h"
 #include "platform/app/Engine.h"
+#include "platform/app/LinkOpener.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneReference.h"
 #include "platform/core/Time.h"
@@ -577,7 +577,7 @@ void InterfaceScript::OpenURL(std::string_view url) {
   std::string address(url);
   if (address.find('.') == std::string::npos) address = KLocalization::Get(address);
   Log::Info("[InterfaceScript] OpenURL called: " + address);
-  LinkOpener::Open(address);
+  LinkOpener::Open(address, "InterfaceScript");
 }
 
 // Helpers.

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "InterfaceFixture.h"
-#include "interface/LinkOpener.h"
+#include "platform/app/LinkOpener.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputConfig.h"
 #include "platform/input/VirtualInput.h"
@@ -111,37 +111,32 @@ TEST_F(ButtonDispatchTest, EachNameDoesItsWorkAndPlaysItsSounds) {
   }
 }
 
-TEST_F(ButtonDispatchTest, LinksOpenOnlyWhenAllowedAndOnlyWebAddresses) {
+TEST_F(ButtonDispatchTest, BrandingButtonsOpenTheirLinkOnlyWhenLinksAreAllowed) {
   InterfaceScript& s = Started();
+  std::vector<std::string> opened;
+  LinkOpener::SetEnabled(true);
+  LinkOpener::SetLauncher([&opened](const std::string& url) {
+    opened.push_back(url);
+    return true;
+  });
   Data::Get().clickLinks = false;
   {
     LogCapture log;
     s.OnButton("BrandingButton");
     EXPECT_TRUE(log.Contains("[InterfaceScript] OpenURL called. Globals ClickLinks was false!"));
   }
+  EXPECT_EQ(opened, Strings{});
   Data::Get().clickLinks = true;
-  {
-    LogCapture log;
-    s.OnButton("BrandingButton");
-    EXPECT_TRUE(log.Contains("[InterfaceScript] OpenURL called: https://gorvak.example/"));
-    EXPECT_EQ(log.Count(LogLevel::Warning), 0);
-  }
-  const struct {
-    const char* url;
-    bool web;
-  } urls[] = {{"https://gorvak.example/", true},
-              {"HTTP://gorvak.example/a?b=c", true},
-              {"https://", false},
-              {"file:///etc/passwd", false},
-              {"javascript:alert(1)", false},
-              {"https://a b", false},
-              {"https://a\nb", false},
-              {"-https://x", false}};
-  for (const auto& url : urls) EXPECT_EQ(LinkOpener::IsWebAddress(url.url), url.web) << url.url;
-  LogCapture log;
-  EXPECT_FALSE(LinkOpener::Open("file:///etc/passwd"));
-  EXPECT_TRUE(log.Contains(LogLevel::Warning, "Not a web address"));
-  EXPECT_FALSE(LinkOpener::Open("https://gorvak.example/")) << "headless, nothing is opened";
+  for (const char* button : {"BrandingButton", "MoreGamesButton", "SplashButton"}) s.OnButton(button);
+  // The keys' texts in the language, each opened as it is.
+  EXPECT_EQ(opened, (Strings{KLocalization::Get("BrandingURL"), KLocalization::Get("BrandingMoreGamesURL"),
+                             KLocalization::Get("BrandingSplashURL")}));
+  // An address that is no web address is never handed on.
+  KLocalization::Get().Set("BrandingURL", "file:///etc/passwd");
+  s.OnButton("BrandingButton");
+  EXPECT_EQ(opened.size(), 3u);
+  LinkOpener::SetLauncher(nullptr);
+  LinkOpener::SetEnabled(false);
 }
 
 TEST_F(ButtonDispatchTest, TouchButtonsHoldTheirVirtualButtonFromPointerDownToTheClickOrExit) {

@@ -1,7 +1,6 @@
 #include "platform/app/Application.h"
 
 #include <algorithm>
-#include <string_view>
 
 #include <SDL.h>
 
@@ -186,14 +185,6 @@ bool Application::isFocused() {
   if (!Engine::HasCurrent()) return true;
   const WindowBackend* window = Engine::Current().window();
   return window ? window->focused() : true;
-}
-
-bool Application::OpenURL(const std::string& url) {
-  // Pictures drawn off-screen have a window but nobody to show a browser to.
-  const char* driver = SDL_GetCurrentVideoDriver();
-  const bool onDesktop = driver && std::string_view(driver) != "offscreen" && std::string_view(driver) != "dummy";
-  if (!Window() || !onDesktop) return false;
-  return SDL_OpenURL(url.c_str()) == 0;
 }
 
 int Application::targetFrameRate() { return Engine::HasCurrent() ? Engine::Current().targetFrameRate() : -1; }

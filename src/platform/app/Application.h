@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <optional>
-#include <string>
 #include <vector>
 
 namespace gorvak {
@@ -72,10 +71,6 @@ class Application {
 
   // Whether the window has the keyboard focus (always headless).
   static bool isFocused();
-
-  // Hands an address to the desktop's opener as one argument; false when
-  // there is no window to open it from (headless, pictures) or it failed.
-  static bool OpenURL(const std::string& url);
 
   static int targetFrameRate();
   static void SetTargetFrameRate(int framesPerSecond);
