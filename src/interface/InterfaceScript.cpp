@@ -425,7 +425,8 @@ void InterfaceScript::UnPauseGame() {
   if (GameObject* button = settingButton.get()) button->SetActive(true);
   if (GameObject* button = helpButton.get()) button->SetActive(true);
   Play("Interface/UnPause");
-  Show(Panel::Game, true);
+  // Resumed only to be left (a retry, a quit): the HUD stays away.
+  if (!IsInvoking("LevelQuitGame") && !IsInvoking("LevelRetryGame")) Show(Panel::Game, true);
   if (!previousCameraSetting.empty()) {
     CameraManager::Get().UpdateSettings(previousCameraSetting, previousCameraGameObject.get());
   }
