@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "camera/SkyDome.h"
+#include "camera/SkyTextures.h"
 #include "camera/SkyboxCameraScript.h"
 #include "data/GameLayers.h"
 #include "platform/core/GameObject.h"
@@ -66,6 +67,9 @@ std::unique_ptr<GameObject> BuildSkyDome() {
   material->receiveFog = false;
   material->twoSided = true;
   material->castShadows = false;
+  // A day sky until an ambient style paints another, so a scene looked at
+  // before any style (the scene viewer) never shows a blank dome.
+  material->mainTexture = SkyTextures::Load("Textures/World/SkyboxDay_Texture");
   auto* renderer = object->AddComponent<MeshRenderer>();
   renderer->SetSharedMaterial(material);
   return object;
@@ -74,7 +78,8 @@ std::unique_ptr<GameObject> BuildSkyDome() {
 }  // namespace
 
 void RegisterCameraTemplates() {
-  ResourceStore::RegisterTemplate("Prefabs/Cameras/DefaultCameraHQ", [] { return BuildCamera("DefaultCameraHQ", true); });
+  ResourceStore::RegisterTemplate("Prefabs/Cameras/DefaultCameraHQ",
+                                  [] { return BuildCamera("DefaultCameraHQ", true); });
   ResourceStore::RegisterTemplate("Prefabs/Cameras/DefaultCameraLQ",
                                   [] { return BuildCamera("DefaultCameraLQ", false); });
   ResourceStore::RegisterTemplate("Prefabs/Cameras/SkyboxCamera", BuildSkyCamera);

@@ -92,9 +92,12 @@ TEST_F(AmbientStyleTest, ASkyThatIsNoTextureLeavesTheDomeBare) {
 }
 
 TEST_F(AmbientStyleTest, TheDomeTemplateKeepsItsOwnMaterial) {
-  AmbientManager::Get().SetAmbientStyle("Bright");
+  AmbientManager::Get().SetAmbientStyle("Dark");
   const GameObject* source = ResourceStore::LoadTemplate("Prefabs/World/Skybox_Prefab");
-  EXPECT_EQ(source->GetComponent<MeshRenderer>()->sharedMaterial()->mainTexture, nullptr);
+  // The template keeps the day sky it is made with.
+  EXPECT_EQ(source->GetComponent<MeshRenderer>()->sharedMaterial()->mainTexture,
+            SkyTextures::Load("Textures/World/SkyboxDay_Texture"));
+  EXPECT_NE(source->GetComponent<MeshRenderer>()->sharedMaterial()->mainTexture, AmbientManager::Get().skyboxTexture);
 }
 
 TEST_F(AmbientStyleTest, AnUnknownStyleIsADataError) {

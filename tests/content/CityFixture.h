@@ -14,6 +14,7 @@
 #include "platform/resources/ContentFiles.h"
 #include "platform/resources/ResourceStore.h"
 #include "startup/GameClasses.h"
+#include "startup/GameState.h"
 #include "startup/MissionRunOptions.h"
 
 namespace gorvak::test {
@@ -53,6 +54,9 @@ class CityFixture : public ::testing::Test {
     engine->Step();  // the scene is built at the end of this frame
     engine->Step();  // and its colliders are in the physics world from here
   }
+
+  // The game's managers, which the scene's behaviours (the sky camera) reach.
+  GameState gameState_;
 
   void TearDown() override {
     engine.reset();

@@ -22,10 +22,19 @@ using CityTest = CityFixture;
 TEST_F(CityTest, TheGameSceneHoldsEveryNamedHolder) {
   StartEngine(false);
   LoadScene("Game");
-  std::vector<std::string> paths = {"Street",          "Buildings",          "Misc",
-                                    "PlayerUnitsMain", "PlayerUnits",        "GorvakSpawnDefault",
-                                    "OutfitSigns/OutfitSign", "ParkingSigns/ParkingSign",
-                                    "Effects",         "Pools",              "Sun"};
+  std::vector<std::string> paths = {"Street",
+                                    "Buildings",
+                                    "Misc",
+                                    "PlayerUnitsMain",
+                                    "PlayerUnits",
+                                    "GorvakSpawnDefault",
+                                    "OutfitSigns/OutfitSign",
+                                    "ParkingSigns/ParkingSign",
+                                    "Effects",
+                                    "Pools",
+                                    "SunLight",
+                                    "Skybox_Prefab",
+                                    "SkyboxCamera"};
   for (int n = 1; n <= 10; ++n) {
     for (const char* part : {"Misc", "Units", "Traffic", "EnemySpawners", "HiddenPackage"}) {
       paths.push_back("Mission/Mission" + std::to_string(n) + "/" + part);

@@ -1,6 +1,7 @@
 #include "platform/app/HostServices.h"
 
 #include "platform/animation/Animator.h"
+#include "platform/animation/FigureBuilder.h"
 #include "platform/app/Engine.h"
 #include "platform/app/StatsOverlay.h"
 #include "platform/audio/AudioListener.h"
@@ -13,6 +14,7 @@
 #include "platform/render/RenderClasses.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/ScreenCapture.h"
+#include "platform/resources/ContentFiles.h"
 #include "platform/ui/UiClasses.h"
 #include "platform/ui/UiSystem.h"
 
@@ -49,6 +51,7 @@ void RegisterHostClasses() {
   ComponentRegistry::Register<AudioSource>("AudioSource");
   ComponentRegistry::Register<AudioListener>("AudioListener");
   ComponentRegistry::Register<Animator>("Animator");
+  ContentFiles::SetFigureLoader(&LoadFigureTemplate);
 }
 
 }  // namespace gorvak

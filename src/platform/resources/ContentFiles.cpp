@@ -6,7 +6,6 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "platform/animation/FigureBuilder.h"
 #include "platform/core/FatalError.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -44,6 +43,11 @@ class ReadingGuard {
 // copies it takes the reason from here instead of reading the file again:
 // read again, a chain of copies each broken by the next would be read twice
 // per level, 2^N times in all.
+ContentFiles::FigureLoader& FigureReader() {
+  static ContentFiles::FigureLoader loader = nullptr;
+  return loader;
+}
+
 std::map<fs::path, std::string>& Failures() {
   static std::map<fs::path, std::string> failures;
   return failures;
@@ -134,6 +138,8 @@ std::vector<std::unique_ptr<GameObject>> ContentFiles::LoadSceneFile(const fs::p
   return ReadScene(ReadFile(file, label), label);
 }
 
+void ContentFiles::SetFigureLoader(FigureLoader loader) { FigureReader() = loader; }
+
 void ContentFiles::InstallTemplateLoader() {
   ResourceStore::SetTemplateFileLoader(std::string(kTemplateExtension),
                                        [](const fs::path& file) -> std::unique_ptr<GameObject> {
@@ -151,7 +157,10 @@ void ContentFiles::InstallTemplateLoader() {
   ResourceStore::SetTemplateFileLoader(std::string(kFigureExtension),
                                        [](const fs::path& file) -> std::unique_ptr<GameObject> {
                                          try {
-                                           return LoadFigureTemplate(file);
+                                           if (!FigureReader()) {
+                                             throw TextError(Label(file), 0, "figures cannot be read here");
+                                           }
+                                           return FigureReader()(file);
                                          } catch (const TextError& e) {
                                            FatalError::Report(std::string("[ContentFiles] ") + e.what());
                                            Failures()[file] = e.what();

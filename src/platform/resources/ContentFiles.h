@@ -37,6 +37,12 @@ class ContentFiles {
   static void InstallTemplateLoader();
   static std::vector<std::string> RegisterSceneFiles();
 
+  // How a figure file becomes a template. The animation system gives it
+  // when the host's classes are registered; a program without figures (a
+  // reader's fuzzer) reads templates and scenes but no figure.
+  using FigureLoader = std::unique_ptr<GameObject> (*)(const std::filesystem::path& file);
+  static void SetFigureLoader(FigureLoader loader);
+
   // Fills the world with the scene file's trees; throws (building nothing)
   // when the file is broken.
   static void BuildScene(World& world, const std::filesystem::path& file);
