@@ -1,14 +1,17 @@
 #pragma once
 
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <glm/gtc/quaternion.hpp>
 
 #include "characters/Character.h"
 #include "characters/CharacterVehicleData.h"
 #include "characters/Power.h"
+#include "characters/GadgetOwner.h"
 #include "characters/PowerManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
@@ -22,7 +25,7 @@ class CameraScript;
 // takes hits, and dies (failing the mission) or is rescued by the pigeon.
 // He registers himself as Scripts.gorvak for the mission, the HUD and the
 // pickups; that entry reads empty once his behaviour is gone.
-class Gorvak : public Character {
+class Gorvak : public Character, public GadgetOwner {
  public:
   // Bullet time: the charge runs out in 4 s and refills in 10 s of real time.
   static constexpr float kBulletTimeDrain = 0.25f;
@@ -40,6 +43,7 @@ class Gorvak : public Character {
 
   CharacterVehicleData vehicleData;
   std::unique_ptr<Power> power;
+  std::vector<std::unique_ptr<Gadget>> gadgets;
   PowerManager::POWERS currentPower = PowerManager::POWERS::None;
   bool isInBulletTime = false;
   Handle<GameObject> spine;  // "TYPE Spine1": the upper body aims up and down with it
@@ -47,6 +51,7 @@ class Gorvak : public Character {
   void InitializeSpecific() override;
   bool Damage(const ProjectileData& aProjectileData, const HitData& aHitData) override;
   void PlaySFX(std::string_view aSoundEffect) override;
+  std::span<const std::unique_ptr<Gadget>> OwnedGadgets() const override { return gadgets; }
 
   void EnterBulletTime();
   void ExitBulletTime();

@@ -16,6 +16,7 @@
 #include "platform/core/Log.h"
 #include "platform/physics/Rigidbody.h"
 #include "weapons/ProjectileData.h"
+#include "weapons/Weapon.h"
 
 namespace gorvak::test {
 namespace {
@@ -236,11 +237,33 @@ TEST_F(EnemyAITest, ItAimsAtTheHeroAndNotAtItself) {
   EXPECT_EQ(enemy->hitData.gameObject.get(), hero) << "the ray starts inside its own capsule and passes it";
   EXPECT_TRUE(ai.hitData.result);
   EXPECT_EQ(ai.hitData.gameObject.get(), hero);
-  EXPECT_NEAR(enemy->hitData.distance, 10.0f, 0.6f);
+  ASSERT_NE(enemy->weapon, nullptr);
+  EXPECT_NEAR(enemy->hitData.distance, glm::distance(enemy->hitData.position, enemy->weapon->bulletOrigin()), 1e-3f)
+      << "measured from the muzzle";
   // Aimed one unit above the hero's feet.
   const glm::vec3 spine = enemy->spine->transform().position();
   const glm::vec3 aim = enemy->enemyInput()->GetBulletDirection(spine);
   EXPECT_LT(glm::distance(aim, glm::normalize(hero->transform().position() + glm::vec3(0, 1, 0) - spine)), 1e-4f);
+}
+
+TEST_F(EnemyAITest, EachTypeFiresAtTheHeroFromTenMetresAndHurtsOnlyHim) {
+  for (const char* type : {"EnemySuit", "EnemySwat", "EnemySoldier", "EnemyArmored"}) {
+    SCOPED_TRACE(type);
+    Enemy* enemy = SettledEnemy(type);
+    ASSERT_NE(enemy, nullptr);
+    ASSERT_NE(enemy->weapon, nullptr);
+    EXPECT_EQ(enemy->weapon->type, enemy->characterData->weapon);
+    Gorvak* hero = PlaceGorvak(Feet(*enemy) + glm::vec3(0.0f, 0.0f, 10.0f));
+    ASSERT_NE(hero, nullptr);
+    Seconds(4.0f);
+    EXPECT_EQ(enemy->enemyInput()->state, States::ATTACK);
+    EXPECT_LT(hero->characterData->health, 100.0f) << "the hero is hurt";
+    EXPECT_FLOAT_EQ(enemy->characterData->health, enemy->characterData->maxHealth) << "the enemy is not";
+    world().Destroy(&enemy->gameObject());
+    world().Destroy(&hero->gameObject());
+    Scripts::Get().gorvak = nullptr;
+    Step(2);
+  }
 }
 
 TEST_F(EnemyAITest, PausedItNeitherWalksNorThinks) {
