@@ -10,6 +10,7 @@
 #include "EnemyFixture.h"
 #include "characters/CharacterAnimationEventCatcher.h"
 #include "characters/CharacterEnemyData.h"
+#include "characters/EnemyRagdoll.h"
 #include "missions/MissionData.h"
 #include "missions/MissionManager.h"
 #include "platform/animation/Animator.h"
@@ -422,6 +423,32 @@ TEST_F(EnemyAITest, AKillThatCompletesTheMissionIsBookedOnceAndLeavesNothingBrok
   EXPECT_EQ(missions.missionData->score, 100) << "booked once";
   EXPECT_EQ(CharacterManager::Get().characterHolder->childCount(), 1u);
   EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+TEST_F(EnemyAITest, LimbBodiesFollowTheAnimationUntilTheyAreLetGo) {
+  Enemy* enemy = SettledEnemy();
+  ASSERT_NE(enemy, nullptr);
+  GameObject& root = enemy->gameObject();
+  GameObject* arm = root.Find("EnemySuit Bip/EnemySuit Spine1");
+  ASSERT_NE(arm, nullptr);
+  auto* limb = arm->AddComponent<Rigidbody>();
+  auto* limbBox = arm->AddComponent<BoxCollider>();
+  auto* ragdoll = root.AddComponent<EnemyRagdoll>();
+  Step(1);
+  // Awake: animated. Then let go, and taken back.
+  const struct {
+    const char* when;
+    bool call;
+    bool state;
+  } rows[] = {{"woken", false, false}, {"let go", true, true}, {"taken back", true, false}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.when);
+    if (row.call) ragdoll->SetRagdoll(row.state);
+    EXPECT_EQ(limb->isKinematic(), !row.state);
+    EXPECT_EQ(limbBox->isTrigger(), !row.state);
+    EXPECT_FALSE(enemy->characterController->isTrigger()) << "the capsule it walks with is no limb";
+    EXPECT_EQ(enemy->animator->enabled(), !row.state);
+  }
 }
 
 }  // namespace
