@@ -258,6 +258,11 @@ TEST_F(EnemyAITest, EachTypeFiresAtTheHeroFromTenMetresAndHurtsOnlyHim) {
     ASSERT_NE(hero, nullptr);
     Seconds(4.0f);
     EXPECT_EQ(enemy->enemyInput()->state, States::ATTACK);
+    // Held up in the aim pose, the barrel points the way the enemy faces
+    // (a long gun held across the body, within some 50 degrees).
+    EXPECT_GT(glm::dot(enemy->weapon->bulletDirection(), enemy->gameObject().transform().forward()), 0.6f);
+    EXPECT_GT(glm::dot(enemy->weapon->bulletOrigin() - Feet(*enemy), enemy->gameObject().transform().forward()), 0.3f)
+        << "the muzzle is in front of him";
     EXPECT_LT(hero->characterData->health, 100.0f) << "the hero is hurt";
     EXPECT_FLOAT_EQ(enemy->characterData->health, enemy->characterData->maxHealth) << "the enemy is not";
     world().Destroy(&enemy->gameObject());

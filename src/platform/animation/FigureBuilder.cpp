@@ -121,7 +121,10 @@ namespace {
 using MakeObject = std::function<GameObject*(const std::string& name, GameObject& parent)>;
 
 // The grips hang this far below the wrists: where a hand closes on a weapon.
+// A weapon's barrel is its +Z; the grip turns it to run along the hanging
+// hand (down at rest), so it points wherever the arm points.
 constexpr float kGripBelowWrist = 0.07f;
+constexpr glm::vec3 kGripTurn{90.0f, 0.0f, 0.0f};
 constexpr std::pair<const char*, const char*> kGrips[] = {{"RHand", "R Hand"}, {"LHand", "L Hand"}};
 
 // Fills the figure's root: the body, the bones and their grips, the skin and
@@ -142,6 +145,7 @@ void AssembleFigure(GameObject& root, const MakeObject& make, const FigureDescri
     if (const auto found = made.find(wrist); found != made.end()) {
       GameObject* object = make(figure.type + " " + grip, *found->second);
       object->transform().SetLocalPosition(glm::vec3(0.0f, -kGripBelowWrist, 0.0f));
+      object->transform().SetLocalEulerAngles(kGripTurn);
     }
   }
   auto* skin = body->AddComponent<SkinnedMeshRenderer>();
