@@ -133,6 +133,7 @@ class Gorvak : public Character {
   Handle<GameObject> jumpSmoke_;
   Handle<GameObject> landSmoke_;
   std::set<std::string, std::less<>> warnedSounds_;
+  bool ownSkinMesh_ = false;  // the body's mesh is his own copy, coloured by the skin
 };
 
 }  // namespace gorvak

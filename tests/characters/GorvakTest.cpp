@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@
 #include "platform/input/Input.h"
 #include "platform/input/VirtualInput.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 #include "vehicles/VehicleManager.h"
 #include "weapons/WeaponManager.h"
 
@@ -466,6 +469,62 @@ TEST_F(GorvakWeaponsTest, KillingHimDropsEveryOwnedWeapon) {
   for (const Handle<GameObject>& model : models) {
     ASSERT_TRUE(model);
     EXPECT_FALSE(model->IsChildOf(hero.gameObject())) << "it falls away";
+  }
+}
+
+}  // namespace
+}  // namespace gorvak::test
+
+namespace gorvak::test {
+namespace {
+
+using GorvakSkinTest = HeroFixture;
+
+TEST_F(GorvakSkinTest, ASkinRecoloursHisOwnBodyByColourName) {
+  struct Row {
+    const char* skin;
+    bool loads;
+    Color torso;  // the strip's texel for the torso
+  };
+  const Row rows[] = {
+      {"SkinBrask", true, Color(0.72f, 0.62f, 0.42f, 1.0f)},
+      {"SkinHaldo", true, Color(0.88f, 0.89f, 0.90f, 1.0f)},
+      {"SkinNowhere", false, Color(0.0f)},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.skin);
+    Gorvak& hero = PlaceHero();
+    auto* body = hero.gameObject().GetComponentInChildren<SkinnedMeshRenderer>(true);
+    ASSERT_NE(body, nullptr);
+    const MaterialPtr shared = body->sharedMaterial();
+    LogCapture log;
+    hero.ChangeSkin(row.skin);
+    if (!row.loads) {
+      EXPECT_TRUE(log.Contains(LogLevel::Error, "[Gorvak] Could not load the new skin! Check the path and the file."));
+      EXPECT_TRUE(log.Contains("Textures/Gorvak/GorvakSkinNowhere_Texture"));
+      EXPECT_EQ(body->sharedMaterial(), shared) << "nothing changes";
+      EXPECT_EQ(body->sharedMaterial()->mainTexture, nullptr);
+    } else {
+      EXPECT_EQ(log.Count(LogLevel::Error), 0);
+      EXPECT_NE(body->sharedMaterial(), shared) << "his own copy of the material";
+      EXPECT_EQ(shared->mainTexture, nullptr) << "the shared one stays as it was";
+      const TexturePtr& strip = body->sharedMaterial()->mainTexture;
+      ASSERT_NE(strip, nullptr);
+      const std::vector<std::string> palette = {"arms", "belt", "feet", "hair", "legs", "skin", "torso"};
+      ASSERT_EQ(strip->width(), static_cast<int>(palette.size()));
+      const Color torso = strip->image().At(6, 0);
+      for (int c = 0; c < 3; ++c) EXPECT_NEAR(torso[c], row.torso[c], 0.01f);
+      // Every vertex reads the middle of its colour's texel, and is white.
+      const Mesh& mesh = *body->sharedMesh();
+      ASSERT_EQ(mesh.uv().size(), mesh.vertices().size());
+      for (const glm::vec2& uv : mesh.uv()) {
+        const float texel = uv.x * static_cast<float>(palette.size()) - 0.5f;
+        EXPECT_NEAR(texel, std::round(texel), 1e-4f);
+      }
+      EXPECT_EQ(mesh.colors().front(), Color(1.0f));
+    }
+    world().Destroy(&hero.gameObject());
+    Step();
   }
 }
 
