@@ -40,6 +40,7 @@
 #include "resources/Loader.h"
 #include "startup/Scripts.h"
 #include "vehicles/VehicleManager.h"
+#include "weapons/SoundVariants.h"
 #include "weapons/WeaponFactory.h"
 
 namespace gorvak {
@@ -654,12 +655,7 @@ void Gorvak::ChangeSkin(std::string_view skinName) {
 }
 
 void Gorvak::PlaySFX(std::string_view aSoundEffect) {
-  bool malformed = false;
-  const std::string name = PickSoundVariant(aSoundEffect, malformed);
-  if (malformed && warnedSounds_.insert(name).second) {
-    Log::Warning("[Gorvak] PlaySFX: " + name + " has no number of variants after \"_\"; played as it is");
-  }
-  PlayCharacterSound("Characters/Gorvak/" + name);
+  PlayCharacterSound("Characters/Gorvak/" + soundVariants_.Pick(std::string(aSoundEffect)));
 }
 
 void Gorvak::Unregister() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +17,7 @@
 #include "platform/core/Handle.h"
 #include "weapons/Explosive.h"
 #include "weapons/ExplosiveManager.h"
+#include "weapons/SoundVariants.h"
 #include "weapons/Weapon.h"
 #include "weapons/WeaponManager.h"
 
@@ -132,7 +132,7 @@ class Gorvak : public Character {
   glm::quat spineSourceRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   Handle<GameObject> jumpSmoke_;
   Handle<GameObject> landSmoke_;
-  std::set<std::string, std::less<>> warnedSounds_;
+  SoundVariants soundVariants_{"[Gorvak]"};
   bool ownSkinMesh_ = false;  // the body's mesh is his own copy, coloured by the skin
 };
 

@@ -10,7 +10,6 @@
 
 #include "HeroFixture.h"
 #include "characters/CharacterAnimationEventCatcher.h"
-#include "characters/CharacterSound.h"
 #include "characters/CharacterUserInput.h"
 #include "characters/GadgetManager.h"
 #include "data/GenericFunctionsScript.h"
@@ -21,6 +20,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "vehicles/VehicleManager.h"
+#include "weapons/SoundVariants.h"
 #include "weapons/WeaponManager.h"
 
 namespace gorvak::test {
@@ -312,12 +312,13 @@ TEST_F(GorvakTest, AnimationEventsPlayOneOfTheNumberedSounds) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.event);
+    SoundVariants variants("[Test]");
+    LogCapture log;
     for (int draw = 0; draw < 40; ++draw) {
-      bool malformed = false;
-      const std::string name = PickSoundVariant(row.event, malformed);
+      const std::string name = variants.Pick(row.event);
       EXPECT_NE(std::find(row.allowed.begin(), row.allowed.end(), name), row.allowed.end()) << name;
-      EXPECT_EQ(malformed, row.malformed);
     }
+    EXPECT_EQ(log.Count(LogLevel::Warning), row.malformed ? 1 : 0);
   }
   // The hero warns once about a name he cannot split.
   Gorvak& hero = PlaceHero();
