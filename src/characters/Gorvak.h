@@ -11,6 +11,7 @@
 #include "characters/CharacterVehicleData.h"
 #include "characters/Gadget.h"
 #include "characters/GadgetManager.h"
+#include "characters/GadgetOwner.h"
 #include "characters/Power.h"
 #include "characters/PowerManager.h"
 #include "platform/core/GameObject.h"
@@ -30,7 +31,7 @@ class CameraScript;
 // takes hits, and dies (failing the mission) or is rescued by the pigeon.
 // He registers himself as Scripts.gorvak for the mission, the HUD and the
 // pickups; that entry reads empty once his behaviour is gone.
-class Gorvak : public Character {
+class Gorvak : public Character, public GadgetOwner {
  public:
   // Bullet time: the charge runs out in 4 s and refills in 10 s of real time.
   static constexpr float kBulletTimeDrain = 0.25f;
@@ -67,6 +68,7 @@ class Gorvak : public Character {
   void InitializeSpecific() override;
   bool Damage(const ProjectileData& aProjectileData, const HitData& aHitData) override;
   void PlaySFX(std::string_view aSoundEffect) override;
+  std::span<const std::unique_ptr<Gadget>> OwnedGadgets() const override { return gadgets; }
 
   // A weapon picked up or handed out by the shop: a new kind goes into its
   // slot and into his hand, one already owned gets one more load.
