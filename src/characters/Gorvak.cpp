@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <typeindex>
@@ -13,6 +14,7 @@
 #include "characters/CharacterManager.h"
 #include "characters/CharacterSound.h"
 #include "characters/GadgetManager.h"
+#include "characters/SkinPalette.h"
 #include "data/Data.h"
 #include "data/EnumNames.h"
 #include "data/GameData.h"
@@ -21,6 +23,8 @@
 #include "data/SceneExtensions.h"
 #include "missions/MissionManager.h"
 #include "missions/MissionTime.h"
+#include "platform/animation/FigureBuilder.h"
+#include "platform/animation/FigureDescription.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -28,9 +32,16 @@
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/render/Texture.h"
+#include "platform/resources/ResourceStore.h"
+#include "platform/storage/PersistentStore.h"
 #include "resources/Loader.h"
 #include "startup/Scripts.h"
 #include "vehicles/VehicleManager.h"
+#include "weapons/SoundVariants.h"
+#include "weapons/WeaponFactory.h"
 
 namespace gorvak {
 
@@ -71,6 +82,10 @@ void Gorvak::InitializeSpecific() {
   input->Initialize();
   input->SetEnabled(false);
 
+  MakeWeapons();
+  MakeExplosive();
+  gadgets.clear();
+
   const auto startPower = EnumFromName<PowerManager::POWERS>(characterData->power);
   if (!startPower) throw std::runtime_error("no power " + characterData->power);
   currentPower = *startPower;
@@ -110,9 +125,14 @@ void Gorvak::Update() {
   motor->inputJump = input->jump;
   UpdateAnimation(*motor, *input);
 
+  if (input->previousPrimary) PreviousWeapon();
+  if (input->nextPrimary) NextWeapon();
   if (characterData->autoAim && input->primaryFire && !vehicleData.isInVehicle) TurnOntoAutoAimEnemy();
+  Fire(*input);
   UpdateBulletTime(*input);
+  UpdateExplosive(*input);
   UpdatePower(*input);
+  for (const std::unique_ptr<Gadget>& gadget : gadgets) gadget->Update();
   CastAimRay();
   BuildVehicle(*input);
   GameData::Get().currentObjectUnderMouse = hitData.gameObject;
@@ -176,6 +196,197 @@ void Gorvak::UpdateBulletTime(const CharacterInputController& input) {
   }
 }
 
+std::unique_ptr<Weapon> Gorvak::MakeWeapon(std::string_view aKind) {
+  std::unique_ptr<Weapon> made = WeaponFactory::Create(aKind);
+  if (!made) {
+    Log::Error("[Gorvak] No weapon class " + std::string(aKind));
+    return nullptr;
+  }
+  try {
+    made->Initialize(characterData, &gameObject(), animator.get());
+  } catch (const std::exception& error) {
+    // The hero plays on with the slot empty.
+    Log::Error("[Gorvak] The weapon " + std::string(aKind) + " could not be set up: " + error.what());
+    return nullptr;
+  }
+  return made;
+}
+
+void Gorvak::MakeWeapons() {
+  WeaponManager& manager = WeaponManager::Get();
+  if (manager.availableWeapons.empty()) manager.Initialize();
+  availableWeapons = manager.availableWeapons;
+  weapons.clear();
+  for (std::size_t i = 0; i < availableWeapons.size(); ++i) weapons.push_back(std::make_unique<Weapon>());
+  if (weapons.empty()) return;
+
+  const auto kind = EnumFromName<WeaponManager::WEAPONS>(characterData->weapon);
+  int slot = kind ? SlotOf(*kind) : -1;
+  if (slot < 0) {
+    Log::Error("[Gorvak] The weapon " + characterData->weapon + " has no slot; he starts with " +
+               availableWeapons.front());
+    slot = 0;
+  }
+  currentWeapon = *EnumFromName<WeaponManager::WEAPONS>(availableWeapons[static_cast<std::size_t>(slot)]);
+  if (std::unique_ptr<Weapon> made = MakeWeapon(EnumName(currentWeapon))) {
+    weapons[static_cast<std::size_t>(slot)] = std::move(made);
+  }
+  weapon = weapons[static_cast<std::size_t>(slot)].get();
+  CountWeapons();
+}
+
+int Gorvak::SlotOf(WeaponManager::WEAPONS aWeapon) const {
+  const std::string name = EnumName(aWeapon);
+  const auto found = std::find(availableWeapons.begin(), availableWeapons.end(), name);
+  return found == availableWeapons.end() ? -1 : static_cast<int>(found - availableWeapons.begin());
+}
+
+void Gorvak::CountWeapons() {
+  amountOfWeapons = static_cast<int>(
+      std::count_if(weapons.begin(), weapons.end(), [](const auto& slot) { return slot->type != "None"; }));
+}
+
+void Gorvak::TakeSlot(int aSlot) {
+  const auto index = static_cast<std::size_t>(aSlot);
+  weapon = weapons[index].get();
+  weapon->SetWeaponActive(true);
+  if (const auto kind = EnumFromName<WeaponManager::WEAPONS>(availableWeapons[index])) currentWeapon = *kind;
+}
+
+void Gorvak::NextWeapon() {
+  const int slot = SlotOf(currentWeapon);
+  const int count = static_cast<int>(weapons.size());
+  if (slot < 0 || count == 0) return;
+  int chosen = slot;
+  if (GameData::Get().mobile) {
+    for (int step = 1; step <= count; ++step) {
+      const int candidate = (slot + step) % count;
+      if (weapons[static_cast<std::size_t>(candidate)]->type != "None") {
+        chosen = candidate;
+        break;
+      }
+    }
+  } else {
+    for (int candidate = slot + 1; candidate < count; ++candidate) {
+      if (weapons[static_cast<std::size_t>(candidate)]->type != "None") {
+        chosen = candidate;
+        break;
+      }
+    }
+  }
+  if (chosen == slot) return;
+  weapon->SetWeaponActive(false);
+  TakeSlot(chosen);
+  PlayCharacterSound("Characters/Gorvak/GorvakSwitchWeapon");
+}
+
+void Gorvak::PreviousWeapon() {
+  const int slot = SlotOf(currentWeapon);
+  if (slot <= 0) return;
+  int chosen = slot;
+  for (int candidate = slot - 1; candidate >= 0; --candidate) {
+    if (weapons[static_cast<std::size_t>(candidate)]->type != "None") {
+      chosen = candidate;
+      break;
+    }
+  }
+  weapon->SetWeaponActive(false);
+  TakeSlot(chosen);
+  PlayCharacterSound("Characters/Gorvak/GorvakSwitchWeapon");
+}
+
+void Gorvak::AddWeapon(WeaponManager::WEAPONS aWeapon) {
+  const int slot = SlotOf(aWeapon);
+  if (slot < 0) {
+    Log::Warning("[Gorvak] AddWeapon: " + EnumName(aWeapon) + " has no slot in this mission");
+    return;
+  }
+  Weapon& owned = *weapons[static_cast<std::size_t>(slot)];
+  if (owned.initialized) {
+    owned.ResetWeapon(false);
+    return;
+  }
+  std::unique_ptr<Weapon> made = MakeWeapon(EnumName(aWeapon));
+  if (!made) return;
+  if (weapon) weapon->SetWeaponActive(false);
+  weapons[static_cast<std::size_t>(slot)] = std::move(made);
+  TakeSlot(slot);
+  CountWeapons();
+  PlayCharacterSound("Characters/Gorvak/GorvakSwitchWeapon");
+}
+
+void Gorvak::RemoveWeapon(WeaponManager::WEAPONS aWeapon) {
+  const int slot = SlotOf(aWeapon);
+  if (slot < 0) return;
+  if (weapon) weapon->Destroy();
+  weapons[static_cast<std::size_t>(slot)] = std::make_unique<Weapon>();
+  int chosen = slot;
+  for (int candidate = slot; candidate >= 0; --candidate) {
+    if (weapons[static_cast<std::size_t>(candidate)]->type != "None") {
+      chosen = candidate;
+      break;
+    }
+  }
+  TakeSlot(chosen);
+  CountWeapons();
+  PlayCharacterSound("Characters/Gorvak/GorvakSwitchWeapon");
+}
+
+void Gorvak::Fire(const CharacterInputController& input) {
+  if (!weapon) return;
+  // hitData still holds the last frame's aim here.
+  if (!weapon->Update(input.primaryFire, &hitData) && weapon->initialized && weapon->ammo == 0) {
+    RemoveWeapon(currentWeapon);
+  }
+}
+
+void Gorvak::MakeExplosive() {
+  explosive.reset();
+  const auto kind = EnumFromName<ExplosiveManager::EXPLOSIVES>(characterData->explosive);
+  if (!kind) {
+    if (!characterData->explosive.empty() && characterData->explosive != "None") {
+      Log::Error("[Gorvak] No explosive " + characterData->explosive);
+    }
+    return;
+  }
+  currentExplosive = *kind;
+  previousExplosive_ = currentExplosive;
+  explosive = ExplosiveManager::Create(std::string(ExplosiveManager::kClassPrefix) + EnumName(currentExplosive));
+  if (!explosive) return;
+  try {
+    explosive->Initialize(&gameObject());
+  } catch (const std::exception& error) {
+    // An explosive that cannot be set up throws nothing; the hero plays on.
+    Log::Error("[Gorvak] The explosive " + EnumName(currentExplosive) + " could not be set up: " + error.what());
+  }
+}
+
+void Gorvak::UpdateExplosive(const CharacterInputController& input) {
+  const int last = static_cast<int>(std::size(ExplosiveManager::kExplosiveNames)) - 1;
+  currentExplosive = static_cast<ExplosiveManager::EXPLOSIVES>(std::clamp(static_cast<int>(currentExplosive), 0, last));
+  if (currentExplosive != previousExplosive_) {
+    if (explosive) explosive->Destroy();
+    characterData->explosive = EnumName(currentExplosive);
+    MakeExplosive();
+  }
+  if (explosive) explosive->Update(input.secondaryFire, &hitData);
+}
+
+void Gorvak::AddGadget(GadgetManager::GADGETS aGadget) {
+  const std::string name = EnumName(aGadget);
+  for (const std::unique_ptr<Gadget>& gadget : gadgets) {
+    if (gadget->type == name) {
+      gadget->ResetGadget();
+      gadget->SetGadgetActive(true);
+      return;
+    }
+  }
+  std::unique_ptr<Gadget> made = GadgetManager::CreateGadget(aGadget);
+  if (!made) return;
+  made->Initialize(*characterData, weapons);
+  gadgets.push_back(std::move(made));
+}
+
 void Gorvak::MakePower() {
   power = PowerManager::CreatePower(currentPower);
   if (power) power->Initialize(gameObject());
@@ -213,18 +424,22 @@ void Gorvak::ExitBulletTime() {
 void Gorvak::CastAimRay() {
   const CameraData* cameraData = CameraManager::Get().activeCameraData.get();
   const bool reverse = cameraData && cameraData->settings == "GorvakReverse";
-  // Without a weapon in hand the reverse aim has no muzzle: the camera aims.
-  if (const GameObject* eye = cameraObject_.get(); eye && !reverse) {
+  const GameObject* eye = cameraObject_.get();
+  if (reverse && weapon) {
+    ray.origin = weapon->bulletOrigin();
+    ray.direction = weapon->bulletDirection();
+  } else if (eye) {
     ray.origin = eye->transform().position();
     ray.direction = eye->transform().forward();
-  } else if (!eye) {
+  } else {
     ray.origin = gameObject().transform().position() + kUp * 1.5f;
     ray.direction = gameObject().transform().forward();
   }
+  const glm::vec3 muzzle = weapon ? weapon->bulletOrigin() : ray.origin;
   const bool hit = Raycast(gameObject(), ray.origin, ray.direction, rayCastHit, kAimLength, layerMask);
   hitData.result = hit;
   hitData.position = hit ? rayCastHit.point : glm::vec3(0.0f);
-  hitData.distance = hit ? glm::length(rayCastHit.point - ray.origin) : 0.0f;
+  hitData.distance = hit ? glm::length(rayCastHit.point - muzzle) : 0.0f;
   hitData.gameObject = hit ? rayCastHit.gameObject() : nullptr;
 }
 
@@ -308,8 +523,11 @@ void Gorvak::EnterVehicle(CharacterInputController& input) {
 }
 
 void Gorvak::OnEnable() {
-  if (!allowInput) return;
+  // Switched on again after a ride: on foot, whatever the input.
   vehicleData.isInVehicle = false;
+  if (!allowInput || !weapon) return;
+  if (Animator* a = animator.get()) a->SetBool(weapon->type, true);
+  PersistentStore::SetString("#WeaponType", weapon->type);
 }
 
 void Gorvak::LateUpdate() {
@@ -360,6 +578,9 @@ void Gorvak::Kill(const ProjectileData&, const HitData&) {
   ExitBulletTime();
   MissionTime::RestoreNormalTime();
   characterData->playerDead = true;
+  for (const std::unique_ptr<Weapon>& slot : weapons) {
+    if (slot->initialized) slot->Destroy();
+  }
   const std::string n = Draw1To4();
   if (Animator* a = animator.get()) {
     a->SetLayerWeight(1, 0.0f);
@@ -394,22 +615,51 @@ void Gorvak::FadeWhiteFlash() {
   if (Behaviour* interface = Scripts::Get().interfaceScript.get()) interface->CallOperation("Fade", "FadeWhiteFlash");
 }
 
-void Gorvak::ChangeSkin(std::string_view) {
-  Log::Info("[Gorvak] Could not load the new skin! Check the path and the file.");
+void Gorvak::ChangeSkin(std::string_view skinName) {
+  const std::string path = "Textures/Gorvak/Gorvak" + std::string(skinName) + "_Texture";
+  auto* skin = gameObject().GetComponentInChildren<SkinnedMeshRenderer>(true);
+  std::string problem = skin && skin->sharedMesh() ? "" : "the hero has no skinned body";
+  std::optional<Image> strip;
+  std::vector<std::string> palette;
+  if (problem.empty()) {
+    try {
+      const auto file = ResourceStore::Resolve("Animation/Figures/" + type + ".figure");
+      if (!file) throw std::runtime_error("no figure " + type);
+      const FigureDescription figure = LoadFigureFile(file->string());
+      palette = FigurePalette(figure);
+      std::vector<Color> own;
+      for (const std::string& name : palette) own.emplace_back(figure.Colour(name), 1.0f);
+      strip = SkinPalette::Load(path, palette, own, problem);
+    } catch (const std::exception& error) {
+      problem = error.what();
+    }
+  }
+  if (!strip) {
+    Log::Error("[Gorvak] Could not load the new skin! Check the path and the file. (" + problem + ")");
+    return;
+  }
+  // The body's colours come from the strip from now on: his own copy of the
+  // mesh goes white, his own copy of the material takes the strip.
+  if (!ownSkinMesh_) {
+    auto mesh = std::make_shared<Mesh>(*skin->sharedMesh());
+    mesh->SetColors(std::vector<Color>(mesh->vertices().size(), Color(1.0f)));
+    skin->SetSharedMesh(mesh);
+    ownSkinMesh_ = true;
+  }
+  auto texture = std::make_shared<Texture>(std::move(*strip), path);
+  texture->filter = TextureFilter::Point;
+  texture->wrap = TextureWrap::Clamp;
+  skin->material().mainTexture = std::move(texture);
 }
 
 void Gorvak::PlaySFX(std::string_view aSoundEffect) {
-  bool malformed = false;
-  const std::string name = PickSoundVariant(aSoundEffect, malformed);
-  if (malformed && warnedSounds_.insert(name).second) {
-    Log::Warning("[Gorvak] PlaySFX: " + name + " has no number of variants after \"_\"; played as it is");
-  }
-  PlayCharacterSound("Characters/Gorvak/" + name);
+  PlayCharacterSound("Characters/Gorvak/" + soundVariants_.Pick(std::string(aSoundEffect)));
 }
 
 void Gorvak::Unregister() {
   Scripts& scripts = Scripts::Get();
-  if (scripts.gorvak.get() == this) scripts.gorvak.reset();
+  if (scripts.gorvak.get() != this) return;
+  scripts.gorvak.reset();
 }
 
 void Gorvak::OnDestroy() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,11 +9,18 @@
 
 #include "characters/Character.h"
 #include "characters/CharacterVehicleData.h"
-#include "characters/Power.h"
+#include "characters/Gadget.h"
+#include "characters/GadgetManager.h"
 #include "characters/GadgetOwner.h"
+#include "characters/Power.h"
 #include "characters/PowerManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
+#include "weapons/Explosive.h"
+#include "weapons/ExplosiveManager.h"
+#include "weapons/SoundVariants.h"
+#include "weapons/Weapon.h"
+#include "weapons/WeaponManager.h"
 
 namespace gorvak {
 
@@ -42,8 +48,19 @@ class Gorvak : public Character, public GadgetOwner {
   static constexpr float kNearestBuild = 4.0f;
 
   CharacterVehicleData vehicleData;
+  // Slots that hold a weapon.
+  int amountOfWeapons = 1;
+  // One slot per kind of availableWeapons, in its order; an empty slot holds
+  // a placeholder (type "None", never set up).
+  Gadget::WeaponArray weapons;
+  // The weapon in hand: one of the slots.
+  Weapon* weapon = nullptr;
+  std::unique_ptr<Explosive> explosive;
   std::unique_ptr<Power> power;
   std::vector<std::unique_ptr<Gadget>> gadgets;
+  WeaponManager::WEAPONS currentWeapon = WeaponManager::WEAPONS::DesertEagle;
+  std::vector<std::string> availableWeapons;  // the weapon kinds of the slots
+  ExplosiveManager::EXPLOSIVES currentExplosive = ExplosiveManager::EXPLOSIVES::Grenade;
   PowerManager::POWERS currentPower = PowerManager::POWERS::None;
   bool isInBulletTime = false;
   Handle<GameObject> spine;  // "TYPE Spine1": the upper body aims up and down with it
@@ -52,6 +69,17 @@ class Gorvak : public Character, public GadgetOwner {
   bool Damage(const ProjectileData& aProjectileData, const HitData& aHitData) override;
   void PlaySFX(std::string_view aSoundEffect) override;
   std::span<const std::unique_ptr<Gadget>> OwnedGadgets() const override { return gadgets; }
+
+  // A weapon picked up or handed out by the shop: a new kind goes into its
+  // slot and into his hand, one already owned gets one more load.
+  void AddWeapon(WeaponManager::WEAPONS aWeapon);
+  // Drops the weapon in hand (its slot empties) and takes the next owned one
+  // below it.
+  void RemoveWeapon(WeaponManager::WEAPONS aWeapon);
+  void NextWeapon();
+  void PreviousWeapon();
+  void CountWeapons();
+  void AddGadget(GadgetManager::GADGETS aGadget);
 
   void EnterBulletTime();
   void ExitBulletTime();
@@ -74,6 +102,16 @@ class Gorvak : public Character, public GadgetOwner {
  private:
   void UpdateAnimation(CharacterMotor& motor, const CharacterInputController& input);
   void UpdateBulletTime(const CharacterInputController& input);
+  void MakeWeapons();
+  void MakeExplosive();
+  void UpdateExplosive(const CharacterInputController& input);
+  void Fire(const CharacterInputController& input);
+  // Into the hand: the weapon of slot aSlot, shown, as currentWeapon.
+  void TakeSlot(int aSlot);
+  int SlotOf(WeaponManager::WEAPONS aWeapon) const;
+  // A weapon of that kind set up for the hero; none (with an error) when it
+  // cannot be.
+  std::unique_ptr<Weapon> MakeWeapon(std::string_view aKind);
   // A new power when currentPower changed, then its step.
   void UpdatePower(const CharacterInputController& input);
   void MakePower();
@@ -90,12 +128,14 @@ class Gorvak : public Character, public GadgetOwner {
   void PlaceAtSpawn();
 
   PowerManager::POWERS previousPower_ = PowerManager::POWERS::None;
+  ExplosiveManager::EXPLOSIVES previousExplosive_ = ExplosiveManager::EXPLOSIVES::Grenade;
   Handle<GameObject> cameraObject_;
   Handle<CameraScript> cameraScript_;
   glm::quat spineSourceRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   Handle<GameObject> jumpSmoke_;
   Handle<GameObject> landSmoke_;
-  std::set<std::string, std::less<>> warnedSounds_;
+  SoundVariants soundVariants_{"[Gorvak]"};
+  bool ownSkinMesh_ = false;  // the body's mesh is his own copy, coloured by the skin
 };
 
 }  // namespace gorvak

@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "HeroFixture.h"
 #include "characters/CharacterAnimationEventCatcher.h"
-#include "characters/CharacterSound.h"
 #include "characters/CharacterUserInput.h"
 #include "characters/GadgetManager.h"
 #include "data/GenericFunctionsScript.h"
@@ -17,7 +17,11 @@
 #include "platform/input/Input.h"
 #include "platform/input/VirtualInput.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 #include "vehicles/VehicleManager.h"
+#include "weapons/SoundVariants.h"
+#include "weapons/WeaponManager.h"
 
 namespace gorvak::test {
 namespace {
@@ -309,12 +313,13 @@ TEST_F(GorvakTest, AnimationEventsPlayOneOfTheNumberedSounds) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.event);
+    SoundVariants variants("[Test]");
+    LogCapture log;
     for (int draw = 0; draw < 40; ++draw) {
-      bool malformed = false;
-      const std::string name = PickSoundVariant(row.event, malformed);
+      const std::string name = variants.Pick(row.event);
       EXPECT_NE(std::find(row.allowed.begin(), row.allowed.end(), name), row.allowed.end()) << name;
-      EXPECT_EQ(malformed, row.malformed);
     }
+    EXPECT_EQ(log.Count(LogLevel::Warning), row.malformed ? 1 : 0);
   }
   // The hero warns once about a name he cannot split.
   Gorvak& hero = PlaceHero();
@@ -324,6 +329,205 @@ TEST_F(GorvakTest, AnimationEventsPlayOneOfTheNumberedSounds) {
   EXPECT_EQ(log.Count(LogLevel::Warning), 1);
   hero.PlaySFX("GorvakStep_5");
   EXPECT_EQ(Playing("GorvakStep"), 1);
+}
+
+}  // namespace
+}  // namespace gorvak::test
+
+namespace gorvak::test {
+namespace {
+
+using GorvakWeaponsTest = HeroFixture;
+using W = WeaponManager::WEAPONS;
+
+std::vector<std::string> Owned(const Gorvak& hero) {
+  std::vector<std::string> owned;
+  for (const auto& slot : hero.weapons) owned.push_back(slot->type);
+  return owned;
+}
+
+TEST_F(GorvakWeaponsTest, HeStartsWithHisPistolInSlotZero) {
+  struct Row {
+    std::vector<std::string> bought;
+    std::vector<std::string> slots;
+  };
+  const Row rows[] = {
+      {{}, {"DesertEagle", "None", "None", "None"}},
+      {{"ShopItem12"}, {"DesertEagle", "None", "None", "None"}},  // the magnum plays as the pistol
+  };
+  for (const Row& row : rows) {
+    GameData::Get().boughtShopItems = row.bought;
+    WeaponManager::Get().Initialize();
+    Gorvak& hero = PlaceHero();
+    EXPECT_EQ(Owned(hero), row.slots);
+    EXPECT_EQ(hero.amountOfWeapons, 1);
+    EXPECT_EQ(hero.weapon, hero.weapons[0].get());
+    ASSERT_TRUE(hero.weapon->initialized);
+    EXPECT_NE(hero.explosive, nullptr);
+    EXPECT_TRUE(hero.explosive->initialized());
+    world().Destroy(&hero.gameObject());
+    Step();
+  }
+}
+
+TEST_F(GorvakWeaponsTest, SwitchingGoesUpAndDownTheOwnedSlots) {
+  struct Row {
+    const char* name;
+    bool mobile;
+    std::vector<W> owned;  // added in this order after the pistol
+    W start;               // in hand before the switch
+    bool next;             // else previous
+    W after;
+    bool sound;
+  };
+  const Row rows[] = {
+      {"next on the last slot, desktop", false, {W::AK47}, W::AK47, true, W::AK47, false},
+      {"next on the last owned slot", false, {W::Rpg}, W::Rpg, true, W::Rpg, false},
+      {"next wraps on a phone", true, {W::Remington}, W::Remington, true, W::DesertEagle, true},
+      {"next skips an empty slot", false, {W::AK47}, W::DesertEagle, true, W::AK47, true},
+      {"previous on slot 0", false, {W::AK47}, W::DesertEagle, false, W::DesertEagle, false},
+      {"previous skips an empty slot", false, {W::Rpg}, W::Rpg, false, W::DesertEagle, true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    GameData::Get().mobile = row.mobile;
+    WeaponManager::Get().Initialize();
+    Gorvak& hero = PlaceHero();
+    for (const W kind : row.owned) hero.AddWeapon(kind);
+    while (hero.currentWeapon != row.start) hero.PreviousWeapon();
+    Step(40);  // the switch sounds of the set-up are over
+    const int before = Playing("GorvakSwitchWeapon");
+    if (row.next) {
+      hero.NextWeapon();
+    } else {
+      hero.PreviousWeapon();
+    }
+    EXPECT_EQ(hero.currentWeapon, row.after);
+    EXPECT_EQ(hero.weapon->type, EnumName(row.after));
+    EXPECT_EQ(Playing("GorvakSwitchWeapon"), before + (row.sound ? 1 : 0));
+    GameData::Get().mobile = false;
+    world().Destroy(&hero.gameObject());
+    Step();
+  }
+}
+
+TEST_F(GorvakWeaponsTest, APickupOfAnOwnedWeaponRefillsItAndANewOneIsTaken) {
+  Gorvak& hero = PlaceHero();
+  hero.AddWeapon(W::Remington);
+  EXPECT_EQ(hero.currentWeapon, W::Remington);
+  EXPECT_EQ(hero.amountOfWeapons, 2);
+  Weapon& shotgun = *hero.weapon;
+  const int load = shotgun.ammo;
+  hero.PreviousWeapon();
+  ASSERT_EQ(hero.currentWeapon, W::DesertEagle);
+  hero.AddWeapon(W::Remington);
+  EXPECT_EQ(shotgun.ammo, 2 * load) << "one more load";
+  EXPECT_EQ(hero.currentWeapon, W::DesertEagle) << "no switch";
+  EXPECT_EQ(hero.amountOfWeapons, 2);
+}
+
+TEST_F(GorvakWeaponsTest, TheLastBulletDropsTheWeaponForTheNextOneBelow) {
+  Gorvak& hero = PlaceHero();
+  hero.AddWeapon(W::Remington);
+  hero.AddWeapon(W::AK47);
+  ASSERT_EQ(hero.currentWeapon, W::AK47);
+  hero.weapon->ammo = 1;
+  Virtual().PressButton("Fire1");
+  Step(30);
+  Virtual().ReleaseButton("Fire1");
+  Step();
+  EXPECT_EQ(hero.currentWeapon, W::Remington);
+  EXPECT_EQ(Owned(hero), (std::vector<std::string>{"DesertEagle", "Remington", "None", "None"}));
+  EXPECT_EQ(hero.amountOfWeapons, 2);
+}
+
+TEST_F(GorvakWeaponsTest, AnEmptyLastWeaponNeverStopsHisStep) {
+  Gorvak& hero = PlaceHero();
+  // Nothing below to fall back on: the pistol's slot itself runs dry.
+  hero.weapon->unlimitedAmmo = false;
+  hero.weapon->ammo = 1;
+  Virtual().PressButton("Fire1");
+  Virtual().SetAxis("Vertical", 1.0f);
+  LogCapture log;
+  const glm::vec3 start = hero.gameObject().transform().position();
+  Step(60);
+  EXPECT_EQ(hero.weapon->type, "None") << "the placeholder is in hand";
+  EXPECT_EQ(hero.amountOfWeapons, 0);
+  EXPECT_GT(glm::length(hero.gameObject().transform().position() - start), 3.0f) << "he still runs";
+  EXPECT_EQ(log.Count(LogLevel::Error), 0);
+  Virtual().ReleaseButton("Fire1");
+  Virtual().ClearAxis("Vertical");
+}
+
+TEST_F(GorvakWeaponsTest, KillingHimDropsEveryOwnedWeapon) {
+  Gorvak& hero = PlaceHero();
+  hero.AddWeapon(W::Rpg);
+  std::vector<Handle<GameObject>> models;
+  for (const auto& slot : hero.weapons) {
+    if (slot->initialized) models.push_back(slot->weaponModel);
+  }
+  ASSERT_EQ(models.size(), 2u);
+  hero.Damage(Shot(1000.0f), HitData{});
+  for (const Handle<GameObject>& model : models) {
+    ASSERT_TRUE(model);
+    EXPECT_FALSE(model->IsChildOf(hero.gameObject())) << "it falls away";
+  }
+}
+
+}  // namespace
+}  // namespace gorvak::test
+
+namespace gorvak::test {
+namespace {
+
+using GorvakSkinTest = HeroFixture;
+
+TEST_F(GorvakSkinTest, ASkinRecoloursHisOwnBodyByColourName) {
+  struct Row {
+    const char* skin;
+    bool loads;
+    Color torso;  // the strip's texel for the torso
+  };
+  const Row rows[] = {
+      {"SkinBrask", true, Color(0.72f, 0.62f, 0.42f, 1.0f)},
+      {"SkinHaldo", true, Color(0.88f, 0.89f, 0.90f, 1.0f)},
+      {"SkinNowhere", false, Color(0.0f)},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.skin);
+    Gorvak& hero = PlaceHero();
+    auto* body = hero.gameObject().GetComponentInChildren<SkinnedMeshRenderer>(true);
+    ASSERT_NE(body, nullptr);
+    const MaterialPtr shared = body->sharedMaterial();
+    LogCapture log;
+    hero.ChangeSkin(row.skin);
+    if (!row.loads) {
+      EXPECT_TRUE(log.Contains(LogLevel::Error, "[Gorvak] Could not load the new skin! Check the path and the file."));
+      EXPECT_TRUE(log.Contains("Textures/Gorvak/GorvakSkinNowhere_Texture"));
+      EXPECT_EQ(body->sharedMaterial(), shared) << "nothing changes";
+      EXPECT_EQ(body->sharedMaterial()->mainTexture, nullptr);
+    } else {
+      EXPECT_EQ(log.Count(LogLevel::Error), 0);
+      EXPECT_NE(body->sharedMaterial(), shared) << "his own copy of the material";
+      EXPECT_EQ(shared->mainTexture, nullptr) << "the shared one stays as it was";
+      const TexturePtr& strip = body->sharedMaterial()->mainTexture;
+      ASSERT_NE(strip, nullptr);
+      const std::vector<std::string> palette = {"arms", "belt", "feet", "hair", "legs", "skin", "torso"};
+      ASSERT_EQ(strip->width(), static_cast<int>(palette.size()));
+      const Color torso = strip->image().At(6, 0);
+      for (int c = 0; c < 3; ++c) EXPECT_NEAR(torso[c], row.torso[c], 0.01f);
+      // Every vertex reads the middle of its colour's texel, and is white.
+      const Mesh& mesh = *body->sharedMesh();
+      ASSERT_EQ(mesh.uv().size(), mesh.vertices().size());
+      for (const glm::vec2& uv : mesh.uv()) {
+        const float texel = uv.x * static_cast<float>(palette.size()) - 0.5f;
+        EXPECT_NEAR(texel, std::round(texel), 1e-4f);
+      }
+      EXPECT_EQ(mesh.colors().front(), Color(1.0f));
+    }
+    world().Destroy(&hero.gameObject());
+    Step();
+  }
 }
 
 }  // namespace
