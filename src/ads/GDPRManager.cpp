@@ -1,8 +1,8 @@
 #include "ads/GDPRManager.h"
 
 #include "ads/LogoSceneScript.h"
-#include "interface/LinkOpener.h"
 #include "interface/NamedButtons.h"
+#include "platform/app/LinkOpener.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneReference.h"
@@ -44,7 +44,7 @@ Sequence GDPRManager::OfferSequence() {
 
 void GDPRManager::OpenPrivacyPolicy() {
   Log::Info("[GDPRManager] Opening the privacy policy " + Link);
-  LinkOpener::Open(Link);
+  LinkOpener::Open(Link, "GDPRManager");
 }
 
 void GDPRManager::Answer(int personalised) {

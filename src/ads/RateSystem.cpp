@@ -3,8 +3,8 @@
 #include <charconv>
 
 #include "ads/LogoSceneScript.h"
-#include "interface/LinkOpener.h"
 #include "interface/NamedButtons.h"
+#include "platform/app/LinkOpener.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
@@ -52,7 +52,7 @@ void RateSystem::Submite() {
   if (Value < 1) return;
   Log::Info("[RateSystem] Rated " + std::to_string(Value) + " of " + std::to_string(Stars.size()));
   Log::Info("[RateSystem] Opening the store page " + URL);
-  LinkOpener::Open(URL);
+  LinkOpener::Open(URL, "RateSystem");
   PersistentStore::SetInt(kShowRateUsPanel, 1);
   hideRatePanel();
 }

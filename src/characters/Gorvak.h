@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,7 +54,7 @@ class Gorvak : public Character, public GadgetOwner {
   int amountOfWeapons = 1;
   // One slot per kind of availableWeapons, in its order; an empty slot holds
   // a placeholder (type "None", never set up).
-  Gadget::WeaponArray weapons;
+  std::vector<std::unique_ptr<Weapon>> weapons;
   // The weapon in hand: one of the slots.
   Weapon* weapon = nullptr;
   std::unique_ptr<Explosive> explosive;
@@ -68,7 +70,6 @@ class Gorvak : public Character, public GadgetOwner {
   void InitializeSpecific() override;
   bool Damage(const ProjectileData& aProjectileData, const HitData& aHitData) override;
   void PlaySFX(std::string_view aSoundEffect) override;
-  std::span<const std::unique_ptr<Gadget>> OwnedGadgets() const override { return gadgets; }
 
   // A weapon picked up or handed out by the shop: a new kind goes into its
   // slot and into his hand, one already owned gets one more load.
@@ -80,6 +81,7 @@ class Gorvak : public Character, public GadgetOwner {
   void PreviousWeapon();
   void CountWeapons();
   void AddGadget(GadgetManager::GADGETS aGadget);
+  std::span<const std::unique_ptr<Gadget>> OwnedGadgets() const override { return gadgets; }
 
   void EnterBulletTime();
   void ExitBulletTime();

@@ -3,8 +3,8 @@
 #include "audio/AudioManager.h"
 #include "data/Data.h"
 #include "interface/KLocalization.h"
-#include "interface/LinkOpener.h"
 #include "interface/NamedButtons.h"
+#include "platform/app/LinkOpener.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
@@ -99,7 +99,7 @@ void LoaderScript::OpenURL(const std::string& url) {
   }
   const std::string address = url.find('.') == std::string::npos ? KLocalization::Get(url) : url;
   Log::Info("[LoaderScript] OpenURL called, opening " + address);
-  LinkOpener::Open(address);
+  LinkOpener::Open(address, "LoaderScript");
 }
 
 void LoaderScript::DefineOperations(Operations& ops) {

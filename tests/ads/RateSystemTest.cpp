@@ -88,7 +88,7 @@ TEST_F(RateSystemTest, AStorePageThatIsNoWebAddressIsNotOpened) {
   LogCapture log;
   Click("RateStarButton1");
   Click("RateSubmitButton");
-  EXPECT_TRUE(log.Contains(LogLevel::Warning, "Not a web address, not opened: \"file:///etc/passwd\""));
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "[RateSystem] Not opening \"file:///etc/passwd\": only http and https"));
   EXPECT_EQ(PersistentStore::GetInt("#ShowRateUsPanel"), 1);
 }
 
