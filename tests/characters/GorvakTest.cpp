@@ -19,6 +19,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/storage/PersistentStore.h"
 #include "vehicles/VehicleManager.h"
 #include "weapons/SoundVariants.h"
 #include "weapons/WeaponManager.h"
@@ -292,6 +293,26 @@ TEST_F(GorvakTest, UseBesideAVehicleInBulletTimeEndsBulletTimeAndEntersIt) {
     hero.ExitBulletTime();
     VehicleManager::Get().vehicles.clear();
     world().Destroy(car);
+    world().Destroy(&hero.gameObject());
+    Step();
+  }
+}
+
+TEST_F(GorvakTest, SwitchedOnAgainAfterARideHeIsOnFootWhateverHisInput) {
+  struct Row {
+    bool allowInput;
+    bool weaponShown;  // his weapon's bool set again, and kept for the next start
+  };
+  for (const Row row : {Row{true, true}, Row{false, false}}) {
+    SCOPED_TRACE(row.allowInput);
+    Gorvak& hero = PlaceHero();
+    hero.vehicleData.isInVehicle = true;
+    hero.gameObject().SetActive(false);  // a vehicle takes him over
+    hero.AllowInput(row.allowInput);
+    PersistentStore::DeleteKey("#WeaponType");
+    hero.gameObject().SetActive(true);
+    EXPECT_FALSE(hero.vehicleData.isInVehicle);
+    EXPECT_EQ(PersistentStore::GetString("#WeaponType"), row.weaponShown ? "DesertEagle" : "");
     world().Destroy(&hero.gameObject());
     Step();
   }
