@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,7 +53,7 @@ class Gorvak : public Character, public GadgetOwner {
   int amountOfWeapons = 1;
   // One slot per kind of availableWeapons, in its order; an empty slot holds
   // a placeholder (type "None", never set up).
-  Gadget::WeaponArray weapons;
+  std::vector<std::unique_ptr<Weapon>> weapons;
   // The weapon in hand: one of the slots.
   Weapon* weapon = nullptr;
   std::unique_ptr<Explosive> explosive;

@@ -24,7 +24,8 @@ void GorvakRewards::AddWeapon(std::string_view weapon) {
 }
 
 void GorvakRewards::AddExplosiveAmmo(std::int32_t ammo) {
-  Log::Warning("[PickUpManager] the hero carries no explosive yet: " + std::to_string(ammo) + " grenades are not given");
+  Log::Warning("[PickUpManager] the hero carries no explosive yet: " + std::to_string(ammo) +
+               " grenades are not given");
 }
 
 std::vector<std::string> GorvakRewards::OwnedGadgets() const {

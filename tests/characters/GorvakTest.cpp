@@ -215,8 +215,7 @@ TEST_F(GorvakTest, ThePigeonRescuesToJustBelowWhatIsAbove) {
       roof->AddComponent<BoxCollider>()->SetSize({20, 1, 20});
     }
     Gorvak& hero = PlaceHero();
-    hero.gadgets.push_back(GadgetManager::CreateGadget(GadgetManager::GADGETS::Pigeon));
-    hero.gadgets.back()->Initialize(*hero.characterData, {});
+    hero.AddGadget(GadgetManager::GADGETS::Pigeon);
     const float y = hero.gameObject().transform().position().y;
     EXPECT_FALSE(hero.Damage(Shot(250.0f), HitData{}));
     EXPECT_FALSE(hero.characterData->playerDead);
@@ -225,7 +224,6 @@ TEST_F(GorvakTest, ThePigeonRescuesToJustBelowWhatIsAbove) {
     EXPECT_NEAR(hero.gameObject().transform().position().y, expected, 0.05f);
     // It stays owned: the next lethal hit is rescued too.
     EXPECT_FALSE(hero.Damage(Shot(250.0f), HitData{}));
-    hero.gadgets.clear();
     world().Destroy(&hero.gameObject());
     if (roof) world().Destroy(roof);
     Step();

@@ -10,9 +10,8 @@
 
 #include "../../tools/gorvak-data/Checkers.cpp"
 #include "../../tools/gorvak-data/DataTool.cpp"
-#include "../../tools/gorvak-data/WeaponNames.cpp"
-
 #include "../../tools/gorvak-data/ShotNames.cpp"
+#include "../../tools/gorvak-data/WeaponNames.cpp"
 #include "TestTempDir.h"
 
 namespace gorvak::datatool {
@@ -291,7 +290,8 @@ TEST(GorvakData, CheckSharedDataResolvesTheNamesOfWeaponsAndExplosives) {
       {"AK47 [", "#Rof:0.1", "#Rof:1", "Weapons/AK47: Rof: FLOAT wanted, got INT", "1,"},
       {"Grenade [#rof", "#sound:GrenadeThrow", "#sound:GrenadeToss",
        "Explosives/Grenade: sound GrenadeToss names no sound recipe Audio/SFX/Weapons/GrenadeToss_SFX", "GrenadeToss"},
-      {"Grenade [#rof", "Grenade [", "Mine [", "Explosives/Mine: the kind thrown names no Projectiles entry Mine", ""},
+      {"Grenade [#rof", "Grenade [", "Mine [#rof:1.0,#ammo:1,#sound:GrenadeThrow]\nGrenade [",
+       "Explosives/Mine: the kind thrown names no Projectiles entry Mine", ""},
       // The names that mean "nothing here" resolve.
       {"AK47 [", "#Shell:Rifle", "#Shell:None", "", ""},
       {"EnemyPistol [", "#Prefab:DesertEagle", "#Prefab:ModelAvailable", "", ""},

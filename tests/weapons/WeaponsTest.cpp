@@ -9,6 +9,8 @@
 
 #include "HandWeaponFixture.h"
 #include "camera/CameraManager.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/ControllerFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/physics/BoxCollider.h"
@@ -475,6 +477,41 @@ TEST_F(WeaponsTest, HidingTheWeaponHidesItsModel) {
   weapon->SetWeaponActive(true);
   EXPECT_TRUE(weapon->weaponModel->activeSelf());
 }
+
+struct AnimationCase {
+  const char* className;
+  const char* raised;  // the bool that holds it up
+};
+
+class WeaponAnimationTest : public HandWeaponFixture, public ::testing::WithParamInterface<AnimationCase> {};
+
+TEST_P(WeaponAnimationTest, TheHerosWeaponRaisesItsBoolAndEachShotSetsFire) {
+  Animator* animator = owner_->AddComponent<Animator>();
+  animator->SetController(
+      LoadControllerFile(std::string(GORVAK_DEFAULT_ASSETS_DIR) + "/Animation/Controllers/Gorvak.controller"));
+  LogCapture log;
+  auto weapon = WeaponFactory::Create(GetParam().className);
+  weapon->Initialize(Record(false), owner_, animator);
+  EXPECT_TRUE(animator->GetBool(GetParam().raised));
+  weapon->rof = 0.0f;
+  HitData aim = AimAhead();
+  Step();
+  ASSERT_TRUE(weapon->Update(true, &aim));
+  EXPECT_TRUE(animator->GetBool("Fire1"));
+  Step();
+  EXPECT_FALSE(weapon->Update(false, &aim));
+  EXPECT_FALSE(animator->GetBool("Fire1"));
+  weapon->SetWeaponActive(false);
+  EXPECT_FALSE(animator->GetBool(GetParam().raised));
+  EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0) << "every bool is the controller's";
+}
+
+INSTANTIATE_TEST_SUITE_P(Hero, WeaponAnimationTest,
+                         ::testing::Values(AnimationCase{"DesertEagle", "DesertEagle"},
+                                           AnimationCase{"Magnum", "DesertEagle"},
+                                           AnimationCase{"Remington", "Remington"}, AnimationCase{"AK47", "AK47"},
+                                           AnimationCase{"Rpg", "Rpg"}),
+                         [](const auto& info) { return std::string(info.param.className); });
 
 TEST_F(WeaponsTest, ADroppedWeaponFallsAwayAndIsGoneThreeSecondsLater) {
   auto weapon = WeaponFactory::Create("AK47");
