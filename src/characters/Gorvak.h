@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -70,6 +69,7 @@ class Gorvak : public Character, public GadgetOwner {
   void InitializeSpecific() override;
   bool Damage(const ProjectileData& aProjectileData, const HitData& aHitData) override;
   void PlaySFX(std::string_view aSoundEffect) override;
+  std::span<const std::unique_ptr<Gadget>> OwnedGadgets() const override { return gadgets; }
 
   // A weapon picked up or handed out by the shop: a new kind goes into its
   // slot and into his hand, one already owned gets one more load.
@@ -81,7 +81,6 @@ class Gorvak : public Character, public GadgetOwner {
   void PreviousWeapon();
   void CountWeapons();
   void AddGadget(GadgetManager::GADGETS aGadget);
-  std::span<const std::unique_ptr<Gadget>> OwnedGadgets() const override { return gadgets; }
 
   void EnterBulletTime();
   void ExitBulletTime();

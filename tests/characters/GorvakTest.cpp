@@ -19,6 +19,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/storage/PersistentStore.h"
 #include "vehicles/VehicleManager.h"
 #include "weapons/SoundVariants.h"
 #include "weapons/WeaponManager.h"
@@ -29,6 +30,7 @@ namespace {
 using GorvakTest = HeroFixture;
 
 VirtualInput& Virtual() { return *Input::Virtual(); }
+constexpr glm::vec3 kUp{0.0f, 1.0f, 0.0f};
 
 TEST_F(GorvakTest, HeIsSetUpAsTheMissionExpects) {
   Gorvak& hero = PlaceHero({2, 0, 3});
@@ -290,6 +292,71 @@ TEST_F(GorvakTest, UseBesideAVehicleInBulletTimeEndsBulletTimeAndEntersIt) {
     hero.ExitBulletTime();
     VehicleManager::Get().vehicles.clear();
     world().Destroy(car);
+    world().Destroy(&hero.gameObject());
+    Step();
+  }
+}
+
+TEST_F(GorvakTest, SwitchedOnAgainAfterARideHeIsOnFootWhateverHisInput) {
+  struct Row {
+    bool allowInput;
+    bool weaponShown;  // his weapon's bool set again, and kept for the next start
+  };
+  for (const Row row : {Row{true, true}, Row{false, false}}) {
+    SCOPED_TRACE(row.allowInput);
+    Gorvak& hero = PlaceHero();
+    hero.vehicleData.isInVehicle = true;
+    hero.gameObject().SetActive(false);  // a vehicle takes him over
+    hero.AllowInput(row.allowInput);
+    PersistentStore::DeleteKey("#WeaponType");
+    hero.gameObject().SetActive(true);
+    EXPECT_FALSE(hero.vehicleData.isInVehicle);
+    EXPECT_EQ(PersistentStore::GetString("#WeaponType"), row.weaponShown ? "DesertEagle" : "");
+    world().Destroy(&hero.gameObject());
+    Step();
+  }
+}
+
+TEST_F(GorvakTest, FiringWithAutoAimTurnsHimOntoTheEnemyOnce) {
+  struct Row {
+    const char* name;
+    bool mobile;   // auto-aim is on exactly on phones
+    float across;  // the enemy's offset to the right of the camera's line at 20 m
+    float turn;    // degrees he turns in the frame he first fires
+  };
+  const Row rows[] = {
+      {"a phone, enemy a little right", true, 0.3f, glm::degrees(std::atan(0.3f / 20.0f))},
+      {"a phone, enemy a little left", true, -0.3f, -glm::degrees(std::atan(0.3f / 20.0f))},
+      {"a phone, enemy outside the cone", true, 1.5f, 0.0f},
+      {"desktop", false, 0.3f, 0.0f},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    GameData::Get().mobile = row.mobile;
+    Gorvak& hero = PlaceHero();
+    Step(5);
+    // A level camera over his shoulder, held so between the frames.
+    GameObject& camera = *CameraManager::Get().activeCamera;
+    const glm::vec3 forward = hero.gameObject().transform().forward();
+    const glm::vec3 right(forward.z, 0.0f, -forward.x);
+    const glm::vec3 eye = hero.gameObject().transform().position() + glm::vec3(0, 1.8f, 0) - forward * 3.0f;
+    const auto holdCamera = [&] { camera.transform().SetPositionAndRotation(eye, glm::quatLookAtLH(forward, kUp)); };
+    GameObject* enemy = world().CreateObject("Suit", CharacterManager::Get().characterHolder.get());
+    enemy->transform().SetPosition(eye + forward * 20.0f + right * row.across - kUp * 0.5f);
+    enemy->AddComponent<Character>()->type = "EnemySuit";
+    Virtual().PressButton("Fire1");
+    holdCamera();
+    Step();  // the controller reads the trigger
+    const glm::vec3 before = hero.gameObject().transform().forward();
+    holdCamera();
+    Step();  // the hero acts on it
+    const glm::vec3 after = hero.gameObject().transform().forward();
+    // Positive: turned to his right (clockwise seen from above).
+    const float turned = glm::degrees(std::atan2(glm::cross(before, after).y, glm::dot(before, after)));
+    EXPECT_NEAR(turned, row.turn, 0.05f);
+    Virtual().ReleaseButton("Fire1");
+    GameData::Get().mobile = false;
+    world().Destroy(enemy);
     world().Destroy(&hero.gameObject());
     Step();
   }
