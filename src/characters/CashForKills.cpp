@@ -2,7 +2,7 @@
 
 namespace gorvak {
 
-void CashForKills::InitializeSpecific(CharacterData& aCharacterData, WeaponArray aWeaponArray) {
+void CashForKills::InitializeSpecific(CharacterData& aCharacterData, WeaponSlots aWeaponArray) {
   Gadget::InitializeSpecific(aCharacterData, aWeaponArray);
   Announce("Interface/GadgetPainKiller");
 }

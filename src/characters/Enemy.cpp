@@ -17,6 +17,8 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "weapons/ImpactManager.h"
+#include "weapons/Weapon.h"
+#include "weapons/WeaponFactory.h"
 
 namespace gorvak {
 
@@ -28,6 +30,10 @@ constexpr std::size_t kBodyChild = 1;
 std::string Numbered(const char* name, int n) { return name + std::to_string(n); }
 
 }  // namespace
+
+Enemy::Enemy() = default;
+
+Enemy::~Enemy() = default;
 
 CharacterEnemyInput* Enemy::enemyInput() const { return dynamic_cast<CharacterEnemyInput*>(controller.get()); }
 
@@ -52,7 +58,16 @@ void Enemy::InitializeSpecific() {
   input->SetEnabled(false);
 
   currentWeapon = characterData->weapon;
+  TakeWeapon();
   previousWeapon = currentWeapon;
+}
+
+void Enemy::TakeWeapon() {
+  characterData->weapon = currentWeapon;
+  std::unique_ptr<Weapon> held = WeaponFactory::Create("EnemyWeapon");
+  if (!held) throw std::runtime_error("no weapon class EnemyWeapon");
+  held->Initialize(characterData, &gameObject(), animator.get());
+  weapon = std::move(held);
 }
 
 void Enemy::SetUpCapsuleAndMotor() {
@@ -74,13 +89,21 @@ void Enemy::Update() {
   if (paused) return;
   if (input != nullptr) input->SetEnabled(allowInput);
 
-  if (currentWeapon != previousWeapon) previousWeapon = currentWeapon;
+  if (currentWeapon != previousWeapon) {
+    if (weapon) weapon->Destroy();
+    weapon.reset();
+    previousWeapon = currentWeapon;
+    TakeWeapon();
+  }
 
   if (Animator* body = animator.get(); body != nullptr && input != nullptr) {
     body->SetFloat("Horizontal", input->horAxis);
     body->SetFloat("Vertical", input->verAxis);
   }
   if (input != nullptr && input->primaryFire) Aim();
+  // Every frame, fire or not: the weapon keeps its cadence and bursts, and
+  // while the trigger is released it keeps the last aim.
+  if (weapon && input != nullptr) weapon->Update(input->primaryFire, &hitData);
 }
 
 void Enemy::Aim() {
@@ -95,7 +118,7 @@ void Enemy::Aim() {
   if (hitData.result) {
     hitData.position = rayCastHit.point;
     hitData.direction = rayCastHit.normal;
-    hitData.distance = glm::length(rayCastHit.point - origin);
+    hitData.distance = glm::length(rayCastHit.point - (weapon ? weapon->bulletOrigin() : origin));
     hitData.gameObject = rayCastHit.gameObject();
   }
   input.hitData = hitData;

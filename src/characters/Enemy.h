@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -11,6 +12,7 @@
 namespace gorvak {
 
 class CharacterEnemyInput;
+class Weapon;
 
 // An ordinary enemy (suit, swat, soldier, armoured): a character steered by
 // its AI (CharacterEnemyInput). It shoots from its spine at the hero, plays
@@ -37,10 +39,15 @@ class Enemy : public Character {
   // The weapon it should hold, and the one it holds now.
   std::string currentWeapon;
   std::string previousWeapon;
+  // The held weapon (an enemy weapon tuned by its "Weapons" entry).
+  std::unique_ptr<Weapon> weapon;
   // The spawn point it walks to after appearing.
   glm::vec3 targetLocation{0.0f};
   // The bone "TYPE Spine1": shots start there.
   Handle<GameObject> spine;
+
+  Enemy();
+  ~Enemy() override;
 
   void InitializeSpecific() override;
   // A dead enemy takes no more hits (false at once); otherwise the damage
@@ -55,6 +62,8 @@ class Enemy : public Character {
 
  private:
   void SetUpCapsuleAndMotor();
+  // A new enemy weapon for the current weapon's entry, set up in the hand.
+  void TakeWeapon();
   void Aim();
   void PlayHitReaction();
   void PlayDeath();

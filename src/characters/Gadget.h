@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace gorvak {
 
@@ -16,8 +17,9 @@ class Weapon;
 // hero steps every gadget once a frame.
 class Gadget {
  public:
-  // The hero's weapon slots, as he holds them.
-  using WeaponArray = std::span<const std::unique_ptr<Weapon>>;
+  // The hero's weapon slots, as he holds them, and a view of them.
+  using WeaponArray = std::vector<std::unique_ptr<Weapon>>;
+  using WeaponSlots = std::span<const std::unique_ptr<Weapon>>;
 
   virtual ~Gadget() = default;
 
@@ -29,9 +31,9 @@ class Gadget {
 
   // Takes the class name as type and the mission clock, then the kind's
   // own set-up (which switches it active).
-  void Initialize(CharacterData& aCharacterData, WeaponArray aWeaponArray);
+  void Initialize(CharacterData& aCharacterData, WeaponSlots aWeaponArray);
 
-  virtual void InitializeSpecific(CharacterData& aCharacterData, WeaponArray aWeaponArray);
+  virtual void InitializeSpecific(CharacterData& aCharacterData, WeaponSlots aWeaponArray);
   virtual void Update();
   virtual void ResetGadget();
   virtual void SetGadgetActive(bool aState);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <typeindex>
@@ -13,6 +14,7 @@
 #include "characters/CharacterManager.h"
 #include "characters/CharacterSound.h"
 #include "characters/GadgetManager.h"
+#include "characters/SkinPalette.h"
 #include "data/Data.h"
 #include "data/EnumNames.h"
 #include "data/GameData.h"
@@ -21,6 +23,8 @@
 #include "data/SceneExtensions.h"
 #include "missions/MissionManager.h"
 #include "missions/MissionTime.h"
+#include "platform/animation/FigureBuilder.h"
+#include "platform/animation/FigureDescription.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -28,10 +32,15 @@
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/render/Texture.h"
+#include "platform/resources/ResourceStore.h"
 #include "platform/storage/PersistentStore.h"
 #include "resources/Loader.h"
 #include "startup/Scripts.h"
 #include "vehicles/VehicleManager.h"
+#include "weapons/SoundVariants.h"
 #include "weapons/WeaponFactory.h"
 
 namespace gorvak {
@@ -606,17 +615,45 @@ void Gorvak::FadeWhiteFlash() {
   if (Behaviour* interface = Scripts::Get().interfaceScript.get()) interface->CallOperation("Fade", "FadeWhiteFlash");
 }
 
-void Gorvak::ChangeSkin(std::string_view) {
-  Log::Info("[Gorvak] Could not load the new skin! Check the path and the file.");
+void Gorvak::ChangeSkin(std::string_view skinName) {
+  const std::string path = "Textures/Gorvak/Gorvak" + std::string(skinName) + "_Texture";
+  auto* skin = gameObject().GetComponentInChildren<SkinnedMeshRenderer>(true);
+  std::string problem = skin && skin->sharedMesh() ? "" : "the hero has no skinned body";
+  std::optional<Image> strip;
+  std::vector<std::string> palette;
+  if (problem.empty()) {
+    try {
+      const auto file = ResourceStore::Resolve("Animation/Figures/" + type + ".figure");
+      if (!file) throw std::runtime_error("no figure " + type);
+      const FigureDescription figure = LoadFigureFile(file->string());
+      palette = FigurePalette(figure);
+      std::vector<Color> own;
+      for (const std::string& name : palette) own.emplace_back(figure.Colour(name), 1.0f);
+      strip = SkinPalette::Load(path, palette, own, problem);
+    } catch (const std::exception& error) {
+      problem = error.what();
+    }
+  }
+  if (!strip) {
+    Log::Error("[Gorvak] Could not load the new skin! Check the path and the file. (" + problem + ")");
+    return;
+  }
+  // The body's colours come from the strip from now on: his own copy of the
+  // mesh goes white, his own copy of the material takes the strip.
+  if (!ownSkinMesh_) {
+    auto mesh = std::make_shared<Mesh>(*skin->sharedMesh());
+    mesh->SetColors(std::vector<Color>(mesh->vertices().size(), Color(1.0f)));
+    skin->SetSharedMesh(mesh);
+    ownSkinMesh_ = true;
+  }
+  auto texture = std::make_shared<Texture>(std::move(*strip), path);
+  texture->filter = TextureFilter::Point;
+  texture->wrap = TextureWrap::Clamp;
+  skin->material().mainTexture = std::move(texture);
 }
 
 void Gorvak::PlaySFX(std::string_view aSoundEffect) {
-  bool malformed = false;
-  const std::string name = PickSoundVariant(aSoundEffect, malformed);
-  if (malformed && warnedSounds_.insert(name).second) {
-    Log::Warning("[Gorvak] PlaySFX: " + name + " has no number of variants after \"_\"; played as it is");
-  }
-  PlayCharacterSound("Characters/Gorvak/" + name);
+  PlayCharacterSound("Characters/Gorvak/" + soundVariants_.Pick(std::string(aSoundEffect)));
 }
 
 void Gorvak::Unregister() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,6 +19,7 @@
 #include "platform/core/Handle.h"
 #include "weapons/Explosive.h"
 #include "weapons/ExplosiveManager.h"
+#include "weapons/SoundVariants.h"
 #include "weapons/Weapon.h"
 #include "weapons/WeaponManager.h"
 
@@ -69,6 +69,7 @@ class Gorvak : public Character, public GadgetOwner {
   void InitializeSpecific() override;
   bool Damage(const ProjectileData& aProjectileData, const HitData& aHitData) override;
   void PlaySFX(std::string_view aSoundEffect) override;
+  std::span<const std::unique_ptr<Gadget>> OwnedGadgets() const override { return gadgets; }
 
   // A weapon picked up or handed out by the shop: a new kind goes into its
   // slot and into his hand, one already owned gets one more load.
@@ -80,7 +81,6 @@ class Gorvak : public Character, public GadgetOwner {
   void PreviousWeapon();
   void CountWeapons();
   void AddGadget(GadgetManager::GADGETS aGadget);
-  std::span<const std::unique_ptr<Gadget>> OwnedGadgets() const override { return gadgets; }
 
   void EnterBulletTime();
   void ExitBulletTime();
@@ -135,7 +135,8 @@ class Gorvak : public Character, public GadgetOwner {
   glm::quat spineSourceRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   Handle<GameObject> jumpSmoke_;
   Handle<GameObject> landSmoke_;
-  std::set<std::string, std::less<>> warnedSounds_;
+  SoundVariants soundVariants_{"[Gorvak]"};
+  bool ownSkinMesh_ = false;  // the body's mesh is his own copy, coloured by the skin
 };
 
 }  // namespace gorvak

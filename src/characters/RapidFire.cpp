@@ -4,7 +4,7 @@
 
 namespace gorvak {
 
-void RapidFire::InitializeSpecific(CharacterData& aCharacterData, WeaponArray aWeaponArray) {
+void RapidFire::InitializeSpecific(CharacterData& aCharacterData, WeaponSlots aWeaponArray) {
   Gadget::InitializeSpecific(aCharacterData, aWeaponArray);
   WeaponManager::Get().rapidFire = true;
 }

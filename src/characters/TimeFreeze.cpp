@@ -4,7 +4,7 @@
 
 namespace gorvak {
 
-void TimeFreeze::InitializeSpecific(CharacterData& aCharacterData, WeaponArray aWeaponArray) {
+void TimeFreeze::InitializeSpecific(CharacterData& aCharacterData, WeaponSlots aWeaponArray) {
   Gadget::InitializeSpecific(aCharacterData, aWeaponArray);
   characterData_ = &aCharacterData;
   Announce("Interface/GadgetBulletTime");

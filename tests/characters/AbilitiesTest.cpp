@@ -37,19 +37,6 @@ class AbilitiesTest : public EnemyFixture {
   AudioManager& Audio() { return *Scripts::Get().audioManager; }
   VirtualInput& Buttons() { return engine_->GetSystem<InputSystem>()->virtualInput(); }
 
-  // The real hero, standing at the origin with input on.
-  Gorvak* PlaceGorvak() {
-    SpawnData spawn;
-    if (CharacterManager::Get().AddCharacter("Gorvak", CharacterManager::CONTROLLER::User, spawn) !=
-        PlacementResult::Placed) {
-      return nullptr;
-    }
-    auto* hero = dynamic_cast<Gorvak*>(Scripts::Get().gorvak.get());
-    if (hero) hero->AllowInput(true);
-    Step(10);
-    return hero;
-  }
-
   // Sources of the effect playing now ("JetPackThrust").
   int Playing(const std::string& aName) const {
     int count = 0;

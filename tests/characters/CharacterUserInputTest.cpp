@@ -50,6 +50,20 @@ class CharacterUserInputTest : public ::testing::Test {
   CharacterUserInput* controller_ = nullptr;
 };
 
+TEST_F(CharacterUserInputTest, EveryNameItReadsIsBoundAndThePowerIsNot) {
+  const InputConfig config =
+      InputConfig::Parse(ReadTestFile(Paths::AssetsDir() + "/Input/InputConfig.txt"), "InputConfig.txt");
+  for (const char* name : {"Horizontal", "Vertical", "Mouse X", "Fire1", "Fire1 Joystick Trigger", "Fire2",
+                           "Fire2 Joystick Trigger", "D-Pad Horizontal", "Mouse ScrollWheel", "NextPrimaryWeapon",
+                           "PreviousPrimaryWeapon", "Use", "Jump", "GorvakTime", "LeftAnalogButton"}) {
+    const NamedInput* input = config.Find(name);
+    ASSERT_NE(input, nullptr) << name;
+    EXPECT_FALSE(input->bindings.empty()) << name;
+  }
+  EXPECT_EQ(config.Find("powerOn"), nullptr);
+  for (const char* key : {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}) EXPECT_GE(ScancodeFromKeyName(key), 0);
+}
+
 TEST_F(CharacterUserInputTest, EachNamedInputWritesItsField) {
   struct Row {
     const char* name;

@@ -10,12 +10,14 @@
 #include "EnemyFixture.h"
 #include "characters/CharacterAnimationEventCatcher.h"
 #include "characters/CharacterEnemyData.h"
+#include "characters/EnemyRagdoll.h"
 #include "missions/MissionData.h"
 #include "missions/MissionManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Rigidbody.h"
 #include "weapons/ProjectileData.h"
+#include "weapons/Weapon.h"
 
 namespace gorvak::test {
 namespace {
@@ -236,11 +238,38 @@ TEST_F(EnemyAITest, ItAimsAtTheHeroAndNotAtItself) {
   EXPECT_EQ(enemy->hitData.gameObject.get(), hero) << "the ray starts inside its own capsule and passes it";
   EXPECT_TRUE(ai.hitData.result);
   EXPECT_EQ(ai.hitData.gameObject.get(), hero);
-  EXPECT_NEAR(enemy->hitData.distance, 10.0f, 0.6f);
+  ASSERT_NE(enemy->weapon, nullptr);
+  EXPECT_NEAR(enemy->hitData.distance, glm::distance(enemy->hitData.position, enemy->weapon->bulletOrigin()), 1e-3f)
+      << "measured from the muzzle";
   // Aimed one unit above the hero's feet.
   const glm::vec3 spine = enemy->spine->transform().position();
   const glm::vec3 aim = enemy->enemyInput()->GetBulletDirection(spine);
   EXPECT_LT(glm::distance(aim, glm::normalize(hero->transform().position() + glm::vec3(0, 1, 0) - spine)), 1e-4f);
+}
+
+TEST_F(EnemyAITest, EachTypeFiresAtTheHeroFromTenMetresAndHurtsOnlyHim) {
+  for (const char* type : {"EnemySuit", "EnemySwat", "EnemySoldier", "EnemyArmored"}) {
+    SCOPED_TRACE(type);
+    Enemy* enemy = SettledEnemy(type);
+    ASSERT_NE(enemy, nullptr);
+    ASSERT_NE(enemy->weapon, nullptr);
+    EXPECT_EQ(enemy->weapon->type, enemy->characterData->weapon);
+    Gorvak* hero = PlaceGorvak(Feet(*enemy) + glm::vec3(0.0f, 0.0f, 10.0f));
+    ASSERT_NE(hero, nullptr);
+    Seconds(4.0f);
+    EXPECT_EQ(enemy->enemyInput()->state, States::ATTACK);
+    // Held up in the aim pose, the barrel points the way the enemy faces
+    // (a long gun held across the body, within some 50 degrees).
+    EXPECT_GT(glm::dot(enemy->weapon->bulletDirection(), enemy->gameObject().transform().forward()), 0.6f);
+    EXPECT_GT(glm::dot(enemy->weapon->bulletOrigin() - Feet(*enemy), enemy->gameObject().transform().forward()), 0.3f)
+        << "the muzzle is in front of him";
+    EXPECT_LT(hero->characterData->health, 100.0f) << "the hero is hurt";
+    EXPECT_FLOAT_EQ(enemy->characterData->health, enemy->characterData->maxHealth) << "the enemy is not";
+    world().Destroy(&enemy->gameObject());
+    world().Destroy(&hero->gameObject());
+    Scripts::Get().gorvak = nullptr;
+    Step(2);
+  }
 }
 
 TEST_F(EnemyAITest, PausedItNeitherWalksNorThinks) {
@@ -399,6 +428,32 @@ TEST_F(EnemyAITest, AKillThatCompletesTheMissionIsBookedOnceAndLeavesNothingBrok
   EXPECT_EQ(missions.missionData->score, 100) << "booked once";
   EXPECT_EQ(CharacterManager::Get().characterHolder->childCount(), 1u);
   EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+TEST_F(EnemyAITest, LimbBodiesFollowTheAnimationUntilTheyAreLetGo) {
+  Enemy* enemy = SettledEnemy();
+  ASSERT_NE(enemy, nullptr);
+  GameObject& root = enemy->gameObject();
+  GameObject* arm = root.Find("EnemySuit Bip/EnemySuit Spine1");
+  ASSERT_NE(arm, nullptr);
+  auto* limb = arm->AddComponent<Rigidbody>();
+  auto* limbBox = arm->AddComponent<BoxCollider>();
+  auto* ragdoll = root.AddComponent<EnemyRagdoll>();
+  Step(1);
+  // Awake: animated. Then let go, and taken back.
+  const struct {
+    const char* when;
+    bool call;
+    bool state;
+  } rows[] = {{"woken", false, false}, {"let go", true, true}, {"taken back", true, false}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.when);
+    if (row.call) ragdoll->SetRagdoll(row.state);
+    EXPECT_EQ(limb->isKinematic(), !row.state);
+    EXPECT_EQ(limbBox->isTrigger(), !row.state);
+    EXPECT_FALSE(enemy->characterController->isTrigger()) << "the capsule it walks with is no limb";
+    EXPECT_EQ(enemy->animator->enabled(), !row.state);
+  }
 }
 
 }  // namespace

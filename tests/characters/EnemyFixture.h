@@ -15,6 +15,7 @@
 #include "characters/CharacterEnemyInput.h"
 #include "characters/CharacterManager.h"
 #include "characters/Enemy.h"
+#include "characters/Gorvak.h"
 #include "data/Data.h"
 #include "data/GameData.h"
 #include "data/GameLayers.h"
@@ -94,6 +95,20 @@ class EnemyFixture : public ::testing::Test {
     body->SetSize({0.5f, 1.8f, 0.5f});
     body->SetCenter({0.0f, 0.9f, 0.0f});
     Scripts::Get().gorvak = hero->AddComponent<HeroStandIn>();
+    return hero;
+  }
+
+  // The real hero at aPosition, with input on.
+  Gorvak* PlaceGorvak(const glm::vec3& aPosition = glm::vec3(0.0f)) {
+    SpawnData spawn;
+    spawn.position = aPosition;
+    if (CharacterManager::Get().AddCharacter("Gorvak", CharacterManager::CONTROLLER::User, spawn) !=
+        PlacementResult::Placed) {
+      return nullptr;
+    }
+    auto* hero = dynamic_cast<Gorvak*>(Scripts::Get().gorvak.get());
+    if (hero) hero->AllowInput(true);
+    Step(10);
     return hero;
   }
 

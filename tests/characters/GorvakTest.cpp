@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "HeroFixture.h"
 #include "characters/CharacterAnimationEventCatcher.h"
-#include "characters/CharacterSound.h"
 #include "characters/CharacterUserInput.h"
 #include "characters/GadgetManager.h"
 #include "data/GenericFunctionsScript.h"
@@ -17,7 +17,11 @@
 #include "platform/input/Input.h"
 #include "platform/input/VirtualInput.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/storage/PersistentStore.h"
 #include "vehicles/VehicleManager.h"
+#include "weapons/SoundVariants.h"
 #include "weapons/WeaponManager.h"
 
 namespace gorvak::test {
@@ -26,6 +30,7 @@ namespace {
 using GorvakTest = HeroFixture;
 
 VirtualInput& Virtual() { return *Input::Virtual(); }
+constexpr glm::vec3 kUp{0.0f, 1.0f, 0.0f};
 
 TEST_F(GorvakTest, HeIsSetUpAsTheMissionExpects) {
   Gorvak& hero = PlaceHero({2, 0, 3});
@@ -292,6 +297,71 @@ TEST_F(GorvakTest, UseBesideAVehicleInBulletTimeEndsBulletTimeAndEntersIt) {
   }
 }
 
+TEST_F(GorvakTest, SwitchedOnAgainAfterARideHeIsOnFootWhateverHisInput) {
+  struct Row {
+    bool allowInput;
+    bool weaponShown;  // his weapon's bool set again, and kept for the next start
+  };
+  for (const Row row : {Row{true, true}, Row{false, false}}) {
+    SCOPED_TRACE(row.allowInput);
+    Gorvak& hero = PlaceHero();
+    hero.vehicleData.isInVehicle = true;
+    hero.gameObject().SetActive(false);  // a vehicle takes him over
+    hero.AllowInput(row.allowInput);
+    PersistentStore::DeleteKey("#WeaponType");
+    hero.gameObject().SetActive(true);
+    EXPECT_FALSE(hero.vehicleData.isInVehicle);
+    EXPECT_EQ(PersistentStore::GetString("#WeaponType"), row.weaponShown ? "DesertEagle" : "");
+    world().Destroy(&hero.gameObject());
+    Step();
+  }
+}
+
+TEST_F(GorvakTest, FiringWithAutoAimTurnsHimOntoTheEnemyOnce) {
+  struct Row {
+    const char* name;
+    bool mobile;   // auto-aim is on exactly on phones
+    float across;  // the enemy's offset to the right of the camera's line at 20 m
+    float turn;    // degrees he turns in the frame he first fires
+  };
+  const Row rows[] = {
+      {"a phone, enemy a little right", true, 0.3f, glm::degrees(std::atan(0.3f / 20.0f))},
+      {"a phone, enemy a little left", true, -0.3f, -glm::degrees(std::atan(0.3f / 20.0f))},
+      {"a phone, enemy outside the cone", true, 1.5f, 0.0f},
+      {"desktop", false, 0.3f, 0.0f},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    GameData::Get().mobile = row.mobile;
+    Gorvak& hero = PlaceHero();
+    Step(5);
+    // A level camera over his shoulder, held so between the frames.
+    GameObject& camera = *CameraManager::Get().activeCamera;
+    const glm::vec3 forward = hero.gameObject().transform().forward();
+    const glm::vec3 right(forward.z, 0.0f, -forward.x);
+    const glm::vec3 eye = hero.gameObject().transform().position() + glm::vec3(0, 1.8f, 0) - forward * 3.0f;
+    const auto holdCamera = [&] { camera.transform().SetPositionAndRotation(eye, glm::quatLookAtLH(forward, kUp)); };
+    GameObject* enemy = world().CreateObject("Suit", CharacterManager::Get().characterHolder.get());
+    enemy->transform().SetPosition(eye + forward * 20.0f + right * row.across - kUp * 0.5f);
+    enemy->AddComponent<Character>()->type = "EnemySuit";
+    Virtual().PressButton("Fire1");
+    holdCamera();
+    Step();  // the controller reads the trigger
+    const glm::vec3 before = hero.gameObject().transform().forward();
+    holdCamera();
+    Step();  // the hero acts on it
+    const glm::vec3 after = hero.gameObject().transform().forward();
+    // Positive: turned to his right (clockwise seen from above).
+    const float turned = glm::degrees(std::atan2(glm::cross(before, after).y, glm::dot(before, after)));
+    EXPECT_NEAR(turned, row.turn, 0.05f);
+    Virtual().ReleaseButton("Fire1");
+    GameData::Get().mobile = false;
+    world().Destroy(enemy);
+    world().Destroy(&hero.gameObject());
+    Step();
+  }
+}
+
 TEST_F(GorvakTest, AnimationEventsPlayOneOfTheNumberedSounds) {
   struct Row {
     const char* event;
@@ -308,12 +378,13 @@ TEST_F(GorvakTest, AnimationEventsPlayOneOfTheNumberedSounds) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.event);
+    SoundVariants variants("[Test]");
+    LogCapture log;
     for (int draw = 0; draw < 40; ++draw) {
-      bool malformed = false;
-      const std::string name = PickSoundVariant(row.event, malformed);
+      const std::string name = variants.Pick(row.event);
       EXPECT_NE(std::find(row.allowed.begin(), row.allowed.end(), name), row.allowed.end()) << name;
-      EXPECT_EQ(malformed, row.malformed);
     }
+    EXPECT_EQ(log.Count(LogLevel::Warning), row.malformed ? 1 : 0);
   }
   // The hero warns once about a name he cannot split.
   Gorvak& hero = PlaceHero();
@@ -465,6 +536,62 @@ TEST_F(GorvakWeaponsTest, KillingHimDropsEveryOwnedWeapon) {
   for (const Handle<GameObject>& model : models) {
     ASSERT_TRUE(model);
     EXPECT_FALSE(model->IsChildOf(hero.gameObject())) << "it falls away";
+  }
+}
+
+}  // namespace
+}  // namespace gorvak::test
+
+namespace gorvak::test {
+namespace {
+
+using GorvakSkinTest = HeroFixture;
+
+TEST_F(GorvakSkinTest, ASkinRecoloursHisOwnBodyByColourName) {
+  struct Row {
+    const char* skin;
+    bool loads;
+    Color torso;  // the strip's texel for the torso
+  };
+  const Row rows[] = {
+      {"SkinBrask", true, Color(0.72f, 0.62f, 0.42f, 1.0f)},
+      {"SkinHaldo", true, Color(0.88f, 0.89f, 0.90f, 1.0f)},
+      {"SkinNowhere", false, Color(0.0f)},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.skin);
+    Gorvak& hero = PlaceHero();
+    auto* body = hero.gameObject().GetComponentInChildren<SkinnedMeshRenderer>(true);
+    ASSERT_NE(body, nullptr);
+    const MaterialPtr shared = body->sharedMaterial();
+    LogCapture log;
+    hero.ChangeSkin(row.skin);
+    if (!row.loads) {
+      EXPECT_TRUE(log.Contains(LogLevel::Error, "[Gorvak] Could not load the new skin! Check the path and the file."));
+      EXPECT_TRUE(log.Contains("Textures/Gorvak/GorvakSkinNowhere_Texture"));
+      EXPECT_EQ(body->sharedMaterial(), shared) << "nothing changes";
+      EXPECT_EQ(body->sharedMaterial()->mainTexture, nullptr);
+    } else {
+      EXPECT_EQ(log.Count(LogLevel::Error), 0);
+      EXPECT_NE(body->sharedMaterial(), shared) << "his own copy of the material";
+      EXPECT_EQ(shared->mainTexture, nullptr) << "the shared one stays as it was";
+      const TexturePtr& strip = body->sharedMaterial()->mainTexture;
+      ASSERT_NE(strip, nullptr);
+      const std::vector<std::string> palette = {"arms", "belt", "feet", "hair", "legs", "skin", "torso"};
+      ASSERT_EQ(strip->width(), static_cast<int>(palette.size()));
+      const Color torso = strip->image().At(6, 0);
+      for (int c = 0; c < 3; ++c) EXPECT_NEAR(torso[c], row.torso[c], 0.01f);
+      // Every vertex reads the middle of its colour's texel, and is white.
+      const Mesh& mesh = *body->sharedMesh();
+      ASSERT_EQ(mesh.uv().size(), mesh.vertices().size());
+      for (const glm::vec2& uv : mesh.uv()) {
+        const float texel = uv.x * static_cast<float>(palette.size()) - 0.5f;
+        EXPECT_NEAR(texel, std::round(texel), 1e-4f);
+      }
+      EXPECT_EQ(mesh.colors().front(), Color(1.0f));
+    }
+    world().Destroy(&hero.gameObject());
+    Step();
   }
 }
 

@@ -170,9 +170,11 @@ std::optional<CheckProblem> CheckCharacterNames(const std::string& path, std::st
   for (const auto& [type, entry] : characters->d()) {
     const DataDictionary& record = entry->d();
     const int line = LineOfEntry(contents, "Characters", type);
+    // A structured binding cannot be captured by every compiler.
+    const std::string& typeName = type;
     const auto problem = [&](const std::string& key, const std::string& name, const std::string& where) {
       return CheckProblem{line, line > 0 ? ColumnOfValue(contents, line, key) : 0,
-                          "Characters/" + type + ": " + key + " " + name + " " + where};
+                          "Characters/" + typeName + ": " + key + " " + name + " " + where};
     };
     const auto text = [&](const char* key) -> std::string {
       const DicEntry* value = record.Find(key);

@@ -1,7 +1,9 @@
 #include "platform/animation/FigureBuilder.h"
 
 #include <functional>
+#include <algorithm>
 #include <map>
+#include <set>
 #include <utility>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -66,11 +68,13 @@ struct MeshArrays {
   std::vector<glm::vec3> positions;
   std::vector<glm::vec3> normals;
   std::vector<Color> colours;
+  std::vector<glm::vec2> uv;
   std::vector<BoneWeight> weights;
   std::vector<std::uint32_t> triangles;
 };
 
-void AddBox(MeshArrays& mesh, const RestBones& rest, const BodyBox& box, const glm::vec3& colour) {
+void AddBox(MeshArrays& mesh, const RestBones& rest, const BodyBox& box, const glm::vec3& colour,
+            const glm::vec2& paletteTexel) {
   const int bone = BoneIndex(rest, box.part.bone);
   if (bone < 0) return;
   const int parent = rest.parents[bone];
@@ -83,6 +87,7 @@ void AddBox(MeshArrays& mesh, const RestBones& rest, const BodyBox& box, const g
       mesh.positions.push_back(centre + unit * half);
       mesh.normals.push_back(face.normal);
       mesh.colours.push_back(Color(colour, 1.0f));
+      mesh.uv.push_back(paletteTexel);
       // The top of a jointed box bends with the bone above.
       const bool atJoint = box.jointBlend > 0.0f && parent >= 0 && unit.y > 0.0f;
       BoneWeight weight;
@@ -98,17 +103,37 @@ void AddBox(MeshArrays& mesh, const RestBones& rest, const BodyBox& box, const g
 
 }  // namespace
 
+std::vector<std::string> FigurePalette(const FigureDescription& figure) {
+  std::set<std::string> names;
+  for (const auto& [name, colour] : figure.colours) names.insert(name);
+  for (const BodyBox& box : HumanoidBody(figure)) names.insert(box.part.colour);
+  for (const FigurePart& part : figure.parts) names.insert(part.colour);
+  return {names.begin(), names.end()};
+}
+
+glm::vec2 PaletteTexel(const std::vector<std::string>& palette, const std::string& colour) {
+  const auto found = std::find(palette.begin(), palette.end(), colour);
+  const auto index = static_cast<float>(found - palette.begin());
+  return {(index + 0.5f) / static_cast<float>(palette.size()), 0.5f};
+}
+
 MeshPtr BuildFigureMesh(const FigureDescription& figure) {
   const RestBones rest = PlaceBones(HumanoidBones(figure));
+  const std::vector<std::string> palette = FigurePalette(figure);
   MeshArrays arrays;
-  for (const BodyBox& box : HumanoidBody(figure)) AddBox(arrays, rest, box, figure.Colour(box.part.colour));
-  for (const FigurePart& part : figure.parts) AddBox(arrays, rest, {part, 0.0f}, figure.Colour(part.colour));
+  for (const BodyBox& box : HumanoidBody(figure)) {
+    AddBox(arrays, rest, box, figure.Colour(box.part.colour), PaletteTexel(palette, box.part.colour));
+  }
+  for (const FigurePart& part : figure.parts) {
+    AddBox(arrays, rest, {part, 0.0f}, figure.Colour(part.colour), PaletteTexel(palette, part.colour));
+  }
   std::vector<glm::mat4> bindposes;
   for (const glm::vec3& place : rest.figurePlaces) bindposes.push_back(glm::translate(glm::mat4(1.0f), -place));
   auto mesh = std::make_shared<Mesh>(figure.type);
   mesh->SetVertices(std::move(arrays.positions));
   mesh->SetNormals(std::move(arrays.normals));
   mesh->SetColors(std::move(arrays.colours));
+  mesh->SetUv(std::move(arrays.uv));
   mesh->SetTriangles(std::move(arrays.triangles));
   mesh->SetBoneWeights(std::move(arrays.weights));
   mesh->SetBindposes(std::move(bindposes));
@@ -121,7 +146,10 @@ namespace {
 using MakeObject = std::function<GameObject*(const std::string& name, GameObject& parent)>;
 
 // The grips hang this far below the wrists: where a hand closes on a weapon.
+// A weapon's barrel is its +Z; the grip turns it to run along the hanging
+// hand (down at rest), so it points wherever the arm points.
 constexpr float kGripBelowWrist = 0.07f;
+constexpr glm::vec3 kGripTurn{90.0f, 0.0f, 0.0f};
 constexpr std::pair<const char*, const char*> kGrips[] = {{"RHand", "R Hand"}, {"LHand", "L Hand"}};
 
 // Fills the figure's root: the body, the bones and their grips, the skin and
@@ -142,6 +170,7 @@ void AssembleFigure(GameObject& root, const MakeObject& make, const FigureDescri
     if (const auto found = made.find(wrist); found != made.end()) {
       GameObject* object = make(figure.type + " " + grip, *found->second);
       object->transform().SetLocalPosition(glm::vec3(0.0f, -kGripBelowWrist, 0.0f));
+      object->transform().SetLocalEulerAngles(kGripTurn);
     }
   }
   auto* skin = body->AddComponent<SkinnedMeshRenderer>();

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/animation/AnimatorController.h"
 #include "platform/animation/FigureDescription.h"
@@ -16,7 +17,13 @@ class World;
 // The skin of a figure: the humanoid body and the figure's own parts as
 // boxes on the bones, in the figure's space at rest, coloured per vertex,
 // with one bind pose per bone of the rig in the order HumanoidBones gives.
+// Each vertex's texture coordinate is the middle of its colour's texel in a
+// palette strip of the figure (FigurePalette), so a strip texture (a skin)
+// can recolour the figure name by name.
 MeshPtr BuildFigureMesh(const FigureDescription& figure);
+// The colour names of a figure, each once, in alphabetical order: the
+// texels of its palette strip from left to right.
+std::vector<std::string> FigurePalette(const FigureDescription& figure);
 
 // Builds a figure in the world, standing at the parent's origin:
 //   TYPE_Prefab          the figure, with its Animator when given a controller

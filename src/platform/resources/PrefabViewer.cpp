@@ -10,6 +10,7 @@
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "platform/render/Bounds.h"
+#include "platform/render/SurfaceRenderer.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshFilter.h"
@@ -68,7 +69,8 @@ float ParticleReach(const ParticleSystem& system) {
 
 Bounds FrameOf(const GameObject& shown) {
   Bounds frame{shown.transform().position(), glm::vec3(0.0f)};
-  for (MeshRenderer* renderer : shown.GetComponentsInChildren<MeshRenderer>()) {
+  // Skinned figures count as much as plain meshes.
+  for (SurfaceRenderer* renderer : shown.GetComponentsInChildren<SurfaceRenderer>()) {
     const Bounds box = renderer->bounds();
     frame.Encapsulate(box.min());
     frame.Encapsulate(box.max());
