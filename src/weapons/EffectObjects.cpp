@@ -3,10 +3,14 @@
 #include "platform/core/World.h"
 #include "resources/Loader.h"
 #include "resources/PoolManager.h"
+#include "weapons/ImpactManager.h"
 
 namespace gorvak {
 
 GameObject* EffectObjects::Holder() {
+  // The managers keep it from their set-up; a search of the scene is the
+  // fallback.
+  if (GameObject* kept = ImpactManager::Get().impactHolder.get(); kept && !kept->IsDestroying()) return kept;
   World& world = World::Current();
   if (GameObject* holder = world.Find("Effects")) return holder;
   return world.CreateObject("Effects");
@@ -34,7 +38,8 @@ void EffectObjects::Release(GameObject& anObject, const std::string& aPrefab, bo
 
 std::size_t EffectObjects::LiveCount() {
   if (!World::HasCurrent()) return 0;
-  const GameObject* holder = World::Current().Find("Effects");
+  const GameObject* holder = ImpactManager::Get().impactHolder.get();
+  if (!holder) holder = World::Current().Find("Effects");
   if (!holder) return 0;
   std::size_t live = 0;
   for (const auto& child : holder->children()) {

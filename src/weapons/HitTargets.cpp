@@ -6,8 +6,22 @@
 
 namespace gorvak {
 
+namespace {
+
+// The object's character, also one killed earlier in this frame: its
+// behaviour goes only when the frame ends, and until then the other pellets
+// of the killing shot still land on the body and show its death.
+Character* CharacterOn(const GameObject& anObject) {
+  for (const auto& component : anObject.components()) {
+    if (auto* character = dynamic_cast<Character*>(component.get())) return character;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 std::optional<std::string> HitTargets::Hit(GameObject& anObject, ProjectileData& aProjectileData, HitData& aHitData) {
-  if (Character* character = anObject.GetComponent<Character>()) {
+  if (Character* character = CharacterOn(anObject)) {
     character->Damage(aProjectileData, aHitData);
     return character->GetImpactType(aProjectileData.damage);
   }
@@ -19,7 +33,7 @@ std::optional<std::string> HitTargets::Hit(GameObject& anObject, ProjectileData&
 }
 
 bool HitTargets::HasTarget(const GameObject& anObject) {
-  return anObject.GetComponent<Character>() || anObject.GetComponent<Damageable>();
+  return CharacterOn(anObject) || anObject.GetComponent<Damageable>();
 }
 
 }  // namespace gorvak

@@ -21,6 +21,8 @@ class WoundedCharacter : public Character {
     taken.push_back(aProjectileData.damage);
     health -= aProjectileData.damage;
     characterData->playerDead = health <= 0.0f;
+    // A dead character's behaviour goes, as the enemies' does.
+    if (IsDead()) World::Current().Destroy(this);
     return IsDead();
   }
 };
@@ -146,10 +148,14 @@ TEST_F(WeaponsFixture, ACharacterTakesTheHitAndNamesItsImpactAliveAndDead) {
   EXPECT_EQ(LiveEffects("BloodSplats_Prefab"), 1u) << "the killing hit plays EnemyDie";
   ProjectileManager::Get().AddProjectile("AK47", glm::vec3(0.0f, 1.0f, 0.0f), glm::vec3(0, 0, 1), aim);
   EXPECT_EQ(enemy->taken.size(), 2u) << "the dead take no more";
-  EXPECT_EQ(LiveEffects("BloodSplats_Prefab"), 2u) << "a hit on the dead is EnemyDie too";
+  EXPECT_EQ(LiveEffects("BloodSplats_Prefab"), 2u) << "a hit in the frame of death is EnemyDie too";
   GameData::Get().mobile = true;
   ProjectileManager::Get().AddProjectile("AK47", glm::vec3(0.0f, 1.0f, 0.0f), glm::vec3(0, 0, 1), aim);
   EXPECT_EQ(LiveEffects("BloodSplatsLQ_Prefab"), 1u);
+  Run(1);
+  const int impacts = ImpactManager::Get().impactCounter;
+  ProjectileManager::Get().AddProjectile("AK47", glm::vec3(0.0f, 1.0f, 0.0f), glm::vec3(0, 0, 1), aim);
+  EXPECT_EQ(ImpactManager::Get().impactCounter, impacts) << "once the body is no character, nothing plays";
 }
 
 TEST_F(WeaponsFixture, BulletsAtPointBlankRangeStayDirectHits) {
