@@ -289,6 +289,16 @@ TEST_F(PickUpFixture, InitializeEmptiesTheListAndSwitchesTheMagnetOff) {
   EXPECT_EQ(PickUpManager::Get().pickupHolder.get(), world().Find("PickUps"));
 }
 
+TEST_F(PickUpFixture, APickupWithoutAHolderFindsOneAndKeepsTheOthersAndTheMagnet) {
+  PickUpManager::Get().AddPickUp("Forever", glm::vec3(0.0f));
+  PickUpManager::Get().pickUpMagnetActive = true;
+  PickUpManager::Get().pickupHolder = {};
+  GameObject* second = PickUpManager::Get().AddPickUp("Forever", glm::vec3(5.0f, 0.0f, 0.0f));
+  EXPECT_EQ(PickUpManager::Get().pickUps.size(), 2u);
+  EXPECT_TRUE(PickUpManager::Get().pickUpMagnetActive);
+  EXPECT_EQ(second->parent(), world().Find("PickUps"));
+}
+
 TEST_F(PickUpFixture, EntriesWhoseObjectWentAreDropped) {
   GameObject* gone = PickUpManager::Get().AddPickUp("Forever", glm::vec3(0.0f));
   GameObject* kept = PickUpManager::Get().AddPickUp("Forever", glm::vec3(5.0f, 0.0f, 0.0f));
