@@ -260,8 +260,9 @@ TEST_F(PickUpFixture, ACollectionInTheLastFrameOfItsLifeDestroysItOnceWithOneEff
   pickUp->pickUpData.lifeTime = 0.01f;  // less than one frame left
   AddHero(object->transform().position());
   AnnouncementRecorder* hud = AddHud();
+  const Handle<GameObject> handle = object;
   Run(1);
-  EXPECT_TRUE(object->IsDestroying());
+  EXPECT_FALSE(handle);  // collected and freed at the end of that frame
   EXPECT_EQ(hud->announced, (std::vector<std::string>{"Tiny 0"}));
   Run(1);
   EXPECT_EQ(Count("Spark_PS"), 1u);
