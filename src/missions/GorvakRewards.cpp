@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "characters/GadgetManager.h"
+#include "characters/GadgetOwner.h"
 #include "characters/Gorvak.h"
 #include "characters/Jetpack.h"
 #include "platform/core/Log.h"
@@ -28,7 +28,15 @@ void GorvakRewards::AddExplosiveAmmo(std::int32_t ammo) {
                " grenades are not given");
 }
 
-std::vector<std::string> GorvakRewards::OwnedGadgets() const { return GadgetManager::Get().ownedGadgets; }
+std::vector<std::string> GorvakRewards::OwnedGadgets() const {
+  std::vector<std::string> names;
+  if (const auto* owner = dynamic_cast<const GadgetOwner*>(&hero_)) {
+    for (const auto& gadget : owner->OwnedGadgets()) {
+      if (gadget) names.push_back(gadget->type);
+    }
+  }
+  return names;
+}
 
 void GorvakRewards::AddGadget(std::string_view gadget) {
   Log::Warning("[PickUpManager] the hero holds no gadgets yet: " + std::string(gadget) + " is not given");
