@@ -20,6 +20,21 @@ nlohmann::ordered_json HeroReport() {
   report["bulletTimeCharge"] = data.bulletTimeAsPercentage;
   report["inVehicle"] = hero->vehicleData.isInVehicle;
   report["grounded"] = hero->characterMotor ? hero->characterMotor->grounded : false;
+  // What he carries: the weapon in hand, every weapon he owns, his grenades
+  // and his gadgets.
+  report["weapon"] = hero->weapon ? nlohmann::ordered_json(hero->weapon->type) : nlohmann::ordered_json(nullptr);
+  nlohmann::ordered_json weapons = nlohmann::ordered_json::array();
+  for (const auto& slot : hero->weapons) {
+    if (slot && slot->initialized) weapons.push_back(slot->type);
+  }
+  report["weapons"] = weapons;
+  report["grenades"] =
+      hero->explosive ? nlohmann::ordered_json(hero->explosive->explosiveData.ammo) : nlohmann::ordered_json(nullptr);
+  nlohmann::ordered_json gadgets = nlohmann::ordered_json::array();
+  for (const auto& gadget : hero->gadgets) {
+    if (gadget) gadgets.push_back(gadget->type);
+  }
+  report["gadgets"] = gadgets;
   return report;
 }
 

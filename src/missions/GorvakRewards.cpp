@@ -2,10 +2,12 @@
 
 #include <string>
 
-#include "characters/GadgetOwner.h"
+#include "characters/GadgetManager.h"
 #include "characters/Gorvak.h"
 #include "characters/Jetpack.h"
+#include "platform/core/EnumNames.h"
 #include "platform/core/Log.h"
+#include "weapons/WeaponManager.h"
 
 namespace gorvak {
 
@@ -15,31 +17,40 @@ float GorvakRewards::maxHealth() const { return hero_.characterData->maxHealth; 
 
 void GorvakRewards::SetHealth(float health) { hero_.characterData->health = health; }
 
-// The mission's weapons are not offered to the hero yet: a weapon pickup
-// finds nothing beyond the pistol.
-std::vector<std::string> GorvakRewards::AvailableWeapons() const { return {}; }
+std::vector<std::string> GorvakRewards::AvailableWeapons() const { return WeaponManager::Get().availableWeapons; }
 
 void GorvakRewards::AddWeapon(std::string_view weapon) {
-  Log::Warning("[PickUpManager] the hero carries no weapons yet: " + std::string(weapon) + " is not given");
+  const auto kind = EnumFromName<WeaponManager::WEAPONS>(weapon);
+  if (!kind) {
+    Log::Warning("[PickUpManager] " + std::string(weapon) + " is no weapon the hero can carry; nothing is given");
+    return;
+  }
+  hero_.AddWeapon(*kind);
 }
 
 void GorvakRewards::AddExplosiveAmmo(std::int32_t ammo) {
-  Log::Warning("[PickUpManager] the hero carries no explosive yet: " + std::to_string(ammo) +
-               " grenades are not given");
+  if (!hero_.explosive) {
+    Log::Warning("[PickUpManager] the hero carries no explosive: " + std::to_string(ammo) + " grenades are not given");
+    return;
+  }
+  hero_.explosive->explosiveData.ammo += ammo;
 }
 
 std::vector<std::string> GorvakRewards::OwnedGadgets() const {
   std::vector<std::string> names;
-  if (const auto* owner = dynamic_cast<const GadgetOwner*>(&hero_)) {
-    for (const auto& gadget : owner->OwnedGadgets()) {
-      if (gadget) names.push_back(gadget->type);
-    }
+  for (const std::unique_ptr<Gadget>& gadget : hero_.gadgets) {
+    if (gadget) names.push_back(gadget->type);
   }
   return names;
 }
 
 void GorvakRewards::AddGadget(std::string_view gadget) {
-  Log::Warning("[PickUpManager] the hero holds no gadgets yet: " + std::string(gadget) + " is not given");
+  const auto kind = EnumFromName<GadgetManager::GADGETS>(gadget);
+  if (!kind) {
+    Log::Warning("[PickUpManager] " + std::string(gadget) + " is no gadget; nothing is given");
+    return;
+  }
+  hero_.AddGadget(*kind);
 }
 
 void GorvakRewards::ChangeSkin(std::string_view skin) { hero_.ChangeSkin(skin); }

@@ -6,9 +6,10 @@ namespace gorvak {
 
 class Gorvak;
 
-// The hero, Gorvak, as pickups and shop items see him, for one call. What he
-// cannot take yet (weapons in hand, grenades, gadgets of his own) is refused
-// with a warning instead of being handed to nothing.
+// The hero, Gorvak, as pickups and shop items see him, for one call: his
+// health record, his weapon slots (the mission's available weapons), his
+// explosive, his gadgets, his skin, the jetpack and his invulnerability.
+// A name he cannot take is refused with a warning.
 class GorvakRewards : public RewardHero {
  public:
   explicit GorvakRewards(Gorvak& hero) : hero_(hero) {}

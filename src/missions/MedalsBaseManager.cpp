@@ -1,5 +1,6 @@
 #include "missions/MedalsBaseManager.h"
 
+#include <cstdlib>
 #include <stdexcept>
 
 #include "data/Data.h"

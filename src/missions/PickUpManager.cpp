@@ -42,6 +42,10 @@ void PickUpManager::Initialize() {
   pickUps.clear();
   pickUpMagnetActive = false;
   pickupHolder = {};
+  FindHolder();
+}
+
+void PickUpManager::FindHolder() {
   if (!World::HasCurrent()) return;
   World& world = World::Current();
   GameObject* holder = world.Find(kHolderName);
@@ -57,7 +61,8 @@ GameObject* PickUpManager::AddPickUp(std::string_view aType, const glm::vec3& aP
   if (!object) return nullptr;
   PickUp* pickUp = object->AddComponent<PickUp>();
   pickUp->Initialize(data, aPosition);
-  if (!pickupHolder) Initialize();
+  // A pickup made before any set-up (or after the scene changed) still gets a holder.
+  if (!pickupHolder) FindHolder();
   if (pickupHolder) object->SetParent(pickupHolder.get(), true);
   pickUps.emplace_back(object);
   MapIcons::Create(*object, aType);

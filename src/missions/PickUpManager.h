@@ -59,6 +59,8 @@ class PickUpManager {
   std::size_t LiveCount() const;
 
  private:
+  // The holder found by name, or made.
+  void FindHolder();
   void Announce(const std::string& name, std::int32_t value) const;
   // The announced name of a reward given to hero.
   std::string GiveReward(std::string_view aType, RewardHero& hero);

@@ -64,6 +64,14 @@ TEST(PickUpRun, TheHeroCollectsARowBuysAnItemAndTheNextStartKeepsBoth) {
   EXPECT_EQ(s1["medals"]["Medal1"]["obtained"], true);
   EXPECT_EQ(s1["medals"]["Medal6"]["progress"], 10);
   EXPECT_EQ(s1["medals"]["Medal9"]["progress"], 1);
+  // A second weapon in hand, the grenades of the pickup on top of his five,
+  // and a gadget.
+  const nlohmann::json& hero = s1["hero"];
+  ASSERT_TRUE(hero.is_object()) << s1.dump(2);
+  EXPECT_EQ(hero["weapons"].size(), 2u) << hero.dump();
+  EXPECT_NE(hero["weapon"], "DesertEagle");
+  EXPECT_EQ(hero["grenades"], 10);
+  EXPECT_EQ(hero["gadgets"].size(), 1u) << hero.dump();
 
   const RunResult buy =
       RunGame({"--headless", "--profile", profile, "--mission", "1", "--events", (dir.path() / "buy.txt").string(),
@@ -84,10 +92,8 @@ TEST(PickUpRun, TheHeroCollectsARowBuysAnItemAndTheNextStartKeepsBoth) {
   EXPECT_EQ(s3["medals"], s2["medals"]);
   EXPECT_EQ(s3["medals"]["Medal1"], s1["medals"]["Medal1"]);
   EXPECT_EQ(s3["medals"]["Medal6"], s1["medals"]["Medal6"]);
-  // The bought shotgun is handed out at set-up, or refused while the hero
-  // carries no weapons.
-  const bool handedOut = s3["hero"].is_object() && s3["hero"].value("weapon", "") == "Remington";
-  EXPECT_TRUE(handedOut || again.stderrText.find("Remington is not given") != std::string::npos) << again.stderrText;
+  // The bought shotgun is handed out at set-up, into his hand.
+  EXPECT_EQ(s3["hero"]["weapon"], "Remington") << s3.dump(2);
 }
 
 }  // namespace

@@ -44,18 +44,23 @@ TEST_F(GorvakRewardsTest, HealthGoesToHisOwnRecord) {
   EXPECT_EQ(hud->announced, (std::vector<std::string>{"HealthSmall 0", "HealthSmall 0", "HealthBig 0"}));
 }
 
-TEST_F(GorvakRewardsTest, WhatHeCannotCarryYetIsRefusedWithAWarning) {
-  AddGorvak();
+TEST_F(GorvakRewardsTest, WithoutSlotsOrAnExplosiveHeRefusesWithAWarningAndGadgetsAreHis) {
+  Gorvak* hero = AddGorvak();
   AnnouncementRecorder* hud = AddHud();
   LogCapture log;
   Reward("Weapon", 50);
   Reward("Explosive", 25);
   Reward("Gadget", 100);
-  EXPECT_TRUE(log.Contains(LogLevel::Warning, "5 grenades are not given"));
-  EXPECT_TRUE(log.Contains(LogLevel::Warning, "holds no gadgets yet"));
-  // No weapon is offered beyond the pistol, so the crate gives nothing.
-  EXPECT_EQ(hud->announced.front(), "Weapon 50");
-  EXPECT_EQ(hud->announced.size(), 3u);
+  // No weapon is offered beyond the pistol before set-up, so the crate gives nothing.
+  ASSERT_EQ(hud->announced.size(), 3u);
+  EXPECT_EQ(hud->announced[0], "Weapon 50");
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "carries no explosive: 5 grenades are not given"));
+  EXPECT_EQ(hud->announced[1], "Explosive 25");
+  ASSERT_EQ(hero->gadgets.size(), 1u);
+  EXPECT_EQ(hud->announced[2], hero->gadgets.front()->type + " 100");
+  Reward("Gadget", 100);
+  ASSERT_EQ(hero->gadgets.size(), 2u);
+  EXPECT_NE(hero->gadgets[0]->type, hero->gadgets[1]->type);
 }
 
 TEST_F(GorvakRewardsTest, BoughtInvulnerabilityAndTheShotgun) {
@@ -64,7 +69,8 @@ TEST_F(GorvakRewardsTest, BoughtInvulnerabilityAndTheShotgun) {
   LogCapture log;
   ShopItemManager::Get().InitializeShopItems();
   EXPECT_TRUE(hero->characterData->godMode);
-  EXPECT_TRUE(log.Contains(LogLevel::Warning, "Remington is not given"));
+  // The shotgun reaches the hero, who has no slot for it before his set-up.
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "AddWeapon: Remington has no slot"));
 }
 
 }  // namespace

@@ -260,8 +260,9 @@ TEST_F(PickUpFixture, ACollectionInTheLastFrameOfItsLifeDestroysItOnceWithOneEff
   pickUp->pickUpData.lifeTime = 0.01f;  // less than one frame left
   AddHero(object->transform().position());
   AnnouncementRecorder* hud = AddHud();
+  const Handle<GameObject> handle = object;
   Run(1);
-  EXPECT_TRUE(object->IsDestroying());
+  EXPECT_FALSE(handle);  // collected and freed at the end of that frame
   EXPECT_EQ(hud->announced, (std::vector<std::string>{"Tiny 0"}));
   Run(1);
   EXPECT_EQ(Count("Spark_PS"), 1u);
@@ -287,6 +288,16 @@ TEST_F(PickUpFixture, InitializeEmptiesTheListAndSwitchesTheMagnetOff) {
   EXPECT_TRUE(PickUpManager::Get().pickUps.empty());
   EXPECT_FALSE(PickUpManager::Get().pickUpMagnetActive);
   EXPECT_EQ(PickUpManager::Get().pickupHolder.get(), world().Find("PickUps"));
+}
+
+TEST_F(PickUpFixture, APickupWithoutAHolderFindsOneAndKeepsTheOthersAndTheMagnet) {
+  PickUpManager::Get().AddPickUp("Forever", glm::vec3(0.0f));
+  PickUpManager::Get().pickUpMagnetActive = true;
+  PickUpManager::Get().pickupHolder = {};
+  GameObject* second = PickUpManager::Get().AddPickUp("Forever", glm::vec3(5.0f, 0.0f, 0.0f));
+  EXPECT_EQ(PickUpManager::Get().pickUps.size(), 2u);
+  EXPECT_TRUE(PickUpManager::Get().pickUpMagnetActive);
+  EXPECT_EQ(second->parent(), world().Find("PickUps"));
 }
 
 TEST_F(PickUpFixture, EntriesWhoseObjectWentAreDropped) {

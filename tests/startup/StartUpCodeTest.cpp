@@ -7,6 +7,8 @@
 #include "StartUpFixture.h"
 #include "data/DicEntry.h"
 #include "data/UserData.h"
+#include "missions/MedalsManager.h"
+#include "missions/MissionManager.h"
 #include "platform/resources/ContentFiles.h"
 #include "startup/GameState.h"
 
@@ -70,6 +72,9 @@ TEST_F(StartUpCodeTest, AFirstRunBringsUpTheServicesInOrderAndGoesOnToLoading) {
   // A first run stores the initial state.
   EXPECT_TRUE(PersistentStore::HasKey("Save"));
   EXPECT_EQ(GameData::Get().medalProgression.get(), &Data::Get().GetGlobals()["MedalProgression"].d());
+  // The game's medal set, reached by the mission manager's medal advances.
+  EXPECT_NE(dynamic_cast<MedalsManager*>(Scripts::Get().medalsManager.get()), nullptr);
+  EXPECT_TRUE(MissionManager::Get().advanceMedal);
 }
 
 TEST_F(StartUpCodeTest, OpeningStartUpAgainKeepsOneObjectAndParsesNothingAgain) {
