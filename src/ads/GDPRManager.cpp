@@ -1,6 +1,7 @@
 #include "ads/GDPRManager.h"
 
 #include "ads/LogoSceneScript.h"
+#include "data/Data.h"
 #include "platform/app/LinkOpener.h"
 #include "interface/NamedButtons.h"
 #include "platform/core/GameObject.h"
@@ -42,7 +43,13 @@ Sequence GDPRManager::OfferSequence() {
   Log::Info("[GDPRManager] Privacy menu shown");
 }
 
-void GDPRManager::OpenPrivacyPolicy() { LinkOpener::Open(Link, "GDPRManager"); }
+void GDPRManager::OpenPrivacyPolicy() {
+  if (!Data::Get().clickLinks) {
+    Log::Info("[GDPRManager] ClickLinks is off: the privacy policy is not opened");
+    return;
+  }
+  LinkOpener::Open(Link, "GDPRManager");
+}
 
 void GDPRManager::Answer(int personalised) {
   PersistentStore::SetInt(AnswerKey(), personalised);

@@ -2,6 +2,7 @@
 
 #include "IntroFixture.h"
 #include "ads/AdsScript.h"
+#include "data/Data.h"
 #include "platform/resources/ResourceStore.h"
 #include "platform/ui/Button.h"
 
@@ -79,6 +80,16 @@ TEST_F(RateSystemTest, ClosingKeepsTheOfferForNextTime) {
 }
 
 // A store address that is not a web address is never handed to the opener.
+// Where links are off the store page stays closed, and the rating still
+// ends the offers.
+TEST_F(RateSystemTest, WithLinksOffSubmittingOpensNothingButEndsTheOffers) {
+  Data::Get().clickLinks = false;
+  Click("RateStarButton4");
+  Click("RateSubmitButton");
+  EXPECT_TRUE(opened_.empty());
+  EXPECT_EQ(PersistentStore::GetInt("#ShowRateUsPanel"), 1);
+}
+
 TEST_F(RateSystemTest, AStorePageThatIsNoWebAddressIsNotOpened) {
   rate_->URL = "file:///etc/passwd";
   Click("RateStarButton1");
