@@ -2,8 +2,8 @@
 
 #include "ads/LogoSceneScript.h"
 #include "data/Data.h"
-#include "platform/app/LinkOpener.h"
 #include "interface/NamedButtons.h"
+#include "platform/app/LinkOpener.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneReference.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "characters/GadgetManager.h"
+#include "characters/GadgetOwner.h"
 #include "characters/Gorvak.h"
 #include "characters/Jetpack.h"
 #include "platform/core/Log.h"
@@ -24,10 +24,19 @@ void GorvakRewards::AddWeapon(std::string_view weapon) {
 }
 
 void GorvakRewards::AddExplosiveAmmo(std::int32_t ammo) {
-  Log::Warning("[PickUpManager] the hero carries no explosive yet: " + std::to_string(ammo) + " grenades are not given");
+  Log::Warning("[PickUpManager] the hero carries no explosive yet: " + std::to_string(ammo) +
+               " grenades are not given");
 }
 
-std::vector<std::string> GorvakRewards::OwnedGadgets() const { return GadgetManager::Get().ownedGadgets; }
+std::vector<std::string> GorvakRewards::OwnedGadgets() const {
+  std::vector<std::string> names;
+  if (const auto* owner = dynamic_cast<const GadgetOwner*>(&hero_)) {
+    for (const auto& gadget : owner->OwnedGadgets()) {
+      if (gadget) names.push_back(gadget->type);
+    }
+  }
+  return names;
+}
 
 void GorvakRewards::AddGadget(std::string_view gadget) {
   Log::Warning("[PickUpManager] the hero holds no gadgets yet: " + std::string(gadget) + " is not given");

@@ -41,6 +41,7 @@
 #include "platform/ui/TextureFile.h"
 #include "platform/ui/Utf8.h"
 #include "startup/GameClasses.h"
+#include "WeaponNames.h"
 
 namespace gorvak::datatool {
 
@@ -239,8 +240,10 @@ std::optional<CheckProblem> CheckSharedDataFile(const std::string& path, std::st
       if (!problems.empty()) return CheckProblem{line, line > 0 ? 1 : 0, where + ": " + problems.front().message};
     }
   }
-  if (auto problem = CheckCharacterNames(path, text, shared)) return problem;
-  return CheckShotNames(path, text, shared);
+  // The weapons' own names first: the characters name weapons.
+  if (auto problem = CheckShotNames(path, text, shared)) return problem;
+  if (auto problem = CheckWeaponNames(path, text, shared)) return problem;
+  return CheckCharacterNames(path, text, shared);
 }
 
 std::optional<CheckProblem> CheckGlobalsFile(const std::string&, std::string_view contents) {
