@@ -1,6 +1,7 @@
 #include "ads/GDPRManager.h"
 
 #include "ads/LogoSceneScript.h"
+#include "data/Data.h"
 #include "interface/NamedButtons.h"
 #include "platform/app/LinkOpener.h"
 #include "platform/core/GameObject.h"
@@ -43,7 +44,10 @@ Sequence GDPRManager::OfferSequence() {
 }
 
 void GDPRManager::OpenPrivacyPolicy() {
-  Log::Info("[GDPRManager] Opening the privacy policy " + Link);
+  if (!Data::Get().clickLinks) {
+    Log::Info("[GDPRManager] ClickLinks is off: the privacy policy is not opened");
+    return;
+  }
   LinkOpener::Open(Link, "GDPRManager");
 }
 

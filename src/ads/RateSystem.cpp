@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "ads/LogoSceneScript.h"
+#include "data/Data.h"
 #include "interface/NamedButtons.h"
 #include "platform/app/LinkOpener.h"
 #include "platform/core/GameObject.h"
@@ -51,8 +52,12 @@ void RateSystem::SetStarTo(int value) {
 void RateSystem::Submite() {
   if (Value < 1) return;
   Log::Info("[RateSystem] Rated " + std::to_string(Value) + " of " + std::to_string(Stars.size()));
-  Log::Info("[RateSystem] Opening the store page " + URL);
-  LinkOpener::Open(URL, "RateSystem");
+  // The rating counts as given even where links are off.
+  if (Data::Get().clickLinks) {
+    LinkOpener::Open(URL, "RateSystem");
+  } else {
+    Log::Info("[RateSystem] ClickLinks is off: the store page is not opened");
+  }
   PersistentStore::SetInt(kShowRateUsPanel, 1);
   hideRatePanel();
 }

@@ -98,7 +98,6 @@ void LoaderScript::OpenURL(const std::string& url) {
     return;
   }
   const std::string address = url.find('.') == std::string::npos ? KLocalization::Get(url) : url;
-  Log::Info("[LoaderScript] OpenURL called, opening " + address);
   LinkOpener::Open(address, "LoaderScript");
 }
 
