@@ -92,8 +92,8 @@ INSTANTIATE_TEST_SUITE_P(Pictures, MenuScreenshotRunTest,
                          ::testing::Values(
                              // Play at (0, -40) from the canvas centre; the scene above it.
                              PictureCase{"Menu", "to-menu.txt", 1, 330, 640, 400, 640, 300},
-                             // Mission 1 at (-190, 164) from the centre, the list's gap beside it.
-                             PictureCase{"MissionSelect", "to-mission-select.txt", 10, 480, 450, 196, 640, 196}),
+                             // Mission 1 at (-190, 164) from the centre; the street left of the page.
+                             PictureCase{"MissionSelect", "to-mission-select.txt", 10, 480, 450, 196, 100, 360}),
                          [](const ::testing::TestParamInfo<PictureCase>& info) {
                            return std::string(info.param.name);
                          });
