@@ -6,7 +6,6 @@
 
 #include <glm/glm.hpp>
 
-#include "characters/BoughtItems.h"
 #include "characters/Character.h"
 #include "characters/CharacterData.h"
 #include "data/BuildPlatform.h"
@@ -14,6 +13,8 @@
 #include "data/DataError.h"
 #include "data/GameData.h"
 #include "data/GenericFunctionsScript.h"
+#include "missions/MapIcons.h"
+#include "missions/ShopItemManager.h"
 #include "missions/SpawnerManager.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Log.h"
@@ -90,7 +91,7 @@ void CharacterManager::PrepareHeroData(CharacterData& data) const {
   const GameData& game = GameData::Get();
   data.godMode = game.godMode;
   data.autoAim = game.mobile;
-  if (IsShopItemBought(kMagnumItem)) data.weapon = kMagnum;
+  if (ShopItemManager::Get().IsBought(kMagnumItem)) data.weapon = kMagnum;
 }
 
 PlacementResult CharacterManager::AddCharacter(std::string_view aType, CONTROLLER aController,
@@ -148,6 +149,8 @@ PlacementResult CharacterManager::AddCharacter(std::string_view aType, CONTROLLE
     return PlacementResult::Failed;
   }
   object->SetParent(&holder);
+  // The enemies and bosses show on the map; the hero gets no icon here.
+  if (row->ai) MapIcons::Create(*object, aType);
   return PlacementResult::Placed;
 }
 

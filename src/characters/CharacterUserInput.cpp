@@ -5,10 +5,10 @@
 
 #include <glm/glm.hpp>
 
-#include "characters/BoughtItems.h"
 #include "characters/CharacterSound.h"
 #include "data/Data.h"
 #include "data/GameData.h"
+#include "missions/ShopItemManager.h"
 #include "platform/input/Input.h"
 
 namespace gorvak {
@@ -49,7 +49,7 @@ void CharacterUserInput::Update() {
   nextPrimary = leftEdge || wheel < 0.0f || Input::GetButtonDown("NextPrimaryWeapon");
   previousPrimary = rightEdge || wheel > 0.0f || Input::GetButtonDown("PreviousPrimaryWeapon");
 
-  if (IsShopItemBought(kBuildVehiclesItem)) ReadVehicleKeys();
+  if (ShopItemManager::Get().IsBought(kBuildVehiclesItem)) ReadVehicleKeys();
 
   use = Input::GetButtonDown("Use");
   jump = Input::GetButtonDown("Jump");

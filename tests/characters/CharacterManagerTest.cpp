@@ -10,6 +10,7 @@
 #include "characters/CharacterAnimationEventCatcher.h"
 #include "missions/Spawner.h"
 #include "missions/SpawnerManager.h"
+#include "startup/Scripts.h"
 
 namespace gorvak::test {
 namespace {
@@ -83,6 +84,27 @@ TEST_F(CharacterManagerTest, APlacedCharacterStandsAtItsSpawnWithItsRecordCapsul
   EXPECT_FALSE(walker->characterMotor->useFixedUpdate);
   EXPECT_FALSE(walker->characterMotor->sliding.enabled);
   EXPECT_EQ(walker->layerMask, 60417u);
+}
+
+// The level's map as the characters meet it: it takes "PATH TYPE".
+class RecordingMap : public Behaviour {
+ public:
+  std::vector<std::string> icons;
+
+ protected:
+  void DefineOperations(Operations& ops) override {
+    ops.Define("CreateMapIcon", [this](std::string_view argument) { icons.emplace_back(argument); });
+  }
+};
+
+TEST_F(CharacterManagerTest, AnEnemyGetsItsMapIconAndAFailedOneNone) {
+  auto* map = world().CreateObject("Map")->AddComponent<RecordingMap>();
+  Scripts::Get().map = map;
+  ASSERT_EQ(CharacterManager::Get().AddCharacter("Walker", CharacterManager::CONTROLLER::AI, At({0, 0, 0})),
+            PlacementResult::Placed);
+  ASSERT_EQ(CharacterManager::Get().AddCharacter("Broken", CharacterManager::CONTROLLER::AI, At({0, 0, 0})),
+            PlacementResult::Failed);
+  EXPECT_EQ(map->icons, (std::vector<std::string>{"Characters/Walker_Prefab Walker"}));
 }
 
 TEST_F(CharacterManagerTest, TheCapRefusesUntilADeadCharacterIsRemoved) {
