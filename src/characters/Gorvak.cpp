@@ -1,8 +1,10 @@
 #include "characters/Gorvak.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <typeindex>
 
 #include <glm/glm.hpp>
 
@@ -12,21 +14,25 @@
 #include "characters/CharacterSound.h"
 #include "characters/GadgetManager.h"
 #include "data/Data.h"
+#include "data/EnumNames.h"
 #include "data/GameData.h"
 #include "data/GameLayers.h"
 #include "data/GenericFunctionsScript.h"
 #include "data/SceneExtensions.h"
 #include "missions/MissionManager.h"
 #include "missions/MissionTime.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/storage/PersistentStore.h"
 #include "resources/Loader.h"
 #include "startup/Scripts.h"
 #include "vehicles/VehicleManager.h"
+#include "weapons/WeaponFactory.h"
 
 namespace gorvak {
 
@@ -67,6 +73,15 @@ void Gorvak::InitializeSpecific() {
   input->Initialize();
   input->SetEnabled(false);
 
+  MakeWeapons();
+  MakeExplosive();
+  gadgets.clear();
+
+  const auto startPower = EnumFromName<PowerManager::POWERS>(characterData->power);
+  if (!startPower) throw std::runtime_error("no power " + characterData->power);
+  currentPower = *startPower;
+  MakePower();
+
   GameObject* bone = GenericFunctionsScript::FindChild(&gameObject(), type + " Spine1");
   if (!bone) throw std::runtime_error("no bone " + type + " Spine1 below " + gameObject().name());
   spine = bone;
@@ -101,8 +116,14 @@ void Gorvak::Update() {
   motor->inputJump = input->jump;
   UpdateAnimation(*motor, *input);
 
+  if (input->previousPrimary) PreviousWeapon();
+  if (input->nextPrimary) NextWeapon();
   if (characterData->autoAim && input->primaryFire && !vehicleData.isInVehicle) TurnOntoAutoAimEnemy();
+  Fire(*input);
   UpdateBulletTime(*input);
+  UpdateExplosive(*input);
+  UpdatePower(*input);
+  for (const std::unique_ptr<Gadget>& gadget : gadgets) gadget->Update();
   CastAimRay();
   BuildVehicle(*input);
   GameData::Get().currentObjectUnderMouse = hitData.gameObject;
@@ -166,6 +187,215 @@ void Gorvak::UpdateBulletTime(const CharacterInputController& input) {
   }
 }
 
+std::unique_ptr<Weapon> Gorvak::MakeWeapon(std::string_view aKind) {
+  std::unique_ptr<Weapon> made = WeaponFactory::Create(aKind);
+  if (!made) {
+    Log::Error("[Gorvak] No weapon class " + std::string(aKind));
+    return nullptr;
+  }
+  try {
+    made->Initialize(characterData, &gameObject(), animator.get());
+  } catch (const std::exception& error) {
+    // The hero plays on with the slot empty.
+    Log::Error("[Gorvak] The weapon " + std::string(aKind) + " could not be set up: " + error.what());
+    return nullptr;
+  }
+  return made;
+}
+
+void Gorvak::MakeWeapons() {
+  WeaponManager& manager = WeaponManager::Get();
+  if (manager.availableWeapons.empty()) manager.Initialize();
+  availableWeapons = manager.availableWeapons;
+  weapons.clear();
+  for (std::size_t i = 0; i < availableWeapons.size(); ++i) weapons.push_back(std::make_unique<Weapon>());
+  if (weapons.empty()) return;
+
+  const auto kind = EnumFromName<WeaponManager::WEAPONS>(characterData->weapon);
+  int slot = kind ? SlotOf(*kind) : -1;
+  if (slot < 0) {
+    Log::Error("[Gorvak] The weapon " + characterData->weapon + " has no slot; he starts with " +
+               availableWeapons.front());
+    slot = 0;
+  }
+  currentWeapon = *EnumFromName<WeaponManager::WEAPONS>(availableWeapons[static_cast<std::size_t>(slot)]);
+  if (std::unique_ptr<Weapon> made = MakeWeapon(EnumName(currentWeapon))) {
+    weapons[static_cast<std::size_t>(slot)] = std::move(made);
+  }
+  weapon = weapons[static_cast<std::size_t>(slot)].get();
+  CountWeapons();
+}
+
+int Gorvak::SlotOf(WeaponManager::WEAPONS aWeapon) const {
+  const std::string name = EnumName(aWeapon);
+  const auto found = std::find(availableWeapons.begin(), availableWeapons.end(), name);
+  return found == availableWeapons.end() ? -1 : static_cast<int>(found - availableWeapons.begin());
+}
+
+void Gorvak::CountWeapons() {
+  amountOfWeapons = static_cast<int>(
+      std::count_if(weapons.begin(), weapons.end(), [](const auto& slot) { return slot->type != "None"; }));
+}
+
+void Gorvak::TakeSlot(int aSlot) {
+  const auto index = static_cast<std::size_t>(aSlot);
+  weapon = weapons[index].get();
+  weapon->SetWeaponActive(true);
+  if (const auto kind = EnumFromName<WeaponManager::WEAPONS>(availableWeapons[index])) currentWeapon = *kind;
+}
+
+void Gorvak::NextWeapon() {
+  const int slot = SlotOf(currentWeapon);
+  const int count = static_cast<int>(weapons.size());
+  if (slot < 0 || count == 0) return;
+  int chosen = slot;
+  if (GameData::Get().mobile) {
+    for (int step = 1; step <= count; ++step) {
+      const int candidate = (slot + step) % count;
+      if (weapons[static_cast<std::size_t>(candidate)]->type != "None") {
+        chosen = candidate;
+        break;
+      }
+    }
+  } else {
+    for (int candidate = slot + 1; candidate < count; ++candidate) {
+      if (weapons[static_cast<std::size_t>(candidate)]->type != "None") {
+        chosen = candidate;
+        break;
+      }
+    }
+  }
+  if (chosen == slot) return;
+  weapon->SetWeaponActive(false);
+  TakeSlot(chosen);
+  PlayCharacterSound("Characters/Gorvak/GorvakSwitchWeapon");
+}
+
+void Gorvak::PreviousWeapon() {
+  const int slot = SlotOf(currentWeapon);
+  if (slot <= 0) return;
+  int chosen = slot;
+  for (int candidate = slot - 1; candidate >= 0; --candidate) {
+    if (weapons[static_cast<std::size_t>(candidate)]->type != "None") {
+      chosen = candidate;
+      break;
+    }
+  }
+  weapon->SetWeaponActive(false);
+  TakeSlot(chosen);
+  PlayCharacterSound("Characters/Gorvak/GorvakSwitchWeapon");
+}
+
+void Gorvak::AddWeapon(WeaponManager::WEAPONS aWeapon) {
+  const int slot = SlotOf(aWeapon);
+  if (slot < 0) {
+    Log::Warning("[Gorvak] AddWeapon: " + EnumName(aWeapon) + " has no slot in this mission");
+    return;
+  }
+  Weapon& owned = *weapons[static_cast<std::size_t>(slot)];
+  if (owned.initialized) {
+    owned.ResetWeapon(false);
+    return;
+  }
+  std::unique_ptr<Weapon> made = MakeWeapon(EnumName(aWeapon));
+  if (!made) return;
+  if (weapon) weapon->SetWeaponActive(false);
+  weapons[static_cast<std::size_t>(slot)] = std::move(made);
+  TakeSlot(slot);
+  CountWeapons();
+  PlayCharacterSound("Characters/Gorvak/GorvakSwitchWeapon");
+}
+
+void Gorvak::RemoveWeapon(WeaponManager::WEAPONS aWeapon) {
+  const int slot = SlotOf(aWeapon);
+  if (slot < 0) return;
+  if (weapon) weapon->Destroy();
+  weapons[static_cast<std::size_t>(slot)] = std::make_unique<Weapon>();
+  int chosen = slot;
+  for (int candidate = slot; candidate >= 0; --candidate) {
+    if (weapons[static_cast<std::size_t>(candidate)]->type != "None") {
+      chosen = candidate;
+      break;
+    }
+  }
+  TakeSlot(chosen);
+  CountWeapons();
+  PlayCharacterSound("Characters/Gorvak/GorvakSwitchWeapon");
+}
+
+void Gorvak::Fire(const CharacterInputController& input) {
+  if (!weapon) return;
+  // hitData still holds the last frame's aim here.
+  if (!weapon->Update(input.primaryFire, &hitData) && weapon->initialized && weapon->ammo == 0) {
+    RemoveWeapon(currentWeapon);
+  }
+}
+
+void Gorvak::MakeExplosive() {
+  explosive.reset();
+  const auto kind = EnumFromName<ExplosiveManager::EXPLOSIVES>(characterData->explosive);
+  if (!kind) {
+    if (!characterData->explosive.empty() && characterData->explosive != "None") {
+      Log::Error("[Gorvak] No explosive " + characterData->explosive);
+    }
+    return;
+  }
+  currentExplosive = *kind;
+  previousExplosive_ = currentExplosive;
+  explosive = ExplosiveManager::Create(std::string(ExplosiveManager::kClassPrefix) + EnumName(currentExplosive));
+  if (!explosive) return;
+  try {
+    explosive->Initialize(&gameObject());
+  } catch (const std::exception& error) {
+    // An explosive that cannot be set up throws nothing; the hero plays on.
+    Log::Error("[Gorvak] The explosive " + EnumName(currentExplosive) + " could not be set up: " + error.what());
+  }
+}
+
+void Gorvak::UpdateExplosive(const CharacterInputController& input) {
+  const int last = static_cast<int>(std::size(ExplosiveManager::kExplosiveNames)) - 1;
+  currentExplosive = static_cast<ExplosiveManager::EXPLOSIVES>(std::clamp(static_cast<int>(currentExplosive), 0, last));
+  if (currentExplosive != previousExplosive_) {
+    if (explosive) explosive->Destroy();
+    characterData->explosive = EnumName(currentExplosive);
+    MakeExplosive();
+  }
+  if (explosive) explosive->Update(input.secondaryFire, &hitData);
+}
+
+void Gorvak::AddGadget(GadgetManager::GADGETS aGadget) {
+  const std::string name = EnumName(aGadget);
+  for (const std::unique_ptr<Gadget>& gadget : gadgets) {
+    if (gadget->type == name) {
+      gadget->ResetGadget();
+      gadget->SetGadgetActive(true);
+      return;
+    }
+  }
+  std::unique_ptr<Gadget> made = GadgetManager::CreateGadget(aGadget);
+  if (!made) return;
+  made->Initialize(*characterData, weapons);
+  gadgets.push_back(std::move(made));
+  auto& owned = GadgetManager::Get().ownedGadgets;
+  if (std::find(owned.begin(), owned.end(), name) == owned.end()) owned.push_back(name);
+}
+
+void Gorvak::MakePower() {
+  power = PowerManager::CreatePower(currentPower);
+  if (power) power->Initialize(gameObject());
+  previousPower_ = currentPower;
+}
+
+void Gorvak::UpdatePower(const CharacterInputController& input) {
+  const int last = static_cast<int>(std::size(PowerManager::kPowerNames)) - 1;
+  currentPower = static_cast<PowerManager::POWERS>(std::clamp(static_cast<int>(currentPower), 0, last));
+  if (currentPower != previousPower_) {
+    if (power) power->Destroy();
+    MakePower();
+  }
+  if (power) power->Update(input.powerOn);
+}
+
 void Gorvak::EnterBulletTime() {
   isInBulletTime = true;
   PlayCharacterSound("Interface/GadgetBulletTime");
@@ -187,26 +417,47 @@ void Gorvak::ExitBulletTime() {
 void Gorvak::CastAimRay() {
   const CameraData* cameraData = CameraManager::Get().activeCameraData.get();
   const bool reverse = cameraData && cameraData->settings == "GorvakReverse";
-  // Without a weapon in hand the reverse aim has no muzzle: the camera aims.
-  if (const GameObject* eye = cameraObject_.get(); eye && !reverse) {
+  const GameObject* eye = cameraObject_.get();
+  if (reverse && weapon) {
+    ray.origin = weapon->bulletOrigin();
+    ray.direction = weapon->bulletDirection();
+  } else if (eye) {
     ray.origin = eye->transform().position();
     ray.direction = eye->transform().forward();
-  } else if (!eye) {
+  } else {
     ray.origin = gameObject().transform().position() + kUp * 1.5f;
     ray.direction = gameObject().transform().forward();
   }
+  const glm::vec3 muzzle = weapon ? weapon->bulletOrigin() : ray.origin;
   const bool hit = Raycast(gameObject(), ray.origin, ray.direction, rayCastHit, kAimLength, layerMask);
   hitData.result = hit;
   hitData.position = hit ? rayCastHit.point : glm::vec3(0.0f);
-  hitData.distance = hit ? glm::length(rayCastHit.point - ray.origin) : 0.0f;
+  hitData.distance = hit ? glm::length(rayCastHit.point - muzzle) : 0.0f;
   hitData.gameObject = hit ? rayCastHit.gameObject() : nullptr;
 }
 
 void Gorvak::BuildVehicle(const CharacterInputController& input) {
   if (!input.buildVehicle || !hitData.result || hitData.distance < kNearestBuild) return;
-  VehicleManager& vehicles = VehicleManager::Get();
-  // The generator list comes with the vehicles; until then nothing is built.
-  (void)vehicles;
+  // The vehicle manager has no generator list yet: a build request is
+  // noted and nothing is placed.
+  Log::Info("[Gorvak] BuildVehicle(" + std::to_string(input.selectedVehicle) + "): no vehicles to build yet");
+}
+
+GameObject* Gorvak::ClosestVehicle() const {
+  const glm::vec3 position = gameObject().transform().position();
+  GameObject* closest = nullptr;
+  float nearest = 0.0f;
+  for (const Handle<GameObject>& handle : VehicleManager::Get().vehicles) {
+    GameObject* vehicle = handle.get();
+    if (!vehicle || !vehicle->activeInHierarchy()) continue;
+    const glm::vec3 offset = vehicle->transform().position() - position;
+    const float distance = glm::dot(offset, offset);
+    if (!closest || distance < nearest) {
+      closest = vehicle;
+      nearest = distance;
+    }
+  }
+  return closest;
 }
 
 void Gorvak::UpdateVehicleData() {
@@ -214,17 +465,62 @@ void Gorvak::UpdateVehicleData() {
   vehicleData.vehicle = nullptr;
   vehicleData.name.clear();
   vehicleData.type = "Vehicle";
+  GameObject* closest = ClosestVehicle();
+  if (!closest) return;
+  const glm::vec3 origin = gameObject().transform().position() + kUp * kReachRayLift;
+  const glm::vec3 toVehicle = closest->transform().position() - origin;
+  if (glm::length(toVehicle) <= 0.0f) return;
+  vehicleData.ray = {origin, glm::normalize(toVehicle)};
+  if (!Raycast(gameObject(), origin, vehicleData.ray.direction, vehicleData.rayCastHit, kReachRayLength,
+               vehicleData.layerMask)) {
+    return;
+  }
+  GameObject* part = vehicleData.rayCastHit.gameObject();
+  if (!part) return;
+  GameObject* top = GenericFunctionsScript::FindTopParentInCurrentLayer(part, part->layer());
+  if (top != closest || vehicleData.rayCastHit.distance > vehicleData.canEnterRange) return;
+  vehicleData.canEnterVehicle = true;
+  vehicleData.vehicle = top;
+  const std::string& name = top->name();
+  vehicleData.name = name.size() > kPrefabSuffixLength ? name.substr(0, name.size() - kPrefabSuffixLength) : name;
+  vehicleData.type = VehicleClassOf(*top);
+}
+
+std::string Gorvak::VehicleClassOf(const GameObject& aVehicle) {
+  for (const auto& component : aVehicle.components()) {
+    const auto* behaviour = dynamic_cast<const Behaviour*>(component.get());
+    if (!behaviour) continue;
+    if (const ComponentClass* entry = ComponentRegistry::Find(std::type_index(typeid(*behaviour)))) return entry->name;
+  }
+  return "Vehicle";
 }
 
 void Gorvak::EnterVehicle(CharacterInputController& input) {
   if (!input.use || !vehicleData.canEnterVehicle) return;
+  // Bullet time never rides along into a vehicle.
   ExitBulletTime();
   input.Reset();
+  GameObject* vehicle = vehicleData.vehicle.get();
+  if (!vehicle) return;
+  bool entered = false;
+  for (const auto& component : vehicle->components()) {
+    if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) {
+      entered = behaviour->CallOperation("EnterVehicle", gameObject().name()) || entered;
+    }
+  }
+  vehicleData.isInVehicle = entered;
+  if (entered) {
+    PlayCharacterSound("Interface/VehicleExit");
+    vehicleData.canEnterVehicle = false;
+  }
 }
 
 void Gorvak::OnEnable() {
-  if (!allowInput) return;
+  // Switched on again after a ride: on foot, whatever the input.
   vehicleData.isInVehicle = false;
+  if (!allowInput || !weapon) return;
+  if (Animator* a = animator.get()) a->SetBool(weapon->type, true);
+  PersistentStore::SetString("#WeaponType", weapon->type);
 }
 
 void Gorvak::LateUpdate() {
@@ -275,6 +571,9 @@ void Gorvak::Kill(const ProjectileData&, const HitData&) {
   ExitBulletTime();
   MissionTime::RestoreNormalTime();
   characterData->playerDead = true;
+  for (const std::unique_ptr<Weapon>& slot : weapons) {
+    if (slot->initialized) slot->Destroy();
+  }
   const std::string n = Draw1To4();
   if (Animator* a = animator.get()) {
     a->SetLayerWeight(1, 0.0f);
@@ -324,11 +623,15 @@ void Gorvak::PlaySFX(std::string_view aSoundEffect) {
 
 void Gorvak::Unregister() {
   Scripts& scripts = Scripts::Get();
-  if (scripts.gorvak.get() == this) scripts.gorvak.reset();
+  if (scripts.gorvak.get() != this) return;
+  scripts.gorvak.reset();
+  // Without a hero nobody owns a gadget.
+  GadgetManager::Get().ownedGadgets.clear();
 }
 
 void Gorvak::OnDestroy() {
   Unregister();
+  if (power) power->Destroy();
   // Leaving the level in bullet time leaves the clock as the level found it.
   if (isInBulletTime) {
     isInBulletTime = false;

@@ -240,9 +240,10 @@ std::optional<CheckProblem> CheckSharedDataFile(const std::string& path, std::st
       if (!problems.empty()) return CheckProblem{line, line > 0 ? 1 : 0, where + ": " + problems.front().message};
     }
   }
-  if (auto problem = CheckCharacterNames(path, text, shared)) return problem;
+  // The weapons' own names first: the characters name weapons.
   if (auto problem = CheckShotNames(path, text, shared)) return problem;
-  return CheckWeaponNames(path, text, shared);
+  if (auto problem = CheckWeaponNames(path, text, shared)) return problem;
+  return CheckCharacterNames(path, text, shared);
 }
 
 std::optional<CheckProblem> CheckGlobalsFile(const std::string&, std::string_view contents) {
