@@ -6,6 +6,7 @@
 #include "characters/Gorvak.h"
 #include "characters/Jetpack.h"
 #include "platform/core/Log.h"
+#include "weapons/WeaponManager.h"
 
 namespace gorvak {
 
@@ -15,16 +16,23 @@ float GorvakRewards::maxHealth() const { return hero_.characterData->maxHealth; 
 
 void GorvakRewards::SetHealth(float health) { hero_.characterData->health = health; }
 
-// The mission's weapons are not offered to the hero yet: a weapon pickup
-// finds nothing beyond the pistol.
-std::vector<std::string> GorvakRewards::AvailableWeapons() const { return {}; }
+std::vector<std::string> GorvakRewards::AvailableWeapons() const { return hero_.availableWeapons; }
 
 void GorvakRewards::AddWeapon(std::string_view weapon) {
-  Log::Warning("[PickUpManager] the hero carries no weapons yet: " + std::string(weapon) + " is not given");
+  const auto kind = EnumFromName<WeaponManager::WEAPONS>(weapon);
+  if (!kind) {
+    Log::Warning("[PickUpManager] no weapon is called " + std::string(weapon) + ": nothing is given");
+    return;
+  }
+  hero_.AddWeapon(*kind);
 }
 
 void GorvakRewards::AddExplosiveAmmo(std::int32_t ammo) {
-  Log::Warning("[PickUpManager] the hero carries no explosive yet: " + std::to_string(ammo) + " grenades are not given");
+  if (!hero_.explosive || !hero_.explosive->initialized()) {
+    Log::Warning("[PickUpManager] the hero holds no explosive: " + std::to_string(ammo) + " are not given");
+    return;
+  }
+  hero_.explosive->explosiveData.ammo += ammo;
 }
 
 std::vector<std::string> GorvakRewards::OwnedGadgets() const { return GadgetManager::Get().ownedGadgets; }
