@@ -2,7 +2,7 @@
 
 namespace gorvak {
 
-void CashForKills::InitializeSpecific(CharacterData& aCharacterData, const WeaponArray& aWeaponArray) {
+void CashForKills::InitializeSpecific(CharacterData& aCharacterData, WeaponArray aWeaponArray) {
   Gadget::InitializeSpecific(aCharacterData, aWeaponArray);
   Announce("Interface/GadgetPainKiller");
 }

@@ -8,7 +8,7 @@ namespace gorvak {
 // asks GadgetManager).
 class CashForKills : public Gadget {
  public:
-  void InitializeSpecific(CharacterData& aCharacterData, const WeaponArray& aWeaponArray) override;
+  void InitializeSpecific(CharacterData& aCharacterData, WeaponArray aWeaponArray) override;
 
  protected:
   std::string_view ClassName() const override { return "CashForKills"; }

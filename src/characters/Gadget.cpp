@@ -6,14 +6,14 @@
 
 namespace gorvak {
 
-void Gadget::Initialize(CharacterData& aCharacterData, const WeaponArray& aWeaponArray) {
+void Gadget::Initialize(CharacterData& aCharacterData, WeaponArray aWeaponArray) {
   type = std::string(ClassName());
   const MissionManager& missions = MissionManager::Get();
   activationTime = missions.missionData ? missions.missionData->time : 0;
   InitializeSpecific(aCharacterData, aWeaponArray);
 }
 
-void Gadget::InitializeSpecific(CharacterData&, const WeaponArray&) { gadgetActive = true; }
+void Gadget::InitializeSpecific(CharacterData&, WeaponArray) { gadgetActive = true; }
 
 void Gadget::Update() {}
 

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace gorvak {
 
@@ -16,7 +16,8 @@ class Weapon;
 // hero steps every gadget once a frame.
 class Gadget {
  public:
-  using WeaponArray = std::vector<std::unique_ptr<Weapon>>;
+  // The hero's weapon slots, as he holds them.
+  using WeaponArray = std::span<const std::unique_ptr<Weapon>>;
 
   virtual ~Gadget() = default;
 
@@ -28,9 +29,9 @@ class Gadget {
 
   // Takes the class name as type and the mission clock, then the kind's
   // own set-up (which switches it active).
-  void Initialize(CharacterData& aCharacterData, const WeaponArray& aWeaponArray);
+  void Initialize(CharacterData& aCharacterData, WeaponArray aWeaponArray);
 
-  virtual void InitializeSpecific(CharacterData& aCharacterData, const WeaponArray& aWeaponArray);
+  virtual void InitializeSpecific(CharacterData& aCharacterData, WeaponArray aWeaponArray);
   virtual void Update();
   virtual void ResetGadget();
   virtual void SetGadgetActive(bool aState);

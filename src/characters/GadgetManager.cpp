@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "characters/CashForKills.h"
+#include "characters/GadgetOwner.h"
 #include "characters/Magnet.h"
 #include "characters/Pigeon.h"
 #include "characters/RapidFire.h"
 #include "characters/TimeFreeze.h"
 #include "data/EnumNames.h"
+#include "startup/Scripts.h"
 
 namespace gorvak {
 
@@ -28,7 +30,8 @@ static_assert(std::size(kFactories) == std::size(GadgetManager::kGadgetNames));
 }  // namespace
 
 bool GadgetManager::GadgetOwned(std::string_view aGadgetname) const {
-  return std::find(ownedGadgets.begin(), ownedGadgets.end(), aGadgetname) != ownedGadgets.end();
+  const auto* owner = dynamic_cast<const GadgetOwner*>(Scripts::Get().gorvak.get());
+  return owner != nullptr && GadgetOwned(owner->OwnedGadgets(), aGadgetname);
 }
 
 bool GadgetManager::GadgetOwned(std::span<const std::unique_ptr<Gadget>> aGadgets, std::string_view aGadgetname) {

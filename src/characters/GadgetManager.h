@@ -2,9 +2,7 @@
 
 #include <memory>
 #include <span>
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include "characters/Gadget.h"
 #include "data/ServiceSlot.h"
@@ -21,13 +19,12 @@ class GadgetManager {
 
   static GadgetManager& Get() { return ServiceSlot<GadgetManager>::Get(); }
 
-  std::vector<std::string> ownedGadgets;
-
   // At mission set-up; the gadgets live in the hero's list, not here.
   void Initialize() {}
 
   // Whether the hero owns a gadget of that class name ("CashForKills"),
-  // active or not.
+  // active or not; false while there is no hero (Scripts' hero, read
+  // through GadgetOwner).
   bool GadgetOwned(std::string_view aGadgetname) const;
   // The same question about a list of gadgets.
   static bool GadgetOwned(std::span<const std::unique_ptr<Gadget>> aGadgets, std::string_view aGadgetname);

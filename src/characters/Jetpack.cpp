@@ -4,6 +4,7 @@
 #include <string>
 
 #include "audio/AudioManager.h"
+#include "characters/Gorvak.h"
 #include "data/GenericFunctionsScript.h"
 #include "data/SceneExtensions.h"
 #include "data/ServiceSlot.h"
@@ -11,6 +12,7 @@
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
 #include "platform/physics/CharacterMotor.h"
+#include "platform/render/ParticleSystem.h"
 #include "resources/Loader.h"
 #include "startup/Scripts.h"
 
@@ -20,31 +22,34 @@ namespace {
 
 constexpr char kJetpackTemplate[] = "Effects/Jetpack_Prefab";
 constexpr char kHeroSpine[] = "Gorvak Spine1";
-constexpr glm::vec3 kOnSpinePosition{-0.28f, -0.08f, 0.0f};
-constexpr glm::vec3 kOnSpineRotation{0.0f, 0.0f, 90.0f};
+// On the back: the figures' bones rest square with the figure (+Y up the
+// spine, +Z forward), and the model stands upright with its tanks behind.
+constexpr glm::vec3 kOnSpinePosition{0.0f, 0.14f, -0.14f};
+constexpr glm::vec3 kOnSpineRotation{0.0f, 0.0f, 0.0f};
 
 AudioManager* Audio() { return ServiceSlot<AudioManager>::Find(); }
 
 }  // namespace
 
 void Jetpack::Initialize() {
-  gorvak = Scripts::Get().gorvak;
-  GameObject* hero = Hero();
+  gorvak = dynamic_cast<Gorvak*>(Scripts::Get().gorvak.get());
+  Gorvak* hero = Hero();
   if (hero == nullptr) {
     Log::Warning("[Jetpack] Initialize without a hero; the jetpack does nothing.");
     return;
   }
   jetpack = Handle<GameObject>(Loader::LoadGameObject(kJetpackTemplate));
   if (jetpack) {
-    GameObject* spine = GenericFunctionsScript::FindChild(hero, kHeroSpine);
-    jetpack->SetParent(spine != nullptr ? spine : hero, false);
+    GameObject* spine = hero->spine.get();
+    if (spine == nullptr) spine = GenericFunctionsScript::FindChild(&hero->gameObject(), kHeroSpine);
+    jetpack->SetParent(spine != nullptr ? spine : &hero->gameObject(), false);
     jetpack->transform().SetLocalPosition(kOnSpinePosition);
     jetpack->transform().SetLocalEulerAngles(kOnSpineRotation);
     GameObjectExtensions::SetEmissionInChildren(*jetpack, false);
   } else {
     Log::Error(std::string("[Jetpack] no template ") + kJetpackTemplate);
   }
-  animator = Handle<Animator>(hero->GetComponent<Animator>());
+  animator = hero->animator;
 }
 
 void Jetpack::Update() {
@@ -75,7 +80,11 @@ void Jetpack::OnDisable() {
 
 void Jetpack::EndThrust() {
   if (!jetpackState) return;
-  if (jetpack) GameObjectExtensions::SetEmissionInChildren(*jetpack, false);
+  // Also when the hero was just switched off (into a vehicle): the flames
+  // are then inactive, and would burn again when he steps out.
+  if (jetpack) {
+    for (ParticleSystem* flame : jetpack->GetComponentsInChildren<ParticleSystem>(true)) flame->emissionEnabled = false;
+  }
   if (AudioManager* audio = Audio()) {
     audio->StopSFX("JetPackThrust");
     audio->PlaySFX("Effects/JetPackOff");
@@ -91,17 +100,20 @@ void Jetpack::Thrust(CharacterMotor& motor) {
   if (jetpack) GameObjectExtensions::SetEmissionInChildren(*jetpack, true);
 }
 
-GameObject* Jetpack::Hero() const {
-  Behaviour* hero = gorvak.get();
-  if (hero == nullptr || !hero->enabled()) return nullptr;
-  return &hero->gameObject();
+Gorvak* Jetpack::Hero() const {
+  Gorvak* hero = gorvak.get();
+  if (hero == nullptr || !hero->enabled() || hero->IsDead() || !hero->gameObject().activeInHierarchy()) return nullptr;
+  return hero;
 }
 
 CharacterMotor* Jetpack::HeroMotor() const {
-  GameObject* hero = Hero();
-  return hero != nullptr ? hero->GetComponent<CharacterMotor>() : nullptr;
+  Gorvak* hero = Hero();
+  return hero != nullptr ? hero->characterMotor.get() : nullptr;
 }
 
-bool Jetpack::HeroAllowsInput() const { return Hero() != nullptr; }
+bool Jetpack::HeroAllowsInput() const {
+  const Gorvak* hero = Hero();
+  return hero != nullptr && hero->allowInput;
+}
 
 }  // namespace gorvak

@@ -8,6 +8,7 @@
 namespace gorvak {
 
 class CharacterMotor;
+class Gorvak;
 
 // The bought jetpack on the hero's back: while "Jump" is held (and the hero
 // takes input) every physics step lifts him, with exhaust and engine
@@ -20,7 +21,7 @@ class Jetpack : public Behaviour {
   static constexpr float kMaximumUpwardSpeed = 15.0f;
 
   // The hero (Scripts' hero), taken by Initialize.
-  Handle<Behaviour> gorvak;
+  Handle<Gorvak> gorvak;
   Handle<Animator> animator;
   // The model with its exhaust, on the hero's spine.
   Handle<GameObject> jetpack;
@@ -38,8 +39,8 @@ class Jetpack : public Behaviour {
   void OnDisable() override;
 
  private:
-  // The hero's object while there is a hero; none otherwise.
-  GameObject* Hero() const;
+  // The hero while he is alive and switched on; none otherwise.
+  Gorvak* Hero() const;
   CharacterMotor* HeroMotor() const;
   bool HeroAllowsInput() const;
   // Stops the loop, plays the cut-off and puts the exhaust out, once.

@@ -4,7 +4,7 @@
 
 namespace gorvak {
 
-void Magnet::InitializeSpecific(CharacterData& aCharacterData, const WeaponArray& aWeaponArray) {
+void Magnet::InitializeSpecific(CharacterData& aCharacterData, WeaponArray aWeaponArray) {
   Gadget::InitializeSpecific(aCharacterData, aWeaponArray);
   PickUpManager::Get().pickUpMagnetActive = true;
   Announce("Interface/GadgetCashMagnet");

@@ -2,7 +2,7 @@
 
 namespace gorvak {
 
-void Pigeon::InitializeSpecific(CharacterData& aCharacterData, const WeaponArray& aWeaponArray) {
+void Pigeon::InitializeSpecific(CharacterData& aCharacterData, WeaponArray aWeaponArray) {
   Gadget::InitializeSpecific(aCharacterData, aWeaponArray);
   Announce("Interface/GadgetHolyPigeon");
 }

@@ -1,5 +1,7 @@
 #include "characters/Power.h"
 
+#include "characters/Character.h"
+
 namespace gorvak {
 
 void Power::Initialize(GameObject& aParent) {
@@ -16,6 +18,10 @@ void Power::UpdateEffects() {}
 
 void Power::Destroy() {}
 
-bool Power::OwnerAllowsInput() const { return Parent() != nullptr; }
+bool Power::OwnerAllowsInput() const {
+  const GameObject* parent = Parent();
+  const Character* owner = parent != nullptr ? parent->GetComponent<Character>() : nullptr;
+  return owner != nullptr && owner->allowInput && !owner->IsDead();
+}
 
 }  // namespace gorvak

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "characters/Power.h"
+#include "platform/core/Handle.h"
 
 namespace gorvak {
+
+class Gorvak;
 
 // Charges a jump while held and lets it go on release: the boost grows by
 // 15 % a frame (plus a little) while held and fades by 10 % a frame after,
@@ -12,6 +15,8 @@ class PowerSuperJump : public Power {
  public:
   float jumpboost = 0.0f;
   bool previousOn = false;
+  // The hero it lifts.
+  Handle<Gorvak> parentScript;
 
   void InitializeSpecific(GameObject& aParent) override;
   bool Update(bool aPowerOn) override;

@@ -4,7 +4,7 @@
 
 namespace gorvak {
 
-void RapidFire::InitializeSpecific(CharacterData& aCharacterData, const WeaponArray& aWeaponArray) {
+void RapidFire::InitializeSpecific(CharacterData& aCharacterData, WeaponArray aWeaponArray) {
   Gadget::InitializeSpecific(aCharacterData, aWeaponArray);
   WeaponManager::Get().rapidFire = true;
 }

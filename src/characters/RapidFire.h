@@ -8,7 +8,7 @@ namespace gorvak {
 // makes no sound.
 class RapidFire : public Gadget {
  public:
-  void InitializeSpecific(CharacterData& aCharacterData, const WeaponArray& aWeaponArray) override;
+  void InitializeSpecific(CharacterData& aCharacterData, WeaponArray aWeaponArray) override;
 
  protected:
   std::string_view ClassName() const override { return "RapidFire"; }

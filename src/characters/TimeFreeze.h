@@ -7,7 +7,7 @@ namespace gorvak {
 // Keeps bullet time topped up for the rest of the mission.
 class TimeFreeze : public Gadget {
  public:
-  void InitializeSpecific(CharacterData& aCharacterData, const WeaponArray& aWeaponArray) override;
+  void InitializeSpecific(CharacterData& aCharacterData, WeaponArray aWeaponArray) override;
   void Update() override;
 
  protected:

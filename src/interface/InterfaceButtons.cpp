@@ -506,9 +506,11 @@ bool InterfaceScript::TakeEscape() {
 }
 
 void InterfaceScript::HandleEscape() {
-  if (!Input::GetKeyUp("Escape") || escapeTakenFrame_ == Time::frameCount()) return;
+  // A pad's B goes back as Escape does, but never quits the game.
+  const bool escape = Input::GetKeyUp("Escape");
+  if ((!escape && !Input::GetButtonUp("Cancel")) || escapeTakenFrame_ == Time::frameCount()) return;
+  escapeTakenFrame_ = Time::frameCount();
   if (GameObject* modal = modalPanel_.get(); modal && modal->activeInHierarchy() && !modal->IsDestroying()) {
-    TakeEscape();
     CallOn(modal, "Close");
     return;
   }
@@ -532,15 +534,16 @@ void InterfaceScript::HandleEscape() {
   };
   for (const Back& back : kBacks) {
     if (back.menu != inMenu || !IsShown(back.panel)) continue;
-    TakeEscape();
     OnButton(back.button);
     return;
   }
-  // In the game the pause keys have it (the level's input manager).
-  if (inMenu && IsShown(Panel::Menu)) {
-    TakeEscape();
+  if (escape && inMenu && IsShown(Panel::Menu)) {
     QuitApplication();
+    return;
   }
+  // Nothing here took it: in the game the pause keys have it (the level's
+  // input manager).
+  escapeTakenFrame_ = 0;
 }
 
 void InterfaceScript::QuitApplication() {

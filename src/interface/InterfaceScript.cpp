@@ -16,10 +16,10 @@
 #include "interface/KLocalization.h"
 #include "interface/KTweenAlpha.h"
 #include "interface/KTweenPosition.h"
-#include "platform/app/LinkOpener.h"
 #include "missions/MissionManager.h"
 #include "missions/TargetManager.h"
 #include "platform/app/Engine.h"
+#include "platform/app/LinkOpener.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneReference.h"
 #include "platform/core/Time.h"
@@ -425,7 +425,8 @@ void InterfaceScript::UnPauseGame() {
   if (GameObject* button = settingButton.get()) button->SetActive(true);
   if (GameObject* button = helpButton.get()) button->SetActive(true);
   Play("Interface/UnPause");
-  Show(Panel::Game, true);
+  // Resumed only to be left (a retry, a quit): the HUD stays away.
+  if (!IsInvoking("LevelQuitGame") && !IsInvoking("LevelRetryGame")) Show(Panel::Game, true);
   if (!previousCameraSetting.empty()) {
     CameraManager::Get().UpdateSettings(previousCameraSetting, previousCameraGameObject.get());
   }

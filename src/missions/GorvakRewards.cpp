@@ -1,8 +1,9 @@
 #include "missions/GorvakRewards.h"
 
+#include <algorithm>
 #include <string>
 
-#include "characters/GadgetManager.h"
+#include "characters/GadgetOwner.h"
 #include "characters/Gorvak.h"
 #include "characters/Jetpack.h"
 #include "platform/core/Log.h"
@@ -20,8 +21,9 @@ std::vector<std::string> GorvakRewards::AvailableWeapons() const { return hero_.
 
 void GorvakRewards::AddWeapon(std::string_view weapon) {
   const auto kind = EnumFromName<WeaponManager::WEAPONS>(weapon);
-  if (!kind) {
-    Log::Warning("[PickUpManager] no weapon is called " + std::string(weapon) + ": nothing is given");
+  const auto& slots = hero_.availableWeapons;
+  if (!kind || std::find(slots.begin(), slots.end(), weapon) == slots.end()) {
+    Log::Warning("[PickUpManager] the hero has no slot for it: " + std::string(weapon) + " is not given");
     return;
   }
   hero_.AddWeapon(*kind);
@@ -29,13 +31,21 @@ void GorvakRewards::AddWeapon(std::string_view weapon) {
 
 void GorvakRewards::AddExplosiveAmmo(std::int32_t ammo) {
   if (!hero_.explosive || !hero_.explosive->initialized()) {
-    Log::Warning("[PickUpManager] the hero holds no explosive: " + std::to_string(ammo) + " are not given");
+    Log::Warning("[PickUpManager] the hero holds no explosive: " + std::to_string(ammo) + " grenades are not given");
     return;
   }
   hero_.explosive->explosiveData.ammo += ammo;
 }
 
-std::vector<std::string> GorvakRewards::OwnedGadgets() const { return GadgetManager::Get().ownedGadgets; }
+std::vector<std::string> GorvakRewards::OwnedGadgets() const {
+  std::vector<std::string> names;
+  if (const auto* owner = dynamic_cast<const GadgetOwner*>(&hero_)) {
+    for (const auto& gadget : owner->OwnedGadgets()) {
+      if (gadget) names.push_back(gadget->type);
+    }
+  }
+  return names;
+}
 
 void GorvakRewards::AddGadget(std::string_view gadget) {
   Log::Warning("[PickUpManager] the hero holds no gadgets yet: " + std::string(gadget) + " is not given");

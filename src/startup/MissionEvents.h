@@ -35,8 +35,8 @@ class MissionEvents {
     std::int32_t score = 0;
     float scale = 1.0f;
     float step = 0.02f;
-    glm::vec3 offset{0.0f};    // pickup: right, up, forward of the hero
-    std::int32_t amount = 0;   // cash
+    glm::vec3 offset{0.0f};   // pickup: right, up, forward of the hero
+    std::int32_t amount = 0;  // cash
   };
 
   static MissionEvents Parse(std::string_view text, const std::string& file);

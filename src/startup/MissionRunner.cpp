@@ -29,7 +29,8 @@ bool HasMissionEntry(std::int32_t mission) {
 }
 
 const char* ActionName(MissionEvents::Action action) {
-  static constexpr const char* kNames[] = {"target", "complete", "fail", "abort", "retry", "quit", "timescale", "pickup", "cash", "buy"};
+  static constexpr const char* kNames[] = {"target", "complete",  "fail",   "abort", "retry",
+                                           "quit",   "timescale", "pickup", "cash",  "buy"};
   return kNames[static_cast<int>(action)];
 }
 
@@ -47,7 +48,8 @@ const Transform* PickUpOrigin() {
   if (Behaviour* hero = Scripts::Get().gorvak.get()) return &hero->transform();
   if (!World::HasCurrent()) return nullptr;
   for (const char* spawn : {"GorvakSpawn", "GorvakSpawnDefault"}) {
-    if (GameObject* found = World::Current().Find(spawn); found && found->activeInHierarchy()) return &found->transform();
+    if (GameObject* found = World::Current().Find(spawn); found && found->activeInHierarchy())
+      return &found->transform();
   }
   return nullptr;
 }
@@ -70,7 +72,7 @@ void AddCash(std::int32_t amount) {
   GameData& game = GameData::Get();
   const std::int64_t sum = static_cast<std::int64_t>(game.cash) + amount;
   game.cash = static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(),
-                                                                  std::numeric_limits<std::int32_t>::max()));
+                                                                 std::numeric_limits<std::int32_t>::max()));
   Log::Info("[MissionRunner] Give " + std::to_string(amount) + " cash: the wallet holds " + std::to_string(game.cash));
 }
 

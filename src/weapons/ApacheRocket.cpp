@@ -13,12 +13,7 @@ constexpr float kPitchPerFrame = 0.15f;  // degrees
 }  // namespace
 
 void ApacheRocket::InitializeSpecific() {
-  // No scatter: the roll about its own axis is all the launch changes.
-  const Handle<GameObject> none;
-  const Handle<GameObject> target = projectileData.target;
-  projectileData.target = none;
   Rocket::InitializeSpecific();
-  projectileData.target = target;
   transform().Rotate(glm::vec3(0.0f, static_cast<float>(Random::Range(0, 360)), 0.0f));
 }
 

@@ -15,6 +15,8 @@ class ApacheRocket : public Rocket {
   const char* TrailPath() const override { return "Effects/MissileTrail_Prefab"; }
   float TrailLinger() const override { return 2.0f; }
   bool HomesOn() const override { return false; }
+  // The roll about its own axis is all the launch changes.
+  bool ScattersAtLaunch() const override { return false; }
 };
 
 }  // namespace gorvak

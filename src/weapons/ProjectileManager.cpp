@@ -1,5 +1,6 @@
 #include "weapons/ProjectileManager.h"
 
+#include <exception>
 #include <optional>
 
 #include "data/Data.h"
@@ -101,7 +102,19 @@ GameObject* ProjectileManager::AddProjectile(const std::string& aType, const glm
   }
   if (!projectileHolder) projectileHolder = World::Current().CreateObject("Projectiles");
   object->SetParent(projectileHolder.get(), true);
-  flight->attach(*object, data, aHitData, fromPool);
+  try {
+    flight->attach(*object, data, aHitData, fromPool);
+  } catch (const std::exception& error) {
+    // Nothing half set up stays in flight: the behaviour goes with the
+    // object, which goes back where it came from.
+    Log::Error("[ProjectileManager] AddProjectile: the set-up of " + std::string(flight->name) + " on " +
+               object->name() + " failed (" + error.what() + "); it is removed.");
+    for (const auto& component : object->components()) {
+      if (component->ClassName() == flight->name) World::Current().Destroy(component.get());
+    }
+    EffectObjects::Release(*object, data.prefab, fromPool);
+    return nullptr;
+  }
   return object;
 }
 

@@ -1,5 +1,7 @@
 #include "weapons/Rocket.h"
 
+#include <algorithm>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "data/SceneExtensions.h"
@@ -23,8 +25,10 @@ constexpr float kRollDegrees = 45.0f;  // per second, when flying blind
 
 void Rocket::InitializeSpecific() {
   homeTo = HomesOn();
-  if (projectileData.target) {
-    // Rockets leave the launcher slightly scattered.
+  // A point aimed at from farther than the default would read as passed on
+  // the first frame: the rocket would blow up at the muzzle.
+  distance = std::max(distance, glm::distance(transform().position(), projectileData.endPosition));
+  if (projectileData.target && ScattersAtLaunch()) {
     transform().Rotate(glm::vec3(static_cast<float>(Random::Range(-15, -5)), 0.0f, 0.0f));
     transform().Rotate(glm::vec3(0.0f, 0.0f, static_cast<float>(Random::Range(-7, 7))));
     projectileData.direction = transform().up();

@@ -33,6 +33,8 @@ class Rocket : public Projectile {
   virtual const char* TrailPath() const { return "Effects/RocketTrail_Prefab"; }
   virtual float TrailLinger() const { return 3.0f; }  // seconds the smoke stays after the end
   virtual bool HomesOn() const;
+  // Whether a shot at a target leaves the launcher slightly scattered.
+  virtual bool ScattersAtLaunch() const { return true; }
   // Turns towards the aimed point; true when the rocket has blown up.
   virtual bool Steer();
 

@@ -24,9 +24,7 @@ class AssetsTest : public ::testing::Test {
     Paths::SetAssetsDir(GORVAK_DEFAULT_ASSETS_DIR);
     SpriteSheet::ClearCache();
   }
-  ~AssetsTest() override {
-    Paths::SetAssetsDir(previous_);
-  }
+  ~AssetsTest() override { Paths::SetAssetsDir(previous_); }
 
  private:
   std::string previous_;
@@ -48,16 +46,18 @@ TEST_F(AssetsTest, EveryAtlasHoldsTheSpritesTheInterfaceAsksFor) {
   AtlasManager::Get().Initialize();
   const AtlasNames expected[] = {
       {&AtlasManager::Get().gorvak2IconsAtlas,
-       {"DesertEagle", "Magnum", "Remington", "AK47", "Rpg", "Grenade", "TimeFreeze", "Pigeon", "Magnet", "CashForKills",
-        "RapidFire", "Infinity"}},
+       {"DesertEagle", "Magnum", "Remington", "AK47", "Rpg", "Grenade", "TimeFreeze", "Pigeon", "Magnet",
+        "CashForKills", "RapidFire", "Infinity"}},
       {&AtlasManager::Get().gorvak2TargetsAtlas,
-       {"Gorvak", "Traffic", "Enemy", "Unit", "EnemySuit", "EnemyZelka", "TrafficTaxi", "Tank", "MammothTank", "Apache", "F22"}},
+       {"Gorvak", "Traffic", "Enemy", "Unit", "EnemySuit", "EnemyZelka", "TrafficTaxi", "Tank", "MammothTank", "Apache",
+        "F22"}},
       {&AtlasManager::Get().gorvak2CrosshairsAtlas,
        {"DefaultOn", "DefaultOff", "SubMachineGunOn", "ShotgunOff", "RocketLauncherOn", "MiniGunOn", "MiniGunOff"}},
       {&AtlasManager::Get().gorvak2AchievementsAtlas, Numbered("Achievement", 10)},
       {&AtlasManager::Get().gorvak2ShopItemsAtlas, Numbered("ShopItem", 15)},
       {&AtlasManager::Get().gorvak2OptionsAtlas,
-       {"Gorvak2Options_3", "Gorvak2Options_4", "Windowed", "Fullscreen", "QualityHigh", "QualityMedium", "QualityLow"}},
+       {"Gorvak2Options_3", "Gorvak2Options_4", "Windowed", "Fullscreen", "QualityHigh", "QualityMedium",
+        "QualityLow"}},
       {&AtlasManager::Get().gorvak2MinimapIconsAtlas, {"MinimapIconTarget", "MinimapIconSafe"}},
       {&AtlasManager::Get().gorvak2InterfaceAtlas, {"White"}},
   };
@@ -87,7 +87,8 @@ TEST_F(AssetsTest, BrandedLanguagesLoadCleanlyWithTheSameKeys) {
     KLocalization::Get().SetLanguage(language);
     ASSERT_TRUE(KLocalization::Get().localizationLoaded) << language;
     ASSERT_EQ(KLocalization::Get().dictionary.size(), english.size()) << language;
-    for (std::size_t i = 0; i < english.size(); ++i) EXPECT_EQ(KLocalization::Get().dictionary[i].first, english[i].first);
+    for (std::size_t i = 0; i < english.size(); ++i)
+      EXPECT_EQ(KLocalization::Get().dictionary[i].first, english[i].first);
   }
   EXPECT_EQ(log.Count(LogLevel::Warning), 0);
 }

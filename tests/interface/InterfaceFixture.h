@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include "camera/CameraManager.h"
 #include "data/Data.h"
 #include "data/GameData.h"
 #include "interface/InterfaceScript.h"
+#include "interface/KLocalization.h"
 #include "missions/MissionManager.h"
 #include "platform/app/Engine.h"
 #include "platform/app/HostServices.h"
@@ -18,6 +20,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "platform/input/InputConfig.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/KeyboardMouse.h"
 #include "platform/resources/ContentFiles.h"
@@ -125,6 +128,7 @@ class InterfaceFixture : public ::testing::Test {
     RegisterGameClasses();
     ContentFiles::InstallTemplateLoader();
     Scripts::Get().Initialize();
+    KLocalization::Get().SetLanguage("English (US)");
     GameData::Get().soundDebug = true;
     Data::Get().splash = false;
     Data::Get().controllerUseDetected = false;
@@ -264,10 +268,16 @@ class InterfaceFixture : public ::testing::Test {
     return object && *object ? (*object)->name() : "";
   }
 
+  // A key pressed in one frame and let go in the next, as the window sends
+  // it: the devices and the event system both hear it.
   void TapKey(const char* key) {
-    input().keyboardMouse().PressKey(ScancodeFromKeyName(key));
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.scancode = static_cast<SDL_Scancode>(ScancodeFromKeyName(key));
+    input().DeliverScripted(event);
     Frames(1);
-    input().keyboardMouse().ReleaseKey(ScancodeFromKeyName(key));
+    event.type = SDL_KEYUP;
+    input().DeliverScripted(event);
     Frames(1);
   }
 

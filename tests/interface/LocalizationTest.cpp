@@ -30,9 +30,7 @@ class LocalizationTest : public ::testing::Test {
     fs::create_directories(dir_ / "Localization");
     Paths::SetAssetsDir(dir_.string());
   }
-  ~LocalizationTest() override {
-    Paths::SetAssetsDir(previousAssets_);
-  }
+  ~LocalizationTest() override { Paths::SetAssetsDir(previousAssets_); }
 
   void Write(const std::string& language, const std::string& text) {
     std::ofstream(dir_ / "Localization" / (language + ".txt"), std::ios::binary) << text;
@@ -58,12 +56,9 @@ struct LineCase {
 
 TEST_F(LocalizationTest, LinesGiveKeysAndValues) {
   const LineCase cases[] = {
-      {"PlayText = Play", "PlayText", "Play"},
-      {"Tip = Press fire = shoot", "Tip", "Press fire = shoot"},
-      {"Two = first\\nsecond", "Two", "first\nsecond"},
-      {"Windows = crlf\r", "Windows", "crlf"},
-      {" Spaced  =  value ", " Spaced ", " value "},
-      {"Echo = Echo = tail", "Echo", "Echo = tail"},
+      {"PlayText = Play", "PlayText", "Play"},          {"Tip = Press fire = shoot", "Tip", "Press fire = shoot"},
+      {"Two = first\\nsecond", "Two", "first\nsecond"}, {"Windows = crlf\r", "Windows", "crlf"},
+      {" Spaced  =  value ", " Spaced ", " value "},    {"Echo = Echo = tail", "Echo", "Echo = tail"},
       {"Repeat = same = same", "Repeat", "same"},
   };
   for (const LineCase& c : cases) {
@@ -147,7 +142,8 @@ TEST_F(LocalizationTest, LanguageSwitchRefillsRegisteredTextsAndDropsDestroyedOn
 
 TEST_F(LocalizationTest, ImagesTakeTheSpriteNamedByTheirKeyUnderTheFilePath) {
   SpriteSheet::ClearCache();
-  WriteAsset("Sprites/Flags.txt", "sprite UnitedStates 4 4\nrect 0 0 4 4 #ff0000\nsprite Korrin 4 4\nrect 0 0 4 4 #00ff00\n");
+  WriteAsset("Sprites/Flags.txt",
+             "sprite UnitedStates 4 4\nrect 0 0 4 4 #ff0000\nsprite Korrin 4 4\nrect 0 0 4 4 #00ff00\n");
   Write("English (US)", "FilePath = Sprites/Flags/\nFlag = UnitedStates\n");
   Write("English (US) Korrin", "FilePath = Sprites/Flags/\nFlag = Korrin\n");
   KLocalization::Get().SetLanguage("English (US)");

@@ -118,7 +118,8 @@ TEST_F(PlacementTweensTest, CameraTweensBlendTheLensAndNeedACamera) {
   auto* lost = object->AddComponent<KTweenFOV>();
   object->SetActive(true);
   lost->Advance(0.125f);
-  EXPECT_TRUE(log.Contains(LogLevel::Error, "Box is missing a Camera, Tween requires Camera component to do it's job."));
+  EXPECT_TRUE(
+      log.Contains(LogLevel::Error, "Box is missing a Camera, Tween requires Camera component to do it's job."));
 
   GameObject* near = engine.world().CreateObject("Near");
   near->AddComponent<Camera>()->fieldOfView = 30;

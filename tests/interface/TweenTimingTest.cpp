@@ -127,7 +127,6 @@ TEST_F(TweenTimingTest, PlayBackTurnsEachWayFromWhereTheValueIs) {
   EXPECT_FALSE(tween->playing);
 }
 
-
 struct CurveCase {
   const char* name;
   AnimationCurve curve;

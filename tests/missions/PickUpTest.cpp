@@ -10,6 +10,7 @@
 #include "data/DataError.h"
 #include "data/GameLayers.h"
 #include "data/GenericFunctionsScript.h"
+#include "missions/SpawnerLinks.h"
 #include "platform/core/Log.h"
 
 namespace gorvak::test {
@@ -135,6 +136,14 @@ TEST_F(PickUpFixture, NoneAndMissingTemplatesMakeNothingAndAMissingTypeIsADataEr
   EXPECT_EQ(PickUpManager::Get().AddPickUp("Ghost", kDeath), nullptr);
   EXPECT_THROW(PickUpManager::Get().AddPickUp("NoSuchPickUp", kDeath), DataError);
   EXPECT_TRUE(Live().empty());
+}
+
+TEST_F(PickUpFixture, ASpawnerCountsOnlyThePickupsReallyPlaced) {
+  const SpawnerLinks links = SpawnerLinks::Default();
+  EXPECT_EQ(links.addPickUp("Plain", kDeath), PlacementResult::Placed);
+  EXPECT_EQ(links.addPickUp("Ghost", kDeath), PlacementResult::Failed);
+  EXPECT_EQ(links.addPickUp("None", kDeath), PlacementResult::Failed);
+  EXPECT_EQ(Live().size(), 1u);
 }
 
 // Collection ----------------------------------------------------------------------

@@ -110,6 +110,18 @@ TEST_F(WeaponsFixture, RocketFiredAtAPointTurnsTowardsItAndBlowsUpAsItPassesIt) 
   EXPECT_LT(glm::distance(BlastCentre(), aimed), 3.0f) << "it blew up at the point it passed";
 }
 
+TEST_F(WeaponsFixture, RocketAimedAtAPointFartherThanFiveHundredMetresFliesOn) {
+  Run(1);
+  GameObject* mark = world().CreateObject("Mark");
+  const glm::vec3 aimed(0.0f, 1.0f, 800.0f);
+  GameObject* rocket =
+      ProjectileManager::Get().AddProjectile("RpgRocket", kMuzzle, kAhead, Aimed(mark, aimed, 800.0f), mark);
+  ASSERT_NE(rocket, nullptr);
+  Run(30);
+  EXPECT_EQ(ExplosionManager::Get().explosionCounter, 0);
+  EXPECT_FALSE(rocket->GetComponent<Rocket>()->ended());
+}
+
 TEST_F(WeaponsFixture, RocketWithoutATargetRollsAboutItsFlightAtFortyFiveDegreesASecond) {
   Run(1);
   GameObject* rocket = ProjectileManager::Get().AddProjectile("RpgRocket", kMuzzle, kAhead, HitData{});
@@ -119,6 +131,16 @@ TEST_F(WeaponsFixture, RocketWithoutATargetRollsAboutItsFlightAtFortyFiveDegrees
   EXPECT_NEAR(glm::dot(rocket->transform().up(), kAhead), 1.0f, 1e-4) << "still straight on";
   EXPECT_NEAR(glm::degrees(std::acos(glm::clamp(glm::dot(rocket->transform().right(), side), -1.0f, 1.0f))), 45.0f,
               1.0f);
+}
+
+TEST_F(WeaponsFixture, ApacheRocketBendsAFixedAngleEachFrameWhileItsRayKeepsTheLaunchDirection) {
+  Run(1);
+  GameObject* rocket = ProjectileManager::Get().AddProjectile("ApacheRocket", kMuzzle, kAhead, HitData{});
+  ASSERT_NE(rocket, nullptr);
+  Run(40);
+  const float bent = glm::degrees(std::acos(glm::clamp(glm::dot(rocket->transform().up(), kAhead), -1.0f, 1.0f)));
+  EXPECT_NEAR(bent, 40 * 0.15f, 0.05f) << "0.15 degrees a frame, whatever the frame's length";
+  EXPECT_EQ(rocket->GetComponent<Projectile>()->projectileData.direction, kAhead);
 }
 
 TEST_F(WeaponsFixture, MissileFliesOnToWhereItsTargetWasWhenTheTargetIsGone) {

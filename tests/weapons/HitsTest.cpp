@@ -6,9 +6,24 @@
 #include <gtest/gtest.h>
 
 #include "WeaponsFixture.h"
+#include "characters/Character.h"
 
 namespace gorvak::test {
 namespace {
+
+// A character that loses health as the hero and the enemies do and dies at 0.
+class WoundedCharacter : public Character {
+ public:
+  float health = 10.0f;
+  std::vector<float> taken;
+  bool Damage(const ProjectileData& aProjectileData, const HitData&) override {
+    if (IsDead()) return false;
+    taken.push_back(aProjectileData.damage);
+    health -= aProjectileData.damage;
+    characterData->playerDead = health <= 0.0f;
+    return IsDead();
+  }
+};
 
 struct HitCase {
   const char* name;
@@ -114,6 +129,29 @@ TEST_F(WeaponsFixture, RpgAimedHalfAMetreAwayBlowsUpAtTheAimedPointAndHurtsItsSh
   EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
+TEST_F(WeaponsFixture, ACharacterTakesTheHitAndNamesItsImpactAliveAndDead) {
+  // Death shows an effect of its own here, told apart from a large hit.
+  WithEntry("Impacts", "EnemyDie [#prefab:BloodSplats,#sound:Blood_3]");
+  Run(1);
+  GameObject* body = Box("Enemy", glm::vec3(0.0f, 1.0f, 3.5f), glm::vec3(1.0f, 2.0f, 1.0f), GameLayers::kEnemies);
+  auto* enemy = body->AddComponent<WoundedCharacter>();
+  enemy->health = 20.0f;
+  Physics::SyncTransforms();
+  const HitData aim = Aimed(body, glm::vec3(0.0f, 1.0f, 3.0f), 3.0f);
+  ProjectileManager::Get().AddProjectile("AK47", glm::vec3(0.0f, 1.0f, 0.0f), glm::vec3(0, 0, 1), aim);
+  EXPECT_EQ(enemy->taken, std::vector<float>{12.0f});
+  EXPECT_EQ(LiveEffects("BloodSplatsLarge_Prefab"), 1u) << "a hit above 5";
+  ProjectileManager::Get().AddProjectile("AK47", glm::vec3(0.0f, 1.0f, 0.0f), glm::vec3(0, 0, 1), aim);
+  EXPECT_EQ(enemy->taken.size(), 2u);
+  EXPECT_EQ(LiveEffects("BloodSplats_Prefab"), 1u) << "the killing hit plays EnemyDie";
+  ProjectileManager::Get().AddProjectile("AK47", glm::vec3(0.0f, 1.0f, 0.0f), glm::vec3(0, 0, 1), aim);
+  EXPECT_EQ(enemy->taken.size(), 2u) << "the dead take no more";
+  EXPECT_EQ(LiveEffects("BloodSplats_Prefab"), 2u) << "a hit on the dead is EnemyDie too";
+  GameData::Get().mobile = true;
+  ProjectileManager::Get().AddProjectile("AK47", glm::vec3(0.0f, 1.0f, 0.0f), glm::vec3(0, 0, 1), aim);
+  EXPECT_EQ(LiveEffects("BloodSplatsLQ_Prefab"), 1u);
+}
+
 TEST_F(WeaponsFixture, BulletsAtPointBlankRangeStayDirectHits) {
   Run(1);
   TargetDouble* enemy = Target("Enemy", glm::vec3(0.0f, 1.0f, 1.0f), GameLayers::kEnemies);
@@ -136,6 +174,25 @@ TEST_F(WeaponsFixture, AVehicleIsHitOnItsRootThroughItsBody) {
   Run(5);
   EXPECT_FLOAT_EQ(car->TotalDamage(), 9.0f);
   EXPECT_GE(LiveEffects("SparksMetal_Prefab"), 1u);
+}
+
+TEST_F(WeaponsFixture, AVehicleWhoseImpactHasNoEntryIsHurtOncePerBulletWithOneErrorAndTheBulletsEnd) {
+  Run(1);
+  TargetDouble* car = Vehicle("Car", glm::vec3(0.0f, 1.0f, 22.0f));
+  car->impact = "NoSuchImpact";
+  GameObject* body = world().Find("Vehicles/Car/CarBody");
+  LogCapture log;
+  for (int shot = 0; shot < 3; ++shot) {
+    ProjectileManager::Get().AddProjectile("Remington", glm::vec3(0.0f, 1.0f, 0.0f), glm::vec3(0, 0, 1),
+                                           Aimed(body, glm::vec3(0.0f, 1.0f, 20.0f), 20.0f));
+  }
+  EXPECT_EQ(LiveProjectiles(), 3u);
+  Run(10);
+  EXPECT_FLOAT_EQ(car->TotalDamage(), 27.0f);
+  EXPECT_EQ(log.Count(LogLevel::Error), 1);
+  EXPECT_TRUE(log.Contains("NoSuchImpact"));
+  EXPECT_EQ(LiveProjectiles(), 0u);
+  EXPECT_EQ(Pool("DefaultBullet")->freeObjects.size(), 100u);
 }
 
 TEST_F(WeaponsFixture, ARayHitBecomesAHitRecordWithTheSurfaceNormal) {

@@ -1,7 +1,6 @@
 #include "platform/app/Application.h"
 
 #include <algorithm>
-#include <string_view>
 
 #include <SDL.h>
 
