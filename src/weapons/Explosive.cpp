@@ -7,6 +7,7 @@
 #include "data/DataError.h"
 #include "data/DicEntry.h"
 #include "data/GenericFunctionsScript.h"
+#include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "weapons/BoughtItems.h"
 #include "weapons/ProjectileManager.h"
@@ -44,6 +45,8 @@ void Explosive::Initialize(GameObject* aParent) {
   try {
     GenericFunctionsScript::ParseDictionaryToClass(EntryOf(kind), data);
   } catch (const DataError& error) {
+    const std::string owner = aParent ? aParent->name() : std::string("nobody");
+    Log::Error("[Explosive] " + className_ + " on " + owner + " could not be set up: " + error.what());
     throw DataError("Explosives/" + kind + ": " + error.what());
   }
   data.type = kind;
