@@ -7,9 +7,9 @@
 #include "data/DataError.h"
 #include "data/DicEntry.h"
 #include "data/GenericFunctionsScript.h"
+#include "missions/ShopItemManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
-#include "weapons/BoughtItems.h"
 #include "weapons/ProjectileManager.h"
 
 namespace gorvak {
@@ -51,7 +51,7 @@ void Explosive::Initialize(GameObject* aParent) {
   }
   data.type = kind;
   data.sourceRof = data.rof;
-  if (IsItemBought(kUnlimitedShopItem)) data.unlimitedAmmo = true;
+  if (ShopItemManager::Get().IsBought(kUnlimitedShopItem)) data.unlimitedAmmo = true;
   explosiveData = data;
   camera = CameraManager::Get().activeCamera;
   InitializeSpecific();
