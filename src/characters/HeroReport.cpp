@@ -20,16 +20,18 @@ nlohmann::ordered_json HeroReport() {
   report["bulletTimeCharge"] = data.bulletTimeAsPercentage;
   report["inVehicle"] = hero->vehicleData.isInVehicle;
   report["grounded"] = hero->characterMotor ? hero->characterMotor->grounded : false;
-  // What he carries: the weapon in hand, every weapon he owns, his grenades
-  // and his gadgets.
-  report["weapon"] = hero->weapon ? nlohmann::ordered_json(hero->weapon->type) : nlohmann::ordered_json(nullptr);
-  nlohmann::ordered_json weapons = nlohmann::ordered_json::array();
-  for (const auto& slot : hero->weapons) {
-    if (slot && slot->initialized) weapons.push_back(slot->type);
+  // The kind in hand, the rounds left in each owned weapon by its slot's
+  // kind, the grenades and the gadgets.
+  report["weapon"] = hero->weapon && hero->weapon->initialized ? EnumName(hero->currentWeapon) : std::string("None");
+  nlohmann::ordered_json weapons = nlohmann::ordered_json::object();
+  for (std::size_t slot = 0; slot < hero->availableWeapons.size() && slot < hero->weapons.size(); ++slot) {
+    const Weapon* held = hero->weapons[slot].get();
+    if (held && held->initialized) weapons[hero->availableWeapons[slot]] = held->ammo;
   }
   report["weapons"] = weapons;
-  report["grenades"] =
-      hero->explosive ? nlohmann::ordered_json(hero->explosive->explosiveData.ammo) : nlohmann::ordered_json(nullptr);
+  report["grenades"] = hero->explosive && hero->explosive->initialized()
+                           ? nlohmann::ordered_json(hero->explosive->explosiveData.ammo)
+                           : nlohmann::ordered_json(nullptr);
   nlohmann::ordered_json gadgets = nlohmann::ordered_json::array();
   for (const auto& gadget : hero->gadgets) {
     if (gadget) gadgets.push_back(gadget->type);

@@ -1,5 +1,6 @@
 #include "missions/GorvakRewards.h"
 
+#include <algorithm>
 #include <string>
 
 #include "characters/GadgetManager.h"
@@ -17,20 +18,21 @@ float GorvakRewards::maxHealth() const { return hero_.characterData->maxHealth; 
 
 void GorvakRewards::SetHealth(float health) { hero_.characterData->health = health; }
 
-std::vector<std::string> GorvakRewards::AvailableWeapons() const { return WeaponManager::Get().availableWeapons; }
+std::vector<std::string> GorvakRewards::AvailableWeapons() const { return hero_.availableWeapons; }
 
 void GorvakRewards::AddWeapon(std::string_view weapon) {
   const auto kind = EnumFromName<WeaponManager::WEAPONS>(weapon);
-  if (!kind) {
-    Log::Warning("[PickUpManager] " + std::string(weapon) + " is no weapon the hero can carry; nothing is given");
+  const auto& slots = hero_.availableWeapons;
+  if (!kind || std::find(slots.begin(), slots.end(), weapon) == slots.end()) {
+    Log::Warning("[PickUpManager] the hero has no slot for it: " + std::string(weapon) + " is not given");
     return;
   }
   hero_.AddWeapon(*kind);
 }
 
 void GorvakRewards::AddExplosiveAmmo(std::int32_t ammo) {
-  if (!hero_.explosive) {
-    Log::Warning("[PickUpManager] the hero carries no explosive: " + std::to_string(ammo) + " grenades are not given");
+  if (!hero_.explosive || !hero_.explosive->initialized()) {
+    Log::Warning("[PickUpManager] the hero holds no explosive: " + std::to_string(ammo) + " grenades are not given");
     return;
   }
   hero_.explosive->explosiveData.ammo += ammo;

@@ -7,8 +7,9 @@
 #include "data/DataError.h"
 #include "data/DicEntry.h"
 #include "data/GenericFunctionsScript.h"
+#include "missions/ShopItemManager.h"
+#include "platform/core/Log.h"
 #include "platform/core/Time.h"
-#include "weapons/BoughtItems.h"
 #include "weapons/ProjectileManager.h"
 
 namespace gorvak {
@@ -44,11 +45,13 @@ void Explosive::Initialize(GameObject* aParent) {
   try {
     GenericFunctionsScript::ParseDictionaryToClass(EntryOf(kind), data);
   } catch (const DataError& error) {
+    const std::string owner = aParent ? aParent->name() : std::string("nobody");
+    Log::Error("[Explosive] " + className_ + " on " + owner + " could not be set up: " + error.what());
     throw DataError("Explosives/" + kind + ": " + error.what());
   }
   data.type = kind;
   data.sourceRof = data.rof;
-  if (IsItemBought(kUnlimitedShopItem)) data.unlimitedAmmo = true;
+  if (ShopItemManager::Get().IsBought(kUnlimitedShopItem)) data.unlimitedAmmo = true;
   explosiveData = data;
   camera = CameraManager::Get().activeCamera;
   InitializeSpecific();

@@ -27,9 +27,9 @@ class Explosive {
   // Owning it means the supply never falls.
   static constexpr const char* kUnlimitedShopItem = "ShopItem3";
 
-  // Reads the kind's entry (the class name after "Explosive"). Throws a
-  // DataError when the entry is missing or has a value of the wrong kind;
-  // the explosive then stays unset.
+  // Reads the kind's entry (the class name after "Explosive"). When the
+  // entry is missing or has a value of the wrong kind it logs an error
+  // naming the thrower and throws a DataError; the explosive stays unset.
   void Initialize(GameObject* aParent);
   // Once per frame with the button and the aim: true on the frame of a
   // throw. A press throws at once; held, it throws every rof seconds.

@@ -15,6 +15,7 @@
 #include "data/DicEntry.h"
 #include "data/GenericFunctionsScript.h"
 #include "data/SceneExtensions.h"
+#include "missions/ShopItemManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -27,7 +28,6 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/ParticleSystem.h"
 #include "resources/Loader.h"
-#include "weapons/BoughtItems.h"
 #include "weapons/ProjectileManager.h"
 #include "weapons/WeaponManager.h"
 
@@ -162,7 +162,7 @@ void Weapon::ReadData() {
   recoil = Float(data, "Recoil");
   shake = Float(data, "Shake");
   ammo = Int(data, "Ammo");
-  unlimitedAmmo = IsItemBought(kUnlimitedAmmoShopItem) || Bool(data, "UnlimitedAmmo");
+  unlimitedAmmo = ShopItemManager::Get().IsBought(kUnlimitedAmmoShopItem) || Bool(data, "UnlimitedAmmo");
   muzzleFlash = String(data, "MuzzleFlash");
   shell = String(data, "Shell");
   sound = String(data, "Sound");

@@ -2,14 +2,15 @@
 
 #include <algorithm>
 
-#include "weapons/BoughtItems.h"
+#include "missions/ShopItemManager.h"
 
 namespace gorvak {
 
 void WeaponManager::Initialize() {
   rapidFire = false;
   availableWeapons.assign(std::begin(kWeaponNames), std::end(kWeaponNames));
-  const std::string dropped = EnumName(IsItemBought(kMagnumShopItem) ? WEAPONS::DesertEagle : WEAPONS::Magnum);
+  const std::string dropped =
+      EnumName(ShopItemManager::Get().IsBought(kMagnumShopItem) ? WEAPONS::DesertEagle : WEAPONS::Magnum);
   std::erase(availableWeapons, dropped);
 }
 

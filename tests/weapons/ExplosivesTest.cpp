@@ -8,6 +8,7 @@
 
 #include "HandWeaponFixture.h"
 #include "data/DataError.h"
+#include "platform/core/Log.h"
 #include "weapons/ExplosiveManager.h"
 
 namespace gorvak::test {
@@ -115,12 +116,14 @@ TEST_P(ExplosiveBrokenEntryTest, AKindWithoutAUsableEntryFailsItsSetUp) {
     Data::Get().Shared->Set("Explosives", extra.FindShared("Explosives"));
   }
   auto explosive = ExplosiveManager::Create("ExplosiveGrenade");
+  LogCapture log;
   try {
     explosive->Initialize(owner_);
     FAIL() << "set up without a usable entry";
   } catch (const DataError& error) {
     EXPECT_NE(std::string(error.what()).find(c.fragment), std::string::npos) << error.what();
   }
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "[Explosive] ExplosiveGrenade on Owner could not be set up"));
   EXPECT_FALSE(explosive->initialized());
   HitData aim;
   Step();

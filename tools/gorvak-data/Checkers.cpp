@@ -167,8 +167,11 @@ std::optional<CheckProblem> CheckCharacterNames(const std::string& path, std::st
   const std::filesystem::path tree = ResourceStore::AssetTreeOf(path);
   const bool templatesBeside = std::filesystem::is_directory(tree / "Prefabs");
   const CharacterManager classes;
-  for (const auto& [type, entry] : characters->d()) {
-    const DataDictionary& record = entry->d();
+  for (const auto& item : characters->d()) {
+    // Named, not bound: a lambda below captures it, which clang refuses for
+    // a structured binding.
+    const std::string& type = item.first;
+    const DataDictionary& record = item.second->d();
     const int line = LineOfEntry(contents, "Characters", type);
     // A structured binding cannot be captured by every compiler.
     const std::string& typeName = type;

@@ -1,0 +1,70 @@
+// The hero's whole arsenal on the built game, as a player meets it: mission
+// 1 of the assets copy ARSENAL (fixture/make-arsenal.sh) played by the
+// script fixture/arsenal.txt. Pistol, shotgun and rifle fire at the suits,
+// a grenade and a rocket go into them; every shot spends its round, every
+// kill is counted and scored, and nothing of the shots is left behind.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "../main/GameRun.h"
+#include "TestTempDir.h"
+
+namespace gorvak::test {
+namespace {
+
+const std::string kFixtures = std::string(GORVAK_TEST_DATA_DIR) + "/fixture";
+
+nlohmann::json ReadState(const std::filesystem::path& path) {
+  std::ifstream file(path);
+  return nlohmann::json::parse(file);
+}
+
+TEST(ArsenalRun, EveryWeaponSpendsItsRoundsEveryKillCountsAndNothingOfTheShotsIsLeft) {
+  TestTempDir dir("arsenal-run");
+  const std::filesystem::path arsenal = dir.path() / "ARSENAL";
+  const std::string make = "bash '" + kFixtures + "/make-arsenal.sh' '" + arsenal.string() + "'";
+  ASSERT_EQ(std::system(make.c_str()), 0) << make;
+
+  const std::filesystem::path state = dir.path() / "s.json";
+  const RunResult run = RunGame(
+      {"--headless", "--profile", (dir.path() / "P").string(), "--assets", arsenal.string(), "--mission", "1", "--seed",
+       "3", "--input-script", kFixtures + "/arsenal.txt", "--frames", "1800", "--state-out", state.string()},
+      dir.path() / "run.log");
+  ASSERT_EQ(run.code, 0) << run.stderrText;
+  EXPECT_EQ(run.stderrText.find("error:"), std::string::npos) << run.stderrText;
+  const nlohmann::json s = ReadState(state);
+
+  ASSERT_TRUE(s["hero"].is_object()) << s.dump(2);
+  const nlohmann::json& hero = s["hero"];
+  EXPECT_FALSE(hero["dead"].get<bool>());
+  // The bought weapons were handed out; the pistol never runs dry, each
+  // shot of the others spent one round: two of the shotgun (0.9 s apart in
+  // a one-second hold), nine of the rifle (0.1 s apart), one rocket, one
+  // grenade.
+  EXPECT_EQ(hero["weapons"], nlohmann::json({{"DesertEagle", 12}, {"Remington", 22}, {"AK47", 141}, {"Rpg", 5}}));
+  EXPECT_EQ(hero["weapon"], "Rpg");
+  EXPECT_EQ(hero["grenades"], 4);
+
+  // Each suit killed is counted and scored (100 each).
+  const int kills = s["targetProgress"].value("EnemySuit", 0);
+  EXPECT_GE(kills, 5) << s.dump(2);
+  EXPECT_EQ(s["score"].get<int>(), 100 * kills);
+  EXPECT_EQ(s["targetsLeft"].get<int>(), 10 - kills);
+  EXPECT_EQ(s["missionState"], "InProgress");
+
+  // Nothing flies any more and every pooled copy is back.
+  EXPECT_EQ(s["projectiles"], 0);
+  ASSERT_TRUE(s["pools"].is_object());
+  for (const std::string pool : {"DefaultBullet", "Grenade", "RpgRocket"})
+    EXPECT_TRUE(s["pools"].contains(pool)) << pool;
+  for (const auto& [name, pool] : s["pools"].items()) EXPECT_EQ(pool["used"], 0) << name;
+}
+
+}  // namespace
+}  // namespace gorvak::test
