@@ -6,7 +6,6 @@
 
 #include "data/Data.h"
 #include "data/DataError.h"
-#include "platform/text/TextFile.h"
 #include "data/GameData.h"
 #include "data/ServiceSlot.h"
 #include "data/TextLoader.h"
@@ -21,6 +20,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/World.h"
 #include "platform/resources/ResourceStore.h"
+#include "platform/text/TextFile.h"
 #include "startup/BeforeQuit.h"
 #include "startup/BuildScenes.h"
 #include "startup/GameState.h"
@@ -130,6 +130,12 @@ void StartUpCode::Update() {
     pFocused = focused;
     OnApplicationFocus(focused);
   }
+  // A focus lost while pausing was not allowed (a cinematic shot, the
+  // introduction) pauses once it is, if the window is still unfocused.
+  if (pausePending_ && Data::Get().pausingAllowed) {
+    pausePending_ = false;
+    if (!Application::isFocused()) OnApplicationFocus(false);
+  }
 }
 
 void StartUpCode::Initialize() {
@@ -169,8 +175,12 @@ void StartUpCode::FinishStartUp() {
   BuildScenes::LoadIfPossible(BuildScenes::kLoading, "StartUpCode");
 }
 
-void StartUpCode::OnApplicationFocus(bool) {
+void StartUpCode::OnApplicationFocus(bool aFocus) {
   if (Data::Get().pause || Data::Get().scene != "Level" || !MissionManager::Get().missionInProgress) return;
+  if (!Data::Get().pausingAllowed) {
+    pausePending_ = !aFocus;
+    return;
+  }
   LevelCalls::PauseGame();
 }
 
