@@ -75,8 +75,8 @@ TEST_F(MenuPanelTest, TheTitleShowRevealsThePiecesOnTime) {
     const char* part;
     double seconds;
   };
-  const Due due[] = {
-      {"MenuSkipButton", 0.0}, {"TitlePiece1", 5.0}, {"TitlePiece2", 5.5}, {"TitlePiece3", 7.5}, {"PlayButton", 10.0}};
+  const Due due[] = {{"MenuSkipButton", 0.0}, {"TitlePiece1", 5.0}, {"TitlePiece2", 5.5}, {"TitlePiece3", 7.5},
+                     {"PlayButton", 10.0}};
   for (const Due& d : due) {
     ASSERT_TRUE(firstShown.count(d.part)) << d.part;
     EXPECT_NEAR(firstShown[d.part], d.seconds, 3.0 / 60.0) << d.part;
@@ -192,8 +192,7 @@ TEST_P(MenuNavigationTest, LeadsToTheButtonThePlatformKeeps) {
   EXPECT_EQ(achievements->selectOnLeft.get(), selectable("AchievementsButton/CreditsButton"));
   EXPECT_EQ(achievements->selectOnRight.get(), selectable(lastRow));
   const Selectable* shop = selectable("ShopButton");
-  EXPECT_EQ(shop->selectOnUp.get(),
-            root_->Find("OptionsPanel/OptionsButtons/SettingsButton")->GetComponent<Selectable>());
+  EXPECT_EQ(shop->selectOnUp.get(), root_->Find("OptionsPanel/OptionsButtons/SettingsButton")->GetComponent<Selectable>());
   EXPECT_EQ(shop->selectOnDown.get(), selectable(lastRow));
   EXPECT_EQ(shop->selectOnLeft.get(), selectable("PlayButton"));
   EXPECT_EQ(shop->selectOnRight.get(), nullptr);

@@ -157,48 +157,19 @@ INSTANTIATE_TEST_SUITE_P(
                    false,
                    true},
         // A time equal to the target beats it.
-        SelectCase{"TimeEqualToTheTarget",
-                   30,
-                   2,
-                   30,
-                   1,
-                   {{1, true, 1000, 60000, false}},
-                   1,
-                   {1, 2},
-                   {{1, {"Trophy", "Timer"}}, {2, {"New"}}},
-                   "1",
-                   false,
-                   true},
+        SelectCase{"TimeEqualToTheTarget", 30, 2, 30, 1, {{1, true, 1000, 60000, false}}, 1, {1, 2},
+                   {{1, {"Trophy", "Timer"}}, {2, {"New"}}}, "1", false, true},
         // All ten shipped missions done: the one after the last is locked
         // although the count of unlocked missions reaches it.
-        SelectCase{"TenDoneNothingBeyond", 10, 11, 10, 1, {}, 1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {}, "1", false, true},
+        SelectCase{"TenDoneNothingBeyond", 10, 11, 10, 1, {}, 1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {}, "1", false,
+                   true},
         // Missions the data leaves out are locked, wherever the count stands.
         SelectCase{"MissingEntriesLocked", 7, 10, 10, 7, {}, 1, {1, 2, 3, 4, 5, 6, 7}, {}, "7", false, true},
-        SelectCase{"LastPage",
-                   30,
-                   30,
-                   30,
-                   25,
-                   {},
-                   3,
-                   {21, 22, 23, 24, 25, 26, 27, 28, 29, 30},
-                   {{30, {"New"}}},
-                   "25",
-                   true,
-                   false},
+        SelectCase{"LastPage", 30, 30, 30, 25, {}, 3, {21, 22, 23, 24, 25, 26, 27, 28, 29, 30}, {{30, {"New"}}},
+                   "25", true, false},
         // The current mission locked (an old save): the way back takes the focus.
-        SelectCase{"LockedCurrentFocusesBack",
-                   30,
-                   3,
-                   30,
-                   8,
-                   {},
-                   1,
-                   {1, 2, 3},
-                   {{3, {"New"}}},
-                   "MissionSelectBackButton",
-                   false,
-                   true}),
+        SelectCase{"LockedCurrentFocusesBack", 30, 3, 30, 8, {}, 1, {1, 2, 3}, {{3, {"New"}}},
+                   "MissionSelectBackButton", false, true}),
     [](const ::testing::TestParamInfo<SelectCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MenuFixture, MissionSelectPagesStopAtTheEndsAndALockedMissionNeverStarts) {
@@ -255,9 +226,7 @@ TEST_F(MenuFixture, MissionSelectFillsAFreshRecordForEachButton) {
   GameObject* object = Copy("Prefabs/Interface/MissionSelectPanel", root);
   object->SetActive(true);
   Run(70);
-  const auto sprite = [&](const char* n) {
-    return object->Find(std::string("MissionList/") + n + "/Target")->GetComponent<UiImage>()->sprite;
-  };
+  const auto sprite = [&](const char* n) { return object->Find(std::string("MissionList/") + n + "/Target")->GetComponent<UiImage>()->sprite; };
   ASSERT_NE(sprite("1"), nullptr);
   ASSERT_NE(sprite("2"), nullptr);
   EXPECT_NE(sprite("1"), sprite("2"));
