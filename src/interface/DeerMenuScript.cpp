@@ -1,5 +1,6 @@
 #include "interface/DeerMenuScript.h"
 
+
 #include "platform/animation/Animator.h"
 #include "platform/animation/ControllerFile.h"
 #include "platform/animation/FigureBuilder.h"

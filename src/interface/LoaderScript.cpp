@@ -41,10 +41,10 @@ void LoaderScript::Awake() {
     SceneManager::LoadScene("StartUp");
     return;
   }
-  const char* missing = !Panel()                                              ? "the preloader panel"
-                        : !FindReferencedObject(gameObject(), loadingBarFill) ? "the loading bar's fill"
-                        : !FindReferencedObject(gameObject(), loadingBarText) ? "the loading bar's text"
-                                                                              : nullptr;
+  const char* missing = !Panel()                                                 ? "the preloader panel"
+                        : !FindReferencedObject(gameObject(), loadingBarFill)    ? "the loading bar's fill"
+                        : !FindReferencedObject(gameObject(), loadingBarText)    ? "the loading bar's text"
+                                                                                 : nullptr;
   if (missing) Log::Error("[LoaderScript] " + gameObject().name() + ": " + missing + " is missing");
   SetFill(0.0f);
   if (GameObject* panel = Panel()) panel->SetActive(false);

@@ -24,8 +24,7 @@ void MenuHooks::EndMenu() {
 
 void MenuHooks::Focus(GameObject* object) {
   if (!object) return;
-  if (Behaviour* controller = Controller();
-      controller && controller->CallOperation("SetSelectedGameObject", object->Path())) {
+  if (Behaviour* controller = Controller(); controller && controller->CallOperation("SetSelectedGameObject", object->Path())) {
     return;
   }
   if (EventSystem* events = EventSystem::current()) events->SetSelectedGameObject(object);

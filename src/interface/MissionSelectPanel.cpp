@@ -141,9 +141,8 @@ void MissionSelectPanel::BuildButton(int i, int n) {
   }
   SetText(*button, "Number", number);
   SetText(*button, "Header", KLocalization::Get("Mission" + number + "HeaderText"));
-  SetText(*button, "Description",
-          KLocalization::Get(locked ? std::string("MissionLockedDescriptionText")
-                                    : "Mission" + number + "DescriptionText"));
+  SetText(*button, "Description", KLocalization::Get(locked ? std::string("MissionLockedDescriptionText")
+                                                            : "Mission" + number + "DescriptionText"));
   // A fresh record per button: a field the entry leaves out keeps its
   // default, never the previous mission's value.
   missionData = std::make_shared<MissionData>();
@@ -151,8 +150,7 @@ void MissionSelectPanel::BuildButton(int i, int n) {
   if (const DataDictionary* entry = MissionEntry(n)) FillMissionData(*entry, *missionData);
   if (GameObject* target = button->Find("Target")) {
     UiImage* image = target->GetComponent<UiImage>();
-    if (image && gorvak2TargetsAtlas)
-      image->sprite = gorvak2TargetsAtlas->Get(locked ? "Default" : missionData->target);
+    if (image && gorvak2TargetsAtlas) image->sprite = gorvak2TargetsAtlas->Get(locked ? "Default" : missionData->target);
   }
   SetMark(*button, "New", !locked && n == GameData::Get().unlockedMissions);
   if (!locked) MarkProgress(*button, n, *missionData);
