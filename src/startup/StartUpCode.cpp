@@ -6,6 +6,7 @@
 
 #include "data/Data.h"
 #include "data/DataError.h"
+#include "platform/text/TextFile.h"
 #include "data/GameData.h"
 #include "data/ServiceSlot.h"
 #include "data/TextLoader.h"
@@ -20,7 +21,6 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/World.h"
 #include "platform/resources/ResourceStore.h"
-#include "platform/text/TextFile.h"
 #include "startup/BeforeQuit.h"
 #include "startup/BuildScenes.h"
 #include "startup/GameState.h"

@@ -134,8 +134,7 @@ void EventSystem::Refresh() {
   // A switched-off element is forgotten quietly: it receives nothing.
   if (GameObject* hovered = hovered_.get(); hovered && !hovered->activeInHierarchy()) hovered_.reset();
   UpdateHover();
-  if (GameObject* selected = selected_.get(); selected && !selected->activeInHierarchy())
-    SetSelectedGameObject(nullptr);
+  if (GameObject* selected = selected_.get(); selected && !selected->activeInHierarchy()) SetSelectedGameObject(nullptr);
 }
 
 void EventSystem::PointerDown() {
