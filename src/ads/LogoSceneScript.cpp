@@ -93,8 +93,8 @@ void LogoSceneScript::CancelExitPanel() {
 
 void LogoSceneScript::OnButton(const std::string& name) {
   static const std::pair<const char*, void (LogoSceneScript::*)()> kButtons[] = {
-      {"MenuButton", &LogoSceneScript::MenuButton},         {"RateButton", &LogoSceneScript::ShowRatePanel},
-      {"ExitButton", &LogoSceneScript::ExitButton},         {"ExitYesButton", &LogoSceneScript::ExitTheGameButton},
+      {"MenuButton", &LogoSceneScript::MenuButton},        {"RateButton", &LogoSceneScript::ShowRatePanel},
+      {"ExitButton", &LogoSceneScript::ExitButton},        {"ExitYesButton", &LogoSceneScript::ExitTheGameButton},
       {"ExitNoButton", &LogoSceneScript::CancelExitPanel},
   };
   for (const auto& [button, call] : kButtons) {

@@ -3,8 +3,8 @@
 #include <charconv>
 
 #include "ads/LogoSceneScript.h"
+#include "interface/LinkOpener.h"
 #include "interface/NamedButtons.h"
-#include "platform/app/LinkOpener.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
@@ -51,7 +51,8 @@ void RateSystem::SetStarTo(int value) {
 void RateSystem::Submite() {
   if (Value < 1) return;
   Log::Info("[RateSystem] Rated " + std::to_string(Value) + " of " + std::to_string(Stars.size()));
-  LinkOpener::Open(URL, "RateSystem");
+  Log::Info("[RateSystem] Opening the store page " + URL);
+  LinkOpener::Open(URL);
   PersistentStore::SetInt(kShowRateUsPanel, 1);
   hideRatePanel();
 }
@@ -62,6 +63,7 @@ void RateSystem::hideRatePanel() {
     GameObject* logo = FindReferencedObject(gameObject(), logoSceneScript);
     if (LogoSceneScript* intro = logo ? logo->GetComponent<LogoSceneScript>() : nullptr) intro->HideRatePanel();
   }
+  Log::Info("[RateSystem] Rating panel closed");
   World::Current().Destroy(&gameObject());
 }
 
@@ -92,10 +94,10 @@ void RateSystem::DefineOperations(Operations& ops) {
   // Escape closes an open rating panel before anything else.
   ops.Define("Close", [this] { hideRatePanel(); });
   ops.Define("SetStarTo", Operations::Function([this](std::string_view argument) {
-    int star = 0;
-    const auto [end, error] = std::from_chars(argument.data(), argument.data() + argument.size(), star);
-    if (error == std::errc()) SetStarTo(star);
-  }));
+               int star = 0;
+               const auto [end, error] = std::from_chars(argument.data(), argument.data() + argument.size(), star);
+               if (error == std::errc()) SetStarTo(star);
+             }));
 }
 
 const FieldTable<RateSystem>& RateSystem::Fields() {

@@ -1,6 +1,6 @@
 #include "interface/DeerMenuScript.h"
 
-
+#include "interface/MenuFigureEvents.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/ControllerFile.h"
 #include "platform/animation/FigureBuilder.h"
@@ -40,7 +40,9 @@ void DeerMenuScript::BuildFigure(GameObject& holder) {
   }
   try {
     const FigureDescription description = LoadFigureFile(figureFile->string());
-    gorvak::BuildFigure(World::Current(), description, LoadControllerFile(controllerFile->string()), &holder);
+    GameObject* built =
+        gorvak::BuildFigure(World::Current(), description, LoadControllerFile(controllerFile->string()), &holder);
+    if (built) built->AddComponent<MenuFigureEvents>();
   } catch (const TextError& error) {
     Log::Error(std::string("[DeerMenuScript] The menu figure is not built: ") + error.what());
   }

@@ -3,8 +3,8 @@
 #include "audio/AudioManager.h"
 #include "data/Data.h"
 #include "interface/KLocalization.h"
+#include "interface/LinkOpener.h"
 #include "interface/NamedButtons.h"
-#include "platform/app/LinkOpener.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
@@ -41,10 +41,10 @@ void LoaderScript::Awake() {
     SceneManager::LoadScene("StartUp");
     return;
   }
-  const char* missing = !Panel()                                                 ? "the preloader panel"
-                        : !FindReferencedObject(gameObject(), loadingBarFill)    ? "the loading bar's fill"
-                        : !FindReferencedObject(gameObject(), loadingBarText)    ? "the loading bar's text"
-                                                                                 : nullptr;
+  const char* missing = !Panel()                                              ? "the preloader panel"
+                        : !FindReferencedObject(gameObject(), loadingBarFill) ? "the loading bar's fill"
+                        : !FindReferencedObject(gameObject(), loadingBarText) ? "the loading bar's text"
+                                                                              : nullptr;
   if (missing) Log::Error("[LoaderScript] " + gameObject().name() + ": " + missing + " is missing");
   SetFill(0.0f);
   if (GameObject* panel = Panel()) panel->SetActive(false);
@@ -71,6 +71,9 @@ Sequence LoaderScript::LoadLevelSequence() {
   if (GameObject* fadeIn = PanelChild("FadeIn")) fadeIn->SetActive(false);
   co_await WaitSeconds{1.0f};
   Log::Info("[LoaderScript] WaitForLevelStreamed....");
+  if (!SceneManager::CanLoadScene(kGameScene)) {
+    Log::Error(std::string("[LoaderScript] The scene ") + kGameScene + " is not in the build yet; waiting for it");
+  }
   co_await WaitUntil{[] { return SceneManager::CanLoadScene(kGameScene); }};
   SetBarText("LoadingDoneText");
   loadingProgress = 1.0f;
@@ -95,7 +98,8 @@ void LoaderScript::OpenURL(const std::string& url) {
     return;
   }
   const std::string address = url.find('.') == std::string::npos ? KLocalization::Get(url) : url;
-  LinkOpener::Open(address, "LoaderScript");
+  Log::Info("[LoaderScript] OpenURL called, opening " + address);
+  LinkOpener::Open(address);
 }
 
 void LoaderScript::DefineOperations(Operations& ops) {

@@ -2,7 +2,6 @@
 
 #include "audio/AudioManager.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/World.h"
 #include "platform/ui/EventSystem.h"
 #include "startup/Scripts.h"
 
@@ -24,16 +23,11 @@ void MenuHooks::EndMenu() {
 
 void MenuHooks::Focus(GameObject* object) {
   if (!object) return;
-  if (Behaviour* controller = Controller(); controller && controller->CallOperation("SetSelectedGameObject", object->Path())) {
+  if (Behaviour* controller = Controller();
+      controller && controller->CallOperation("SetSelectedGameObject", object->Path())) {
     return;
   }
   if (EventSystem* events = EventSystem::current()) events->SetSelectedGameObject(object);
-}
-
-GameObject* MenuHooks::FindShown(std::string_view name) {
-  if (!World::HasCurrent()) return nullptr;
-  const std::vector<GameObject*> found = World::Current().FindAllByName(name);
-  return found.empty() ? nullptr : found.front();
 }
 
 void MenuHooks::PlaySFX(const std::string& name) {

@@ -16,8 +16,6 @@ void EndMenu();
 // Gives the focus to an object (the controller decides whether keys or a
 // pad are in use); without a controller the event system takes it.
 void Focus(GameObject* object);
-// The object with this name anywhere in the shown scene; none when absent.
-GameObject* FindShown(std::string_view name);
 void PlaySFX(const std::string& name);
 
 }  // namespace MenuHooks

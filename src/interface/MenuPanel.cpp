@@ -8,7 +8,9 @@
 #include "data/Data.h"
 #include "data/GameData.h"
 #include "interface/DeerMenuScript.h"
+#include "interface/InterfaceScript.h"
 #include "interface/MenuHooks.h"
+#include "interface/NamedButtons.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneReference.h"
@@ -40,6 +42,8 @@ float MusicVolume() {
   return volume && volume->type == EntryType::FLOAT ? volume->f() : 1.0f;
 }
 
+InterfaceScript* Controller() { return dynamic_cast<InterfaceScript*>(Scripts::Get().interfaceScript.get()); }
+
 Selectable* SelectableAt(const GameObject* object) {
   return object && object->activeSelf() ? object->GetComponent<Selectable>() : nullptr;
 }
@@ -48,17 +52,44 @@ Selectable* SelectableAt(const GameObject* object) {
 
 GameObject* MenuPanel::Find(const std::string& path) const { return FindReferencedObject(gameObject(), path); }
 
+// A part whose path finds nothing was reported once, at set-up.
 void MenuPanel::Show(const std::string& path, bool shown) const {
-  if (GameObject* object = Find(path)) {
-    object->SetActive(shown);
-  } else {
-    Log::Error("[MenuPanel] " + gameObject().name() + ": \"" + path + "\" finds nothing");
-  }
+  if (GameObject* object = Find(path)) object->SetActive(shown);
+}
+
+void MenuPanel::Awake() {
+  ReportMissingPaths(gameObject(), "MenuPanel",
+                     {{"gorvak", &gorvak},
+                      {"two", &two},
+                      {"vantor", &vantor},
+                      {"shopButton", &shopButton},
+                      {"achievementsButton", &achievementsButton},
+                      {"creditsButton", &creditsButton},
+                      {"moreGamesButton", &moreGamesButton},
+                      {"playButton", &playButton},
+                      {"menuSkipButton", &menuSkipButton},
+                      {"quitApplicationButton", &quitApplicationButton}});
 }
 
 bool MenuPanel::IsShown(const std::string& path) const {
   const GameObject* object = Find(path);
   return object && object->activeSelf();
+}
+
+// The controller's options strip and its settings button; the paths serve
+// a scene without a controller.
+GameObject* MenuPanel::OptionsStrip() const {
+  if (const InterfaceScript* controller = Controller()) {
+    if (GameObject* strip = controller->panel(InterfaceScript::Panel::Options)) return strip;
+  }
+  return Find(optionsPanel);
+}
+
+GameObject* MenuPanel::SettingsButton() const {
+  if (const InterfaceScript* controller = Controller(); controller && controller->settingButton) {
+    return controller->settingButton.get();
+  }
+  return Find(optionsSettingsButton);
 }
 
 bool MenuPanel::showRunning() const { return show_ != 0 && IsSequenceRunning(show_); }
@@ -149,7 +180,7 @@ void MenuPanel::Finish() {
   MenuHooks::Focus(Find(playButton));
   Show(achievementsButton, true);
   Show(shopButton, true);
-  Show(optionsPanel, true);
+  if (GameObject* strip = OptionsStrip()) strip->SetActive(true);
   ChangeNavigation();
   Show(menuSkipButton, false);
   GameData::Get().skipMenuPanelSequence = true;
@@ -165,9 +196,8 @@ void MenuPanel::OfferRating() {
     if (const GameObject* prefab = ResourceStore::LoadTemplate(ratePanelPrefab)) {
       GameObject* panel =
           World::Current().Instantiate(*prefab, gameObject().transform().position(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-      if (Behaviour* controller = Scripts::Get().interfaceScript.get()) {
-        controller->CallOperation("SetModalPanel", panel ? panel->Path() : std::string());
-      }
+      // Escape closes it first, and the focus stays inside it while it is open.
+      if (InterfaceScript* controller = Controller()) controller->SetModalPanel(panel);
     } else {
       Log::Error("[MenuPanel] The rating panel " + ratePanelPrefab + " does not load");
     }
@@ -192,7 +222,7 @@ void MenuPanel::ChangeNavigation() {
   }
   if (Selectable* shop = SelectableAt(Find(shopButton))) {
     shop->navigation = Selectable::Navigation::Explicit;
-    shop->selectOnUp = SelectableAt(Find(optionsSettingsButton));
+    shop->selectOnUp = SelectableAt(SettingsButton());
     shop->selectOnDown = lastRow;
     shop->selectOnLeft = play;
     shop->selectOnRight = nullptr;

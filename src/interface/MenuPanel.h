@@ -51,6 +51,7 @@ class MenuPanel : public Behaviour {
   GameObject* Find(const std::string& path) const;
 
  protected:
+  void Awake() override;
   void OnEnable() override;
   void Update() override;
   void DefineOperations(Operations& ops) override;
@@ -63,6 +64,8 @@ class MenuPanel : public Behaviour {
   void ShowPiece(const std::string& path, float shake, const char* fade);
   void Show(const std::string& path, bool shown) const;
   bool IsShown(const std::string& path) const;
+  GameObject* OptionsStrip() const;
+  GameObject* SettingsButton() const;
   void OfferRating();
 
   bool prepared_ = false;

@@ -8,6 +8,7 @@
 #include "interface/AtlasManager.h"
 #include "interface/KLocalization.h"
 #include "interface/MenuHooks.h"
+#include "interface/NamedButtons.h"
 #include "missions/MissionData.h"
 #include "missions/MissionManager.h"
 #include "platform/core/GameObject.h"
@@ -49,12 +50,9 @@ void SetMark(GameObject& button, const char* mark, bool shown) {
 
 GameObject* MissionSelectPanel::Find(const std::string& path) const { return FindReferencedObject(gameObject(), path); }
 
+// A button whose path finds nothing was reported once, at set-up.
 void MissionSelectPanel::Show(const std::string& path, bool shown) const {
-  if (GameObject* object = Find(path)) {
-    object->SetActive(shown);
-  } else {
-    Log::Error("[MissionSelectPanel] " + gameObject().name() + ": \"" + path + "\" finds nothing");
-  }
+  if (GameObject* object = Find(path)) object->SetActive(shown);
 }
 
 bool MissionSelectPanel::IsPlayable(int n) {
@@ -63,6 +61,16 @@ bool MissionSelectPanel::IsPlayable(int n) {
 }
 
 void MissionSelectPanel::Awake() {
+  ReportMissingPaths(gameObject(), "MissionSelectPanel",
+                     {{"missionSelectBackButton", &missionSelectBackButton},
+                      {"previousPageButton", &previousPageButton},
+                      {"nextPageButton", &nextPageButton}});
+  // Without its list the panel has nowhere to build the buttons.
+  if (ReportMissingPaths(gameObject(), "MissionSelectPanel", {{"missionList", &missionList}}) > 0) {
+    Log::Error("[MissionSelectPanel] " + gameObject().name() + ": set-up failed; the panel is removed");
+    World::Current().Destroy(this);
+    return;
+  }
   if (!AtlasManager::Get().gorvak2TargetsAtlas) AtlasManager::Get().Initialize();
   gorvak2TargetsAtlas = AtlasManager::Get().gorvak2TargetsAtlas;
   missionData = std::make_shared<MissionData>();
@@ -71,6 +79,7 @@ void MissionSelectPanel::Awake() {
 }
 
 void MissionSelectPanel::OnEnable() {
+  if (IsDestroying()) return;
   if (!shownBefore_) {
     shownBefore_ = true;
     const int mission = GameData::Get().mission;
@@ -98,10 +107,7 @@ Sequence MissionSelectPanel::MissionSelectPanelSequence() {
   Show(previousPageButton, false);
   Show(missionSelectBackButton, false);
   GameObject* list = Find(missionList);
-  if (!list) {
-    Log::Error("[MissionSelectPanel] " + gameObject().name() + ": missionList \"" + missionList + "\" finds nothing");
-    co_return;
-  }
+  if (!list) co_return;
   for (const auto& child : list->children()) World::Current().Destroy(child.get());
   for (int i = 0; i < kMissionsPerPage; ++i) {
     BuildButton(i, (currentPage - 1) * kMissionsPerPage + i + 1);
@@ -141,8 +147,9 @@ void MissionSelectPanel::BuildButton(int i, int n) {
   }
   SetText(*button, "Number", number);
   SetText(*button, "Header", KLocalization::Get("Mission" + number + "HeaderText"));
-  SetText(*button, "Description", KLocalization::Get(locked ? std::string("MissionLockedDescriptionText")
-                                                            : "Mission" + number + "DescriptionText"));
+  SetText(*button, "Description",
+          KLocalization::Get(locked ? std::string("MissionLockedDescriptionText")
+                                    : "Mission" + number + "DescriptionText"));
   // A fresh record per button: a field the entry leaves out keeps its
   // default, never the previous mission's value.
   missionData = std::make_shared<MissionData>();
@@ -150,7 +157,8 @@ void MissionSelectPanel::BuildButton(int i, int n) {
   if (const DataDictionary* entry = MissionEntry(n)) FillMissionData(*entry, *missionData);
   if (GameObject* target = button->Find("Target")) {
     UiImage* image = target->GetComponent<UiImage>();
-    if (image && gorvak2TargetsAtlas) image->sprite = gorvak2TargetsAtlas->Get(locked ? "Default" : missionData->target);
+    if (image && gorvak2TargetsAtlas)
+      image->sprite = gorvak2TargetsAtlas->Get(locked ? "Default" : missionData->target);
   }
   SetMark(*button, "New", !locked && n == GameData::Get().unlockedMissions);
   if (!locked) MarkProgress(*button, n, *missionData);

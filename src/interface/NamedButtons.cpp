@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
+#include "platform/core/Log.h"
 #include "platform/core/SceneReference.h"
 #include "platform/ui/Button.h"
 
@@ -25,6 +26,16 @@ bool SetReferencedActive(const GameObject& from, const std::string& path, bool a
   if (!object) return false;
   object->SetActive(active);
   return true;
+}
+
+int ReportMissingPaths(const GameObject& from, std::string_view behaviour, std::initializer_list<PathField> fields) {
+  int missing = 0;
+  for (const auto& [field, path] : fields) {
+    if (FindReferencedObject(from, *path)) continue;
+    Log::Error("[" + std::string(behaviour) + "] " + from.name() + ": " + field + " \"" + *path + "\" finds nothing");
+    ++missing;
+  }
+  return missing;
 }
 
 }  // namespace gorvak

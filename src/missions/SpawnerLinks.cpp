@@ -22,7 +22,7 @@ SpawnerLinks SpawnerLinks::Default() {
     return placement.result;
   };
   links.addPickUp = [](const std::string& subType, const glm::vec3& position) {
-    return PickUpManager::Get().AddPickUp(subType, position);
+    return PickUpManager::Get().AddPickUp(subType, position) ? PlacementResult::Placed : PlacementResult::Failed;
   };
   links.getTargetData = [](const GameObject& asker) { return TargetManager::GetTargetData(asker); };
   links.processTarget = [](const std::string& target, std::int32_t score) {

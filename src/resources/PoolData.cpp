@@ -50,7 +50,11 @@ void PoolData::CreateObject(const GameObject& aModel) {
 }
 
 void PoolData::Place(GameObject& anObject) {
+  // A copy keeps its own size: a template sizes its model on its root (a
+  // bullet's thin tracer), and a pool must not blow it up to one metre.
+  const glm::vec3 scale = anObject.transform().localScale();
   TransformExtensions::ResetToParent(anObject.transform(), holder.get());
+  anObject.transform().SetLocalScale(scale);
   freeObjects.emplace_back(&anObject);
 }
 

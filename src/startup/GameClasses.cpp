@@ -2,6 +2,7 @@
 
 #include "ads/AdsClasses.h"
 #include "camera/CameraClasses.h"
+#include "characters/CharacterClasses.h"
 #include "data/GameLayers.h"
 #include "interface/InterfaceClasses.h"
 #include "interface/MenuClasses.h"
@@ -9,6 +10,7 @@
 #include "resources/ResourceClasses.h"
 #include "startup/BuildScenes.h"
 #include "startup/StartUpClasses.h"
+#include "weapons/ProjectileKinds.h"
 
 namespace gorvak {
 
@@ -22,6 +24,8 @@ void RegisterGameClasses() {
   RegisterMenuClasses();
   RegisterCameraClasses();
   RegisterMissionClasses();
+  RegisterCharacterClasses();
+  ProjectileKinds::RegisterClasses();
   RegisterAdsClasses();
 }
 

@@ -167,6 +167,9 @@ void GameState::OnSceneReplaced(const std::string&) {
   // The spawners and their holder went with the scene; where their units go
   // stays as set.
   m.spawners.ForgetScene();
+  // The pickups went with the scene; the next set-up finds a new holder.
+  m.pickUps.pickUps.clear();
+  m.pickUps.pickupHolder = {};
 }
 
 bool& GameState::pRanOnce() { return managers_->startUpRanOnce; }
@@ -175,7 +178,7 @@ std::size_t GameState::RegistrySize() const {
   const Managers& m = *managers_;
   return m.cameras.cameraList.size() + m.pools.availablePools.size() + m.localization.localizeGameObjects.size() +
          m.missions.missionProgress.size() + m.ambient.skyCameras.size() + m.missions.targetProgress.size() +
-         m.vehicles.vehicles.size() + m.spawners.spawners.size();
+         m.vehicles.vehicles.size() + m.spawners.spawners.size() + m.pickUps.pickUps.size();
 }
 
 }  // namespace gorvak

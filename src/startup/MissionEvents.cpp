@@ -28,6 +28,9 @@ constexpr ActionRow kActions[] = {
     {"retry", MissionEvents::Action::Retry, 0, 0},
     {"quit", MissionEvents::Action::Quit, 0, 0},
     {"timescale", MissionEvents::Action::TimeScale, 2, 2},
+    {"pickup", MissionEvents::Action::PickUp, 4, 4},
+    {"cash", MissionEvents::Action::Cash, 1, 1},
+    {"buy", MissionEvents::Action::Buy, 1, 1},
 };
 // clang-format on
 
@@ -87,6 +90,13 @@ MissionEvents MissionEvents::Parse(std::string_view text, const std::string& fil
       event.scale = line.Float(2);
       event.step = line.Float(3);
       if (event.scale < 0.0f || event.step <= 0.0f) fail("timescale needs SCALE >= 0 and STEP > 0");
+    } else if (row->action == Action::PickUp) {
+      event.type = arguments[0];
+      event.offset = {line.Float(3), line.Float(4), line.Float(5)};
+    } else if (row->action == Action::Cash) {
+      event.amount = line.Int(2);
+    } else if (row->action == Action::Buy) {
+      event.type = arguments[0];
     }
     result.events_.push_back(std::move(event));
   }

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "platform/input/InputScript.h"
 
 namespace gorvak {
@@ -15,13 +17,16 @@ namespace gorvak {
 //   FRAME complete | fail | abort   the mission ends so (fail stands in for a death)
 //   FRAME retry | quit          the level's retry or quit
 //   FRAME timescale SCALE STEP  game time scale and fixed step (bullet time: 0.1 0.002)
+//   FRAME pickup TYPE RIGHT UP FORWARD   a pickup of TYPE that far from the hero, in his facing
+//   FRAME cash N                cash added to the wallet (as the developers' cash key does)
+//   FRAME buy ID                the shop item bought, as the shop's buy button does
 //   FRAME key-down KEY …        the steps of an input script, counted the same way
 // Frame 1 is the first running frame of the first mission; the count goes
 // on across reloads. '#' starts a comment. Faults raise TextError with the
 // file and line.
 class MissionEvents {
  public:
-  enum class Action { Target, Complete, Fail, Abort, Retry, Quit, TimeScale };
+  enum class Action { Target, Complete, Fail, Abort, Retry, Quit, TimeScale, PickUp, Cash, Buy };
 
   struct Event {
     std::uint64_t frame = 0;
@@ -30,6 +35,8 @@ class MissionEvents {
     std::int32_t score = 0;
     float scale = 1.0f;
     float step = 0.02f;
+    glm::vec3 offset{0.0f};   // pickup: right, up, forward of the hero
+    std::int32_t amount = 0;  // cash
   };
 
   static MissionEvents Parse(std::string_view text, const std::string& file);

@@ -1,12 +1,16 @@
 #include "startup/MissionRunner.h"
 
+#include <algorithm>
 #include <iostream>
+#include <limits>
 #include <string>
 
 #include "data/Data.h"
 #include "data/GameData.h"
 #include "interface/LoaderScript.h"
 #include "missions/MissionManager.h"
+#include "missions/PickUpManager.h"
+#include "missions/ShopItemManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
@@ -25,7 +29,8 @@ bool HasMissionEntry(std::int32_t mission) {
 }
 
 const char* ActionName(MissionEvents::Action action) {
-  static constexpr const char* kNames[] = {"target", "complete", "fail", "abort", "retry", "quit", "timescale"};
+  static constexpr const char* kNames[] = {"target", "complete",  "fail",   "abort", "retry",
+                                           "quit",   "timescale", "pickup", "cash",  "buy"};
   return kNames[static_cast<int>(action)];
 }
 
@@ -35,6 +40,40 @@ void CallLevel(std::string_view operation) {
   } else {
     Log::Warning("[MissionRunner] No level to call " + std::string(operation) + " on");
   }
+}
+
+// Where a scripted pickup is measured from: the hero, or, before he is
+// there, the point he starts at.
+const Transform* PickUpOrigin() {
+  if (Behaviour* hero = Scripts::Get().gorvak.get()) return &hero->transform();
+  if (!World::HasCurrent()) return nullptr;
+  for (const char* spawn : {"GorvakSpawn", "GorvakSpawnDefault"}) {
+    if (GameObject* found = World::Current().Find(spawn); found && found->activeInHierarchy())
+      return &found->transform();
+  }
+  return nullptr;
+}
+
+void PlacePickUp(const MissionEvents::Event& event) {
+  const Transform* origin = PickUpOrigin();
+  if (!origin) {
+    Log::Warning("[MissionRunner] pickup " + event.type + ": there is neither a hero nor a start point to place it at");
+    return;
+  }
+  const glm::vec3 position = origin->position() + origin->right() * event.offset.x + origin->up() * event.offset.y +
+                             origin->forward() * event.offset.z;
+  if (!PickUpManager::Get().AddPickUp(event.type, position)) {
+    Log::Warning("[MissionRunner] pickup " + event.type + ": no template, nothing placed");
+  }
+}
+
+// The wallet stops at the largest amount it can hold instead of wrapping.
+void AddCash(std::int32_t amount) {
+  GameData& game = GameData::Get();
+  const std::int64_t sum = static_cast<std::int64_t>(game.cash) + amount;
+  game.cash = static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(),
+                                                                 std::numeric_limits<std::int32_t>::max()));
+  Log::Info("[MissionRunner] Give " + std::to_string(amount) + " cash: the wallet holds " + std::to_string(game.cash));
 }
 
 }  // namespace
@@ -127,6 +166,9 @@ void MissionRunner::Play(const MissionEvents::Event& event) {
       Time::SetTimeScale(event.scale);
       Time::SetFixedDeltaTime(event.step);
       break;
+    case MissionEvents::Action::PickUp: PlacePickUp(event); break;
+    case MissionEvents::Action::Cash: AddCash(event.amount); break;
+    case MissionEvents::Action::Buy: ShopItemManager::Get().Buy(event.type); break;
   }
 }
 

@@ -11,6 +11,7 @@
 #include "data/ServiceSlot.h"
 #include "data/TextLoader.h"
 #include "data/UserData.h"
+#include "missions/MedalsManager.h"
 #include "missions/MissionManager.h"
 #include "platform/app/Application.h"
 #include "platform/app/CrashReport.h"
@@ -165,10 +166,11 @@ void StartUpCode::Initialize() {
   }
 }
 
-// The last step of start-up. The medals manager is made and registered in
-// Scripts after GameData::Get().Start once it exists.
+// The last step of start-up. The medals manager belongs with the game state's
+// start, but the data layer cannot see the missions: it is made right after.
 void StartUpCode::FinishStartUp() {
   GameData::Get().Start();
+  MedalsManager::Install();
   Options::SetVisuals();
   Languages::Init();
   RunOverrides::Get().ApplyQualityAndLanguage();

@@ -10,15 +10,22 @@
 #include <fstream>
 
 #include "characters/CharacterManager.h"
+#include "characters/HeroReport.h"
 #include "data/Data.h"
 #include "data/GameData.h"
 #include "interface/InterfaceScript.h"
+#include "missions/MedalsBaseManager.h"
 #include "missions/MissionManager.h"
+#include "missions/PickUp.h"
+#include "missions/PickUpManager.h"
 #include "missions/SpawnerManager.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "resources/PoolManager.h"
 #include "startup/Scripts.h"
 #include "vehicles/VehicleManager.h"
+#include "weapons/EffectObjects.h"
+#include "weapons/ProjectileManager.h"
 
 namespace gorvak {
 
@@ -51,6 +58,38 @@ double Shortest(float value) {
   return std::strtod(std::string(text, written.ptr).c_str(), nullptr);
 }
 
+// Each live pickup: its reward name and where it floats.
+Json PickUps() {
+  Json list = Json::array();
+  for (const Handle<GameObject>& object : PickUpManager::Get().pickUps) {
+    if (!object || object->IsDestroying()) continue;
+    const PickUp* pickUp = object->GetComponent<PickUp>();
+    const glm::vec3 at = object->transform().position();
+    list.push_back({{"type", pickUp ? pickUp->pickUp : std::string()},
+                    {"position", {Shortest(at.x), Shortest(at.y), Shortest(at.z)}}});
+  }
+  return list;
+}
+
+// Each medal's counter and target, and whether it is obtained; a medal the
+// data cannot answer reads its error.
+Json Medals() {
+  Json medals = Json::object();
+  MedalsBaseManager* manager = Scripts::Get().medalsManager.get();
+  if (!manager || !GameData::Get().medalProgression) return medals;
+  for (int medal = 1; medal <= Medal::kCount; ++medal) {
+    const std::string key = MedalsBaseManager::Key(medal);
+    try {
+      medals[key] = {{"progress", MedalsBaseManager::Progress(medal)},
+                     {"target", MedalsBaseManager::Target(medal)},
+                     {"obtained", manager->IsMedalObtained(medal)}};
+    } catch (const std::exception& error) {
+      medals[key] = {{"error", error.what()}};
+    }
+  }
+  return medals;
+}
+
 // The interface's shown panels in order and what holds the focus; null in
 // a scene without an interface.
 Json InterfaceState() {
@@ -61,6 +100,20 @@ Json InterfaceState() {
 }
 
 std::size_t CountChildren(const Handle<GameObject>& holder) { return holder ? holder->childCount() : 0; }
+
+// Free and used copies of each pool, by name, in the order they were made.
+Json Pools() {
+  Json pools = Json::object();
+  for (const auto& [name, pool] : PoolManager::Get().availablePools) {
+    const auto live = [](const std::vector<Handle<GameObject>>& copies) {
+      std::size_t count = 0;
+      for (const Handle<GameObject>& copy : copies) count += copy && !copy->IsDestroying() ? 1 : 0;
+      return count;
+    };
+    pools[name] = {{"free", live(pool->freeObjects)}, {"used", live(pool->inUseObjects)}};
+  }
+  return pools;
+}
 
 }  // namespace
 
@@ -88,11 +141,14 @@ Json StateReport::Build() {
   state["timeScale"] = Shortest(Time::timeScale());
   state["fixedDeltaTime"] = Shortest(Time::fixedDeltaTime());
   state["targetProgress"] = TargetProgress();
-  state["hero"] = nullptr;
-  state["pickups"] = Json::array();
+  state["hero"] = HeroReport();
+  state["pickups"] = PickUps();
   state["progress"] = Progress();
   state["boughtShopItems"] = GameData::Get().boughtShopItems;
-  state["medals"] = Json::object();
+  state["medals"] = Medals();
+  state["projectiles"] = ProjectileManager::Get().LiveProjectiles();
+  state["effects"] = EffectObjects::LiveCount();
+  state["pools"] = Pools();
   state["interface"] = InterfaceState();
   return state;
 }

@@ -10,9 +10,9 @@ constexpr int kAbsent = -1;
 struct IntroCase {
   const char* name;
   bool wpn;
-  int opened;  // stored under "Opened#GDPR", or absent
-  int answer;  // stored under "PA#1#GDPR", or absent
-  int rated;   // stored under "#ShowRateUsPanel"
+  int opened;              // stored under "Opened#GDPR", or absent
+  int answer;              // stored under "PA#1#GDPR", or absent
+  int rated;               // stored under "#ShowRateUsPanel"
   bool dialog;             // the dialog comes after a second
   bool buttonsAtStart;     // the three buttons show in the first frames
   bool ratingAtStart;      // the rating panel opens in the first frames
@@ -73,13 +73,13 @@ TEST_P(IntroTest, ButtonsWaitOnlyForAPendingDialog) {
 INSTANTIATE_TEST_SUITE_P(
     Consent, IntroTest,
     ::testing::Combine(
-        ::testing::Values(
-            IntroCase{"FirstStart", false, kAbsent, kAbsent, 0, true, false, false, 1, true},
-            IntroCase{"AnsweredNonPersonalised", false, 1, 0, 0, false, true, false, 0, false},
-            IntroCase{"AnsweredPersonalisedNotRated", false, 1, 1, 0, false, false, true, 1, true},
-            IntroCase{"AnsweredPersonalisedRated", false, 1, 1, 1, false, true, false, 1, false},
-            IntroCase{"EveryStartWithWpn", true, 1, 1, 1, true, false, false, 0, false},
-            IntroCase{"EveryStartWithWpnNeverAsked", true, kAbsent, kAbsent, 0, true, false, false, 0, true}),
+        ::testing::Values(IntroCase{"FirstStart", false, kAbsent, kAbsent, 0, true, false, false, 1, true},
+                          IntroCase{"AnsweredNonPersonalised", false, 1, 0, 0, false, true, false, 0, false},
+                          IntroCase{"AnsweredPersonalisedNotRated", false, 1, 1, 0, false, false, true, 1, true},
+                          IntroCase{"AnsweredPersonalisedRated", false, 1, 1, 1, false, true, false, 1, false},
+                          IntroCase{"EveryStartWithWpn", true, 1, 1, 1, true, false, false, 0, false},
+                          IntroCase{"EveryStartWithWpnNeverAsked", true, kAbsent, kAbsent, 0, true, false, false, 0,
+                                    true}),
         ::testing::Bool()),
     [](const ::testing::TestParamInfo<IntroParam>& info) {
       return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "ConsentFirst" : "IntroFirst");

@@ -163,7 +163,7 @@ TEST_F(WeaponContentTest, AShellEffectThrowsOneCaseToTheRight) {
     SCOPED_TRACE(kind);
     GameObject* shell = Place(std::string("Prefabs/Effects/") + kind + "Shell_Prefab");
     if (!shell) continue;
-    const ParticleSystem* cases = shell->GetComponent<ParticleSystem>();
+    const ParticleSystem* cases = shell->GetComponentInChildren<ParticleSystem>();
     ASSERT_NE(cases, nullptr);
     for (int frame = 0; frame < 10; ++frame) engine->Step();
     ASSERT_EQ(cases->particleCount(), 1);

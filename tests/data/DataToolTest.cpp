@@ -10,6 +10,8 @@
 
 #include "../../tools/gorvak-data/Checkers.cpp"
 #include "../../tools/gorvak-data/DataTool.cpp"
+#include "../../tools/gorvak-data/ShotNames.cpp"
+#include "../../tools/gorvak-data/WeaponNames.cpp"
 #include "TestTempDir.h"
 
 namespace gorvak::datatool {
@@ -258,6 +260,129 @@ TEST(GorvakData, CheckSharedDataNamesAValueARecordRefuses) {
     ASSERT_TRUE(problem) << c.value;
     EXPECT_EQ(problem->message.substr(0, c.message.size()), c.message);
     EXPECT_EQ(problem->line, 1 + static_cast<int>(std::count(changed.begin(), changed.begin() + static_cast<long>(at) + 1, '\n')));
+  }
+}
+
+TEST(GorvakData, CheckSharedDataResolvesTheNamesOfWeaponsAndExplosives) {
+  const std::string file = (std::filesystem::path(GORVAK_DEFAULT_ASSETS_DIR) / "SharedData.txt").string();
+  const std::string shared = test::ReadTestFile(file);
+  EXPECT_FALSE(CheckSharedDataFile(file, shared));
+
+  struct Case {
+    std::string entry;  // the line that changes, by its start
+    std::string from;   // replaced by to, once, on that line
+    std::string to;
+    std::string message;
+    std::string column;  // the text the column points at, "" for column 1
+  };
+  const Case cases[] = {
+      {"AK47 [", "#Projectile:AK47", "#Projectile:AK74", "Weapons/AK47: Projectile AK74 names no Projectiles entry",
+       "AK74"},
+      {"Rpg [", "#Prefab:Rpg", "#Prefab:Bazooka", "Weapons/Rpg: Prefab Bazooka names no template Weapons/Bazooka_Prefab",
+       "Bazooka"},
+      {"EnemyRifle [", "#MuzzleFlash:Rifle", "#MuzzleFlash:Laser",
+       "Weapons/EnemyRifle: MuzzleFlash Laser names no template Effects/LaserMuzzleFlash_Prefab", "Laser"},
+      {"Remington [", "#Shell:Shotgun", "#Shell:Brass",
+       "Weapons/Remington: Shell Brass names no template Effects/BrassShell_Prefab", "Brass"},
+      {"Magnum [", "#Sound:MagnumFire", "#Sound:MagnumBang",
+       "Weapons/Magnum: Sound MagnumBang names no sound recipe Audio/SFX/Weapons/MagnumBang_SFX", "MagnumBang"},
+      {"DesertEagle [", "#Ammo:12,", "", "Weapons/DesertEagle: the key Ammo is missing", ""},
+      {"AK47 [", "#Rof:0.1", "#Rof:1", "Weapons/AK47: Rof: FLOAT wanted, got INT", "1,"},
+      {"Grenade [#rof", "#sound:GrenadeThrow", "#sound:GrenadeToss",
+       "Explosives/Grenade: sound GrenadeToss names no sound recipe Audio/SFX/Weapons/GrenadeToss_SFX", "GrenadeToss"},
+      {"Grenade [#rof", "Grenade [", "Mine [#rof:1.0,#ammo:1,#sound:GrenadeThrow]\nGrenade [",
+       "Explosives/Mine: the kind thrown names no Projectiles entry Mine", ""},
+      // The names that mean "nothing here" resolve.
+      {"AK47 [", "#Shell:Rifle", "#Shell:None", "", ""},
+      {"EnemyPistol [", "#Prefab:DesertEagle", "#Prefab:ModelAvailable", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.to);
+    std::string changed = shared;
+    const std::size_t start = changed.find("\n" + c.entry, c.entry.starts_with("Grenade") ? changed.find("Explosives_Begin")
+                                                                                          : changed.find("Weapons_Begin"));
+    ASSERT_NE(start, std::string::npos);
+    const std::size_t at = changed.find(c.from, start);
+    ASSERT_LT(at, changed.find('\n', start + 1));
+    changed.replace(at, c.from.size(), c.to);
+    const std::optional<CheckProblem> problem = CheckSharedDataFile(file, changed);
+    if (c.message.empty()) {
+      EXPECT_FALSE(problem) << problem->message;
+      continue;
+    }
+    ASSERT_TRUE(problem);
+    EXPECT_EQ(problem->message, c.message);
+    const int line = 2 + static_cast<int>(std::count(changed.begin(), changed.begin() + static_cast<long>(start), '\n'));
+    EXPECT_EQ(problem->line, line);
+    const std::size_t lineStart = start + 1;
+    const int column = c.column.empty() ? 1 : static_cast<int>(changed.find(c.column, lineStart) - lineStart) + 1;
+    EXPECT_EQ(problem->column, column);
+  }
+
+  // The tool prints the place as FILE:LINE:COLUMN.
+  std::string broken = shared;
+  broken.replace(broken.find("#Projectile:AK47"), 16, "#Projectile:AK74");
+  const std::string path = WriteFile("SharedData.txt", broken);
+  const Result r = RunTool({"check", "--as", "shareddata", path});
+  EXPECT_NE(r.code, 0);
+  EXPECT_NE(r.out.find(path + ":"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("Projectile AK74 names no Projectiles entry"), std::string::npos) << r.out;
+}
+
+TEST(GorvakData, CheckSharedDataResolvesTheNamesOfShotsAndBlasts) {
+  const std::string path = std::string(GORVAK_DEFAULT_ASSETS_DIR) + "/SharedData.txt";
+  const std::string shared = test::ReadTestFile(path);
+  ASSERT_FALSE(CheckSharedDataFile(path, shared));
+
+  struct Case {
+    std::string from;  // a piece of the shipped text
+    std::string to;    // what it becomes
+    std::string message;
+    std::string value;  // the column is that of this piece of the changed line ("" column 1)
+  };
+  const Case cases[] = {
+      {"RpgRocket [#prefab:RpgRocket,", "RpgRocket [#prefab:Rpgrocket,",
+       "Projectiles/RpgRocket: prefab Rpgrocket names no template Prefabs/Projectiles/Rpgrocket_Prefab", "Rpgrocket"},
+      {"#explosion:Default,#areaDamage:Small]\nGrenade", "#explosion:Defualt,#areaDamage:Small]\nGrenade",
+       "Projectiles/RpgRocket: explosion Defualt names no Explosions entry", "Defualt"},
+      {"#areaDamage:Large]", "#areaDamage:Larger]", "Projectiles/Bomb: areaDamage Larger names no AreaDamage entry",
+       "Larger"},
+      {"Projectiles_Begin\n", "Projectiles_Begin\nLaser [#prefab:DefaultBullet,#speed:900.0]\n",
+       "Projectiles/Laser: no behaviour flies Laser", ""},
+      {"AK47 [#prefab:DefaultBullet,#speed:450.0,#damage:12.0,#strength:0.6,#lifetime:1.5]",
+       "AK47 [#prefab:DefaultBullet,#speed:450.0,#damage:12.0,#strength:0.6,#lifetime:0.0]",
+       "Projectiles/AK47: lifetime must be above 0", "0.0]"},
+      {"RicochetGlass [#prefab:GlassShards,", "RicochetGlass [#prefab:GlassShard,",
+       "Impacts/RicochetGlass: prefab GlassShard names no template Prefabs/Effects/GlassShard_Prefab", "GlassShard,"},
+      {"#sound:WoodImpact_3]", "#sound:WoodImpact_4]",
+       "Impacts/RicochetWood: the sound WoodImpact_4 needs the recipe Audio/SFX/Effects/WoodImpact3_SFX", "WoodImpact_4"},
+      {"#sound:Ricochet_3]", "#sound:Ricochet_1]", "Impacts/RicochetConcrete: the sound Ricochet_1 needs 2 or more",
+       "Ricochet_1"},
+      {"#sound:ExplosionSmall_3,", "#sound:ExplosionSmall_three,",
+       "Explosions/DefaultSmall: the sound ExplosionSmall_three needs a whole number", "ExplosionSmall_three"},
+      {"#range:60.0,#shake:3.0]", "#range:0.0,#shake:3.0]", "Explosions/Default: a shake needs a range above 0",
+       "0.0,#shake"},
+      {"Small [#damage:80.0,#strength:5.0,#start:1.5,#end:7.0,#lifeTime:0.25]",
+       "Small [#damage:80.0,#strength:5.0,#start:1.5,#end:7.0,#lifeTime:0.0]", "AreaDamage/Small: lifeTime must be above 0",
+       "0.0]"},
+      {"EnemyHitLQ [", "EnemyHitLowQ [", "Impacts needs the entry EnemyHitLQ", ""},
+      {"#lifetime:1.5]\nMagnum", "#lifetime:fast]\nMagnum", "Projectiles/DesertEagle: lifetime: Got uninitialized float",
+       ""},
+  };
+  for (const Case& c : cases) {
+    std::string changed = shared;
+    const std::size_t at = changed.find(c.from);
+    ASSERT_NE(at, std::string::npos) << c.from;
+    changed.replace(at, c.from.size(), c.to);
+    const std::optional<CheckProblem> problem = CheckSharedDataFile(path, changed);
+    ASSERT_TRUE(problem) << c.to;
+    EXPECT_EQ(problem->message.substr(0, c.message.size()), c.message) << problem->message;
+    ASSERT_GT(problem->line, 0) << c.to;
+    std::size_t lineStart = 0;
+    for (int line = 1; line < problem->line; ++line) lineStart = changed.find('\n', lineStart) + 1;
+    const std::string line = changed.substr(lineStart, changed.find('\n', lineStart) - lineStart);
+    const int column = c.value.empty() ? 1 : static_cast<int>(line.find(c.value)) + 1;
+    EXPECT_EQ(problem->column, column) << c.to << " on " << line;
   }
 }
 

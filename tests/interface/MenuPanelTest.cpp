@@ -75,8 +75,8 @@ TEST_F(MenuPanelTest, TheTitleShowRevealsThePiecesOnTime) {
     const char* part;
     double seconds;
   };
-  const Due due[] = {{"MenuSkipButton", 0.0}, {"TitlePiece1", 5.0}, {"TitlePiece2", 5.5}, {"TitlePiece3", 7.5},
-                     {"PlayButton", 10.0}};
+  const Due due[] = {
+      {"MenuSkipButton", 0.0}, {"TitlePiece1", 5.0}, {"TitlePiece2", 5.5}, {"TitlePiece3", 7.5}, {"PlayButton", 10.0}};
   for (const Due& d : due) {
     ASSERT_TRUE(firstShown.count(d.part)) << d.part;
     EXPECT_NEAR(firstShown[d.part], d.seconds, 3.0 / 60.0) << d.part;
@@ -167,6 +167,29 @@ TEST_F(MenuPanelTest, AMenuHiddenDuringTheShowComesBackFinished) {
   EXPECT_FALSE(PanelShows("MenuSkipButton"));
 }
 
+// A part the layout lacks is reported once, naming the field and its path,
+// and the rest of the menu works.
+TEST_F(MenuPanelTest, AMissingPartIsReportedOnceAndTheRestShows) {
+  GameData::Get().skipMenuPanelSequence = true;
+  panel_ = Copy("Prefabs/Interface/MenuPanel", root_);
+  world().DestroyImmediate(panel_->Find("ShopButton"));
+  LogCapture log;
+  ShowMenu();
+  Run(3);
+  menu_->SkipMenuPanelSequence();
+  Run(1);
+  int reports = 0;
+  for (const auto& line : log.Lines()) {
+    if (line.level == LogLevel::Error &&
+        line.text.find("shopButton \"ShopButton\" finds nothing") != std::string::npos) {
+      ++reports;
+    }
+  }
+  EXPECT_EQ(reports, 1);
+  EXPECT_TRUE(PanelShows("PlayButton"));
+  EXPECT_TRUE(PanelShows("AchievementsButton"));
+}
+
 struct NavigationCase {
   const char* platform;
   const char* lastRow;    // the button of the last row that stays
@@ -192,7 +215,8 @@ TEST_P(MenuNavigationTest, LeadsToTheButtonThePlatformKeeps) {
   EXPECT_EQ(achievements->selectOnLeft.get(), selectable("AchievementsButton/CreditsButton"));
   EXPECT_EQ(achievements->selectOnRight.get(), selectable(lastRow));
   const Selectable* shop = selectable("ShopButton");
-  EXPECT_EQ(shop->selectOnUp.get(), root_->Find("OptionsPanel/OptionsButtons/SettingsButton")->GetComponent<Selectable>());
+  EXPECT_EQ(shop->selectOnUp.get(),
+            root_->Find("OptionsPanel/OptionsButtons/SettingsButton")->GetComponent<Selectable>());
   EXPECT_EQ(shop->selectOnDown.get(), selectable(lastRow));
   EXPECT_EQ(shop->selectOnLeft.get(), selectable("PlayButton"));
   EXPECT_EQ(shop->selectOnRight.get(), nullptr);

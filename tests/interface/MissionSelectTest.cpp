@@ -7,6 +7,7 @@
 #include "interface/MissionSelectPanel.h"
 #include "missions/MissionData.h"
 #include "missions/MissionManager.h"
+#include "platform/core/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -157,19 +158,48 @@ INSTANTIATE_TEST_SUITE_P(
                    false,
                    true},
         // A time equal to the target beats it.
-        SelectCase{"TimeEqualToTheTarget", 30, 2, 30, 1, {{1, true, 1000, 60000, false}}, 1, {1, 2},
-                   {{1, {"Trophy", "Timer"}}, {2, {"New"}}}, "1", false, true},
+        SelectCase{"TimeEqualToTheTarget",
+                   30,
+                   2,
+                   30,
+                   1,
+                   {{1, true, 1000, 60000, false}},
+                   1,
+                   {1, 2},
+                   {{1, {"Trophy", "Timer"}}, {2, {"New"}}},
+                   "1",
+                   false,
+                   true},
         // All ten shipped missions done: the one after the last is locked
         // although the count of unlocked missions reaches it.
-        SelectCase{"TenDoneNothingBeyond", 10, 11, 10, 1, {}, 1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {}, "1", false,
-                   true},
+        SelectCase{"TenDoneNothingBeyond", 10, 11, 10, 1, {}, 1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {}, "1", false, true},
         // Missions the data leaves out are locked, wherever the count stands.
         SelectCase{"MissingEntriesLocked", 7, 10, 10, 7, {}, 1, {1, 2, 3, 4, 5, 6, 7}, {}, "7", false, true},
-        SelectCase{"LastPage", 30, 30, 30, 25, {}, 3, {21, 22, 23, 24, 25, 26, 27, 28, 29, 30}, {{30, {"New"}}},
-                   "25", true, false},
+        SelectCase{"LastPage",
+                   30,
+                   30,
+                   30,
+                   25,
+                   {},
+                   3,
+                   {21, 22, 23, 24, 25, 26, 27, 28, 29, 30},
+                   {{30, {"New"}}},
+                   "25",
+                   true,
+                   false},
         // The current mission locked (an old save): the way back takes the focus.
-        SelectCase{"LockedCurrentFocusesBack", 30, 3, 30, 8, {}, 1, {1, 2, 3}, {{3, {"New"}}},
-                   "MissionSelectBackButton", false, true}),
+        SelectCase{"LockedCurrentFocusesBack",
+                   30,
+                   3,
+                   30,
+                   8,
+                   {},
+                   1,
+                   {1, 2, 3},
+                   {{3, {"New"}}},
+                   "MissionSelectBackButton",
+                   false,
+                   true}),
     [](const ::testing::TestParamInfo<SelectCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MenuFixture, MissionSelectPagesStopAtTheEndsAndALockedMissionNeverStarts) {
@@ -226,11 +256,72 @@ TEST_F(MenuFixture, MissionSelectFillsAFreshRecordForEachButton) {
   GameObject* object = Copy("Prefabs/Interface/MissionSelectPanel", root);
   object->SetActive(true);
   Run(70);
-  const auto sprite = [&](const char* n) { return object->Find(std::string("MissionList/") + n + "/Target")->GetComponent<UiImage>()->sprite; };
+  const auto sprite = [&](const char* n) {
+    return object->Find(std::string("MissionList/") + n + "/Target")->GetComponent<UiImage>()->sprite;
+  };
   ASSERT_NE(sprite("1"), nullptr);
   ASSERT_NE(sprite("2"), nullptr);
   EXPECT_NE(sprite("1"), sprite("2"));
   EXPECT_EQ(sprite("2"), sprite("3"));  // both the default icon
+}
+
+}  // namespace
+}  // namespace gorvak::test
+
+namespace gorvak::test {
+namespace {
+
+// Without its list the panel cannot work: one error naming it, and the
+// panel is removed rather than half built.
+TEST_F(MenuFixture, MissionSelectWithoutItsListIsRemoved) {
+  GameObject* root = world().CreateObject("Interface");
+  root->AddComponent<Canvas>();
+  root->AddComponent<RectTransform>();
+  GameObject* object = Copy("Prefabs/Interface/MissionSelectPanel", root);
+  world().DestroyImmediate(object->Find("MissionList"));
+  LogCapture log;
+  object->SetActive(true);
+  Run(70);
+  EXPECT_TRUE(log.Contains(LogLevel::Error,
+                           "[MissionSelectPanel] MissionSelectPanel: missionList \"MissionList\" finds nothing"));
+  EXPECT_EQ(object->GetComponent<MissionSelectPanel>(), nullptr);
+  EXPECT_FALSE(log.Contains("MissionSelectPanelSequence started"));
+}
+
+// The shipped data: ten missions and the loop after the tenth. With all ten
+// unlocked the first page is all open, each with its own target icon, and
+// the pages after it are all locked.
+TEST_F(MenuFixture, TheTenShippedMissionsFillTheFirstPageAndLockTheRest) {
+  GameData::Get().unlockedMissions = 11;
+  GameData::Get().loopMissionsAt = 10;
+  GameData::Get().mission = 1;
+  GameObject* root = world().CreateObject("Interface");
+  root->AddComponent<Canvas>();
+  root->AddComponent<RectTransform>();
+  GameObject* object = Copy("Prefabs/Interface/MissionSelectPanel", root);
+  object->SetActive(true);
+  MissionSelectPanel* panel = object->GetComponent<MissionSelectPanel>();
+  Run(70);
+  const auto buttons = [&] {
+    std::vector<GameObject*> found;
+    for (const auto& child : object->Find("MissionList")->children()) {
+      if (!child->IsDestroying()) found.push_back(child.get());
+    }
+    return found;
+  };
+  std::set<const Sprite*> icons;
+  for (GameObject* button : buttons()) {
+    EXPECT_NE(button->GetComponent<Button>(), nullptr) << button->name();
+    const UiImage* target = button->Find("Target")->GetComponent<UiImage>();
+    ASSERT_NE(target->sprite, nullptr) << button->name();
+    icons.insert(target->sprite.get());
+  }
+  EXPECT_GT(icons.size(), 3u) << "the missions' own targets, not one icon for all";
+  for (int page = 2; page <= 3; ++page) {
+    panel->OnButton("NextPageButton");
+    Run(70);
+    for (GameObject* button : buttons()) EXPECT_EQ(button->GetComponent<Button>(), nullptr) << button->name();
+  }
 }
 
 }  // namespace

@@ -74,22 +74,26 @@ TEST(HeadlessMissionRun, AFailedMissionLogsItsRoadInOrderAndReportsItsTime) {
   }
   EXPECT_EQ(next, expected.size()) << "missing from here on: " << (next < expected.size() ? expected[next] : "") << "\n"
                                    << run.output;
-  EXPECT_EQ(run.output.find("error:"), std::string::npos) << run.output;
+  // The death obtains the man-down medal, which the interface announces.
+  // No error is logged.
+  for (const std::string& line : Lines(run.output)) EXPECT_EQ(line.find("error:"), std::string::npos) << line;
 
   const auto json = ReadJson(state);
+  EXPECT_EQ(json["medals"]["Medal2"]["obtained"], true);
+  EXPECT_EQ(json["medals"]["Medal1"]["obtained"], false);
   EXPECT_EQ(json["missionState"], "Failed");
   EXPECT_NEAR(json["time"].get<int>(), 5000, 17);
   EXPECT_EQ(json["mission"], 1);
   EXPECT_EQ(json["frames"], 1200);
   std::vector<std::string> members;
   for (const auto& [key, value] : json.items()) members.push_back(key);
-  EXPECT_EQ(members,
-            (std::vector<std::string>{
-                "scene",       "mode",         "missionState", "frames",           "score",          "time",
-                "targetsLeft", "targetAmount", "cash",         "unlockedMissions", "enemies",        "vehicles",
-                "spawners",    "mission",      "paused",       "timeScale",        "fixedDeltaTime", "targetProgress",
-                "hero",        "pickups",      "progress",     "boughtShopItems",  "medals",
-                "interface"}));
+  EXPECT_EQ(
+      members,
+      (std::vector<std::string>{
+          "scene",           "mode",      "missionState",     "frames",         "score",    "time",     "targetsLeft",
+          "targetAmount",    "cash",      "unlockedMissions", "enemies",        "vehicles", "spawners", "mission",
+          "paused",          "timeScale", "fixedDeltaTime",   "targetProgress", "hero",     "pickups",  "progress",
+          "boughtShopItems", "medals",    "projectiles",      "effects",        "pools",    "interface"}));
 }
 
 TEST(HeadlessMissionRun, TenTargetsCompleteTheMissionAndTheNextRunOnTheProfileKeepsTheRecord) {
@@ -176,9 +180,9 @@ TEST(HeadlessMissionRun, InputStepsOfTheTimelinePauseTheGameAndTheClockStops) {
   TestTempDir dir("mission-pause");
   Write(dir.path() / "pause.txt", "10 key-down P\n11 key-up P\n");
   const auto state = dir.path() / "s.json";
-  const RunResult run = RunGame("--profile '" + (dir.path() / "P").string() + "' --mission 1 --events '" +
-                                (dir.path() / "pause.txt").string() + "' --frames 300 --state-out '" +
-                                state.string() + "'");
+  const RunResult run =
+      RunGame("--profile '" + (dir.path() / "P").string() + "' --mission 1 --events '" +
+              (dir.path() / "pause.txt").string() + "' --frames 300 --state-out '" + state.string() + "'");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("[LevelScript] Game paused"), std::string::npos) << run.output;
   const auto json = ReadJson(state);

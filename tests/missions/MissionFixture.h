@@ -13,7 +13,7 @@
 #include "characters/GadgetManager.h"
 #include "data/Data.h"
 #include "data/GameData.h"
-#include "missions/MedalsBaseManager.h"
+#include "missions/MedalsManager.h"
 #include "missions/MissionManager.h"
 #include "platform/app/Engine.h"
 #include "platform/app/HostServices.h"
@@ -66,7 +66,7 @@ class RecordingBehaviour : public Behaviour {
   }
 };
 
-class RecordingMedals : public MedalsBaseManager {
+class RecordingMedals : public MedalsManager {
  public:
   explicit RecordingMedals(std::vector<int>& aAdvanced) : advanced_(aAdvanced) {}
   void UpdateMedal(int aMedal, int) override { advanced_.push_back(aMedal); }

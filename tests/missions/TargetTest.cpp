@@ -5,18 +5,43 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "MissionFixture.h"
+#include "characters/CharacterData.h"
+#include "characters/GadgetManager.h"
+#include "characters/GadgetOwner.h"
 #include "characters/VehicleUser.h"
 #include "missions/TargetManager.h"
 
 namespace gorvak::test {
 namespace {
 
-using TargetTest = MissionFixture;
+// A hero as far as his gadgets go.
+class GadgetCarrier : public Behaviour, public GadgetOwner {
+ public:
+  std::vector<std::unique_ptr<Gadget>> gadgets;
+  std::span<const std::unique_ptr<Gadget>> OwnedGadgets() const override { return gadgets; }
+};
+
+class TargetTest : public MissionFixture {
+ protected:
+  // The hero from now on owns the gadget of that name, collected as a
+  // pickup gives it.
+  void GiveHeroGadget(std::string_view aGadget) {
+    auto* hero = Make("Gorvak_Prefab")->AddComponent<GadgetCarrier>();
+    hero->gadgets.push_back(GadgetManager::CreateGadget(aGadget));
+    hero->gadgets.back()->Initialize(heroData_, {});
+    Scripts::Get().gorvak = hero;
+  }
+
+  CharacterData heroData_;
+};
 
 struct Kill {
   const char* type;
@@ -58,11 +83,11 @@ TEST_F(TargetTest, TheTargetCountDecidesTheEndOfTheMission) {
 }
 
 TEST_F(TargetTest, NothingIsBookedBeforeTheStartOrAfterTheEnd) {
-  GadgetManager::Get().ownedGadgets = {"CashForKills"};
   std::vector<int> medals;
   Scripts::Get().medalsManager = std::make_unique<RecordingMedals>(medals);
   BuildLevel();
   MissionManager::Get().SetupMission(1);
+  GiveHeroGadget("CashForKills");
   MissionManager::Get().ProcessTarget("EnemySuit", 100);
   MissionManager::Get().StartMission();
   MissionManager::Get().AbortMission();
@@ -84,11 +109,10 @@ TEST_F(TargetTest, ScoreIsBookedOnceAndCashForKillsPaysForEnemiesOnly) {
     MissionManager::Get() = MissionManager{};
     RecordCalls();
     GameData::Get().cash = 0;
-    GadgetManager::Get().ownedGadgets.clear();
-    if (row.gadget) GadgetManager::Get().ownedGadgets.push_back("CashForKills");
     RecordingBehaviour* hud = AddRecorder("GamePanel");
     Scripts::Get().gamePanel = hud;
     Play();
+    if (row.gadget) GiveHeroGadget("CashForKills");
     MissionManager::Get().ProcessTarget(row.kill.type, row.kill.score);
     EXPECT_EQ(MissionManager::Get().missionData->score, 100);
     EXPECT_EQ(GameData::Get().cash, row.cash);

@@ -175,3 +175,24 @@ TEST_F(PoolTest, AnEffectWithoutParticlesGoesBackOnTheNextFrame) {
 
 }  // namespace
 }  // namespace gorvak::test
+
+namespace gorvak::test {
+namespace {
+
+TEST_F(PoolFixture, ACopyKeepsTheSizeItsTemplateGivesItsRootInAndOutOfThePool) {
+  ResourceStore::RegisterTemplate("Prefabs/Effects/Tracer_Prefab", [] {
+    auto tracer = Meshed("Tracer_Prefab");
+    tracer->transform().SetLocalScale(glm::vec3(0.025f, 0.4f, 0.025f));
+    return tracer;
+  });
+  const PoolDataPtr pool = PoolManager::Get().CreatePool("Effects/", "Tracer", 2);
+  ASSERT_NE(pool, nullptr);
+  GameObject* copy = PoolManager::Get().GetObjectFromPool("Tracer");
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->transform().lossyScale(), glm::vec3(0.025f, 0.4f, 0.025f));
+  PoolManager::Get().ReturnObjectToPool("Tracer", copy);
+  EXPECT_EQ(copy->transform().localScale(), glm::vec3(0.025f, 0.4f, 0.025f));
+}
+
+}  // namespace
+}  // namespace gorvak::test

@@ -62,6 +62,13 @@ TEST(MissionEvents, AFaultyLineIsRefusedWithItsFileAndLine) {
       {"5 timescale nan 0.002\n", "events.txt:1:"},
       {"5 timescale 0.1 0\n", "events.txt:1: timescale needs"},
       {"1 fail\n2 key-down NoSuchKey\n", "events.txt:2:"},
+      {"5 pickup Gold 1 2\n", "events.txt:1: pickup takes 4 arguments"},
+      {"5 pickup Gold 1 two 3\n", "events.txt:1:"},
+      {"5 pickup Gold 1 inf 3\n", "events.txt:1:"},
+      {"5 cash\n", "events.txt:1: cash takes 1 arguments"},
+      {"5 cash 1.5\n", "events.txt:1:"},
+      {"5 buy\n", "events.txt:1: buy takes 1 arguments"},
+      {"5 buy ShopItem1 ShopItem2\n", "events.txt:1: buy takes 1 arguments"},
   };
   for (const Row& row : rows) {
     try {
@@ -71,6 +78,25 @@ TEST(MissionEvents, AFaultyLineIsRefusedWithItsFileAndLine) {
       EXPECT_EQ(std::string(error.what()).rfind(row.message, 0), 0u) << error.what();
     }
   }
+}
+
+TEST(MissionEvents, PickupsCashAndPurchasesReadTheirArguments) {
+  const MissionEvents events = MissionEvents::Parse(
+      "3 buy ShopItem13\n"
+      "1 pickup CashBig -1.5 0 8\n"
+      "2 cash -250\n",
+      "events.txt");
+  const auto& all = events.events();
+  ASSERT_EQ(all.size(), 3u);
+  EXPECT_EQ(all[0].action, Action::PickUp);
+  EXPECT_EQ(all[0].type, "CashBig");
+  EXPECT_FLOAT_EQ(all[0].offset.x, -1.5f);
+  EXPECT_FLOAT_EQ(all[0].offset.y, 0.0f);
+  EXPECT_FLOAT_EQ(all[0].offset.z, 8.0f);
+  EXPECT_EQ(all[1].action, Action::Cash);
+  EXPECT_EQ(all[1].amount, -250);
+  EXPECT_EQ(all[2].action, Action::Buy);
+  EXPECT_EQ(all[2].type, "ShopItem13");
 }
 
 TEST(MissionEvents, InputStepsCountFromTheFirstRunningFrame) {

@@ -10,8 +10,11 @@
 #include <nlohmann/json.hpp>
 
 #include "TestTempDir.h"
+#include "data/Data.h"
 #include "data/GameData.h"
+#include "missions/MedalsManager.h"
 #include "missions/MissionManager.h"
+#include "platform/core/Paths.h"
 #include "startup/GameState.h"
 #include "startup/StateReport.h"
 
@@ -31,6 +34,23 @@ TEST(StateReport, BeforeSetUpThereIsNoMissionAndNothingIsMadeUp) {
   EXPECT_EQ(state["boughtShopItems"], nlohmann::ordered_json::array({"ShopItem3"}));
   EXPECT_TRUE(state["pickups"].is_array() && state["pickups"].empty());
   EXPECT_TRUE(state["targetProgress"].is_object() && state["targetProgress"].empty());
+}
+
+TEST(StateReport, MedalsShowTheirProgressTargetAndWhetherObtained) {
+  const GameState game;
+  Data::Get().Initialize(ReadTestFile(Paths::AssetsDir() + "/Texts/Globals.txt"),
+                         "Medals_Begin\nMedal1 [#Data:1]\nMedal6 [#Data:500]\nMedals_End\n");
+  GameData::Get().Start();
+  EXPECT_TRUE(StateReport::Build()["medals"].empty());  // no medals manager yet
+  MedalsManager::Install();
+  MedalsBaseManager::SetProgress(1, 1);
+  MedalsBaseManager::SetProgress(6, 10);
+  const nlohmann::ordered_json medals = StateReport::Build()["medals"];
+  ASSERT_EQ(medals.size(), 10u);
+  EXPECT_EQ(medals["Medal1"], (nlohmann::ordered_json{{"progress", 1}, {"target", 1}, {"obtained", true}}));
+  EXPECT_EQ(medals["Medal6"], (nlohmann::ordered_json{{"progress", 10}, {"target", 500}, {"obtained", false}}));
+  // A medal the data lacks says why instead of stopping the report.
+  EXPECT_TRUE(medals["Medal2"].contains("error"));
 }
 
 TEST(StateReport, ItIsWrittenWholeThroughARenameOrNotAtAll) {

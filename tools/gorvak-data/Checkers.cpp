@@ -1,4 +1,5 @@
 #include "Checkers.h"
+#include "ShotNames.h"
 
 #include <algorithm>
 #include <cctype>
@@ -8,9 +9,16 @@
 #include "camera/CameraData.h"
 #include "camera/CameraMouseSettings.h"
 #include "camera/CameraSettingsFollow.h"
+#include "characters/CharacterData.h"
+#include "characters/CharacterManager.h"
 #include "data/DataError.h"
 #include "missions/MissionData.h"
+#include "missions/PickUpData.h"
 #include "missions/SpawnerData.h"
+#include "weapons/AreaDamageData.h"
+#include "weapons/ExplosionData.h"
+#include "weapons/ImpactData.h"
+#include "weapons/ProjectileData.h"
 #include "data/GameData.h"
 #include "data/TextLoader.h"
 #include "interface/KLocalization.h"
@@ -26,11 +34,14 @@
 #include "platform/input/InputConfig.h"
 #include "platform/resources/ContentCheck.h"
 #include "platform/resources/ContentFiles.h"
+#include "platform/resources/ResourceStore.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/SpriteSheet.h"
 #include "platform/ui/TextureFile.h"
 #include "platform/ui/Utf8.h"
 #include "startup/GameClasses.h"
+#include "WeaponNames.h"
 
 namespace gorvak::datatool {
 
@@ -97,6 +108,8 @@ struct RecordSet {
   void (*check)(std::vector<FieldProblem>& problems, const DataDictionary& entry);
 };
 const RecordSet kRecordSets[] = {
+    {"Characters",
+     [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, CharacterData::DataFields(), e); }},
     {"Cameras",
      [](std::vector<FieldProblem>& p, const DataDictionary& e) {
        AddProblems(p, CameraData::DataFields(), e);
@@ -106,11 +119,108 @@ const RecordSet kRecordSets[] = {
      [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, CameraMouseSettings::DataFields(), e); }},
     {"Missions", [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, MissionData::DataFields(), e); }},
     {"Spawners", [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, SpawnerData::DataFields(), e); }},
+    {"Projectiles",
+     [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, ProjectileData::DataFields(), e); }},
+    {"Impacts", [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, ImpactData::DataFields(), e); }},
+    {"Explosions",
+     [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, ExplosionData::DataFields(), e); }},
+    {"AreaDamage",
+     [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, AreaDamageData::DataFields(), e); }},
+    {"PickUps", [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, PickUpData::DataFields(), e); }},
 };
 
 }  // namespace
 
-std::optional<CheckProblem> CheckSharedDataFile(const std::string&, std::string_view contents) {
+namespace {
+
+void RegisterContentClassesOnce();
+
+// The powers the hero can have; "None" is none.
+constexpr const char* kPowers[] = {"None", "FastMo", "SlowMo", "SuperJump"};
+
+// The column at which the value of "#key:" starts on a line, or 1.
+int ColumnOfValue(std::string_view contents, int line, const std::string& key) {
+  std::size_t from = 0;
+  for (int number = 1; number < line && from != std::string_view::npos; ++number) {
+    from = contents.find('\n', from);
+    if (from != std::string_view::npos) ++from;
+  }
+  if (from == std::string_view::npos) return 1;
+  const std::size_t end = contents.find('\n', from);
+  const std::string_view text = contents.substr(from, end == std::string_view::npos ? end : end - from);
+  const std::size_t at = text.find("#" + key + ":");
+  return at == std::string_view::npos ? 1 : static_cast<int>(at + key.size() + 3);
+}
+
+bool InSet(const DataDictionary& shared, const char* set, const std::string& name) {
+  const DicEntry* entries = shared.Find(set);
+  return entries && entries->type == EntryType::DICT && entries->d().Contains(name);
+}
+
+// What a character's entry names that points nowhere: its weapon,
+// explosive, power, AI set, spawners, pickups and template.
+std::optional<CheckProblem> CheckCharacterNames(const std::string& path, std::string_view contents,
+                                                const DataDictionary& shared) {
+  const DicEntry* characters = shared.Find("Characters");
+  if (!characters || characters->type != EntryType::DICT) return std::nullopt;
+  RegisterContentClassesOnce();
+  const std::filesystem::path tree = ResourceStore::AssetTreeOf(path);
+  const bool templatesBeside = std::filesystem::is_directory(tree / "Prefabs");
+  const CharacterManager classes;
+  for (const auto& [type, entry] : characters->d()) {
+    const DataDictionary& record = entry->d();
+    const int line = LineOfEntry(contents, "Characters", type);
+    const auto problem = [&](const std::string& key, const std::string& name, const std::string& where) {
+      return CheckProblem{line, line > 0 ? ColumnOfValue(contents, line, key) : 0,
+                          "Characters/" + type + ": " + key + " " + name + " " + where};
+    };
+    const auto text = [&](const char* key) -> std::string {
+      const DicEntry* value = record.Find(key);
+      return value && value->type == EntryType::STRING ? value->s() : std::string();
+    };
+    const auto names = [&](const char* key) {
+      const DicEntry* value = record.Find(key);
+      return value && value->type == EntryType::LIST ? StringListFromEntry(*value) : std::vector<std::string>{};
+    };
+    if (const std::string weapon = text("weapon"); !weapon.empty() && !InSet(shared, "Weapons", weapon)) {
+      return problem("weapon", weapon, "is not in Weapons");
+    }
+    if (const std::string explosive = text("explosive");
+        !explosive.empty() && explosive != "None" && !InSet(shared, "Explosives", explosive)) {
+      return problem("explosive", explosive, "is not in Explosives");
+    }
+    if (const std::string power = text("power");
+        !power.empty() && std::find(std::begin(kPowers), std::end(kPowers), power) == std::end(kPowers)) {
+      return problem("power", power, "is no power (None, FastMo, SlowMo or SuperJump)");
+    }
+    if (const std::string ai = text("AIData"); !ai.empty() && ai != "None" && !InSet(shared, "CharactersAIData", ai)) {
+      return problem("AIData", ai, "is not in CharactersAIData");
+    }
+    for (const std::string& spawner : names("spawners")) {
+      if (spawner != "None" && spawner != "Random" && !InSet(shared, "Spawners", spawner)) {
+        return problem("spawners", spawner, "is not in Spawners");
+      }
+    }
+    for (const std::string& pickUp : names("pickUps")) {
+      if (!InSet(shared, "PickUps", pickUp)) return problem("pickUps", pickUp, "is not in PickUps");
+    }
+    // The template, for the classes this game has, when the data lies in an
+    // asset tree with its templates.
+    const CharacterManager::CharacterClass* row = classes.FindClass(type);
+    const std::string prefab = text("prefab");
+    if (templatesBeside && row && ComponentRegistry::Find(row->className)) {
+      const std::string resource = "Prefabs/" + row->folder + prefab + "_Prefab";
+      if (!std::filesystem::is_regular_file(tree / (resource + std::string(ContentFiles::kTemplateExtension)))) {
+        return problem("prefab", prefab, "has no template " + resource);
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<CheckProblem> CheckSharedDataFile(const std::string& path, std::string_view contents) {
   if (auto problem = CheckDataText(contents)) return problem;
   const std::string_view text = StripUtf8Bom(contents);
   DataDictionary shared;
@@ -130,7 +240,10 @@ std::optional<CheckProblem> CheckSharedDataFile(const std::string&, std::string_
       if (!problems.empty()) return CheckProblem{line, line > 0 ? 1 : 0, where + ": " + problems.front().message};
     }
   }
-  return std::nullopt;
+  // The weapons' own names first: the characters name weapons.
+  if (auto problem = CheckShotNames(path, text, shared)) return problem;
+  if (auto problem = CheckWeaponNames(path, text, shared)) return problem;
+  return CheckCharacterNames(path, text, shared);
 }
 
 std::optional<CheckProblem> CheckGlobalsFile(const std::string&, std::string_view contents) {

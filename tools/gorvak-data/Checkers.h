@@ -49,7 +49,8 @@ std::optional<CheckProblem> CheckGlobalsFile(const std::string& path, std::strin
 
 // The shared-data text (SharedData.txt): a data text whose sets that fill
 // records ("Cameras", "CameraMouseSettings", "Missions") hold, for every key
-// a record has, a value of the record's kind.
+// a record has, a value of the record's kind, and whose weapons and
+// explosives name only things that exist (WeaponNames.h).
 std::optional<CheckProblem> CheckSharedDataFile(const std::string& path, std::string_view contents);
 
 // Template (".prefab"), scene (".scene"), physic material

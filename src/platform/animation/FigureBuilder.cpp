@@ -1,6 +1,8 @@
 #include "platform/animation/FigureBuilder.h"
 
+#include <functional>
 #include <map>
+#include <utility>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -113,18 +115,34 @@ MeshPtr BuildFigureMesh(const FigureDescription& figure) {
   return mesh;
 }
 
-GameObject* BuildFigure(World& world, const FigureDescription& figure,
-                        std::shared_ptr<const AnimatorController> controller, GameObject* parent) {
-  GameObject* root = world.CreateObject(figure.type + "_Prefab", parent);
-  GameObject* body = world.CreateObject(figure.type, root);
+namespace {
+
+// Makes an object named so under a parent of the tree being built.
+using MakeObject = std::function<GameObject*(const std::string& name, GameObject& parent)>;
+
+// The grips hang this far below the wrists: where a hand closes on a weapon.
+constexpr float kGripBelowWrist = 0.07f;
+constexpr std::pair<const char*, const char*> kGrips[] = {{"RHand", "R Hand"}, {"LHand", "L Hand"}};
+
+// Fills the figure's root: the body, the bones and their grips, the skin and
+// the animator.
+void AssembleFigure(GameObject& root, const MakeObject& make, const FigureDescription& figure,
+                    std::shared_ptr<const AnimatorController> controller) {
+  GameObject* body = make(figure.type, root);
   std::map<std::string, GameObject*> made;
   std::vector<GameObject*> bones;
   for (const RigBone& bone : HumanoidBones(figure)) {
-    GameObject* above = bone.parent.empty() ? root : made.at(bone.parent);
-    GameObject* object = world.CreateObject(figure.type + " " + bone.name, above);
+    GameObject* above = bone.parent.empty() ? &root : made.at(bone.parent);
+    GameObject* object = make(figure.type + " " + bone.name, *above);
     object->transform().SetLocalPosition(bone.offset);
     made[bone.name] = object;
     bones.push_back(object);
+  }
+  for (const auto& [wrist, grip] : kGrips) {
+    if (const auto found = made.find(wrist); found != made.end()) {
+      GameObject* object = make(figure.type + " " + grip, *found->second);
+      object->transform().SetLocalPosition(glm::vec3(0.0f, -kGripBelowWrist, 0.0f));
+    }
   }
   auto* skin = body->AddComponent<SkinnedMeshRenderer>();
   skin->SetSharedMesh(BuildFigureMesh(figure));
@@ -133,11 +151,48 @@ GameObject* BuildFigure(World& world, const FigureDescription& figure,
   skin->SetSharedMaterial(kFigureMaterial);
   skin->SetBones(bones);
   if (controller) {
-    auto* animator = root->AddComponent<Animator>();
+    auto* animator = root.AddComponent<Animator>();
     animator->motionScale = figure.height / kClipFigureHeight;
     animator->SetController(std::move(controller));
   }
+}
+
+// Figures of one kind share their controller and its clips.
+std::shared_ptr<const AnimatorController> ControllerOf(const FigureDescription& figure, const std::string& file) {
+  if (figure.controller.empty()) return nullptr;
+  static std::map<std::filesystem::path, std::shared_ptr<const AnimatorController>> loaded;
+  const std::filesystem::path controllerFile = FigureControllerFile(figure, file);
+  auto& cached = loaded[controllerFile];
+  if (!cached) cached = LoadControllerFile(controllerFile.string());
+  return cached;
+}
+
+}  // namespace
+
+GameObject* BuildFigure(World& world, const FigureDescription& figure,
+                        std::shared_ptr<const AnimatorController> controller, GameObject* parent) {
+  GameObject* root = world.CreateObject(figure.type + "_Prefab", parent);
+  AssembleFigure(
+      *root, [&world](const std::string& name, GameObject& above) { return world.CreateObject(name, &above); }, figure,
+      std::move(controller));
   return root;
+}
+
+std::unique_ptr<GameObject> BuildFigureTemplate(const FigureDescription& figure,
+                                                std::shared_ptr<const AnimatorController> controller) {
+  std::unique_ptr<GameObject> root = GameObject::CreateDetached(figure.type + "_Prefab");
+  AssembleFigure(
+      *root,
+      [](const std::string& name, GameObject& above) {
+        return above.AdoptDetachedChild(GameObject::CreateDetached(name));
+      },
+      figure, std::move(controller));
+  return root;
+}
+
+std::unique_ptr<GameObject> LoadFigureTemplate(const std::filesystem::path& file) {
+  const FigureDescription figure = LoadFigureFile(file.string());
+  return BuildFigureTemplate(figure, ControllerOf(figure, file.string()));
 }
 
 GameObject* LoadFigure(World& world, const std::string& type, GameObject* parent) {
@@ -145,16 +200,7 @@ GameObject* LoadFigure(World& world, const std::string& type, GameObject* parent
   const auto file = ResourceStore::Resolve(resourcePath);
   if (!file) throw TextError(Paths::AssetsDir() + "/" + resourcePath, 0, "cannot be read");
   const FigureDescription figure = LoadFigureFile(file->string());
-  std::shared_ptr<const AnimatorController> controller;
-  if (!figure.controller.empty()) {
-    // Figures of one kind share their controller and its clips.
-    static std::map<std::filesystem::path, std::shared_ptr<const AnimatorController>> loaded;
-    const std::filesystem::path controllerFile = FigureControllerFile(figure, file->string());
-    auto& cached = loaded[controllerFile];
-    if (!cached) cached = LoadControllerFile(controllerFile.string());
-    controller = cached;
-  }
-  return BuildFigure(world, figure, controller, parent);
+  return BuildFigure(world, figure, ControllerOf(figure, file->string()), parent);
 }
 
 }  // namespace gorvak

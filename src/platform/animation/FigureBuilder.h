@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -21,8 +22,16 @@ MeshPtr BuildFigureMesh(const FigureDescription& figure);
 //   TYPE_Prefab          the figure, with its Animator when given a controller
 //     TYPE               the body: its skinned mesh renderer (child 0)
 //     TYPE Bip           the bones, "TYPE Spine1" and the rest below (child 1)
+// Below each wrist ("TYPE RHand", "TYPE LHand") hangs an empty grip, "TYPE R
+// Hand" and "TYPE L Hand", 0.07 m down, where a held weapon goes.
 GameObject* BuildFigure(World& world, const FigureDescription& figure,
                         std::shared_ptr<const AnimatorController> controller, GameObject* parent = nullptr);
+// The same tree, detached: a template ("instance Animation/Figures/Gorvak").
+std::unique_ptr<GameObject> BuildFigureTemplate(const FigureDescription& figure,
+                                                std::shared_ptr<const AnimatorController> controller);
+// Reads a figure file and its controller and builds its template. Throws
+// TextError for a missing or faulty file.
+std::unique_ptr<GameObject> LoadFigureTemplate(const std::filesystem::path& file);
 
 // Reads assets/Animation/Figures/TYPE.figure and its controller and builds
 // the figure. Throws TextError for a missing or faulty file.

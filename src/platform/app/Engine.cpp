@@ -84,7 +84,12 @@ bool Engine::Step() {
     const FrameScope behaviours(FrameSystem::Behaviours);
     world_->RunStarts();
   }
+  int fixedSteps = 0;
   while (Time::TakeFixedStep()) {
+    if (++fixedSteps > Time::kMaxFixedStepsPerFrame) {
+      Time::DropOwedFixedSteps();
+      break;
+    }
     Time::BeginFixedStep();
     {
       const FrameScope behaviours(FrameSystem::Behaviours);

@@ -70,6 +70,8 @@ bool Time::TakeFixedStep() {
   return true;
 }
 
+void Time::DropOwedFixedSteps() { TheClock().fixedAccumulator = 0.0; }
+
 void Time::BeginFixedStep() {
   Clock& c = TheClock();
   c.fixedTime += c.fixedDeltaTime;

@@ -45,6 +45,10 @@ class Time {
   static void EndFixedStep();
   // Takes one due fixed step out of the frame's game time; false when none is due.
   static bool TakeFixedStep();
+  // A frame runs at most this many fixed steps; game time owed beyond them
+  // is dropped, so a tiny step (bullet time) never stalls a frame.
+  static constexpr int kMaxFixedStepsPerFrame = 20;
+  static void DropOwedFixedSteps();
 };
 
 }  // namespace gorvak

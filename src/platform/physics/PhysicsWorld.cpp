@@ -997,6 +997,7 @@ struct OverlapCallback final : btCollisionWorld::ContactResultCallback {
 
 bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                            std::uint32_t layerMask, RaycastHit& hit) {
+  ++queryCount_;
   const float length = glm::length(direction);
   if (!(length > 0.0f) || !(maxDistance > 0.0f)) return false;
   const float reach = std::min(maxDistance, kLongestRay);
@@ -1028,6 +1029,7 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(const glm::vec3& origin, const glm::vec3& direction,
                                                  float maxDistance, std::uint32_t layerMask) {
+  ++queryCount_;
   std::vector<RaycastHit> hits;
   const float length = glm::length(direction);
   if (!(length > 0.0f) || !(maxDistance > 0.0f)) return hits;
@@ -1053,6 +1055,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const glm::vec3& origin, const 
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(const glm::vec3& center, float radius, std::uint32_t layerMask) {
+  ++queryCount_;
   btSphereShape sphere(std::max(radius, 0.0001f));
   btCollisionObject query;
   query.setCollisionShape(&sphere);

@@ -72,6 +72,9 @@ class PhysicsWorld final : public EngineSystem {
   // Steps taken since it was made, and the length of the last one.
   std::uint64_t stepCount() const { return stepCount_; }
   float lastStepLength() const { return lastStepLength_; }
+  // Rays and sphere overlaps asked since it was made (the benchmarks' count
+  // of queries per frame).
+  std::uint64_t queryCount() const { return queryCount_; }
 
   btDiscreteDynamicsWorld& bullet() { return *world_; }
 
@@ -146,6 +149,7 @@ class PhysicsWorld final : public EngineSystem {
   std::vector<Collider*> syncing_;
   std::uint64_t stepCount_ = 0;
   float lastStepLength_ = 0.0f;
+  std::uint64_t queryCount_ = 0;
 };
 
 }  // namespace gorvak

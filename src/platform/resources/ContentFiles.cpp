@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "platform/animation/FigureBuilder.h"
 #include "platform/core/FatalError.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -15,6 +16,7 @@
 #include "platform/resources/ContentError.h"
 #include "platform/resources/ObjectFileReader.h"
 #include "platform/resources/ResourceStore.h"
+#include "platform/text/TextError.h"
 #include "platform/text/TextFile.h"
 
 namespace gorvak {
@@ -66,7 +68,8 @@ const GameObject& TemplateForInstance(const std::string& resourcePath) {
   if (const std::string problem = ResourceStore::CheckPath(resourcePath); !problem.empty()) {
     throw std::runtime_error("refused " + problem + ": \"" + resourcePath + "\"");
   }
-  const auto file = ResourceStore::Resolve(resourcePath, {ContentFiles::kTemplateExtension});
+  const auto file =
+      ResourceStore::Resolve(resourcePath, {ContentFiles::kTemplateExtension, ContentFiles::kFigureExtension});
   if (file && IsBeingRead(*file)) {
     throw std::runtime_error("the template " + resourcePath + " copies itself");
   }
@@ -80,6 +83,9 @@ const GameObject& TemplateForInstance(const std::string& resourcePath) {
   if (file) {
     if (const auto failure = TakeFailure(*file)) {
       throw std::runtime_error("the template " + resourcePath + " is broken: " + *failure);
+    }
+    if (file->extension() == ContentFiles::kFigureExtension) {
+      throw std::runtime_error("the figure " + resourcePath + " could not be built");
     }
     try {
       ContentFiles::LoadTemplateFile(*file);
@@ -136,6 +142,17 @@ void ContentFiles::InstallTemplateLoader() {
                                          } catch (const ContentError& e) {
                                            // A broken template would leave holes in
                                            // whatever the game builds from it.
+                                           FatalError::Report(std::string("[ContentFiles] ") + e.what());
+                                           Failures()[file] = e.what();
+                                           return nullptr;
+                                         }
+                                       });
+  // A figure file is a template too: the figure, its bones and its animator.
+  ResourceStore::SetTemplateFileLoader(std::string(kFigureExtension),
+                                       [](const fs::path& file) -> std::unique_ptr<GameObject> {
+                                         try {
+                                           return LoadFigureTemplate(file);
+                                         } catch (const TextError& e) {
                                            FatalError::Report(std::string("[ContentFiles] ") + e.what());
                                            Failures()[file] = e.what();
                                            return nullptr;

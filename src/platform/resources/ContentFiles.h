@@ -19,6 +19,8 @@ class World;
 class ContentFiles {
  public:
   static constexpr std::string_view kTemplateExtension = ".prefab";
+  // Figure files ("Animation/Figures/Gorvak.figure") load as templates.
+  static constexpr std::string_view kFigureExtension = ".figure";
   static constexpr std::string_view kSceneExtension = ".scene";
   static constexpr std::string_view kSceneFolder = "Scenes";
 

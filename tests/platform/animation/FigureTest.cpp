@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 
@@ -133,7 +134,7 @@ TEST_F(FigureTest, ControllersOfferWhatTheCharactersSet) {
        {"Hit1", "Hit2", "Hit3", "Hit4", "GorvakDeath1", "GorvakDeath2", "GorvakDeath3", "GorvakDeath4"}},
       {"EnemySwat",
        {"Horizontal", "Vertical", "Hit1", "Hit2", "Hit3", "Hit4", "Death1", "Death2", "Death3", "Death4", "Fire1",
-        "AK47"},
+        "EnemyShotgun"},
        {"Death1", "Death2", "Death3", "Death4"}},
       {"EnemyZelka",
        {"Horizontal", "Vertical", "Hit1", "Hit4", "Fire1", "Jump"},
@@ -221,9 +222,15 @@ FootSlide PlantedFootSlide(GameObject* figure, const std::string& type, glm::vec
 }
 
 TEST_F(FigureTest, TheBearingFootHoldsTheGroundInEveryDirectionAtTheDataSpeed) {
-  // No entry of the "Characters" data sets a speed yet, so every character
-  // moves at the record's default of 13; a walk is half of the axes.
-  constexpr float kDataSpeed = 13.0f;
+  // Each type runs at its "Characters" speed, which its controller's blend
+  // is tuned to; the bosses keep the record's default of 13. A walk is
+  // half of the axes.
+  const auto dataSpeed = [](const std::string& type) {
+    static const std::map<std::string, float> kSpeeds = {
+        {"EnemySuit", 7.0f}, {"EnemySwat", 6.5f}, {"EnemySoldier", 7.5f}, {"EnemyArmored", 5.0f}};
+    const auto found = kSpeeds.find(type);
+    return found != kSpeeds.end() ? found->second : 13.0f;
+  };
   // A planted foot drifting by under 5 % of the body's speed moves a couple
   // of centimetres over a step of a run, which no player sees at game
   // distance; the clips come in near 3 %.
@@ -251,8 +258,9 @@ TEST_F(FigureTest, TheBearingFootHoldsTheGroundInEveryDirectionAtTheDataSpeed) {
       for (const float gait : {0.5f, 1.0f}) {
         GameObject* figure = Figure(type);
         const glm::vec2 axes = direction.axes * gait;
-        const float bodySpeed = kDataSpeed * std::min(glm::length(axes), 1.0f);
-        const FootSlide slide = PlantedFootSlide(figure, type, axes, kDataSpeed);
+        const float speed = dataSpeed(type);
+        const float bodySpeed = speed * std::min(glm::length(axes), 1.0f);
+        const FootSlide slide = PlantedFootSlide(figure, type, axes, speed);
         const std::string row = type + " " + direction.name + (gait < 1.0f ? " walking" : " running");
         EXPECT_GT(slide.plantedFrames, 48) << row << ": a foot bears the weight for a fifth of the second";
         EXPECT_LT(slide.metresPerSecond, kTolerance * bodySpeed) << row;
@@ -268,6 +276,9 @@ TEST_F(FigureTest, EveryDeathEndsLyingOnTheGround) {
       GameObject* figure = Figure(type);
       const float height = HeightRange(Skin(figure)).second;
       Animator* animator = figure->GetComponent<Animator>();
+      // As a death does it: the bool (which lets an enemy's arms go) and the
+      // state at once.
+      animator->SetBool("Death" + std::to_string(n), true);
       animator->Play((type == "Gorvak" ? "GorvakDeath" : "Death") + std::to_string(n));
       for (int frame = 0; frame < 100; ++frame) animator->Advance(1.0f / 60.0f);
       const auto [low, high] = HeightRange(Skin(figure));

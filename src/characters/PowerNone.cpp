@@ -1,0 +1,7 @@
+#include "characters/PowerNone.h"
+
+namespace gorvak {
+
+bool PowerNone::Update(bool) { return false; }
+
+}  // namespace gorvak

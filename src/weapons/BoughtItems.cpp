@@ -1,0 +1,14 @@
+#include "weapons/BoughtItems.h"
+
+#include <algorithm>
+
+#include "data/GameData.h"
+
+namespace gorvak {
+
+bool IsItemBought(std::string_view shopItem) {
+  const auto& bought = GameData::Get().boughtShopItems;
+  return std::find(bought.begin(), bought.end(), shopItem) != bought.end();
+}
+
+}  // namespace gorvak

@@ -1,0 +1,94 @@
+// The built game on one fresh profile: the hero walks through a row of
+// pickups and completes the mission, buys a shop item with scripted cash,
+// and the next start finds the purchase and the medals as they were left.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "GameRun.h"
+#include "TestTempDir.h"
+
+namespace gorvak::test {
+namespace {
+
+nlohmann::json ReadState(const std::filesystem::path& path) {
+  std::ifstream file(path);
+  return nlohmann::json::parse(file);
+}
+
+void Write(const std::filesystem::path& path, const std::string& text) { std::ofstream(path) << text; }
+
+// The five pickups lie 2 m apart ahead of him; W held for 2.5 s walks him
+// through all of them, short of the monument 12 m ahead. Ten suits then end
+// the mission.
+std::string RowEvents() {
+  std::string text =
+      "1 pickup Weapon 0 0 2\n1 pickup Explosive 0 0 4\n1 pickup Gadget 0 0 6\n1 pickup CashBig 0 0 8\n"
+      "1 pickup Gold 0 0 10\n10 key-down W\n160 key-up W\n";
+  for (int i = 0; i < 10; ++i) text += std::to_string(300 + 10 * i) + " target EnemySuit 100\n";
+  return text;
+}
+
+std::vector<std::string> Collected(const std::string& log) {
+  std::vector<std::string> names;
+  const std::string mark = "[PickUp] ";
+  for (std::size_t at = log.find(mark); at != std::string::npos; at = log.find(mark, at + 1)) {
+    const std::size_t end = log.find(" collected", at);
+    if (end != std::string::npos && log.find('\n', at) > end)
+      names.push_back(log.substr(at + mark.size(), end - at - mark.size()));
+  }
+  return names;
+}
+
+TEST(PickUpRun, TheHeroCollectsARowBuysAnItemAndTheNextStartKeepsBoth) {
+  TestTempDir dir("pickup-run");
+  const std::string profile = (dir.path() / "P").string();
+  Write(dir.path() / "row.txt", RowEvents());
+  Write(dir.path() / "buy.txt", "5 cash 20000\n10 buy ShopItem13\n20 abort\n");
+
+  const RunResult row =
+      RunGame({"--headless", "--profile", profile, "--mission", "1", "--events", (dir.path() / "row.txt").string(),
+               "--frames", "1500", "--state-out", (dir.path() / "s1.json").string()},
+              dir.path() / "row.log");
+  ASSERT_EQ(row.code, 0) << row.stderrText;
+  EXPECT_EQ(Collected(row.stderrText), (std::vector<std::string>{"Weapon", "Explosive", "Gadget", "CashBig", "Gold"}))
+      << row.stderrText;
+  const nlohmann::json s1 = ReadState(dir.path() / "s1.json");
+  EXPECT_EQ(s1["missionState"], "Completed");
+  EXPECT_EQ(s1["pickups"], nlohmann::json::array());
+  EXPECT_EQ(s1["medals"]["Medal1"]["obtained"], true);
+  EXPECT_EQ(s1["medals"]["Medal6"]["progress"], 10);
+  EXPECT_EQ(s1["medals"]["Medal9"]["progress"], 1);
+
+  const RunResult buy =
+      RunGame({"--headless", "--profile", profile, "--mission", "1", "--events", (dir.path() / "buy.txt").string(),
+               "--frames", "60", "--state-out", (dir.path() / "s2.json").string()},
+              dir.path() / "buy.log");
+  ASSERT_EQ(buy.code, 0) << buy.stderrText;
+  const nlohmann::json s2 = ReadState(dir.path() / "s2.json");
+  EXPECT_EQ(s2["boughtShopItems"], nlohmann::json::array({"ShopItem13"}));
+  EXPECT_EQ(s2["cash"].get<int>(), s1["cash"].get<int>() + 20000 - 5000);
+
+  const RunResult again = RunGame({"--headless", "--profile", profile, "--mission", "1", "--frames", "600",
+                                   "--state-out", (dir.path() / "s3.json").string()},
+                                  dir.path() / "again.log");
+  ASSERT_EQ(again.code, 0) << again.stderrText;
+  const nlohmann::json s3 = ReadState(dir.path() / "s3.json");
+  EXPECT_EQ(s3["boughtShopItems"], nlohmann::json::array({"ShopItem13"}));
+  EXPECT_EQ(s3["cash"], s2["cash"]);
+  EXPECT_EQ(s3["medals"], s2["medals"]);
+  EXPECT_EQ(s3["medals"]["Medal1"], s1["medals"]["Medal1"]);
+  EXPECT_EQ(s3["medals"]["Medal6"], s1["medals"]["Medal6"]);
+  // The bought shotgun is handed out at set-up, or refused while the hero
+  // carries no weapons.
+  const bool handedOut = s3["hero"].is_object() && s3["hero"].value("weapon", "") == "Remington";
+  EXPECT_TRUE(handedOut || again.stderrText.find("Remington is not given") != std::string::npos) << again.stderrText;
+}
+
+}  // namespace
+}  // namespace gorvak::test
