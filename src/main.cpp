@@ -12,6 +12,7 @@
 #include "platform/app/CrashReport.h"
 #include "platform/app/Engine.h"
 #include "platform/app/HostServices.h"
+#include "platform/app/LinkOpener.h"
 #include "platform/core/Backend.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
@@ -136,6 +137,8 @@ int Play(const CommandLine& options, MissionEvents events) {
   Engine engine(settings);
   gPlaying = true;
   Application::SetKeepWithinDisplay(options.screenshot.empty());
+  // Links open only in a window a player watches.
+  LinkOpener::SetEnabled(!options.headless && options.screenshot.empty());
   Log::Info(std::string("[Main] Gorvak ") + GORVAK_VERSION + (options.headless ? " headless" : "") + ", seed " +
             std::to_string(options.seed));
   Log::Info("[Main] Assets from " + assets);

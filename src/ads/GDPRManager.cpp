@@ -1,7 +1,7 @@
 #include "ads/GDPRManager.h"
 
 #include "ads/LogoSceneScript.h"
-#include "interface/LinkOpener.h"
+#include "platform/app/LinkOpener.h"
 #include "interface/NamedButtons.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -42,10 +42,7 @@ Sequence GDPRManager::OfferSequence() {
   Log::Info("[GDPRManager] Privacy menu shown");
 }
 
-void GDPRManager::OpenPrivacyPolicy() {
-  Log::Info("[GDPRManager] Opening the privacy policy " + Link);
-  LinkOpener::Open(Link);
-}
+void GDPRManager::OpenPrivacyPolicy() { LinkOpener::Open(Link, "GDPRManager"); }
 
 void GDPRManager::Answer(int personalised) {
   PersistentStore::SetInt(AnswerKey(), personalised);

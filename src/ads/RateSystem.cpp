@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "ads/LogoSceneScript.h"
-#include "interface/LinkOpener.h"
+#include "platform/app/LinkOpener.h"
 #include "interface/NamedButtons.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -51,8 +51,7 @@ void RateSystem::SetStarTo(int value) {
 void RateSystem::Submite() {
   if (Value < 1) return;
   Log::Info("[RateSystem] Rated " + std::to_string(Value) + " of " + std::to_string(Stars.size()));
-  Log::Info("[RateSystem] Opening the store page " + URL);
-  LinkOpener::Open(URL);
+  LinkOpener::Open(URL, "RateSystem");
   PersistentStore::SetInt(kShowRateUsPanel, 1);
   hideRatePanel();
 }

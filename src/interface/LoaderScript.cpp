@@ -3,7 +3,7 @@
 #include "audio/AudioManager.h"
 #include "data/Data.h"
 #include "interface/KLocalization.h"
-#include "interface/LinkOpener.h"
+#include "platform/app/LinkOpener.h"
 #include "interface/NamedButtons.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -98,8 +98,7 @@ void LoaderScript::OpenURL(const std::string& url) {
     return;
   }
   const std::string address = url.find('.') == std::string::npos ? KLocalization::Get(url) : url;
-  Log::Info("[LoaderScript] OpenURL called, opening " + address);
-  LinkOpener::Open(address);
+  LinkOpener::Open(address, "LoaderScript");
 }
 
 void LoaderScript::DefineOperations(Operations& ops) {

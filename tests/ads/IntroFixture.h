@@ -11,6 +11,7 @@
 #include "ads/RateSystem.h"
 #include "platform/app/Engine.h"
 #include "platform/app/HostServices.h"
+#include "platform/app/LinkOpener.h"
 #include "platform/core/Paths.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
@@ -23,7 +24,7 @@
 namespace gorvak::test {
 
 // A headless engine with the shipped templates (the rating panel) and an
-// empty store.
+// empty store; links are opened through a recorder.
 class IntroFixture : public ::testing::Test {
  protected:
   GameState gameState_;
@@ -36,9 +37,16 @@ class IntroFixture : public ::testing::Test {
     RegisterHostClasses();
     RegisterGameClasses();
     ContentFiles::InstallTemplateLoader();
+    LinkOpener::SetEnabled(true);
+    LinkOpener::SetLauncher([this](const std::string& url) {
+      opened_.push_back(url);
+      return true;
+    });
   }
 
   void TearDown() override {
+    LinkOpener::SetLauncher(nullptr);
+    LinkOpener::SetEnabled(false);
     engine_.reset();
     SceneManager::Reset();
   }
@@ -81,6 +89,7 @@ class IntroFixture : public ::testing::Test {
   std::unique_ptr<Engine> engine_;
   GDPRManager* gdpr_ = nullptr;
   LogoSceneScript* intro_ = nullptr;
+  std::vector<std::string> opened_;
 };
 
 }  // namespace gorvak::test
