@@ -73,7 +73,8 @@ library=(
   "$src"/missions/{MissionData,MissionProgress}.cpp
   "$src/interface/KLocalization.cpp"
 )
-flags=(-std=c++20 -g -O1 -fno-omit-frame-pointer
+# Line tables are all a fuzzer's report needs to name the line.
+flags=(-std=c++20 -gline-tables-only -O1 -fno-omit-frame-pointer
        -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined
        -ffunction-sections -fdata-sections
        -DGLM_FORCE_RADIANS -DGLM_ENABLE_EXPERIMENTAL
@@ -83,6 +84,19 @@ flags=(-std=c++20 -g -O1 -fno-omit-frame-pointer
 system_libs=(-lSDL2 -lBulletDynamics -lBulletCollision -lLinearMath -lepoxy -lopenal)
 
 mkdir -p "$out/objects"
+
+# The standard library and glm, which nearly every source reads, are parsed
+# once into a precompiled header; it is made again when this script changes
+# (the list and the flags live here) or a system header is newer than it.
+pch_source="$out/objects/common.h"
+pch="$out/objects/common.h.pch"
+pch_headers=(algorithm array cmath cstdint filesystem fstream functional map memory optional set
+             sstream string string_view unordered_map vector glm/glm.hpp glm/gtc/quaternion.hpp)
+if [ ! -f "$pch" ] || [ "${BASH_SOURCE[0]}" -nt "$pch" ] ||
+   [ -n "$(find /usr/include/c++ /usr/include/glm -newer "$pch" -print -quit 2>/dev/null)" ]; then
+  printf '#include <%s>\n' "${pch_headers[@]}" >"$pch_source"
+  "$cxx" "${flags[@]}" -x c++-header "$pch_source" -o "$pch"
+fi
 
 # The newest header (the fuzz targets share the tests' temporary folder):
 # an object older than it is built again.
@@ -94,8 +108,9 @@ running=0
 failed=0
 compile() {
   local source="$1" object="$2"
-  if [ -f "$object" ] && [ "$object" -nt "$source" ] && [ "$object" -nt "$newest_header" ]; then return; fi
-  "$cxx" "${flags[@]}" -c "$source" -o "$object" &
+  if [ -f "$object" ] && [ "$object" -nt "$source" ] && [ "$object" -nt "$newest_header" ] &&
+     [ "$object" -nt "$pch" ]; then return; fi
+  "$cxx" "${flags[@]}" -include-pch "$pch" -c "$source" -o "$object" &
   running=$((running + 1))
   if [ "$running" -ge "$jobs" ]; then
     wait -n || failed=1
@@ -130,12 +145,32 @@ for object in "${objects[@]}"; do
   fi
 done
 
-status=0
+# The targets are linked side by side, with mold when it is there.
+link_flags=(-Wl,--gc-sections)
+command -v mold >/dev/null 2>&1 && link_flags+=(-fuse-ld=mold)
 for target in "${targets[@]}"; do
   bin="$out/${target}_fuzz"
   if [ ! -f "$bin" ] || [ "$out/objects/${target}_fuzz.o" -nt "$bin" ] || [ "$archive" -nt "$bin" ]; then
-    "$cxx" "${flags[@]}" "$out/objects/${target}_fuzz.o" "$archive" -Wl,--gc-sections "${system_libs[@]}" -o "$bin"
+    "$cxx" "${flags[@]}" "$out/objects/${target}_fuzz.o" "$archive" "${link_flags[@]}" "${system_libs[@]}" -o "$bin" &
+    running=$((running + 1))
+    if [ "$running" -ge "$jobs" ]; then
+      wait -n || failed=1
+      running=$((running - 1))
+    fi
   fi
+done
+while [ "$running" -gt 0 ]; do
+  wait -n || failed=1
+  running=$((running - 1))
+done
+if [ "$failed" != 0 ]; then
+  echo "fuzz.sh: linking failed" >&2
+  exit 2
+fi
+
+status=0
+for target in "${targets[@]}"; do
+  bin="$out/${target}_fuzz"
   mkdir -p "$out/corpus/$target" "$out/artifacts/$target"
   dict=()
   [ -f "$root/tests/fuzz/$target.dict" ] && dict=(-dict="$root/tests/fuzz/$target.dict")

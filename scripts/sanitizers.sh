@@ -18,9 +18,13 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan-gl-driver.supp"
 export SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null
 
+# At -O1, as the sanitizers are meant to run: clang's warnings do not
+# depend on the level, -O2 would only take longer to build, and line tables
+# are all the reports need to name the line.
 GORVAK_BUILD_DIR="$build_dir" bash scripts/build.sh \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DGORVAK_WERROR=ON -DGORVAK_SANITIZE=ON -DGORVAK_BENCH=OFF -DGORVAK_TOOLS=ON
+  -DGORVAK_WERROR=ON -DGORVAK_SANITIZE=ON -DGORVAK_BENCH=OFF -DGORVAK_TOOLS=ON \
+  -DGORVAK_DEBUG_INFO=lines "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -DNDEBUG" "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -DNDEBUG"
 
 # The GL driver is loaded when a test opens its first window and unloaded
 # when the last one closes; what it still held then can neither be told

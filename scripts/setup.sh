@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config mold
   clang libclang-rt-dev
   libsdl2-dev libbullet-dev libopenal-dev libglm-dev nlohmann-json3-dev
   libstb-dev libepoxy-dev

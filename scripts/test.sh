@@ -9,7 +9,10 @@ cd "$(dirname "$0")/.."
 echo "== layer rules"
 bash scripts/check-layers.sh
 bash scripts/setup.sh
-bash scripts/build.sh -DGORVAK_WERROR=ON
+# The game at its release level with every warning an error; the test
+# programs' own code at -O1 and debug information of lines only, which make
+# the build far faster (docs/ci.md).
+bash scripts/build.sh -DGORVAK_WERROR=ON -DGORVAK_DEBUG_INFO=lines -DGORVAK_TEST_OPTIMIZE=-O1
 build_dir="${GORVAK_BUILD_DIR:-build}"
 
 echo "== headless run"

@@ -5,6 +5,7 @@
 #include "ads/LogoSceneScript.h"
 #include "platform/app/LinkOpener.h"
 #include "interface/NamedButtons.h"
+#include "platform/app/LinkOpener.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"

@@ -376,8 +376,6 @@ void Gorvak::AddGadget(GadgetManager::GADGETS aGadget) {
   if (!made) return;
   made->Initialize(*characterData, weapons);
   gadgets.push_back(std::move(made));
-  auto& owned = GadgetManager::Get().ownedGadgets;
-  if (std::find(owned.begin(), owned.end(), name) == owned.end()) owned.push_back(name);
 }
 
 void Gorvak::MakePower() {
@@ -625,8 +623,6 @@ void Gorvak::Unregister() {
   Scripts& scripts = Scripts::Get();
   if (scripts.gorvak.get() != this) return;
   scripts.gorvak.reset();
-  // Without a hero nobody owns a gadget.
-  GadgetManager::Get().ownedGadgets.clear();
 }
 
 void Gorvak::OnDestroy() {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "characters/CharacterVehicleData.h"
 #include "characters/Gadget.h"
 #include "characters/GadgetManager.h"
+#include "characters/GadgetOwner.h"
 #include "characters/Power.h"
 #include "characters/PowerManager.h"
 #include "platform/core/GameObject.h"
@@ -30,7 +32,7 @@ class CameraScript;
 // takes hits, and dies (failing the mission) or is rescued by the pigeon.
 // He registers himself as Scripts.gorvak for the mission, the HUD and the
 // pickups; that entry reads empty once his behaviour is gone.
-class Gorvak : public Character {
+class Gorvak : public Character, public GadgetOwner {
  public:
   // Bullet time: the charge runs out in 4 s and refills in 10 s of real time.
   static constexpr float kBulletTimeDrain = 0.25f;
@@ -51,7 +53,7 @@ class Gorvak : public Character {
   int amountOfWeapons = 1;
   // One slot per kind of availableWeapons, in its order; an empty slot holds
   // a placeholder (type "None", never set up).
-  Gadget::WeaponArray weapons;
+  std::vector<std::unique_ptr<Weapon>> weapons;
   // The weapon in hand: one of the slots.
   Weapon* weapon = nullptr;
   std::unique_ptr<Explosive> explosive;
@@ -78,6 +80,7 @@ class Gorvak : public Character {
   void PreviousWeapon();
   void CountWeapons();
   void AddGadget(GadgetManager::GADGETS aGadget);
+  std::span<const std::unique_ptr<Gadget>> OwnedGadgets() const override { return gadgets; }
 
   void EnterBulletTime();
   void ExitBulletTime();

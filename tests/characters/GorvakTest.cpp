@@ -210,7 +210,7 @@ TEST_F(GorvakTest, ThePigeonRescuesToJustBelowWhatIsAbove) {
       roof->AddComponent<BoxCollider>()->SetSize({20, 1, 20});
     }
     Gorvak& hero = PlaceHero();
-    GadgetManager::Get().ownedGadgets = {"Pigeon"};
+    hero.AddGadget(GadgetManager::GADGETS::Pigeon);
     const float y = hero.gameObject().transform().position().y;
     EXPECT_FALSE(hero.Damage(Shot(250.0f), HitData{}));
     EXPECT_FALSE(hero.characterData->playerDead);
@@ -219,7 +219,6 @@ TEST_F(GorvakTest, ThePigeonRescuesToJustBelowWhatIsAbove) {
     EXPECT_NEAR(hero.gameObject().transform().position().y, expected, 0.05f);
     // It stays owned: the next lethal hit is rescued too.
     EXPECT_FALSE(hero.Damage(Shot(250.0f), HitData{}));
-    GadgetManager::Get().ownedGadgets.clear();
     world().Destroy(&hero.gameObject());
     if (roof) world().Destroy(roof);
     Step();
