@@ -1,7 +1,6 @@
 #include "ads/GDPRManager.h"
 
 #include "ads/LogoSceneScript.h"
-#include "platform/app/LinkOpener.h"
 #include "interface/NamedButtons.h"
 #include "platform/app/LinkOpener.h"
 #include "platform/core/GameObject.h"
@@ -43,7 +42,10 @@ Sequence GDPRManager::OfferSequence() {
   Log::Info("[GDPRManager] Privacy menu shown");
 }
 
-void GDPRManager::OpenPrivacyPolicy() { LinkOpener::Open(Link, "GDPRManager"); }
+void GDPRManager::OpenPrivacyPolicy() {
+  Log::Info("[GDPRManager] Opening the privacy policy " + Link);
+  LinkOpener::Open(Link, "GDPRManager");
+}
 
 void GDPRManager::Answer(int personalised) {
   PersistentStore::SetInt(AnswerKey(), personalised);

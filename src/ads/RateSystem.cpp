@@ -3,7 +3,6 @@
 #include <charconv>
 
 #include "ads/LogoSceneScript.h"
-#include "platform/app/LinkOpener.h"
 #include "interface/NamedButtons.h"
 #include "platform/app/LinkOpener.h"
 #include "platform/core/GameObject.h"
@@ -52,6 +51,7 @@ void RateSystem::SetStarTo(int value) {
 void RateSystem::Submite() {
   if (Value < 1) return;
   Log::Info("[RateSystem] Rated " + std::to_string(Value) + " of " + std::to_string(Stars.size()));
+  Log::Info("[RateSystem] Opening the store page " + URL);
   LinkOpener::Open(URL, "RateSystem");
   PersistentStore::SetInt(kShowRateUsPanel, 1);
   hideRatePanel();

@@ -17,14 +17,16 @@ std::uint8_t To8Bit(float value) { return std::uint8_t(std::lround(std::clamp(va
 
 void KGradient::ModifyMesh(std::vector<UiVertex>& triangles) {
   if (const KTweenColor* colour = gameObject().GetComponent<KTweenColor>()) {
-    topColor = glm::u8vec4(To8Bit(colour->value.r), To8Bit(colour->value.g), To8Bit(colour->value.b), To8Bit(colour->value.a));
+    topColor =
+        glm::u8vec4(To8Bit(colour->value.r), To8Bit(colour->value.g), To8Bit(colour->value.b), To8Bit(colour->value.a));
   }
   if (const KTweenAlpha* alpha = gameObject().GetComponent<KTweenAlpha>()) {
     topColor.a = bottomColor.a = To8Bit(alpha->value);
   }
   if (triangles.empty()) return;
-  const auto [lowest, highest] = std::minmax_element(
-      triangles.begin(), triangles.end(), [](const UiVertex& a, const UiVertex& b) { return a.position.y < b.position.y; });
+  const auto [lowest, highest] =
+      std::minmax_element(triangles.begin(), triangles.end(),
+                          [](const UiVertex& a, const UiVertex& b) { return a.position.y < b.position.y; });
   const float bottom = lowest->position.y;
   const float height = highest->position.y - bottom;
   const Color top = Color(topColor) / 255.0f;

@@ -133,8 +133,8 @@ std::string KLocalization::Get(std::string_view key) {
 std::string KLocalization::Get(GameObject& anObject, std::string_view key) {
   std::vector<Handle<GameObject>>& objects = Get().localizeGameObjects;
   DropDestroyed(objects);
-  const bool known = std::any_of(objects.begin(), objects.end(),
-                                 [&](const Handle<GameObject>& o) { return o.get() == &anObject; });
+  const bool known =
+      std::any_of(objects.begin(), objects.end(), [&](const Handle<GameObject>& o) { return o.get() == &anObject; });
   if (!known) objects.emplace_back(&anObject);
   return Get(key);
 }

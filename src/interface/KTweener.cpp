@@ -86,9 +86,7 @@ void KTweener::FinishPass() {
       // Off until its object is switched on again, which replays it.
       DisableUntilReactivated();
       break;
-    case Style::Loop:
-      tweenTimer = backwards() ? duration - kReverseInset : 0.0f;
-      break;
+    case Style::Loop: tweenTimer = backwards() ? duration - kReverseInset : 0.0f; break;
     case Style::PingPong:
       // A forward end turns back just inside the pass; a backward end leaves
       // the timer slightly below 0, which the next frame waits out.

@@ -3,7 +3,6 @@
 #include "audio/AudioManager.h"
 #include "data/Data.h"
 #include "interface/KLocalization.h"
-#include "platform/app/LinkOpener.h"
 #include "interface/NamedButtons.h"
 #include "platform/app/LinkOpener.h"
 #include "platform/core/GameObject.h"
@@ -99,6 +98,7 @@ void LoaderScript::OpenURL(const std::string& url) {
     return;
   }
   const std::string address = url.find('.') == std::string::npos ? KLocalization::Get(url) : url;
+  Log::Info("[LoaderScript] OpenURL called, opening " + address);
   LinkOpener::Open(address, "LoaderScript");
 }
 

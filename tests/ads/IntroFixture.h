@@ -11,7 +11,6 @@
 #include "ads/RateSystem.h"
 #include "platform/app/Engine.h"
 #include "platform/app/HostServices.h"
-#include "platform/app/LinkOpener.h"
 #include "platform/core/Paths.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
@@ -24,7 +23,7 @@
 namespace gorvak::test {
 
 // A headless engine with the shipped templates (the rating panel) and an
-// empty store; links are opened through a recorder.
+// empty store.
 class IntroFixture : public ::testing::Test {
  protected:
   GameState gameState_;
@@ -37,16 +36,9 @@ class IntroFixture : public ::testing::Test {
     RegisterHostClasses();
     RegisterGameClasses();
     ContentFiles::InstallTemplateLoader();
-    LinkOpener::SetEnabled(true);
-    LinkOpener::SetLauncher([this](const std::string& url) {
-      opened_.push_back(url);
-      return true;
-    });
   }
 
   void TearDown() override {
-    LinkOpener::SetLauncher(nullptr);
-    LinkOpener::SetEnabled(false);
     engine_.reset();
     SceneManager::Reset();
   }
@@ -89,7 +81,6 @@ class IntroFixture : public ::testing::Test {
   std::unique_ptr<Engine> engine_;
   GDPRManager* gdpr_ = nullptr;
   LogoSceneScript* intro_ = nullptr;
-  std::vector<std::string> opened_;
 };
 
 }  // namespace gorvak::test

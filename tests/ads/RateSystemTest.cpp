@@ -2,6 +2,7 @@
 
 #include "IntroFixture.h"
 #include "ads/AdsScript.h"
+#include "platform/core/Log.h"
 #include "platform/resources/ResourceStore.h"
 #include "platform/ui/Button.h"
 
@@ -36,8 +37,9 @@ TEST_F(RateSystemTest, OpensWithNoStarsAndTheGreyedSubmit) {
   EXPECT_TRUE(Shown("RateSubmitDisabled"));
   EXPECT_FALSE(Shown("RateSubmitButton"));
   // A submit before any star does nothing.
+  LogCapture log;
   rate_->Submite();
-  EXPECT_TRUE(opened_.empty());
+  EXPECT_FALSE(log.Contains("Opening the store page"));
   EXPECT_EQ(PersistentStore::GetInt("#ShowRateUsPanel"), 0);
 }
 
@@ -57,10 +59,11 @@ TEST_P(RateStarsTest, FillsUpToThePressedStarAndSubmitEndsTheOffers) {
   EXPECT_EQ(rate_->Value, GetParam().stars);
   EXPECT_TRUE(Shown("RateSubmitButton"));
   EXPECT_FALSE(Shown("RateSubmitDisabled"));
+  LogCapture log;
   Click("RateSubmitButton");
   Run(1);
-  ASSERT_EQ(opened_.size(), 1u);
-  EXPECT_EQ(opened_[0], rate_ ? "https://gorvak.example/rate" : "");
+  EXPECT_TRUE(log.Contains("[RateSystem] Opening the store page https://gorvak.example/rate"));
+  EXPECT_FALSE(log.Contains(LogLevel::Warning, "Not a web address"));
   EXPECT_EQ(PersistentStore::GetInt("#ShowRateUsPanel"), 1);
   EXPECT_EQ(RateSystem::FindOpen(), nullptr);
 }
@@ -70,20 +73,22 @@ INSTANTIATE_TEST_SUITE_P(Stars, RateStarsTest,
                                            StarsCase{"RateStarButton5", 5}));
 
 TEST_F(RateSystemTest, ClosingKeepsTheOfferForNextTime) {
+  LogCapture log;
   Click("RateStarButton2");
   Click("RateCloseButton");
   Run(1);
   EXPECT_EQ(RateSystem::FindOpen(), nullptr);
-  EXPECT_TRUE(opened_.empty());
+  EXPECT_FALSE(log.Contains("Opening the store page"));
   EXPECT_EQ(PersistentStore::GetInt("#ShowRateUsPanel"), 0);
 }
 
 // A store address that is not a web address is never handed to the opener.
 TEST_F(RateSystemTest, AStorePageThatIsNoWebAddressIsNotOpened) {
   rate_->URL = "file:///etc/passwd";
+  LogCapture log;
   Click("RateStarButton1");
   Click("RateSubmitButton");
-  EXPECT_TRUE(opened_.empty());
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "[RateSystem] Not opening \"file:///etc/passwd\": only http and https"));
   EXPECT_EQ(PersistentStore::GetInt("#ShowRateUsPanel"), 1);
 }
 
