@@ -363,7 +363,8 @@ void InterfaceScript::ResetDynamicallySetButtons() {
 // Binding.
 
 void InterfaceScript::SetUpButtonsInHierarchy(GameObject& go) {
-  if (!bindings_->Gather(go) && !rebindEveryFrame) return;
+  buttonsChanged_ = bindings_->Gather(go);
+  if (!buttonsChanged_ && !rebindEveryFrame) return;
   for (Button* button : bindings_->active()) SetUpButton(*button);
 }
 
@@ -438,11 +439,28 @@ void InterfaceScript::SelectAnyButtonGameObject() {
   }
 }
 
-bool InterfaceScript::FocusNeedsMoving() const {
+bool InterfaceScript::ScreenChanged() {
+  std::uint64_t shown = modalPanel_ && modalPanel_->activeInHierarchy() ? 1 : 0;
+  std::uint64_t bit = 2;
+  for (const auto& child : gameObject().children()) {
+    if (child->activeSelf()) shown |= bit;
+    bit <<= 1;
+  }
+  const bool changed = shown != shownPanels_ || buttonsChanged_ || selectedGUIObject != checkedFocus_;
+  shownPanels_ = shown;
+  checkedFocus_ = selectedGUIObject;
+  return changed;
+}
+
+bool InterfaceScript::FocusNeedsMoving() {
+  // Whether the focus is covered is looked at again only when the screen
+  // changed: the look costs a pass over everything drawn.
+  const bool changed = ScreenChanged();
   const GameObject* selected = selectedGUIObject.get();
   if (!selected || !selected->activeInHierarchy()) return true;
   const Button* button = selected->GetComponent<Button>();
-  if (!button || !CanTakeFocus(*button)) return true;
+  if (!button || !button->IsSelectable()) return true;
+  if (changed && !CanTakeFocus(*button)) return true;
   return selected->name() == "PlayButton" && !IsShown(Panel::Menu);
 }
 

@@ -180,7 +180,8 @@ class InterfaceScript : public Behaviour {
   bool FindPanels();
   void ReadEventSystem();
   void DetectNavigationKeys();
-  bool FocusNeedsMoving() const;
+  bool ScreenChanged();
+  bool FocusNeedsMoving();
   bool IsCovered(const GameObject& object) const;
   bool CanTakeFocus(const Button& button) const;
   void QuitApplication();
@@ -202,6 +203,11 @@ class InterfaceScript : public Behaviour {
   std::array<std::string, kPanelCount> panelPaths_{};
   std::array<Handle<GameObject>, kPanelCount> panels_{};
   std::unique_ptr<ButtonBindings> bindings_;
+  // What the focus check last saw: the shown panels (a bit each, the modal
+  // panel first), the buttons and the focused object.
+  bool buttonsChanged_ = false;
+  std::uint64_t shownPanels_ = 0;
+  Handle<GameObject> checkedFocus_;
   Handle<EventSystem> eventSystem_;
   Handle<GameObject> modalPanel_;
   SequenceId musicFade_ = 0;

@@ -1,6 +1,5 @@
 #include "missions/GorvakRewards.h"
 
-#include <algorithm>
 #include <string>
 
 #include "characters/GadgetManager.h"
@@ -21,10 +20,10 @@ void GorvakRewards::SetHealth(float health) { hero_.characterData->health = heal
 std::vector<std::string> GorvakRewards::AvailableWeapons() const { return hero_.availableWeapons; }
 
 void GorvakRewards::AddWeapon(std::string_view weapon) {
+  // The hero himself refuses a kind he has no slot for, and says so.
   const auto kind = EnumFromName<WeaponManager::WEAPONS>(weapon);
-  const auto& slots = hero_.availableWeapons;
-  if (!kind || std::find(slots.begin(), slots.end(), weapon) == slots.end()) {
-    Log::Warning("[PickUpManager] the hero has no slot for it: " + std::string(weapon) + " is not given");
+  if (!kind) {
+    Log::Warning("[PickUpManager] " + std::string(weapon) + " is no weapon the hero can carry; nothing is given");
     return;
   }
   hero_.AddWeapon(*kind);
@@ -32,7 +31,7 @@ void GorvakRewards::AddWeapon(std::string_view weapon) {
 
 void GorvakRewards::AddExplosiveAmmo(std::int32_t ammo) {
   if (!hero_.explosive || !hero_.explosive->initialized()) {
-    Log::Warning("[PickUpManager] the hero holds no explosive: " + std::to_string(ammo) + " grenades are not given");
+    Log::Warning("[PickUpManager] the hero carries no explosive: " + std::to_string(ammo) + " grenades are not given");
     return;
   }
   hero_.explosive->explosiveData.ammo += ammo;

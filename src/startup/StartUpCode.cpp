@@ -131,6 +131,12 @@ void StartUpCode::Update() {
     pFocused = focused;
     OnApplicationFocus(focused);
   }
+  // A focus lost while pausing was not allowed (a cinematic shot, the
+  // introduction) pauses once it is, if the window is still unfocused.
+  if (pausePending_ && Data::Get().pausingAllowed) {
+    pausePending_ = false;
+    if (!Application::isFocused()) OnApplicationFocus(false);
+  }
 }
 
 void StartUpCode::Initialize() {
@@ -171,8 +177,12 @@ void StartUpCode::FinishStartUp() {
   BuildScenes::LoadIfPossible(BuildScenes::kLoading, "StartUpCode");
 }
 
-void StartUpCode::OnApplicationFocus(bool) {
+void StartUpCode::OnApplicationFocus(bool aFocus) {
   if (Data::Get().pause || Data::Get().scene != "Level" || !MissionManager::Get().missionInProgress) return;
+  if (!Data::Get().pausingAllowed) {
+    pausePending_ = !aFocus;
+    return;
+  }
   LevelCalls::PauseGame();
 }
 

@@ -59,6 +59,8 @@ class StartUpCode : public Behaviour {
   // stops at once.
   bool pDataLoaded = false;
   bool pFocused = true;
+  // A focus loss waits for pausing to be allowed.
+  bool pausePending_ = false;
   bool pReportedWaiting = false;
 };
 

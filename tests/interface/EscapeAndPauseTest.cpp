@@ -242,3 +242,41 @@ TEST_F(EscapeAndPauseTest, TheMusicFadeStopsWhenTheGameStarts) {
 
 }  // namespace
 }  // namespace gorvak::test
+
+namespace gorvak::test {
+namespace {
+
+// Retry from the pause panel while the hero was in bullet time: the attempt
+// (its hidden package found) is stored before the reload, the game is back
+// at normal speed at once, and the reload comes 0.9 s later.
+TEST_F(EscapeAndPauseTest, RetryFromPauseInBulletTimeStoresTheAttemptAndReloadsAtNormalSpeed) {
+  Data::Get().scene = "Level";
+  GameData::Get().skipGetReady = true;
+  InterfaceScript& s = *Build();
+  Frames(3);
+  MissionManager& missions = MissionManager::Get();
+  missions.missionData = std::make_shared<MissionData>();
+  missions.missionData->mission = 1;
+  missions.missionData->hiddenPackage = true;
+  missions.missionInProgress = true;
+  missions.missionState = MissionState::InProgress;
+  Time::SetTimeScale(0.1f);
+  Time::SetFixedDeltaTime(0.002f);
+  Scripts::Get().levelScript->CallOperation("PauseGame");
+  s.OnButton("RetryButton");
+  EXPECT_EQ(missions.missionState, MissionState::Aborted);
+  const MissionDataPtr stored = missions.GetMissionByID(1);
+  ASSERT_TRUE(stored);
+  EXPECT_TRUE(stored->hiddenPackage) << "the package found in the attempt is kept";
+  EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+  EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), 0.02f);
+  EXPECT_EQ(Data::Get().scene, "Level");
+  Seconds(0.8f);
+  EXPECT_EQ(std::count(trace_.begin(), trace_.end(), "level RetryGame"), 0);
+  Seconds(0.2f);
+  EXPECT_EQ(std::count(trace_.begin(), trace_.end(), "level RetryGame"), 1);
+  missions.missionProgress.clear();
+}
+
+}  // namespace
+}  // namespace gorvak::test

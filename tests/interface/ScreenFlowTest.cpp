@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "InterfaceFixture.h"
+#include "interface/AtlasManager.h"
 #include "platform/input/InputConfig.h"
 
 namespace gorvak::test {
@@ -334,6 +335,34 @@ TEST_F(ScreenFlowTest, WithoutStartUpTheInterfaceSwitchesItselfOff) {
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "[InterfaceScript] Deactivating InterfaceScript."));
   EXPECT_FALSE(root->activeSelf());
   EXPECT_FALSE(Scripts::Get().interfaceScript);
+}
+
+}  // namespace
+}  // namespace gorvak::test
+
+namespace gorvak::test {
+namespace {
+
+TEST_F(ScreenFlowTest, AnAchievementPopsUpWithItsTextsIconAndSound) {
+  InterfaceScript& s = *Build();
+  Frames(3);
+  LogCapture log;
+  s.DisplayAchievement(3);
+  GameObject* popUp = world().Find("Interface/AchievementPanel/Achievement");
+  ASSERT_NE(popUp, nullptr);
+  EXPECT_TRUE(popUp->activeInHierarchy());
+  const auto text = [popUp](const char* child) { return popUp->Find(child)->GetComponent<Text>()->text; };
+  EXPECT_EQ(text("Header"), KLocalization::Get("Achievement3HeaderText"));
+  EXPECT_EQ(text("Description"), KLocalization::Get("Achievement3DescriptionText"));
+  EXPECT_EQ(text("Progress"), KLocalization::Get("AchievementUnlockedText"));
+  EXPECT_NE(text("Header"), "Achievement3HeaderText") << "the language has the key";
+  const UiImage* icon = popUp->Find("Icon")->GetComponent<UiImage>();
+  ASSERT_TRUE(icon->sprite);
+  EXPECT_EQ(icon->sprite, AtlasManager::Get().gorvak2AchievementsAtlas->Get("Achievement3"));
+  EXPECT_EQ(Sounds(log), std::vector<std::string>{"Interface/Achievement"});
+  // Its own tweens play it out: shown, then faded to nothing.
+  Seconds(5.0f);
+  EXPECT_FLOAT_EQ(popUp->GetComponent<UiImage>()->color().a, 0.0f);
 }
 
 }  // namespace

@@ -119,8 +119,8 @@ TEST_F(PauseKeysTest, LosingTheFocusPausesOnlyARunningMission) {
   };
   // The headless window always has the focus, so the focus change is
   // delivered by name as the engine would deliver it.
-  for (const Case& c : {Case{"Menu", true, false, 0}, Case{"Level", false, false, 0},
-                        Case{"Level", true, true, 0}, Case{"Level", true, false, 1}}) {
+  for (const Case& c : {Case{"Menu", true, false, 0}, Case{"Level", false, false, 0}, Case{"Level", true, true, 0},
+                        Case{"Level", true, false, 1}}) {
     level_->pauses = 0;
     Data::Get().scene = c.scene;
     MissionManager::Get().missionInProgress = c.inProgress;
@@ -128,6 +128,29 @@ TEST_F(PauseKeysTest, LosingTheFocusPausesOnlyARunningMission) {
     startUp->CallOperation("OnApplicationFocus", "false");
     EXPECT_EQ(level_->pauses, c.pausesAfter) << c.scene << " " << c.inProgress << " " << c.paused;
   }
+}
+
+// During a cinematic shot or the introduction pausing is not allowed: a
+// focus loss then waits; regained before pausing is allowed, it never
+// pauses (the headless window has the focus again at once).
+TEST_F(PauseKeysTest, AFocusLossWaitsUntilPausingIsAllowed) {
+  StartUp();
+  level_ = engine_->world().CreateObject("Level")->AddComponent<PausingLevel>();
+  Scripts::Get().levelScript = level_;
+  StartUpCode* startUp = engine_->world().Find("StartUp")->GetComponent<StartUpCode>();
+  ASSERT_NE(startUp, nullptr);
+  Data::Get().scene = "Level";
+  MissionManager::Get().missionInProgress = true;
+  Data::Get().pause = false;
+  Data::Get().pausingAllowed = false;
+  level_->pauses = 0;
+  startUp->CallOperation("OnApplicationFocus", "false");
+  EXPECT_EQ(level_->pauses, 0) << "not during the shot";
+  Data::Get().pausingAllowed = true;
+  engine_->Step();
+  EXPECT_EQ(level_->pauses, 0) << "the window has the focus again";
+  startUp->CallOperation("OnApplicationFocus", "false");
+  EXPECT_EQ(level_->pauses, 1) << "allowed: at once";
 }
 
 TEST(CursorManagerTest, ShowsAndFreesOrHidesAndLocksExceptOnMobile) {

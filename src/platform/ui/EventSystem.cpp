@@ -89,6 +89,13 @@ void EventSystem::OnDisable() {
 }
 
 Graphic* EventSystem::Raycast(const glm::vec2& pixel) {
+  // A pointer outside the window (none yet, or gone) reaches nothing.
+  const std::vector<Canvas*> canvases = SortedCanvases();
+  const bool inside = std::any_of(canvases.begin(), canvases.end(), [&pixel](const Canvas* canvas) {
+    const glm::vec2 size = canvas->screenSize();
+    return pixel.x >= 0.0f && pixel.y >= 0.0f && pixel.x < size.x && pixel.y < size.y;
+  });
+  if (!inside) return nullptr;
   const std::vector<Graphic*> graphics = CollectDrawOrder();
   for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
     Graphic* graphic = *it;
