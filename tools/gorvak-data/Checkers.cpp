@@ -167,8 +167,10 @@ std::optional<CheckProblem> CheckCharacterNames(const std::string& path, std::st
   const std::filesystem::path tree = ResourceStore::AssetTreeOf(path);
   const bool templatesBeside = std::filesystem::is_directory(tree / "Prefabs");
   const CharacterManager classes;
-  for (const auto& [type, entry] : characters->d()) {
-    const DataDictionary& record = entry->d();
+  for (const auto& item : characters->d()) {
+    // Named, not bound: the lambdas below take them.
+    const std::string& type = item.first;
+    const DataDictionary& record = item.second->d();
     const int line = LineOfEntry(contents, "Characters", type);
     const auto problem = [&](const std::string& key, const std::string& name, const std::string& where) {
       return CheckProblem{line, line > 0 ? ColumnOfValue(contents, line, key) : 0,
