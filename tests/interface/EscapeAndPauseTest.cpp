@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "InterfaceFixture.h"
+#include "missions/MedalsManager.h"
 #include "platform/input/InputConfig.h"
 
 namespace gorvak::test {
@@ -275,6 +276,54 @@ TEST_F(EscapeAndPauseTest, RetryFromPauseInBulletTimeStoresTheAttemptAndReloadsA
   EXPECT_EQ(std::count(trace_.begin(), trace_.end(), "level RetryGame"), 0);
   Seconds(0.2f);
   EXPECT_EQ(std::count(trace_.begin(), trace_.end(), "level RetryGame"), 1);
+  missions.missionProgress.clear();
+}
+
+// Two retries from pause in bullet time: the package found in the first
+// attempt stays found through both stored attempts (the second one, played
+// without it, does not take it back), each retry reloads at normal speed,
+// and medal 8, booked once when the package was picked up, is not advanced
+// again by the retries.
+TEST_F(EscapeAndPauseTest, TwoRetriesFromPauseKeepThePackageAndAdvanceItsMedalOnce) {
+  Data::Get().scene = "Level";
+  GameData::Get().skipGetReady = true;
+  InterfaceScript& s = *Build();
+  Frames(3);
+  GameData::Get().Start();
+  MedalsManager::Install();
+  const std::int32_t postmanBefore = MedalsBaseManager::Progress(Medal::POSTMAN);
+  const std::int32_t manDownBefore = MedalsBaseManager::Progress(Medal::MANDOWN);
+  MissionManager& missions = MissionManager::Get();
+  for (int attempt = 1; attempt <= 2; ++attempt) {
+    SCOPED_TRACE(attempt);
+    missions.missionData = std::make_shared<MissionData>();
+    missions.missionData->mission = 1;
+    missions.missionInProgress = true;
+    missions.missionState = MissionState::InProgress;
+    if (attempt == 1) {
+      // What picking the package up books.
+      missions.missionData->hiddenPackage = true;
+      Scripts::Get().medalsManager->UpdateMedal(Medal::POSTMAN, 1);
+    }
+    Time::SetTimeScale(0.1f);
+    Time::SetFixedDeltaTime(0.002f);
+    Scripts::Get().levelScript->CallOperation("PauseGame");
+    s.OnButton("RetryButton");
+    EXPECT_EQ(missions.missionState, MissionState::Aborted);
+    const MissionDataPtr stored = missions.GetMissionByID(1);
+    ASSERT_TRUE(stored);
+    EXPECT_TRUE(stored->hiddenPackage);
+    EXPECT_FALSE(stored->completed);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), 0.02f);
+    Seconds(1.0f);
+    EXPECT_EQ(std::count(trace_.begin(), trace_.end(), "level RetryGame"), attempt);
+    // The reload runs the level afresh, unpaused.
+    Scripts::Get().levelScript->CallOperation("UnPauseGame");
+  }
+  EXPECT_EQ(missions.missionProgress.size(), 1u) << "one record for the mission";
+  EXPECT_EQ(MedalsBaseManager::Progress(Medal::POSTMAN), postmanBefore + 1);
+  EXPECT_EQ(MedalsBaseManager::Progress(Medal::MANDOWN), manDownBefore) << "a retry is no death";
   missions.missionProgress.clear();
 }
 

@@ -24,6 +24,7 @@
 #include "platform/core/World.h"
 #include "platform/input/InputSystem.h"
 #include "platform/storage/PersistentStore.h"
+#include "platform/ui/SpriteSheet.h"
 #include "startup/BuildScenes.h"
 #include "startup/GameClasses.h"
 #include "startup/GameState.h"
@@ -50,6 +51,9 @@ class StartUpFixture : public ::testing::Test {
     WriteAsset("Texts/Globals.txt", ShippedGlobals());
     WriteAsset("SharedData.txt", ReadTestFile(std::filesystem::path(shippedAssets_) / "SharedData.txt"));
     Paths::SetAssetsDir(assets_.string());
+    // Sheets are kept by resource path: one read from another assets folder
+    // (or found missing in this one) must not stand in for the other's.
+    SpriteSheet::ClearCache();
 
     PersistentStore::OpenInMemory();
     Application::Reset();
@@ -73,6 +77,7 @@ class StartUpFixture : public ::testing::Test {
     engine_.reset();
     SceneManager::Reset();
     Paths::SetAssetsDir(shippedAssets_);
+    SpriteSheet::ClearCache();
     std::error_code ignored;
     std::filesystem::remove_all(assets_, ignored);
   }
