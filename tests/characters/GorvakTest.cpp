@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -430,6 +431,46 @@ TEST_F(GorvakWeaponsTest, HeStartsWithHisPistolInSlotZero) {
     ASSERT_TRUE(hero.weapon->initialized);
     EXPECT_NE(hero.explosive, nullptr);
     EXPECT_TRUE(hero.explosive->initialized());
+    world().Destroy(&hero.gameObject());
+    Step();
+  }
+}
+
+TEST_F(GorvakWeaponsTest, AStartWeaponWithoutASlotIsReportedAndTheFirstSlotIsTaken) {
+  struct Row {
+    const char* weapon;  // his entry's start weapon
+    W inHand;
+    bool reported;
+  };
+  const Row rows[] = {
+      {"AK47", W::AK47, false},
+      {"Magnum", W::DesertEagle, true},   // not bought: the pistol holds its slot
+      {"Bazooka", W::DesertEagle, true},  // no such weapon at all
+  };
+  const std::string globals = ReadTestFile(Paths::AssetsDir() + "/Texts/Globals.txt");
+  const std::string shared = ReadTestFile(Paths::AssetsDir() + "/SharedData.txt");
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.weapon);
+    std::string changed = shared;
+    const std::size_t at = changed.find("#weapon:DesertEagle", changed.find("\nGorvak [#prefab:"));
+    ASSERT_NE(at, std::string::npos);
+    changed.replace(at, std::string("#weapon:DesertEagle").size(), std::string("#weapon:") + row.weapon);
+    Data::Get().Initialize(globals, changed);
+    WeaponManager::Get().Initialize();
+    LogCapture log;
+    Gorvak& hero = PlaceHero();
+    EXPECT_EQ(hero.currentWeapon, row.inHand);
+    ASSERT_NE(hero.weapon, nullptr);
+    EXPECT_EQ(hero.weapon->type, EnumName(row.inHand));
+    EXPECT_TRUE(hero.weapon->initialized);
+    const auto& slots = WeaponManager::Get().availableWeapons;
+    const auto slot = std::find(slots.begin(), slots.end(), EnumName(row.inHand));
+    ASSERT_NE(slot, slots.end());
+    EXPECT_EQ(hero.weapon, hero.weapons[static_cast<std::size_t>(slot - slots.begin())].get());
+    EXPECT_EQ(log.Contains(LogLevel::Error, std::string(row.weapon) + " has no slot"), row.reported);
+    EXPECT_EQ(log.Count(LogLevel::Error), row.reported ? 1 : 0);
+    Step(5);
+    EXPECT_TRUE(hero_) << "he plays on";
     world().Destroy(&hero.gameObject());
     Step();
   }

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -156,6 +158,10 @@ TEST(GorvakData, CheckerTable) {
       {"assets/Animation/Clips/Humanoid/Idle.clip", "clip"},
       {"assets/Animation/Figures/Gorvak.figure", "figure"},
       {"assets/Pictures/Logo.PNG", "picture"},
+      // Outside any assets/ tree a copy goes by its own name.
+      {"/tmp/mod/SharedData.txt", "shareddata"},
+      {"/tmp/mod/Notes.txt", "data"},
+      {"/tmp/mod/assets/Texts/SharedData.txt", "data"},
   };
   for (const auto& [path, kind] : byFolder) EXPECT_EQ(CheckerForPath(path).kind, kind) << path;
   ASSERT_NE(CheckerByKind("data"), nullptr);
@@ -164,6 +170,27 @@ TEST(GorvakData, CheckerTable) {
   EXPECT_EQ(r.code, 2);
   Result forced = RunTool({"check", "--as", "data", WriteFile("forced.json", "A 1\n")});
   EXPECT_EQ(forced.code, 0);
+}
+
+TEST(GorvakData, AMisspeltEnemyWeaponInACopyOfTheSharedDataIsNamed) {
+  const std::filesystem::path shipped = std::filesystem::path(GORVAK_DEFAULT_ASSETS_DIR) / "SharedData.txt";
+  std::ifstream in(shipped, std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::size_t entry = text.find("\nEnemySwat [", text.find("Characters_Begin"));
+  ASSERT_NE(entry, std::string::npos);
+  const std::size_t weapon = text.find("#weapon:EnemyShotgun", entry);
+  ASSERT_LT(weapon, text.find('\n', entry + 1));
+  text.replace(weapon, std::string("#weapon:EnemyShotgun").size(), "#weapon:EnemyShotgn");
+  const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / "gorvak_data_tool_copy";
+  std::filesystem::create_directories(dir);
+  const std::string path = (dir / "SharedData.txt").string();
+  std::ofstream(path, std::ios::binary) << text;
+  const int line = 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(entry) + 1, '\n'));
+  const int column = static_cast<int>(text.find("EnemyShotgn", entry) - entry);
+  Result r = RunTool({"check", path});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.out, path + ":" + std::to_string(line) + ":" + std::to_string(column) +
+                       ": Characters/EnemySwat: weapon EnemyShotgn is not in Weapons\n");
 }
 
 TEST(GorvakData, CheckRefusesATemplateNestedTooDeep) {

@@ -480,12 +480,18 @@ std::string PathBelowAssets(const std::string& path) {
 
 const FileChecker& CheckerForPath(const std::string& path) {
   const std::string extension = LowerExtension(path);
-  const std::string below = PathBelowAssets(path);
+  std::vector<std::string> names = {PathBelowAssets(path)};
+  // A copy outside any assets/ tree (an overlay, a modder's scratch file)
+  // still goes by its own name: "/tmp/mod/SharedData.txt" is shared data.
+  const bool inAssetsTree = path.starts_with("assets/") || path.find("/assets/") != std::string::npos;
+  if (!inAssetsTree) names.push_back(std::filesystem::path(path).filename().string());
   const FileChecker* best = nullptr;
   for (const FileChecker& checker : Checkers()) {
     const bool hasExtension =
         std::find(checker.extensions.begin(), checker.extensions.end(), extension) != checker.extensions.end();
-    if (!hasExtension || !below.starts_with(checker.folder)) continue;
+    const bool inFolder = std::any_of(names.begin(), names.end(),
+                                      [&](const std::string& name) { return name.starts_with(checker.folder); });
+    if (!hasExtension || !inFolder) continue;
     if (!best || checker.folder.size() > best->folder.size()) best = &checker;
   }
   return best ? *best : *CheckerByKind("data");
