@@ -72,6 +72,18 @@ TEST(PickUpRun, TheHeroCollectsARowBuysAnItemAndTheNextStartKeepsBoth) {
   EXPECT_NE(hero["weapon"], "DesertEagle");
   EXPECT_EQ(hero["grenades"], 10);
   EXPECT_EQ(hero["gadgets"].size(), 1u) << hero.dump();
+  // He starts facing the monument and its base, 12 m ahead, stops him: he
+  // stands on the line he walked, just short of it.
+  ASSERT_EQ(hero["position"].size(), 3u) << hero.dump();
+  EXPECT_NEAR(hero["position"][0].get<double>(), -32.0, 0.1) << hero.dump();
+  EXPECT_GT(hero["position"][2].get<double>(), -37.0) << hero.dump();
+  EXPECT_LT(hero["position"][2].get<double>(), -36.0) << hero.dump();
+  // The wallet does not yet hold the CashBig and the Gold: the HUD books
+  // every pickup's value and it is not in the game yet. What it holds comes
+  // from the kills when the gadget he picked up turns them into cash.
+  bool cashForKills = false;
+  for (const nlohmann::json& gadget : hero["gadgets"]) cashForKills = cashForKills || gadget == "CashForKills";
+  EXPECT_EQ(s1["cash"], cashForKills ? 10 * 100 : 0) << hero.dump();
 
   const RunResult buy =
       RunGame({"--headless", "--profile", profile, "--mission", "1", "--events", (dir.path() / "buy.txt").string(),
