@@ -23,9 +23,10 @@ nlohmann::json ReadState(const std::filesystem::path& path) {
 
 void Write(const std::filesystem::path& path, const std::string& text) { std::ofstream(path) << text; }
 
-// The five pickups lie 2 m apart ahead of him; W held for 2.5 s walks him
-// through all of them, short of the monument 12 m ahead. Ten suits then end
-// the mission.
+// The five pickups lie 2 m apart ahead of him (he starts facing -x along
+// the square); W held for 2.5 s walks him through all of them and some 20 m
+// beyond, as nothing stands in his way there. Ten suits then end the
+// mission.
 std::string RowEvents() {
   std::string text =
       "1 pickup Weapon 0 0 2\n1 pickup Explosive 0 0 4\n1 pickup Gadget 0 0 6\n1 pickup CashBig 0 0 8\n"
@@ -72,6 +73,16 @@ TEST(PickUpRun, TheHeroCollectsARowBuysAnItemAndTheNextStartKeepsBoth) {
   EXPECT_NE(hero["weapon"], "DesertEagle");
   EXPECT_EQ(hero["grenades"], 10);
   EXPECT_EQ(hero["gadgets"].size(), 1u) << hero.dump();
+  // He stands on the line of the row, past its last pickup 10 m out.
+  ASSERT_EQ(hero["position"].size(), 3u) << hero.dump();
+  EXPECT_LT(hero["position"][0].get<double>(), -32.0 - 10.0) << hero.dump();
+  EXPECT_NEAR(hero["position"][2].get<double>(), -48.0, 0.1) << hero.dump();
+  // The wallet does not yet hold the CashBig and the Gold: the HUD books
+  // every pickup's value and it is not in the game yet. What it holds comes
+  // from the kills when the gadget he picked up turns them into cash.
+  bool cashForKills = false;
+  for (const nlohmann::json& gadget : hero["gadgets"]) cashForKills = cashForKills || gadget == "CashForKills";
+  EXPECT_EQ(s1["cash"], cashForKills ? 10 * 100 : 0) << hero.dump();
 
   const RunResult buy =
       RunGame({"--headless", "--profile", profile, "--mission", "1", "--events", (dir.path() / "buy.txt").string(),
