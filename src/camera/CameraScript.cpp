@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "audio/AudioManager.h"
@@ -54,8 +55,14 @@ void CameraScript::Initialize(std::shared_ptr<CameraData> aCameraData) {
 
 void CameraScript::InitializeSettings() {
   if (cameraData->state != CameraStates::Follow) return;
+  // A switch between sets (into bullet time and back) keeps the way the
+  // player looks; only a new rig starts square with the world.
+  const GameObject* oldPivot = follow ? follow->cameraTarget.get() : nullptr;
+  const std::optional<glm::quat> heading =
+      oldPivot ? std::optional<glm::quat>(oldPivot->transform().rotation()) : std::nullopt;
   follow = std::make_shared<CameraSettingsFollow>();
   InitializeFollow(true);
+  if (heading && !follow->parentToTarget) follow->cameraTarget->transform().SetRotation(*heading);
 }
 
 void CameraScript::InitializeFollow(bool reParse) {

@@ -261,6 +261,24 @@ TEST_F(FollowTest, AWorldPivotFollowsTheTargetWithoutTakingItsTurn) {
   EXPECT_TRUE(Near3(view().position(), glm::vec3(4.0f, 2.0f, -1.0f)));
 }
 
+// Switching sets (as bullet time does, and back) keeps where the player
+// looks: the world pivot's heading survives the rebuilt rig.
+TEST_F(FollowTest, SwitchingSetsKeepsTheHeadingThePlayerLooksAlong) {
+  GameObject* hero = Hero(glm::vec3(0.0f));
+  CameraManager::Get().UpdateSettings("Near", hero);
+  Frames(1);
+  const glm::quat turned = EulerDegreesToQuat(glm::vec3(0, 90, 0));
+  follow().cameraTarget->transform().SetRotation(turned);
+  Frames(1);
+  const glm::vec3 lookingAlong = view().forward();
+  CameraManager::Get().UpdateSettings("Far");
+  Frames(1);
+  EXPECT_NEAR(glm::dot(follow().cameraTarget->transform().forward(), turned * glm::vec3(0, 0, 1)), 1.0f, 1e-4f);
+  CameraManager::Get().UpdateSettings("Near");
+  Frames(1);
+  EXPECT_NEAR(glm::dot(view().forward(), lookingAlong), 1.0f, 1e-3f) << "the view did not swing round";
+}
+
 TEST_F(FollowTest, SmoothingAt15ClosesAQuarterOfTheGapPerFrameAt60Fps) {
   GameObject* hero = Hero(glm::vec3(0.0f));
   CameraManager::Get().UpdateSettings("Smooth", hero);
