@@ -3,8 +3,9 @@
 // soon as it ends) from 50 enemies on the streets around the hero's spawn,
 // each shot aimed by a ray as the guns aim, with their hits, impacts,
 // explosions and area damage. The enemies walk, aim and take hits with their
-// AI on (they are made unkillable, so 50 stay); their shots are fired here
-// from where they stand, as their guns would. One iteration is one whole
+// AI on (they are made unkillable, so 50 stay). Besides what their AI fires
+// through their own weapons, the salvoes' shots leave from the muzzles of the
+// weapons they hold (from their chests when they hold none). One iteration is one whole
 // engine frame (behaviours, physics, particles) plus the shots fired in it.
 //
 // Counters: projectiles (in flight, on average), rays (physics queries per
@@ -21,6 +22,7 @@
 #include "GameContent.h"
 #include "characters/Character.h"
 #include "characters/CharacterManager.h"
+#include "characters/Enemy.h"
 #include "data/Data.h"
 #include "data/GameLayers.h"
 #include "missions/MissionManager.h"
@@ -40,6 +42,7 @@
 #include "weapons/Grenade.h"
 #include "weapons/Projectile.h"
 #include "weapons/ProjectileManager.h"
+#include "weapons/Weapon.h"
 
 namespace {
 
@@ -75,7 +78,7 @@ class Shooters {
     }
     if (GameObject* holder = CharacterManager::Get().characterHolder.get()) {
       for (const auto& child : holder->children()) {
-        Character* enemy = child->GetComponent<Character>();
+        Enemy* enemy = child->GetComponent<Enemy>();
         if (!enemy || !enemy->characterData->AI) continue;
         enemy->characterData->godMode = true;
         enemies_.emplace_back(enemy);
@@ -93,8 +96,8 @@ class Shooters {
     salvo.Prune();
     for (std::size_t missing = salvo.wanted - std::min(salvo.wanted, salvo.flying.size()); missing > 0; --missing) {
       const std::size_t shooter = next_++ % places_.size();
-      const Character* enemy = shooter < enemies_.size() ? enemies_[shooter].get() : nullptr;
-      const glm::vec3 from = enemy ? enemy->transform().position() + glm::vec3(0.0f, kChest, 0.0f) : places_[shooter];
+      const Enemy* enemy = shooter < enemies_.size() ? enemies_[shooter].get() : nullptr;
+      const glm::vec3 from = enemy ? MuzzleOf(*enemy) : places_[shooter];
       const float turn = Random::Range(0.0f, 6.2832f);
       const glm::vec3 direction =
           glm::normalize(glm::vec3(std::cos(turn), Random::Range(-0.15f, 0.1f), std::sin(turn)));
@@ -113,7 +116,12 @@ class Shooters {
  private:
   static constexpr float kChest = 1.4f;
   std::vector<glm::vec3> places_;
-  std::vector<Handle<Character>> enemies_;
+  static glm::vec3 MuzzleOf(const Enemy& enemy) {
+    if (enemy.weapon) return enemy.weapon->bulletOrigin();
+    return enemy.transform().position() + glm::vec3(0.0f, kChest, 0.0f);
+  }
+
+  std::vector<Handle<Enemy>> enemies_;
   std::size_t next_ = 0;
 };
 

@@ -1,8 +1,9 @@
 // The hero's whole arsenal on the built game, as a player meets it: mission
 // 1 of the assets copy ARSENAL (fixture/make-arsenal.sh) played by the
 // script fixture/arsenal.txt. Pistol, shotgun and rifle fire at the suits,
-// a grenade and a rocket go into them; every shot spends its round, every
-// kill is counted and scored, and nothing of the shots is left behind.
+// a grenade lands among three of them and a rocket goes after the rest;
+// every shot spends its round, every kill is counted and scored, and nothing
+// of the shots is left behind.
 
 #include <gtest/gtest.h>
 
@@ -31,14 +32,32 @@ TEST(ArsenalRun, EveryWeaponSpendsItsRoundsEveryKillCountsAndNothingOfTheShotsIs
   const std::string make = "bash '" + kFixtures + "/make-arsenal.sh' '" + arsenal.string() + "'";
   ASSERT_EQ(std::system(make.c_str()), 0) << make;
 
-  const std::filesystem::path state = dir.path() / "s.json";
-  const RunResult run = RunGame(
-      {"--headless", "--profile", (dir.path() / "P").string(), "--assets", arsenal.string(), "--mission", "1", "--seed",
-       "3", "--input-script", kFixtures + "/arsenal.txt", "--frames", "1800", "--state-out", state.string()},
-      dir.path() / "run.log");
-  ASSERT_EQ(run.code, 0) << run.stderrText;
-  EXPECT_EQ(run.stderrText.find("error:"), std::string::npos) << run.stderrText;
-  const nlohmann::json s = ReadState(state);
+  // The same run cut short at a frame gives the state of that moment: the
+  // seed makes every run alike.
+  const auto runTo = [&](int frames) {
+    const std::string name = "s" + std::to_string(frames);
+    const std::filesystem::path state = dir.path() / (name + ".json");
+    const RunResult run = RunGame({"--headless", "--profile", (dir.path() / ("P" + name)).string(), "--assets",
+                                   arsenal.string(), "--mission", "1", "--seed", "3", "--input-script",
+                                   kFixtures + "/arsenal.txt", "--frames", std::to_string(frames), "--state-out",
+                                   state.string()},
+                                  dir.path() / (name + ".log"));
+    EXPECT_EQ(run.code, 0) << run.stderrText;
+    EXPECT_EQ(run.stderrText.find("error:"), std::string::npos) << run.stderrText;
+    return ReadState(state);
+  };
+  const auto killsOf = [](const nlohmann::json& state) { return state["targetProgress"].value("EnemySuit", 0); };
+
+  // The pistol's shots end by frame 300; the grenade flies at 840 and the
+  // rocket only at 1080, so what dies between 840 and 1060 is the grenade's.
+  EXPECT_GE(killsOf(runTo(300)), 1) << "the pistol killed nobody";
+  const int beforeGrenade = killsOf(runTo(840));
+  const nlohmann::json afterGrenade = runTo(1060);
+  EXPECT_EQ(afterGrenade["hero"]["grenades"], 4);
+  EXPECT_EQ(killsOf(afterGrenade) - beforeGrenade, 3) << "the grenade should land among three suits";
+
+  const nlohmann::json s = runTo(1800);
+  ASSERT_FALSE(HasFatalFailure());
 
   ASSERT_TRUE(s["hero"].is_object()) << s.dump(2);
   const nlohmann::json& hero = s["hero"];
@@ -51,9 +70,9 @@ TEST(ArsenalRun, EveryWeaponSpendsItsRoundsEveryKillCountsAndNothingOfTheShotsIs
   EXPECT_EQ(hero["weapon"], "Rpg");
   EXPECT_EQ(hero["grenades"], 4);
 
-  // Each suit killed is counted and scored (100 each).
-  const int kills = s["targetProgress"].value("EnemySuit", 0);
-  EXPECT_GE(kills, 5) << s.dump(2);
+  // The whole squad of eight is killed, each counted and scored (100 each).
+  const int kills = killsOf(s);
+  EXPECT_EQ(kills, 8) << s.dump(2);
   EXPECT_EQ(s["score"].get<int>(), 100 * kills);
   EXPECT_EQ(s["targetsLeft"].get<int>(), 10 - kills);
   EXPECT_EQ(s["missionState"], "InProgress");

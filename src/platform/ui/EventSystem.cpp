@@ -61,13 +61,15 @@ std::vector<Canvas*> SortedCanvases() {
   return canvases;
 }
 
-}  // namespace
-
-std::vector<Graphic*> CollectDrawOrder() {
+std::vector<Graphic*> DrawOrderOf(const std::vector<Canvas*>& canvases) {
   std::vector<Graphic*> graphics;
-  for (Canvas* canvas : SortedCanvases()) CollectGraphics(canvas->gameObject(), graphics);
+  for (const Canvas* canvas : canvases) CollectGraphics(canvas->gameObject(), graphics);
   return graphics;
 }
+
+}  // namespace
+
+std::vector<Graphic*> CollectDrawOrder() { return DrawOrderOf(SortedCanvases()); }
 
 GameObject* FindEventTarget(GameObject* object) {
   for (GameObject* o = object; o; o = o->parent()) {
@@ -89,14 +91,18 @@ void EventSystem::OnDisable() {
 }
 
 Graphic* EventSystem::Raycast(const glm::vec2& pixel) {
-  // A pointer outside the window (none yet, or gone) reaches nothing.
+  // A pointer outside the window (none yet, or gone) reaches nothing. Left
+  // of or above the window it is known outside without a look at the scene,
+  // which spares a walk of the whole world each frame of a run that never
+  // moved the pointer.
+  if (!(pixel.x >= 0.0f && pixel.y >= 0.0f)) return nullptr;
   const std::vector<Canvas*> canvases = SortedCanvases();
   const bool inside = std::any_of(canvases.begin(), canvases.end(), [&pixel](const Canvas* canvas) {
     const glm::vec2 size = canvas->screenSize();
     return pixel.x >= 0.0f && pixel.y >= 0.0f && pixel.x < size.x && pixel.y < size.y;
   });
   if (!inside) return nullptr;
-  const std::vector<Graphic*> graphics = CollectDrawOrder();
+  const std::vector<Graphic*> graphics = DrawOrderOf(canvases);
   for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
     Graphic* graphic = *it;
     if (!graphic->raycastTarget || !graphic->IsShown()) continue;

@@ -71,6 +71,27 @@ TEST_F(EventSystemTest, ButtonUnderAnInactiveParentGetsNothing) {
   EXPECT_EQ(clicks, std::vector<std::string>{"Inside"});
 }
 
+// A button filling the window takes the pointer on every pixel of it and on
+// none outside, whichever edge the pointer crosses.
+TEST_F(EventSystemTest, ThePointerReachesAButtonOnlyInsideTheWindow) {
+  Button* whole = MakeButton("Whole", glm::vec2(640, 360), glm::vec2(1280, 720));
+  struct Case {
+    glm::vec2 pixel;
+    bool reaches;
+  };
+  const Case cases[] = {
+      {{0.0f, 0.0f}, true},          {{1279.5f, 719.5f}, true},  {{640.0f, 360.0f}, true},
+      {{-1.0f, -1.0f}, false},       {{-0.5f, 360.0f}, false},   {{640.0f, -0.5f}, false},
+      {{1280.0f, 360.0f}, false},    {{640.0f, 720.0f}, false},  {{-1.0f, 800.0f}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.pixel.x << ", " << c.pixel.y);
+    events->PointerMove(c.pixel);
+    EXPECT_EQ(EventSystem::Raycast(c.pixel) != nullptr, c.reaches);
+    EXPECT_EQ(events->hoveredGameObject(), c.reaches ? &whole->gameObject() : nullptr);
+  }
+}
+
 TEST_F(EventSystemTest, ReleaseAwayFromThePressedButtonIsNoClick) {
   Button* a = MakeButton("A", glm::vec2(200, 200));
   Button* b = MakeButton("B", glm::vec2(500, 200));
