@@ -6,11 +6,10 @@
 #include <glm/glm.hpp>
 
 #include "camera/CameraValue.h"
-#include "data/GameLayers.h"
+#include "data/GenericFunctionsScript.h"
 #include "data/RecordFields.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
-#include "platform/core/Layers.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/render/Camera.h"
 
@@ -40,8 +39,7 @@ struct CameraSettingsFollow {
   std::string mouseSettings = "Default";
   bool rayCasting = true;
   // Ground and walls block the camera; data cannot change this.
-  std::uint32_t rayCastLayers =
-      Layers::Bit(GameLayers::kDefault) | Layers::Bit(GameLayers::kBuildings) | Layers::Bit(GameLayers::kDestructibles);
+  std::uint32_t rayCastLayers = GenericFunctionsScript::kGroundAndWallMask;
   ViewRay ray;
   RaycastHit rayCastHit;
   Handle<GameObject> cameraTarget;    // the pivot, "Camera" + id + "Target"

@@ -7,6 +7,7 @@
 #include "camera/CameraManager.h"
 #include "data/Data.h"
 #include "data/GameLayers.h"
+#include "data/GenericFunctionsScript.h"
 #include "missions/PickUpManager.h"
 #include "missions/TargetManager.h"
 #include "platform/core/Log.h"
@@ -21,7 +22,6 @@ namespace gorvak {
 namespace {
 
 // The ground and the walls: the default layer, buildings and destructibles.
-constexpr std::uint32_t kGroundMask = 24577u;
 constexpr float kRayLift = 0.5f;
 constexpr float kRayLength = 200.0f;
 constexpr float kFloatMargin = 0.02f;
@@ -54,7 +54,7 @@ void PickUp::Initialize(const PickUpData& aPickUpData, const glm::vec3& aPositio
   const float height = std::sqrt(size) + kFloatMargin;
   RaycastHit hit;
   const bool ground = Physics::Raycast(aPosition + glm::vec3(0.0f, kRayLift, 0.0f), glm::vec3(0.0f, -1.0f, 0.0f), hit,
-                                       kRayLength, kGroundMask);
+                                       kRayLength, GenericFunctionsScript::kGroundAndWallMask);
   transform().SetPosition((ground ? hit.point : aPosition) + glm::vec3(0.0f, height, 0.0f));
   radius = size * kReachFactor;
 }
