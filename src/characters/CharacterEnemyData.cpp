@@ -25,15 +25,11 @@ const RecordFields<CharacterEnemyData>& CharacterEnemyData::DataFields() {
 
 CharacterEnemyData CharacterEnemyData::Read(std::string_view anAIData) {
   const std::string where = std::string(kSet) + "/" + std::string(anAIData);
-  const DicEntry* set = Data::Get().Shared ? Data::Get().Shared->Find(kSet) : nullptr;
-  if (!set || set->type != EntryType::DICT) throw DataError(std::string("no set ") + kSet + " in SharedData.txt");
-  const DicEntry* entry = set->d().Find(anAIData);
-  if (!entry) throw DataError("no entry " + where + " in SharedData.txt");
-  if (entry->type != EntryType::DICT) throw DataError(where + " is not a dictionary");
-  const auto problems = CheckPresentFields(DataFields(), entry->d());
+  const DataDictionary& entry = Data::Get().SharedEntry(kSet, anAIData).d();
+  const auto problems = CheckPresentFields(DataFields(), entry);
   if (!problems.empty()) throw DataError(where + ": " + problems.front().message);
   CharacterEnemyData data;
-  GenericFunctionsScript::ParseDictionaryToClass(entry->d(), data);
+  GenericFunctionsScript::ParseDictionaryToClass(entry, data);
   data.sourceAttackRadius = data.attackRadius;
   return data;
 }

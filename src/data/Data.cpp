@@ -52,6 +52,16 @@ void Data::Initialize(std::string_view aGlobalsText, std::string_view aSharedTex
   CopyFromGlobalsToData();
 }
 
+const DicEntry& Data::SharedEntry(std::string_view aSet, std::string_view aName) const {
+  const std::string where = std::string(aSet) + "/" + std::string(aName);
+  const DicEntry* set = Shared ? Shared->Find(aSet) : nullptr;
+  if (!set || set->type != EntryType::DICT) throw DataError("the shared data has no set " + std::string(aSet));
+  const DicEntry* entry = set->d().Find(aName);
+  if (!entry) throw DataError("the shared data has no entry " + where);
+  if (entry->type != EntryType::DICT) throw DataError(where + " is not a dictionary");
+  return *entry;
+}
+
 DataDictionary& Data::GetGlobals() {
   if (!Globals) throw DataError("[Data] GetGlobals: the globals have not been initialised");
   return *Globals;

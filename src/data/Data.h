@@ -62,6 +62,9 @@ class Data {
   // and fills the mirror (a missing key or a wrong kind propagates).
   void Initialize(std::string_view aGlobalsText, std::string_view aSharedText);
   DataDictionary& GetGlobals();
+  // The entry aName of the shared set aSet, a dictionary; a DataError naming
+  // "aSet/aName" when the set, the entry or its kind is missing.
+  const DicEntry& SharedEntry(std::string_view aSet, std::string_view aName) const;
 
   // The mirrored fields by their keys in the globals, in copying order.
   static const RecordFields<Data>& DataFields();

@@ -19,13 +19,7 @@ namespace {
 constexpr float kThrowHeight = 1.0f;  // above the thrower's feet
 constexpr float kThrowAhead = 0.3f;   // in front of him
 
-const DataDictionary& EntryOf(const std::string& aKind) {
-  const DicEntry* set = Data::Get().Shared ? Data::Get().Shared->Find("Explosives") : nullptr;
-  if (!set || set->type != EntryType::DICT) throw DataError("the shared data has no set Explosives");
-  const DicEntry* entry = set->d().Find(aKind);
-  if (!entry || entry->type != EntryType::DICT) throw DataError("Explosives has no entry " + aKind);
-  return entry->d();
-}
+const DataDictionary& EntryOf(const std::string& aKind) { return Data::Get().SharedEntry("Explosives", aKind).d(); }
 
 }  // namespace
 

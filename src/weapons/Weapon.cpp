@@ -141,11 +141,7 @@ void Weapon::Initialize(std::shared_ptr<CharacterData> aCharacterData, GameObjec
 }
 
 void Weapon::ReadData() {
-  const DicEntry* set = Data::Get().Shared ? Data::Get().Shared->Find("Weapons") : nullptr;
-  if (!set || set->type != EntryType::DICT) throw DataError("the shared data has no set Weapons");
-  const DicEntry* entry = set->d().Find(type);
-  if (!entry || entry->type != EntryType::DICT) throw DataError("Weapons has no entry " + type);
-  weaponData = entry->dShared();
+  weaponData = Data::Get().SharedEntry("Weapons", type).dShared();
   const DataDictionary& data = *weaponData;
   prefab = String(data, "Prefab");
   if (prefab == kModelAvailable) {

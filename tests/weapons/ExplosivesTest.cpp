@@ -133,7 +133,7 @@ TEST_P(ExplosiveBrokenEntryTest, AKindWithoutAUsableEntryFailsItsSetUp) {
 
 INSTANTIATE_TEST_SUITE_P(Faults, ExplosiveBrokenEntryTest,
                          ::testing::Values(BrokenEntryCase{"NoSet", "", "no set Explosives"},
-                                           BrokenEntryCase{"NoEntry", "Mine [#rof:1.0]", "no entry Grenade"},
+                                           BrokenEntryCase{"NoEntry", "Mine [#rof:1.0]", "no entry Explosives/Grenade"},
                                            BrokenEntryCase{"WrongKind", "Grenade [#rof:1,#ammo:5]",
                                                            "Explosives/Grenade"}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -455,7 +455,7 @@ TEST_P(WeaponSetupFailureTest, AFailedSetUpNamesTheOwnerAndLeavesNothingBehind) 
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, WeaponSetupFailureTest,
-    ::testing::Values(SetupFailureCase{"NoEntry", "", "Weapons has no entry Broken"},
+    ::testing::Values(SetupFailureCase{"NoEntry", "", "no entry Weapons/Broken"},
                       SetupFailureCase{"NoModel",
                                        "[#Prefab:Nowhere,#Rof:0.1,#Projectile:AK47,#Amount:1,#Accuracy:1.0,#Recoil:0.0,"
                                        "#Shake:0.0,#Ammo:5,#UnlimitedAmmo:false,#MuzzleFlash:Rifle,#Shell:Rifle,"
