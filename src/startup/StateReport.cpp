@@ -131,6 +131,7 @@ Json StateReport::Build() {
   state["targetAmount"] = of(&MissionData::targetAmount);
   state["cash"] = GameData::Get().cash;
   state["unlockedMissions"] = GameData::Get().unlockedMissions;
+  state["cheats"] = Json{{"enabled", Data::Get().cheats}, {"godMode", GameData::Get().godMode}};
   // Characters and vehicles hang under their holders; the hero is no enemy.
   const std::size_t characters = CountChildren(CharacterManager::Get().characterHolder);
   state["enemies"] = characters > 0 && Scripts::Get().gorvak ? characters - 1 : characters;
