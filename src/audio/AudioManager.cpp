@@ -137,7 +137,7 @@ Handle<AudioSource> AudioManager::PlaySFX3D(const std::string& aBundle, const st
   source->spread = 0.0f;
   int repeatCount = 0;
   if (set) ApplySoundSet(*set, *source, repeatCount);
-  source->mute = EffectsMuted();
+  source->mute = EffectsMuted() || silenceHeld_;
   ApplyLifetime(*source, repeatCount);
   return Start(*source, effectsAudioSources);
 }
