@@ -65,7 +65,7 @@ class Map : public Behaviour {
 
  protected:
   void Awake() override;
-  void Update() override;
+  void LateUpdate() override;
   void OnDestroy() override;
 
  private:

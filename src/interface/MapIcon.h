@@ -24,9 +24,12 @@ class MapIcon : public Behaviour {
   // The kind it was made for ("Target", "EnemySuit", ...): the report counts by it.
   std::string kind;
 
+  // Still on the radar: neither it nor its object is on the way out.
+  bool following() const;
+
  protected:
   void Start() override;
-  void Update() override;
+  void LateUpdate() override;
 
  private:
   void Follow();

@@ -39,14 +39,19 @@ class Minimap : public Behaviour {
   // Shows the radar camera's picture.
   void ShowRadar(const RenderTexturePtr& texture);
 
-  // The pointers alive now, and those of them shown (their object off the
-  // radar, the HUD visible).
+  // The pointers alive now (the north pointer not counted), and those of
+  // them shown (their object off the radar, the HUD visible).
   int PointerCount() const;
   int ShownPointerCount() const;
 
+  // The map's radius and tracked object as they are now (this frame's,
+  // whichever steps first).
+  float ViewRadius() const;
+  Handle<GameObject> TrackedObject() const;
+
  protected:
   void Awake() override;
-  void Update() override;
+  void LateUpdate() override;
 
  private:
   void FindParts();

@@ -39,7 +39,7 @@ class MinimapIcon : public Behaviour {
 
  protected:
   void Awake() override;
-  void Update() override;
+  void LateUpdate() override;
 
  private:
   void PointNorth(const GameObject& tracked);
