@@ -128,7 +128,10 @@ void Map::Track() {
 // no centre mark without it.
 void Map::ShowHeroIcon(GameObject& hero) {
   heroWithIcon_ = &hero;
-  CreateMapIcon(hero, kHeroIconType);
+  // Above every other icon: whatever crowds round him, he stays in sight.
+  if (GameObject* arrow = CreateMapIcon(hero, kHeroIconType)) {
+    arrow->transform().SetLocalPosition(glm::vec3(0.0f, kMaxIconDepth, 0.0f));
+  }
 }
 
 void Map::UpdateCamera(const GameObject& tracked) {

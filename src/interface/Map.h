@@ -31,6 +31,7 @@ class Map : public Behaviour {
   static constexpr float kOnFootSize = 70.0f;
   static constexpr float kVehicleSize = 140.0f;
   // Icon heights cycle through 1 … 99 above "MapIcons": the newest on top.
+  // The hero's arrow lies at 100, above them all.
   static constexpr float kMaxIconDepth = 100.0f;
   // The side of the texture the radar camera draws into, in pixels.
   static constexpr int kRadarTextureSize = 256;

@@ -243,6 +243,7 @@ TEST_F(MapFixture, TheRadarFollowsTheHeroesWorldPlaceUnderAMovedAndTurnedParent)
   EXPECT_EQ(Icons()[0]->kind, "Gorvak");
   EXPECT_NEAR(Icons()[0]->transform().localPosition().x, world.x, kTolerance);
   EXPECT_NEAR(Icons()[0]->transform().localPosition().z, world.z, kTolerance);
+  EXPECT_FLOAT_EQ(Icons()[0]->transform().localPosition().y, Map::kMaxIconDepth) << "on top of every other icon";
 }
 
 TEST_F(MapFixture, AtTheWheelTheRadarFollowsTheVehicleAndZoomsOut) {
