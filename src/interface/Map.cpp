@@ -5,6 +5,7 @@
 
 #include "characters/VehicleUser.h"
 #include "data/Data.h"
+#include "data/DataError.h"
 #include "data/GenericFunctionsScript.h"
 #include "data/SceneExtensions.h"
 #include "interface/MapIcon.h"
@@ -165,7 +166,13 @@ GameObject* Map::CreateMapIcon(GameObject& go, std::string_view type) {
   const DicEntry* entry = IconEntry(mapIconName);
   if (!entry) return nullptr;
   MapIconData data;
-  GenericFunctionsScript::ParseDictionaryToClass(entry->d(), data);
+  try {
+    GenericFunctionsScript::ParseDictionaryToClass(entry->d(), data);
+  } catch (const DataError& e) {
+    // A broken look costs the icon, never the thing that asked for it.
+    Log::Error("[Map] MapIcons/" + mapIconName + ": " + e.what() + "; no icon");
+    return nullptr;
+  }
   const std::string path = std::string(kPrefabFolder) + data.prefab + "_Prefab";
   const GameObject* prefab = ResourceStore::LoadTemplate(path);
   if (!prefab) {

@@ -52,6 +52,7 @@ inline constexpr const char* kMapShared =
     "ColdOne [#prefab:MapIconBeverageMachine,#scale:6.0,#minimapIcon:false]\n"
     "ParkingSign [#prefab:MapIconParkingSign,#scale:10.0,#minimapIcon:true]\n"
     "Broken [#prefab:Nowhere,#scale:1.0,#minimapIcon:false]\n"
+    "WrongKind [#prefab:MapIconPickUp,#scale:5,#minimapIcon:false]\n"
     "MapIcons_End\n";
 
 // A hero as the map sees him: on foot, or in the vehicle the test names.

@@ -79,6 +79,16 @@ TEST_F(MapFixture, AKindWhoseTemplateIsMissingIsLoggedAndMakesNothing) {
   EXPECT_TRUE(Icons().empty());
 }
 
+TEST_F(MapFixture, AnEntryOfTheWrongKindIsLoggedAndMakesNothing) {
+  Map* map = BuildMap();
+  GameObject* thing = AddThing("Thing", glm::vec3(0.0f));
+  LogCapture log;
+  EXPECT_EQ(map->CreateMapIcon(*thing, "WrongKind"), nullptr);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "[Map] MapIcons/WrongKind: "));
+  EXPECT_TRUE(Icons().empty());
+  EXPECT_NE(map->CreateMapIcon(*thing, "Crate"), nullptr) << "the next icon is made as ever";
+}
+
 // Heights ------------------------------------------------------------------
 
 TEST_F(MapFixture, TheNinetyNinthIconLiesAtNinetyNineAndTheHundredthStartsAgainAtOne) {
