@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "interface/Minimap.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/FieldTable.h"
 #include "platform/core/GameObject.h"
@@ -10,8 +11,6 @@
 #include "platform/render/Camera.h"
 
 namespace gorvak {
-
-class Minimap;
 
 // The radar: an orthographic camera high above the city looks straight down
 // on a flat street plan and on icons that follow what the radar shows (the

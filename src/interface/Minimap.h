@@ -55,7 +55,6 @@ class Minimap : public Behaviour {
 
  private:
   void FindParts();
-  bool partsFound_ = false;
   bool prefabMissingLogged_ = false;
 };
 

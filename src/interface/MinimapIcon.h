@@ -1,7 +1,10 @@
 #pragma once
 
+#include <string>
+
 #include <glm/glm.hpp>
 
+#include "interface/Minimap.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/FieldTable.h"
 #include "platform/core/GameObject.h"
@@ -9,8 +12,6 @@
 #include "platform/ui/UiImage.h"
 
 namespace gorvak {
-
-class Minimap;
 
 // One edge pointer on the radar's rim, turned toward its object from the
 // tracked object's heading, shown only while the object is beyond the
