@@ -15,6 +15,7 @@
 #include "data/Data.h"
 #include "data/GameData.h"
 #include "interface/InterfaceScript.h"
+#include "interface/MapReport.h"
 #include "missions/MedalsBaseManager.h"
 #include "missions/MissionManager.h"
 #include "missions/PickUp.h"
@@ -153,6 +154,8 @@ Json StateReport::Build() {
   state["effects"] = EffectObjects::LiveCount();
   state["pools"] = Pools();
   state["interface"] = InterfaceState();
+  // The radar's counts join whatever else the HUD reports.
+  AddMapCounts(state["hud"]);
   return state;
 }
 
