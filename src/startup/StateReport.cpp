@@ -13,6 +13,7 @@
 #include "characters/HeroReport.h"
 #include "data/Data.h"
 #include "data/GameData.h"
+#include "interface/HudReport.h"
 #include "interface/InterfaceScript.h"
 #include "missions/MedalsBaseManager.h"
 #include "missions/MissionManager.h"
@@ -150,6 +151,7 @@ Json StateReport::Build() {
   state["effects"] = EffectObjects::LiveCount();
   state["pools"] = Pools();
   state["interface"] = InterfaceState();
+  state["hud"] = HudReport();
   return state;
 }
 
