@@ -181,6 +181,10 @@ void GamePanel::SetShown(const Handle<GameObject>& element, bool shown) {
 
 void GamePanel::Update() {
   if (gamePanelSequenceInProgress || !MissionManager::Get().missionInProgress) return;
+  UpdatePass();
+}
+
+void GamePanel::UpdatePass() {
   UpdateWeapon();
   UpdateCrosshair();
   UpdateExplosive();

@@ -96,7 +96,9 @@ class GamePanel : public Behaviour {
   // Fills the goals card from the stored record of the current mission.
   void CheckProgress(GameObject& progress);
 
-  // The update pass, one element each, in the order the pass runs them.
+  // The update pass: every element below, in this order. It runs once a
+  // frame while the mission is in progress and the introduction is over.
+  void UpdatePass();
   void UpdateWeapon();
   void UpdateCrosshair();
   void UpdateExplosive();

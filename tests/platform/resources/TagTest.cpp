@@ -58,9 +58,9 @@ TEST(TagTest, ATagIsOneWord) {
     return std::string();
   };
   EXPECT_EQ(error("object A {\n  tag = \"Pick Up\"\n}\n"),
-            "Prefabs/Broken.prefab:2:3: a tag is one word, without spaces or '/'");
+            "Prefabs/Broken.prefab:2:9: tag: a tag is one word, without spaces or '/'");
   EXPECT_EQ(error("object A {\n  tag = \"\"\n}\n"),
-            "Prefabs/Broken.prefab:2:3: a tag needs a word; leave the setting out for none");
+            "Prefabs/Broken.prefab:2:9: tag: a tag needs a word; leave the setting out for none");
 }
 
 }  // namespace
