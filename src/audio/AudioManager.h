@@ -85,6 +85,11 @@ class AudioManager {
   void MuteSFX(bool aMuted);
   void MuteMusic(bool aMuted);
   void MuteAllAudio(bool aMuted);
+  // A held silence (an ad window over the game): everything playing is
+  // muted and new sounds start muted; when it ends, sound effects and music
+  // go back to what the settings say.
+  void HoldSilence(bool held);
+  bool silenceHeld() const { return silenceHeld_; }
 
   void CleanAudioSourcesList();
   void LogAllAudio();
@@ -117,6 +122,7 @@ class AudioManager {
   void ToggleMasterMute();
 
   int pCleanLists = LIST_CLEAN_TIME;
+  bool silenceHeld_ = false;
 };
 
 }  // namespace gorvak

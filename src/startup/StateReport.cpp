@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "ads/AdsReport.h"
 #include "characters/CharacterManager.h"
 #include "characters/HeroReport.h"
 #include "data/Data.h"
@@ -132,6 +133,8 @@ Json StateReport::Build() {
   state["targetAmount"] = of(&MissionData::targetAmount);
   state["cash"] = GameData::Get().cash;
   state["unlockedMissions"] = GameData::Get().unlockedMissions;
+  state["cheats"] = Json{{"enabled", Data::Get().cheats}, {"godMode", GameData::Get().godMode}};
+  state["ads"] = AdsReport();
   // Characters and vehicles hang under their holders; the hero is no enemy.
   const std::size_t characters = CountChildren(CharacterManager::Get().characterHolder);
   state["enemies"] = characters > 0 && Scripts::Get().gorvak ? characters - 1 : characters;

@@ -58,6 +58,10 @@ void InputSystem::HandleEvent(const SDL_Event& event) {
   switch (event.type) {
     case SDL_KEYDOWN:
       if (!event.key.repeat) keyboardMouse_.PressKey(event.key.keysym.scancode);
+      // Return ends a typed line, as a line break in the typed text.
+      if (event.key.keysym.scancode == SDL_SCANCODE_RETURN || event.key.keysym.scancode == SDL_SCANCODE_KP_ENTER) {
+        keyboardMouse_.TypeText("\r");
+      }
       break;
     case SDL_KEYUP:
       keyboardMouse_.ReleaseKey(event.key.keysym.scancode);

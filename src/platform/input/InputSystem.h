@@ -83,6 +83,12 @@ class InputSystem final : public EngineSystem {
 
   const InputConfig& config() const { return config_; }
 
+  // While something holds all input (an ad window over the game), the
+  // game's Input queries read nothing; the holder reads this service
+  // directly, and the interface's event system still gets its events.
+  void SetCaptured(bool captured) { captured_ = captured; }
+  bool captured() const { return captured_; }
+
  private:
   // What the devices make of one named input in this frame.
   struct NamedState {
@@ -103,6 +109,7 @@ class InputSystem final : public EngineSystem {
   int Scancode(std::string_view keyName) const;
 
   InputConfig config_;
+  bool captured_ = false;
   KeyboardMouse keyboardMouse_;
   GameControllers controllers_;
   VirtualInput virtual_;

@@ -297,6 +297,13 @@ void ObjectFileReader::ReadField(Component& component, const std::string& classN
   }
   Next();
   const ComponentField* field = ComponentRegistry::FindField(className, key.text);
+  // Every component may be written switched off ("enabled = false"), unless
+  // its class has a field of that name.
+  if (!field && key.text == "enabled") {
+    const FieldValue value = ReadValue(ValueKind::Bool, tokens_, pos_, className + ".enabled", file_);
+    component.SetEnabled(value.AsBool());
+    return;
+  }
   if (!field) {
     Fail(key, className + " has no field \"" + key.text + "\" (" + FieldNames(*ComponentRegistry::Find(className)) +
                   ")");
