@@ -14,6 +14,7 @@
 #include "characters/HeroReport.h"
 #include "data/Data.h"
 #include "data/GameData.h"
+#include "interface/HudReport.h"
 #include "interface/InterfaceScript.h"
 #include "interface/MapReport.h"
 #include "missions/MedalsBaseManager.h"
@@ -154,7 +155,8 @@ Json StateReport::Build() {
   state["effects"] = EffectObjects::LiveCount();
   state["pools"] = Pools();
   state["interface"] = InterfaceState();
-  // The radar's counts join whatever else the HUD reports.
+  state["hud"] = HudReport();
+  // The radar's counts join what the HUD reports.
   AddMapCounts(state["hud"]);
   return state;
 }
