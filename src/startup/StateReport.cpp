@@ -14,6 +14,7 @@
 #include "data/Data.h"
 #include "data/GameData.h"
 #include "interface/InterfaceScript.h"
+#include "interface/ResultsReport.h"
 #include "missions/MedalsBaseManager.h"
 #include "missions/MissionManager.h"
 #include "missions/PickUp.h"
@@ -150,6 +151,8 @@ Json StateReport::Build() {
   state["effects"] = EffectObjects::LiveCount();
   state["pools"] = Pools();
   state["interface"] = InterfaceState();
+  state["highscore"] = GameData::Get().highscore;
+  state["results"] = ResultsReport();
   return state;
 }
 
