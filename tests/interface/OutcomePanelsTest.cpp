@@ -503,6 +503,31 @@ TEST_F(OutcomePanelsTest, ResultsWithoutAMissionRecordCountEveryCheckAsNotMet) {
   }
 }
 
+// The time to beat is the mission's one target for the platform: a phone
+// gives twice the data's time, as mission select reads it too.
+TEST_F(OutcomePanelsTest, TheTimeCheckTakesTheTargetThePlatformGives) {
+  for (const bool phone : {false, true}) {
+    SCOPED_TRACE(phone ? "phone" : "desktop");
+    TearDown();
+    SetUp();
+    PersistentStore::SetInt("#ShowRateUsPanel", 1);
+    InterfaceScript& s = Started("Level");
+    GameData::Get().mobile = phone;
+    auto mission = std::make_shared<MissionData>();
+    FillMissionData(Data::Get().Shared->Find("Missions")->d().Find("Mission1")->d(), *mission);
+    ASSERT_EQ(mission->targetTime, phone ? 360000 : 180000);
+    mission->time = 200000;  // 3:20, between the two
+    mission->totalTime = 200000;
+    MissionManager::Get().missionData = mission;
+    GameObject* panel = s.panel(Panel::Results);
+    s.ResultsInvoke();
+    Seconds(10.0f);
+    EXPECT_EQ(On(Below(panel, "Progress/TargetTime/Icon")), phone);
+    EXPECT_EQ(TextOf(Below(panel, "Progress/TargetTime/Text")),
+              KLocalization::Get(phone ? "BeatTimeSuccesText" : "BeatTimeFailureText"));
+  }
+}
+
 TEST_F(OutcomePanelsTest, ResultsOnPhonesAskForAnInterstitialAndOfferTheRatingWhileNoneWasGiven) {
   for (const int rated : {0, 1}) {
     SCOPED_TRACE(rated ? "rated before" : "never rated");
