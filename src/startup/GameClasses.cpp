@@ -6,6 +6,7 @@
 #include "data/GameLayers.h"
 #include "interface/InterfaceClasses.h"
 #include "interface/MenuClasses.h"
+#include "interface/OutcomePanelClasses.h"
 #include "missions/MissionClasses.h"
 #include "resources/ResourceClasses.h"
 #include "startup/BuildScenes.h"
@@ -22,6 +23,7 @@ void RegisterGameClasses() {
   RegisterResourceClasses();
   RegisterInterfaceClasses();
   RegisterMenuClasses();
+  RegisterOutcomePanelClasses();
   RegisterCameraClasses();
   RegisterMissionClasses();
   RegisterCharacterClasses();

@@ -34,8 +34,11 @@ constexpr ActionRow kActions[] = {
 };
 // clang-format on
 
-constexpr const char* kInputActions[] = {"key-down",    "key-up",    "mouse-down", "mouse-up", "mouse-move",
-                                         "button-down", "button-up", "axis",       "type"};
+// Every step an input script knows: keys, the pointer and its clicks on the
+// interface, the stand-in pad, virtual buttons and axes, typed text.
+constexpr const char* kInputActions[] = {"key-down",    "key-up",    "mouse-down",  "mouse-up", "mouse-move",
+                                         "pointer-at",  "click",     "pad-connect", "pad-down", "pad-up",
+                                         "button-down", "button-up", "axis",        "type"};
 
 bool IsInputAction(const std::string& word) {
   return std::any_of(std::begin(kInputActions), std::end(kInputActions),

@@ -20,7 +20,8 @@ namespace gorvak {
 //   FRAME pickup TYPE RIGHT UP FORWARD   a pickup of TYPE that far from the hero, in his facing
 //   FRAME cash N                cash added to the wallet (as the developers' cash key does)
 //   FRAME buy ID                the shop item bought, as the shop's buy button does
-//   FRAME key-down KEY …        the steps of an input script, counted the same way
+//   FRAME key-down KEY …        the steps of an input script (keys, the pointer,
+//                               click "Name", the pad, ...), counted the same way
 // Frame 1 is the first running frame of the first mission; the count goes
 // on across reloads. '#' starts a comment. Faults raise TextError with the
 // file and line.

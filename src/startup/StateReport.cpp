@@ -17,6 +17,7 @@
 #include "interface/HudReport.h"
 #include "interface/InterfaceScript.h"
 #include "interface/MapReport.h"
+#include "interface/ResultsReport.h"
 #include "missions/MedalsBaseManager.h"
 #include "missions/MissionManager.h"
 #include "missions/PickUp.h"
@@ -158,6 +159,8 @@ Json StateReport::Build() {
   state["hud"] = HudReport();
   // The radar's counts join what the HUD reports.
   AddMapCounts(state["hud"]);
+  state["highscore"] = GameData::Get().highscore;
+  state["results"] = ResultsReport();
   return state;
 }
 
