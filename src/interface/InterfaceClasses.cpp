@@ -16,6 +16,9 @@
 #include "interface/KTweenTransform.h"
 #include "interface/KTweenTransformCamera.h"
 #include "interface/KTweenWidth.h"
+#include "interface/OptionsPanel.h"
+#include "interface/OverlayPanel.h"
+#include "interface/SettingsPanel.h"
 #include "platform/core/ComponentRegistry.h"
 
 namespace gorvak {
@@ -38,6 +41,9 @@ void RegisterInterfaceClasses() {
   ComponentRegistry::Register<KLocalize>("KLocalize");
   ComponentRegistry::Register<InterfaceScript>("InterfaceScript");
   ComponentRegistry::Register<GamePanel>("GamePanel");
+  ComponentRegistry::Register<SettingsPanel>("SettingsPanel");
+  ComponentRegistry::Register<OptionsPanel>("OptionsPanel");
+  ComponentRegistry::Register<OverlayPanel>("OverlayPanel");
 }
 
 }  // namespace gorvak
