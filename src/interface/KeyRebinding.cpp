@@ -100,11 +100,42 @@ std::vector<Spot> Holders(const InputConfig& config, InputDevice device, const P
   return holders;
 }
 
+// What a controller's buttons are called on a pad's face.
+struct PadLabel {
+  const char* name;
+  const char* label;
+};
+constexpr PadLabel kPadLabels[] = {
+    {"a", "A"},
+    {"b", "B"},
+    {"x", "X"},
+    {"y", "Y"},
+    {"back", "Back"},
+    {"guide", "Guide"},
+    {"start", "Start"},
+    {"leftstick", "L3"},
+    {"rightstick", "R3"},
+    {"leftshoulder", "LB"},
+    {"rightshoulder", "RB"},
+    {"dpup", "Up"},
+    {"dpdown", "Down"},
+    {"dpleft", "Left"},
+    {"dpright", "Right"},
+};
+
+std::string PadText(int button) {
+  const std::string name = PadButtonName(button);
+  for (const PadLabel& row : kPadLabels) {
+    if (name == row.name) return row.label;
+  }
+  return name;
+}
+
 std::string PressText(const Press& press) {
   switch (press.kind) {
     case PressKind::Key: return KeyNameFromScancode(press.code);
     case PressKind::Mouse: return "Mouse " + MouseButtonName(press.code);
-    case PressKind::Pad: return "Pad " + PadButtonName(press.code);
+    case PressKind::Pad: return PadText(press.code);
   }
   return "-";
 }
@@ -151,7 +182,7 @@ bool KeyRebinding::Rebindable(const InputConfig& config, const Slot& slot) {
 
 std::string KeyRebinding::SlotText(const InputConfig& config, const Slot& slot) {
   const std::optional<Spot> spot = SlotSpot(config, slot);
-  if (!spot) return Rebindable(config, slot) ? "-" : "Left stick";
+  if (!spot) return Rebindable(config, slot) ? "-" : "Stick";
   const std::optional<Press> press = PressOf(config.Find(spot->input)->bindings[spot->index], spot->side);
   return press ? PressText(*press) : "-";
 }

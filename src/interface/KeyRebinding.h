@@ -34,8 +34,9 @@ class KeyRebinding {
   // Whether the slot can be bound at all (a controller's half of an axis is
   // the stick's, which is not rebound).
   static bool Rebindable(const InputConfig& config, const Slot& slot);
-  // What the slot's label shows: "J", "Left Ctrl", "Mouse left", "Pad a",
-  // "Left stick", or "-" when nothing is bound there.
+  // What the slot's label shows: "J", "Left Ctrl", "Mouse left", "A",
+  // "RB", "Stick" (a half of an axis on a controller), or "-" when nothing
+  // is bound there.
   static std::string SlotText(const InputConfig& config, const Slot& slot);
 
   // Presses that never bind: they pause and leave the game.

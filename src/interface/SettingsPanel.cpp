@@ -330,7 +330,9 @@ void SettingsPanel::StartRebinding(const KeyRebinding::Slot& slot) {
   waiting_ = slot;
   waitingSince_ = Time::frameCount();
   const std::string button = KeyRebinding::ButtonName(KeyRebinding::Actions()[slot.action], slot.device);
-  if (Text* label = LabelOf(FindButton(button))) label->text = KLocalization::Get("PressKeyText");
+  GameObject* waiting = FindButton(button);
+  SetButtonState(waiting, true);
+  if (Text* label = LabelOf(waiting)) label->text = KLocalization::Get("PressKeyText");
   Log::Info("[SettingsPanel] Waiting for a press for " + button);
   // The press to come is the binding's, not a click or a submit.
   HoldInterfaceInput(true);
@@ -402,9 +404,13 @@ void SettingsPanel::RefreshBindingLabels() {
       GameObject* button = FindButton(KeyRebinding::ButtonName(actions[i], device));
       if (!button) continue;
       const KeyRebinding::Slot slot{i, device};
-      if (Text* label = LabelOf(button)) label->text = KeyRebinding::SlotText(input->config(), slot);
-      if (auto* press = button->GetComponent<Button>())
-        press->SetInteractable(KeyRebinding::Rebindable(input->config(), slot));
+      const bool rebindable = KeyRebinding::Rebindable(input->config(), slot);
+      SetButtonState(button, false);
+      if (Text* label = LabelOf(button)) {
+        label->text = KeyRebinding::SlotText(input->config(), slot);
+        if (!rebindable) label->SetColor(greyColor);
+      }
+      if (auto* press = button->GetComponent<Button>()) press->SetInteractable(rebindable);
     }
   }
 }

@@ -87,26 +87,22 @@ TEST(KeyRebindingTest, APressTakesTheSlotAndSwapsWithWhoeverHadIt) {
       {"a pad button on the pad slot swaps",
        "RebindJumpPadButton",
        Pad(1),
-       {{"RebindJumpPadButton", "Pad b"}, {"RebindCrouchPadButton", "Pad a"}},
+       {{"RebindJumpPadButton", "B"}, {"RebindCrouchPadButton", "A"}},
        Strings{"Crouch", "Jump"}},
       {"a pad slot with nothing yet takes it",
        "RebindFire1PadButton",
        Pad(9),
-       {{"RebindFire1PadButton", "Pad leftshoulder"}, {"RebindPreviousPrimaryWeaponPadButton", "-"}},
+       {{"RebindFire1PadButton", "LB"}, {"RebindPreviousPrimaryWeaponPadButton", "-"}},
        Strings{"PreviousPrimaryWeapon", "Fire1"}},
       {"Escape is reserved", "RebindJumpKeyButton", Key("Escape"), {{"RebindJumpKeyButton", "Space"}}, std::nullopt},
       {"P is reserved", "RebindUseKeyButton", Key("P"), {{"RebindUseKeyButton", "F"}}, std::nullopt},
-      {"the pad's start is reserved", "RebindJumpPadButton", Pad(6), {{"RebindJumpPadButton", "Pad a"}}, std::nullopt},
+      {"the pad's start is reserved", "RebindJumpPadButton", Pad(6), {{"RebindJumpPadButton", "A"}}, std::nullopt},
       {"a mouse button cannot be half an axis",
        "RebindMoveForwardKeyButton",
        Mouse(1),
        {{"RebindMoveForwardKeyButton", "W"}},
        std::nullopt},
-      {"a key never takes a pad slot",
-       "RebindJumpPadButton",
-       Key("J"),
-       {{"RebindJumpPadButton", "Pad a"}},
-       std::nullopt},
+      {"a key never takes a pad slot", "RebindJumpPadButton", Key("J"), {{"RebindJumpPadButton", "A"}}, std::nullopt},
       {"a half's old key cannot go where a mouse button was",
        "RebindFire1KeyButton",
        Key("W"),
@@ -132,7 +128,7 @@ TEST(KeyRebindingTest, APressTakesTheSlotAndSwapsWithWhoeverHadIt) {
 TEST(KeyRebindingTest, TheStickHalvesHaveNoPadSlotAndEveryNameIsFreeOfTheChoiceWords) {
   const InputConfig config = Shipped();
   EXPECT_FALSE(KeyRebinding::Rebindable(config, SlotOf("RebindMoveForwardPadButton")));
-  EXPECT_EQ(Text(config, "RebindMoveForwardPadButton"), "Left stick");
+  EXPECT_EQ(Text(config, "RebindMoveForwardPadButton"), "Stick");
   EXPECT_TRUE(KeyRebinding::Rebindable(config, SlotOf("RebindJumpPadButton")));
   const char* const words[] = {"MusicVolume", "SoundVolume", "FullscreenResolution", "EffectsQuality",
                                "MouseSensitivity"};

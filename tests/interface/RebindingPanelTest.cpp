@@ -77,7 +77,7 @@ TEST_F(RebindingPanelTest, JumpOnJReadsJumpAndSpaceNoLonger) {
   EXPECT_FALSE(Input::GetButton("Jump")) << "Space no longer";
   Key("Space", false);
   Frames(1);
-  EXPECT_NE(BindingsFile().find("Jump  key  J\n"), std::string::npos) << BindingsFile();
+  EXPECT_NE(BindingsFile().find("\"Jump\" key J\n"), std::string::npos) << BindingsFile();
   EXPECT_TRUE(interface_->IsShown(Panel::Settings));
 }
 
@@ -89,8 +89,8 @@ TEST_F(RebindingPanelTest, ATakenKeyIsSwappedAndBothRowsShowIt) {
   EXPECT_EQ(Label("JumpRow", "RebindJumpKeyButton"), "C");
   EXPECT_EQ(Label("CrouchRow", "RebindCrouchKeyButton"), "Space");
   const std::string file = BindingsFile();
-  EXPECT_NE(file.find("Jump  key  C\n"), std::string::npos) << file;
-  EXPECT_NE(file.find("Crouch  key  Space\n"), std::string::npos) << file;
+  EXPECT_NE(file.find("\"Jump\" key C\n"), std::string::npos) << file;
+  EXPECT_NE(file.find("\"Crouch\" key Space\n"), std::string::npos) << file;
 }
 
 TEST_F(RebindingPanelTest, EscapeCancelsTheWaitWithoutLeavingThePanelAndIsTakenOnce) {

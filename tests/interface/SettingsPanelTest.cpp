@@ -7,6 +7,7 @@
 
 #include "InterfaceFixture.h"
 #include "audio/AudioManager.h"
+#include "data/UserData.h"
 #include "interface/KTweener.h"
 #include "interface/OptionsPanel.h"
 #include "interface/OverlayPanel.h"
@@ -14,6 +15,7 @@
 #include "platform/app/Application.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Text.h"
+#include "startup/WindowPlacement.h"
 
 namespace gorvak::test {
 namespace {
@@ -263,6 +265,33 @@ TEST_F(SettingsPanelTest, AMusicVolumePressRetunesEachTrackToItsOwnVolume) {
   panel.OnButton(std::string("MusicVolume3Button"));
   EXPECT_NEAR(loud->volume, 0.3f, 1e-5f);
   EXPECT_NEAR(quiet->volume, 0.15f, 1e-5f);
+}
+
+TEST_F(SettingsPanelTest, ChoicesComeBackAfterARestartOnTheSameSave) {
+  {
+    SettingsPanel& panel = Open();
+    for (const char* button : {"MusicVolume3Button", "FullscreenResolution0Button", "FullscreenOnButton",
+                               "EffectsQualityHighButton", "MouseSensitivity4Button"}) {
+      panel.OnButton(std::string(button));
+    }
+  }
+  const std::string saved = PersistentStore::GetString("Save");
+  // A new start: fresh state, the stored save loaded, the window placed.
+  TearDown();
+  SetUp();
+  PersistentStore::SetString("Save", saved);
+  UserData::Load();
+  WindowPlacement::Get().Apply();
+  EXPECT_FLOAT_EQ(Data::Get().musicVolume, 0.3f);
+  EXPECT_TRUE(Data::Get().fullScreen);
+  EXPECT_TRUE(Application::fullScreen());
+  EXPECT_EQ(Application::resolution(), (Resolution{1024, 768}));
+  Open();
+  EXPECT_EQ(SelectedIn("AudioSettings/MusicVolumeGroup"), Strings{"MusicVolume3Button"});
+  EXPECT_EQ(SelectedIn("Graphics/ResolutionGroup"), Strings{"FullscreenResolution0Button"});
+  EXPECT_EQ(SelectedIn("Graphics/FullscreenGroup"), Strings{"FullscreenOnButton"});
+  EXPECT_EQ(SelectedIn("Graphics/QualityGroup"), Strings{"EffectsQualityHighButton"});
+  EXPECT_EQ(SelectedIn("Controls/SensitivityGroup"), Strings{"MouseSensitivity4Button"});
 }
 
 // The options strip's icons.

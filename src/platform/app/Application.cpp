@@ -120,7 +120,7 @@ std::optional<Resolution> Application::NearestModeAtLeast(const std::vector<Reso
 }
 
 std::optional<Resolution> Application::DisplayModeFor(Resolution size) {
-  if (!Window()) return size;
+  if (!Window() || !TheState().keepWithinDisplay) return size;
   return NearestModeAtLeast(resolutions(), size);
 }
 

@@ -44,7 +44,8 @@ class Application {
   static std::vector<Resolution> resolutions();
   // The mode a full-screen picture of that size takes: the display's mode of
   // that size, else the smallest larger one; none when the size is larger
-  // than every mode. Headless, where there are no modes, the size itself.
+  // than every mode. Headless, where there are no modes, and for pictures
+  // drawn off-screen (SetKeepWithinDisplay off), the size itself.
   static std::optional<Resolution> DisplayModeFor(Resolution size);
   // The same choice among the given modes (none when the list is empty).
   static std::optional<Resolution> NearestModeAtLeast(const std::vector<Resolution>& modes, Resolution size);

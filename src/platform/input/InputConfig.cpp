@@ -183,29 +183,30 @@ std::string Options(const InputBinding& b) {
     if (!text.empty() && text.back() == '.') text.pop_back();
     return text;
   };
-  if (b.deadZone != 0.0f) options += "  deadzone=" + number(b.deadZone);
-  if (b.sensitivity != 1.0f) options += "  sensitivity=" + number(b.sensitivity);
-  if (b.invert) options += "  invert";
+  if (b.deadZone != 0.0f) options += " deadzone=" + number(b.deadZone);
+  if (b.sensitivity != 1.0f) options += " sensitivity=" + number(b.sensitivity);
+  if (b.invert) options += " invert";
   return options;
 }
 
 }  // namespace
 
 std::string InputConfig::WriteLine(std::string_view name, const InputBinding& b) {
-  std::string line = Word(name);
+  // Names are always quoted, as the shipped configuration writes them.
+  std::string line = "\"" + std::string(name) + "\"";
   switch (b.source) {
-    case BindingSource::Key: line += "  key  " + Word(KeyNameFromScancode(b.positive)); break;
+    case BindingSource::Key: line += " key " + Word(KeyNameFromScancode(b.positive)); break;
     case BindingSource::KeyPair:
-      line += "  keys  " + Word(KeyNameFromScancode(b.negative)) + " " + Word(KeyNameFromScancode(b.positive));
+      line += " keys " + Word(KeyNameFromScancode(b.negative)) + " " + Word(KeyNameFromScancode(b.positive));
       break;
-    case BindingSource::MouseButton: line += "  mouse  " + MouseButtonName(b.positive); break;
-    case BindingSource::MouseAxis: line += "  mouse  " + NameOf(kMouseAxes, std::size(kMouseAxes), b.positive); break;
-    case BindingSource::PadButton: line += "  pad  " + PadButtonName(b.positive); break;
+    case BindingSource::MouseButton: line += " mouse " + MouseButtonName(b.positive); break;
+    case BindingSource::MouseAxis: line += " mouse " + NameOf(kMouseAxes, std::size(kMouseAxes), b.positive); break;
+    case BindingSource::PadButton: line += " pad " + PadButtonName(b.positive); break;
     case BindingSource::PadButtonPair:
-      line += "  pads  " + PadButtonName(b.negative) + " " + PadButtonName(b.positive);
+      line += " pads " + PadButtonName(b.negative) + " " + PadButtonName(b.positive);
       break;
     case BindingSource::PadAxis:
-      line += "  pad  ";
+      line += " pad ";
       if (const char* axis = SDL_GameControllerGetStringForAxis(static_cast<SDL_GameControllerAxis>(b.positive)))
         line += axis;
       break;

@@ -54,7 +54,7 @@ class InputConfig {
   // One line's binding (its name is the line's first word); a fault raises
   // TextError with the file and line.
   static InputBinding ReadLine(const WordLine& line);
-  // The line that reads back as this binding: "\"Jump\"  key  J".
+  // The line that reads back as this binding: "\"Jump\" key J".
   static std::string WriteLine(std::string_view name, const InputBinding& binding);
 
   const std::vector<NamedInput>& inputs() const { return inputs_; }

@@ -37,10 +37,10 @@ TEST(PlayerBindingsTest, ANamesLinesReplaceItsBindingsOfTheSameDeviceOnly) {
   const int applied =
       PlayerBindings::Apply("\"Jump\" key J\n\"Use\" key G\n\"Horizontal\" keys Left Right\n", "Bindings.txt", config);
   EXPECT_EQ(applied, 3);
-  EXPECT_EQ(Lines(config, "Jump"), "Jump  pad  a\nJump  key  J\n");
-  EXPECT_EQ(Lines(config, "Use"), "Use  pad  y\nUse  key  G\n") << "both keys of Use replaced by the one line";
-  EXPECT_EQ(Lines(config, "Horizontal"), "Horizontal  pad  leftx  deadzone=0.2\nHorizontal  keys  Left Right\n");
-  EXPECT_EQ(Lines(config, "Mouse X"), "\"Mouse X\"  mouse  x  sensitivity=0.1\n");
+  EXPECT_EQ(Lines(config, "Jump"), "\"Jump\" pad a\n\"Jump\" key J\n");
+  EXPECT_EQ(Lines(config, "Use"), "\"Use\" pad y\n\"Use\" key G\n") << "both keys of Use replaced by the one line";
+  EXPECT_EQ(Lines(config, "Horizontal"), "\"Horizontal\" pad leftx deadzone=0.2\n\"Horizontal\" keys Left Right\n");
+  EXPECT_EQ(Lines(config, "Mouse X"), "\"Mouse X\" mouse x sensitivity=0.1\n");
 }
 
 TEST(PlayerBindingsTest, ABadLineIsReportedWithFileAndLineAndTheRestApplies) {
@@ -54,8 +54,8 @@ TEST(PlayerBindingsTest, ABadLineIsReportedWithFileAndLineAndTheRestApplies) {
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "/p/Bindings.txt:4: no input is named \"Fly\""));
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "/p/Bindings.txt:5:"));
   EXPECT_EQ(log.Count(LogLevel::Warning), 3);
-  EXPECT_EQ(Lines(config, "Use"), "Use  pad  y\nUse  key  G\n");
-  EXPECT_EQ(Lines(config, "Jump"), "Jump  key  Space\nJump  pad  x\n");
+  EXPECT_EQ(Lines(config, "Use"), "\"Use\" pad y\n\"Use\" key G\n");
+  EXPECT_EQ(Lines(config, "Jump"), "\"Jump\" key Space\n\"Jump\" pad x\n");
   EXPECT_FALSE(config.Find("Fly"));
 }
 
@@ -64,8 +64,8 @@ TEST(PlayerBindingsTest, OnlyChangedNamesAndDevicesAreWrittenAndReadBackTheSame)
   InputConfig changed = shipped;
   PlayerBindings::Apply("\"Jump\" key J\n\"Use\" pad x\n", "Bindings.txt", changed);
   const std::string text = PlayerBindings::Write(changed, shipped);
-  EXPECT_NE(text.find("Jump  key  J\n"), std::string::npos);
-  EXPECT_NE(text.find("Use  pad  x\n"), std::string::npos);
+  EXPECT_NE(text.find("\"Jump\" key J\n"), std::string::npos);
+  EXPECT_NE(text.find("\"Use\" pad x\n"), std::string::npos);
   EXPECT_EQ(text.find("Space"), std::string::npos) << "Jump's pad and Use's keys are the shipped ones";
   EXPECT_EQ(text.find("Return"), std::string::npos);
   EXPECT_EQ(text.find("Horizontal"), std::string::npos);
@@ -86,7 +86,7 @@ TEST(PlayerBindingsTest, SavingReplacesTheFileWholeAndLeavesNothingBeside) {
   std::string error;
   ASSERT_TRUE(PlayerBindings::Save(path.string(), changed, shipped, error)) << error;
   const std::string text = ReadWholeFile(path.string());
-  EXPECT_NE(text.find("Jump  key  J"), std::string::npos);
+  EXPECT_NE(text.find("\"Jump\" key J"), std::string::npos);
   EXPECT_EQ(text.find("an old file"), std::string::npos);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 1);
   EXPECT_FALSE(PlayerBindings::Save((dir.path() / "missing" / "Bindings.txt").string(), changed, shipped, error));
