@@ -393,6 +393,20 @@ TEST_F(SettingsPanelTest, TheBarsSlideInAndOutInHalfASecondOfRealTime) {
   Time::SetTimeScale(1.0f);
 }
 
+TEST_F(SettingsPanelTest, ACinematicShotBringsTheBarsInAndTakesThemOut) {
+  Data::Get().scene = "Level";
+  GameData::Get().skipGetReady = true;
+  Build();
+  Frames(3);
+  MissionManager::Get().missionInProgress = true;
+  GameObject* overlay = interface_->panel(Panel::Overlay);
+  interface_->Trigger("Zelka");
+  EXPECT_TRUE(overlay->Find("BarsIn")->activeInHierarchy());
+  Seconds(3.2f);
+  EXPECT_FALSE(overlay->Find("BarsIn")->activeSelf());
+  EXPECT_TRUE(overlay->Find("BarsOut")->activeInHierarchy());
+}
+
 TEST_F(SettingsPanelTest, AnUnknownOverlayKindIsLoggedAndShowsNothing) {
   Build();
   Frames(2);
