@@ -23,6 +23,7 @@
 #include "missions/PickUp.h"
 #include "missions/PickUpManager.h"
 #include "missions/SpawnerManager.h"
+#include "platform/app/Application.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "resources/PoolManager.h"
@@ -103,6 +104,24 @@ Json InterfaceState() {
   return {{"shown", interface->ShownPanels()}, {"focus", focus ? Json(focus->name()) : Json(nullptr)}};
 }
 
+// The player's settings by their globals' names, and the window as it is.
+Json Settings() {
+  const Data& data = Data::Get();
+  const Resolution window = Application::resolution();
+  return {{"Music", data.music},
+          {"MusicVolume", Shortest(data.musicVolume)},
+          {"SFX", data.sfx},
+          {"SFXVolume", Shortest(data.sfxVolume)},
+          {"Quality", data.quality},
+          {"FullScreen", data.fullScreen},
+          {"FullScreenWidth", data.fullScreenWidth},
+          {"FullScreenHeight", data.fullScreenHeight},
+          {"InvertMouse", GameData::Get().invertMouse},
+          {"MouseSensitivity", Shortest(GameData::Get().mouseSensitivity)},
+          {"muteAllSound", data.muteAllSound},
+          {"window", {{"width", window.width}, {"height", window.height}, {"fullScreen", Application::fullScreen()}}}};
+}
+
 std::size_t CountChildren(const Handle<GameObject>& holder) { return holder ? holder->childCount() : 0; }
 
 // Free and used copies of each pool, by name, in the order they were made.
@@ -161,6 +180,7 @@ Json StateReport::Build() {
   AddMapCounts(state["hud"]);
   state["highscore"] = GameData::Get().highscore;
   state["results"] = ResultsReport();
+  state["settings"] = Settings();
   return state;
 }
 

@@ -94,7 +94,7 @@ TEST(HeadlessMissionRun, AFailedMissionLogsItsRoadInOrderAndReportsItsTime) {
           "targetAmount",    "cash",      "unlockedMissions", "cheats",         "ads",      "enemies",   "vehicles",
           "spawners",        "mission",   "paused",           "timeScale",      "fixedDeltaTime",        "targetProgress",
           "hero",            "pickups",   "progress",         "boughtShopItems", "medals",  "projectiles", "effects",
-          "pools",           "interface", "hud",              "highscore",      "results"}));
+          "pools",           "interface", "hud",              "highscore",      "results",  "settings"}));
 }
 
 TEST(HeadlessMissionRun, TenTargetsCompleteTheMissionAndTheNextRunOnTheProfileKeepsTheRecord) {
