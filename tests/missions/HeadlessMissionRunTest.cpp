@@ -92,9 +92,10 @@ TEST(HeadlessMissionRun, AFailedMissionLogsItsRoadInOrderAndReportsItsTime) {
       (std::vector<std::string>{
           "scene",           "mode",      "missionState",     "frames",         "score",    "time",      "targetsLeft",
           "targetAmount",    "cash",      "unlockedMissions", "cheats",         "ads",      "enemies",   "vehicles",
-          "spawners",        "mission",   "paused",           "timeScale",      "fixedDeltaTime",        "targetProgress",
-          "hero",            "pickups",   "progress",         "boughtShopItems", "medals",  "projectiles", "effects",
-          "pools",           "interface", "hud",              "highscore",      "results",  "settings"}));
+          "vehicleList",     "spawners",  "mission",          "paused",         "timeScale", "fixedDeltaTime",
+          "targetProgress",  "hero",      "pickups",          "progress",       "boughtShopItems", "medals",
+          "projectiles",     "effects",   "pools",            "interface",      "hud",      "highscore",  "results",
+          "settings"}));
 }
 
 TEST(HeadlessMissionRun, TenTargetsCompleteTheMissionAndTheNextRunOnTheProfileKeepsTheRecord) {
