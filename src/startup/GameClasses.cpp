@@ -10,6 +10,7 @@
 #include "resources/ResourceClasses.h"
 #include "startup/BuildScenes.h"
 #include "startup/StartUpClasses.h"
+#include "vehicles/DestructibleClasses.h"
 #include "weapons/ProjectileKinds.h"
 
 namespace gorvak {
@@ -26,6 +27,7 @@ void RegisterGameClasses() {
   RegisterMissionClasses();
   RegisterCharacterClasses();
   ProjectileKinds::RegisterClasses();
+  RegisterDestructibleClasses();
   RegisterAdsClasses();
 }
 

@@ -31,6 +31,7 @@ constexpr ActionRow kActions[] = {
     {"pickup", MissionEvents::Action::PickUp, 4, 4},
     {"cash", MissionEvents::Action::Cash, 1, 1},
     {"buy", MissionEvents::Action::Buy, 1, 1},
+    {"hit", MissionEvents::Action::Hit, 2, 2},
 };
 // clang-format on
 
@@ -83,6 +84,8 @@ MissionEvents MissionEvents::Parse(std::string_view text, const std::string& fil
     Event event;
     event.frame = static_cast<std::uint64_t>(frame);
     event.action = row->action;
+    event.file = file;
+    event.line = line.number;
     if (row->action == Action::Target) {
       event.type = arguments[0];
       if (arguments.size() > 1) event.score = line.Int(3);
@@ -97,6 +100,10 @@ MissionEvents MissionEvents::Parse(std::string_view text, const std::string& fil
       event.amount = line.Int(2);
     } else if (row->action == Action::Buy) {
       event.type = arguments[0];
+    } else if (row->action == Action::Hit) {
+      event.type = arguments[0];
+      event.damage = line.Float(3);
+      if (event.damage < 0.0f) fail("hit needs DAMAGE >= 0");
     }
     result.events_.push_back(std::move(event));
   }

@@ -23,6 +23,7 @@
 #include "platform/core/Time.h"
 #include "resources/PoolManager.h"
 #include "startup/Scripts.h"
+#include "vehicles/DestructibleManager.h"
 #include "vehicles/VehicleManager.h"
 #include "weapons/EffectObjects.h"
 #include "weapons/ProjectileManager.h"
@@ -99,6 +100,16 @@ Json InterfaceState() {
   return {{"shown", interface->ShownPanels()}, {"focus", focus ? Json(focus->name()) : Json(nullptr)}};
 }
 
+// The props and buildings of the mission: whole, broken, standing, sinking, gone.
+Json Destructibles() {
+  const DestructibleCounts counts = DestructibleManager::Get().Counts();
+  return {{"props", counts.props},
+          {"debris", counts.debris},
+          {"buildings", counts.buildings},
+          {"collapsing", counts.collapsing},
+          {"collapsed", counts.collapsed}};
+}
+
 std::size_t CountChildren(const Handle<GameObject>& holder) { return holder ? holder->childCount() : 0; }
 
 // Free and used copies of each pool, by name, in the order they were made.
@@ -149,6 +160,7 @@ Json StateReport::Build() {
   state["projectiles"] = ProjectileManager::Get().LiveProjectiles();
   state["effects"] = EffectObjects::LiveCount();
   state["pools"] = Pools();
+  state["destructibles"] = Destructibles();
   state["interface"] = InterfaceState();
   return state;
 }

@@ -93,7 +93,8 @@ TEST(HeadlessMissionRun, AFailedMissionLogsItsRoadInOrderAndReportsItsTime) {
           "scene",           "mode",      "missionState",     "frames",         "score",    "time",     "targetsLeft",
           "targetAmount",    "cash",      "unlockedMissions", "enemies",        "vehicles", "spawners", "mission",
           "paused",          "timeScale", "fixedDeltaTime",   "targetProgress", "hero",     "pickups",  "progress",
-          "boughtShopItems", "medals",    "projectiles",      "effects",        "pools",    "interface"}));
+          "boughtShopItems", "medals",    "projectiles",      "effects",        "pools",    "destructibles",
+          "interface"}));
 }
 
 TEST(HeadlessMissionRun, TenTargetsCompleteTheMissionAndTheNextRunOnTheProfileKeepsTheRecord) {
