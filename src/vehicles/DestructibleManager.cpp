@@ -6,9 +6,11 @@
 #include "data/DicEntry.h"
 #include "data/GameData.h"
 #include "data/GenericFunctionsScript.h"
+#include "missions/MapIcons.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/resources/ResourceStore.h"
 #include "resources/Loader.h"
 #include "resources/PoolManager.h"
 #include "vehicles/Destructible.h"
@@ -21,6 +23,7 @@ namespace {
 
 constexpr const char* kDebrisHolder = "Debris";
 constexpr const char* kDebrisMaterial = "Effects/Debris_Material";
+constexpr const char* kDustEmitter = "Effects/BuildingDestructionEmitter_Prefab";
 constexpr const char* kBuildingBehaviour = "DestructibleBuilding";
 constexpr const char* kDefaultEntry = "Default";
 
@@ -56,6 +59,10 @@ void DestructibleManager::Initialize() {
   reported_.clear();
   collapsed_ = 0;
   for (const PoolSize& pool : kBreakPools) PoolManager::Get().CreatePool("Effects/", pool.prefab, pool.amount);
+  // Read now, not in the frame of the first collapse: the dust's template
+  // with its 4 s rumble, and the debris' look.
+  ResourceStore::LoadTemplate(std::string(Loader::kPrefabs) + kDustEmitter);
+  DebrisMaterial();
 }
 
 void DestructibleManager::AddDestructiblesFromChildren(GameObject& aParent, const DestructibleRequest& aRequest) {
@@ -115,6 +122,12 @@ Destructible* DestructibleManager::AddDestructible(GameObject& aDestructible, co
     return nullptr;
   }
   destructibles.emplace_back(behaviour);
+  // The map decides which kinds show; a map that fails leaves the prop as it is.
+  try {
+    MapIcons::Create(aDestructible, choice->key);
+  } catch (const std::exception& error) {
+    Log::Warning("[DestructibleManager] " + aDestructible.name() + ": no map icon (" + error.what() + ")");
+  }
   return behaviour;
 }
 

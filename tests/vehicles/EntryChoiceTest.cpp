@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "DestructiblesFixture.h"
+#include "startup/Scripts.h"
 
 namespace gorvak::test {
 namespace {
@@ -139,6 +140,27 @@ TEST_F(EntrySetUp, ADynamicPropGetsABodyOfItsMassAndAMassOfNothingBecomesOneKilo
   ASSERT_NE(bin->GetComponent<Rigidbody>(), nullptr);
   EXPECT_FLOAT_EQ(bin->GetComponent<Rigidbody>()->mass(), 1.0f);
   EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+}
+
+// The level's map as set-up meets it: it takes "PATH TYPE".
+class RecordingMap : public Behaviour {
+ public:
+  std::vector<std::string> icons;
+
+ protected:
+  void DefineOperations(Operations& ops) override {
+    ops.Define("CreateMapIcon", [this](std::string_view argument) { icons.emplace_back(argument); });
+  }
+};
+
+TEST_F(EntrySetUp, EachDestructibleAsksTheMapForAnIconOfItsKeyAndSceneryNone) {
+  auto* map = world().CreateObject("Map")->AddComponent<RecordingMap>();
+  Scripts::Get().map = map;
+  GameObject* street = world().CreateObject("Street");
+  Prop("Kiosk_4_4_0", glm::vec3(0.0f, 1.0f, 0.0f), street);
+  Prop("Street_Pavement_4_4", glm::vec3(0.0f, 0.1f, 8.0f), street);
+  DestructibleManager::Get().AddDestructiblesFromChildren(*street, kStreet);
+  EXPECT_EQ(map->icons, (std::vector<std::string>{"Street/Kiosk_4_4_0 Kiosk"}));
 }
 
 }  // namespace
