@@ -12,6 +12,7 @@
 #include "startup/BuildScenes.h"
 #include "startup/StartUpClasses.h"
 #include "vehicles/VehicleClasses.h"
+#include "vehicles/DestructibleClasses.h"
 #include "weapons/ProjectileKinds.h"
 
 namespace gorvak {
@@ -30,6 +31,7 @@ void RegisterGameClasses() {
   RegisterCharacterClasses();
   RegisterVehicleClasses();
   ProjectileKinds::RegisterClasses();
+  RegisterDestructibleClasses();
   RegisterAdsClasses();
 }
 

@@ -32,6 +32,7 @@ constexpr ActionRow kActions[] = {
     {"cash", MissionEvents::Action::Cash, 1, 1},
     {"buy", MissionEvents::Action::Buy, 1, 1},
     {"vehicle", MissionEvents::Action::Vehicle, 5, 5},
+    {"hit", MissionEvents::Action::Hit, 2, 2},
 };
 // clang-format on
 
@@ -87,6 +88,8 @@ MissionEvents MissionEvents::Parse(std::string_view text, const std::string& fil
     Event event;
     event.frame = static_cast<std::uint64_t>(frame);
     event.action = row->action;
+    event.file = file;
+    event.line = line.number;
     if (row->action == Action::Target) {
       event.type = arguments[0];
       if (arguments.size() > 1) event.score = line.Int(3);
@@ -108,6 +111,10 @@ MissionEvents MissionEvents::Parse(std::string_view text, const std::string& fil
         fail("vehicle takes a controller Empty, User or AI: " + event.controller);
       }
       event.offset = {line.Float(4), line.Float(5), line.Float(6)};
+    } else if (row->action == Action::Hit) {
+      event.type = arguments[0];
+      event.damage = line.Float(3);
+      if (event.damage < 0.0f) fail("hit needs DAMAGE >= 0");
     }
     result.events_.push_back(std::move(event));
   }

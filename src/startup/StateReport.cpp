@@ -28,6 +28,7 @@
 #include "platform/core/Time.h"
 #include "resources/PoolManager.h"
 #include "startup/Scripts.h"
+#include "vehicles/DestructibleManager.h"
 #include "vehicles/VehicleManager.h"
 #include "vehicles/VehicleReport.h"
 #include "weapons/EffectObjects.h"
@@ -123,6 +124,16 @@ Json Settings() {
           {"window", {{"width", window.width}, {"height", window.height}, {"fullScreen", Application::fullScreen()}}}};
 }
 
+// The props and buildings of the mission: whole, broken, standing, sinking, gone.
+Json Destructibles() {
+  const DestructibleCounts counts = DestructibleManager::Get().Counts();
+  return {{"props", counts.props},
+          {"debris", counts.debris},
+          {"buildings", counts.buildings},
+          {"collapsing", counts.collapsing},
+          {"collapsed", counts.collapsed}};
+}
+
 std::size_t CountChildren(const Handle<GameObject>& holder) { return holder ? holder->childCount() : 0; }
 
 // Free and used copies of each pool, by name, in the order they were made.
@@ -176,6 +187,7 @@ Json StateReport::Build() {
   state["projectiles"] = ProjectileManager::Get().LiveProjectiles();
   state["effects"] = EffectObjects::LiveCount();
   state["pools"] = Pools();
+  state["destructibles"] = Destructibles();
   state["interface"] = InterfaceState();
   state["hud"] = HudReport();
   // The radar's counts join what the HUD reports.

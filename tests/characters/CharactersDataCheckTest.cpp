@@ -9,6 +9,7 @@
 #include <string>
 
 #include "../../tools/gorvak-data/Checkers.cpp"
+#include "../../tools/gorvak-data/DestructibleNames.cpp"
 #include "../../tools/gorvak-data/ShotNames.cpp"
 #include "../../tools/gorvak-data/WeaponNames.cpp"
 #include "TestTempDir.h"

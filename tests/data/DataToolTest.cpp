@@ -12,6 +12,7 @@
 
 #include "../../tools/gorvak-data/Checkers.cpp"
 #include "../../tools/gorvak-data/DataTool.cpp"
+#include "../../tools/gorvak-data/DestructibleNames.cpp"
 #include "../../tools/gorvak-data/ShotNames.cpp"
 #include "../../tools/gorvak-data/WeaponNames.cpp"
 #include "TestTempDir.h"

@@ -94,8 +94,8 @@ TEST(HeadlessMissionRun, AFailedMissionLogsItsRoadInOrderAndReportsItsTime) {
           "targetAmount",    "cash",      "unlockedMissions", "cheats",         "ads",      "enemies",   "vehicles",
           "vehicleList",     "spawners",  "mission",          "paused",         "timeScale", "fixedDeltaTime",
           "targetProgress",  "hero",      "pickups",          "progress",       "boughtShopItems", "medals",
-          "projectiles",     "effects",   "pools",            "interface",      "hud",      "highscore",  "results",
-          "settings"}));
+          "projectiles",     "effects",   "pools",            "destructibles",  "interface", "hud",     "highscore",
+          "results",         "settings"}));
 }
 
 TEST(HeadlessMissionRun, TenTargetsCompleteTheMissionAndTheNextRunOnTheProfileKeepsTheRecord) {

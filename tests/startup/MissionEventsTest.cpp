@@ -69,6 +69,9 @@ TEST(MissionEvents, AFaultyLineIsRefusedWithItsFileAndLine) {
       {"5 cash 1.5\n", "events.txt:1:"},
       {"5 buy\n", "events.txt:1: buy takes 1 arguments"},
       {"5 buy ShopItem1 ShopItem2\n", "events.txt:1: buy takes 1 arguments"},
+      {"5 hit Kiosk_4_4_0\n", "events.txt:1: hit takes 2 arguments"},
+      {"5 hit Kiosk_4_4_0 lots\n", "events.txt:1:"},
+      {"5 hit Kiosk_4_4_0 -5\n", "events.txt:1: hit needs DAMAGE >= 0"},
   };
   for (const Row& row : rows) {
     try {
@@ -97,6 +100,17 @@ TEST(MissionEvents, PickupsCashAndPurchasesReadTheirArguments) {
   EXPECT_EQ(all[1].amount, -250);
   EXPECT_EQ(all[2].action, Action::Buy);
   EXPECT_EQ(all[2].type, "ShopItem13");
+}
+
+TEST(MissionEvents, AHitNamesItsObjectAndDamageAndKeepsItsLine) {
+  const MissionEvents events = MissionEvents::Parse("# the square\n\n40 hit BuildingMid_0_0_1 600\n", "events.txt");
+  ASSERT_EQ(events.events().size(), 1u);
+  const MissionEvents::Event& hit = events.events()[0];
+  EXPECT_EQ(hit.action, Action::Hit);
+  EXPECT_EQ(hit.type, "BuildingMid_0_0_1");
+  EXPECT_FLOAT_EQ(hit.damage, 600.0f);
+  EXPECT_EQ(hit.file, "events.txt");
+  EXPECT_EQ(hit.line, 3);
 }
 
 TEST(MissionEvents, InputStepsCountFromTheFirstRunningFrame) {

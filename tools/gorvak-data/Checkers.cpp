@@ -1,5 +1,6 @@
 #include "Checkers.h"
 #include "ShotNames.h"
+#include "DestructibleNames.h"
 
 #include <algorithm>
 #include <cctype>
@@ -20,6 +21,7 @@
 #include "weapons/ExplosionData.h"
 #include "weapons/ImpactData.h"
 #include "weapons/ProjectileData.h"
+#include "vehicles/DestructibleData.h"
 #include "data/GameData.h"
 #include "data/TextLoader.h"
 #include "interface/KLocalization.h"
@@ -129,6 +131,8 @@ const RecordSet kRecordSets[] = {
      [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, AreaDamageData::DataFields(), e); }},
     {"PickUps", [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, PickUpData::DataFields(), e); }},
     {"MapIcons", [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, MapIconData::DataFields(), e); }},
+    {"Destructibles",
+     [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, DestructibleData::DataFields(), e); }},
 };
 
 }  // namespace
@@ -250,6 +254,7 @@ std::optional<CheckProblem> CheckSharedDataFile(const std::string& path, std::st
   // The weapons' own names first: the characters name weapons.
   if (auto problem = CheckShotNames(path, text, shared)) return problem;
   if (auto problem = CheckWeaponNames(path, text, shared)) return problem;
+  if (auto problem = CheckDestructibleNames(text, shared)) return problem;
   return CheckCharacterNames(path, text, shared);
 }
 
@@ -293,7 +298,9 @@ std::optional<CheckProblem> CheckContent(const std::string& path, std::string_vi
 }  // namespace
 
 std::optional<CheckProblem> CheckTemplateFile(const std::string& path, std::string_view contents) {
-  return CheckContent(path, contents, ContentKind::Template);
+  auto problem = CheckContent(path, contents, ContentKind::Template);
+  if (!problem) WarnOfLevelDestructibles(path, contents);
+  return problem;
 }
 
 std::optional<CheckProblem> CheckSceneFile(const std::string& path, std::string_view contents) {
