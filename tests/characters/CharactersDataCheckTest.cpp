@@ -11,6 +11,7 @@
 #include "../../tools/gorvak-data/Checkers.cpp"
 #include "../../tools/gorvak-data/ShotNames.cpp"
 #include "../../tools/gorvak-data/WeaponNames.cpp"
+#include "../../tools/gorvak-data/ArmourNames.cpp"
 #include "TestTempDir.h"
 
 namespace gorvak::datatool {

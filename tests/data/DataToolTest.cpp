@@ -14,6 +14,7 @@
 #include "../../tools/gorvak-data/DataTool.cpp"
 #include "../../tools/gorvak-data/ShotNames.cpp"
 #include "../../tools/gorvak-data/WeaponNames.cpp"
+#include "../../tools/gorvak-data/ArmourNames.cpp"
 #include "TestTempDir.h"
 
 namespace gorvak::datatool {

@@ -1,4 +1,5 @@
 #include "Checkers.h"
+#include "ArmourNames.h"
 #include "ShotNames.h"
 
 #include <algorithm>
@@ -19,6 +20,8 @@
 #include "weapons/ExplosionData.h"
 #include "weapons/ImpactData.h"
 #include "weapons/ProjectileData.h"
+#include "vehicles/MammothTankData.h"
+#include "vehicles/TurretData.h"
 #include "data/GameData.h"
 #include "data/TextLoader.h"
 #include "interface/KLocalization.h"
@@ -127,6 +130,11 @@ const RecordSet kRecordSets[] = {
     {"AreaDamage",
      [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, AreaDamageData::DataFields(), e); }},
     {"PickUps", [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, PickUpData::DataFields(), e); }},
+    // The heavy tank's record holds every key a tank's gun has, and its launcher's.
+    {"TankSettings",
+     [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, MammothTankData::DataFields(), e); }},
+    {"TurretSettings",
+     [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, TurretData::DataFields(), e); }},
 };
 
 }  // namespace
@@ -248,7 +256,10 @@ std::optional<CheckProblem> CheckSharedDataFile(const std::string& path, std::st
   // The weapons' own names first: the characters name weapons.
   if (auto problem = CheckShotNames(path, text, shared)) return problem;
   if (auto problem = CheckWeaponNames(path, text, shared)) return problem;
-  return CheckCharacterNames(path, text, shared);
+  if (auto problem = CheckCharacterNames(path, text, shared)) return problem;
+  // The armour's templates are read, so the component classes must be known.
+  RegisterContentClassesOnce();
+  return CheckArmourNames(path, text, shared);
 }
 
 std::optional<CheckProblem> CheckGlobalsFile(const std::string&, std::string_view contents) {
