@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 
 #include "TestTempDir.h"
+#include "audio/AudioManager.h"
 #include "camera/CameraData.h"
 #include "camera/CameraManager.h"
 #include "characters/VehicleUser.h"
@@ -17,11 +18,15 @@
 #include "missions/SpawnData.h"
 #include "platform/app/Engine.h"
 #include "platform/app/HostServices.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/VirtualInput.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/resources/ContentFiles.h"
@@ -52,8 +57,8 @@ class HeroStandIn : public Behaviour, public VehicleUser {
 class ArmourFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    Paths::SetAssetsDir(GORVAK_DEFAULT_ASSETS_DIR);
-    shared_ = ReadTestFile(std::string(GORVAK_DEFAULT_ASSETS_DIR) + "/SharedData.txt");
+    Paths::SetAssetsDir(assets_);
+    shared_ = ReadTestFile(assets_ + "/SharedData.txt");
     LoadData();
     engine_ = std::make_unique<Engine>(EngineSettings{});
     AddHostServices(*engine_);
@@ -69,6 +74,8 @@ class ArmourFixture : public ::testing::Test {
     ImpactManager::Get().Initialize();
     ExplosionManager::Get().Initialize();
     AreaDamageManager::Get().Initialize();
+    Scripts::Get().audioManager = std::make_unique<AudioManager>();
+    ServiceSlot<AudioManager>::Install(Scripts::Get().audioManager.get());
     GameObject* ground = world().CreateObject("Ground");
     ground->transform().SetPosition(glm::vec3(0.0f, -0.5f, 0.0f));
     ground->transform().SetLocalScale(glm::vec3(600.0f, 1.0f, 600.0f));
@@ -76,6 +83,8 @@ class ArmourFixture : public ::testing::Test {
   }
 
   void TearDown() override {
+    ServiceSlot<AudioManager>::Install(nullptr);
+    Scripts::Get().audioManager.reset();
     PoolManager::Get().Reset();
     VehicleManager::Get().Reset();
     engine_.reset();
@@ -83,9 +92,7 @@ class ArmourFixture : public ::testing::Test {
     Time::SetTimeScale(1.0f);
   }
 
-  void LoadData() {
-    Data::Get().Initialize(ReadTestFile(std::string(GORVAK_DEFAULT_ASSETS_DIR) + "/Texts/Globals.txt"), shared_);
-  }
+  void LoadData() { Data::Get().Initialize(ReadTestFile(assets_ + "/Texts/Globals.txt"), shared_); }
   // Replaces a key's value in an entry of a set: ("TankSettings", "Tank", "rof", "2.0").
   void WithValue(const std::string& aSet, const std::string& anEntry, const std::string& aKey,
                  const std::string& aValue) {
@@ -171,6 +178,30 @@ class ArmourFixture : public ::testing::Test {
   }
   int Shots() const { return ProjectileManager::Get().projectileCounter; }
 
+  VirtualInput& Buttons() { return engine_->GetSystem<InputSystem>()->virtualInput(); }
+
+  // The hero, at a place, gets into the vehicle as the player does.
+  HeroStandIn* Drive(Vehicle& aVehicle) {
+    HeroStandIn* hero = Hero(aVehicle.transform().position() + glm::vec3(0.0f, 0.0f, -8.0f));
+    aVehicle.EnterVehicle(VehicleManager::CONTROLLER::User, &hero->gameObject());
+    hero->driving = &aVehicle.gameObject();
+    Run(1);  // the controller takes its first step in the next frame
+    return hero;
+  }
+
+  // The effect sources below an object that play now, by clip ("Weapons/Aim").
+  int Playing(const GameObject& anObject, const std::string& aClip) const {
+    int count = 0;
+    for (const Handle<AudioSource>& source : Scripts::Get().audioManager->effectsAudioSources) {
+      const AudioSource* live = source.get();
+      if (!live || !live->clip || live->clip->name() != aClip.substr(aClip.find('/') + 1) + "_SFX") continue;
+      const GameObject& owner = live->gameObject();
+      if ((&owner == &anObject || owner.IsChildOf(anObject)) && live->enabled() && live->isPlaying()) ++count;
+    }
+    return count;
+  }
+
+  std::string assets_ = GORVAK_DEFAULT_ASSETS_DIR;
   GameState gameState_;
   std::string shared_;
   std::unique_ptr<Engine> engine_;

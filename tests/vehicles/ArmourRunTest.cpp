@@ -33,11 +33,11 @@ TEST(ArmourRun, TheHeroTakesTheHeavyTankWrecksTheEnemyTankAndStandsOnHisTurret) 
   const auto runTo = [&](int frames) {
     const std::string name = "s" + std::to_string(frames);
     const std::filesystem::path state = dir.path() / (name + ".json");
-    const RunResult run = RunGame({"--headless", "--profile", (dir.path() / ("P" + name)).string(), "--assets",
-                                   armour.string(), "--mission", "5", "--seed", "2", "--input-script",
-                                   kFixtures + "/armour.txt", "--frames", std::to_string(frames), "--state-out",
-                                   state.string()},
-                                  dir.path() / (name + ".log"));
+    const RunResult run =
+        RunGame({"--headless", "--profile", (dir.path() / ("P" + name)).string(), "--assets", armour.string(),
+                 "--mission", "5", "--seed", "2", "--input-script", kFixtures + "/armour.txt", "--frames",
+                 std::to_string(frames), "--state-out", state.string()},
+                dir.path() / (name + ".log"));
     EXPECT_EQ(run.code, 0) << run.stderrText;
     EXPECT_EQ(run.stderrText.find("error:"), std::string::npos) << run.stderrText;
     return ReadState(state);
