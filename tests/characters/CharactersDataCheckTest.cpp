@@ -12,6 +12,7 @@
 #include "../../tools/gorvak-data/DestructibleNames.cpp"
 #include "../../tools/gorvak-data/ShotNames.cpp"
 #include "../../tools/gorvak-data/WeaponNames.cpp"
+#include "../../tools/gorvak-data/ArmourNames.cpp"
 #include "TestTempDir.h"
 
 namespace gorvak::datatool {

@@ -1,4 +1,5 @@
 #include "Checkers.h"
+#include "ArmourNames.h"
 #include "ShotNames.h"
 #include "DestructibleNames.h"
 
@@ -22,6 +23,8 @@
 #include "weapons/ImpactData.h"
 #include "weapons/ProjectileData.h"
 #include "vehicles/DestructibleData.h"
+#include "vehicles/MammothTankData.h"
+#include "vehicles/TurretData.h"
 #include "data/GameData.h"
 #include "data/TextLoader.h"
 #include "interface/KLocalization.h"
@@ -133,6 +136,11 @@ const RecordSet kRecordSets[] = {
     {"MapIcons", [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, MapIconData::DataFields(), e); }},
     {"Destructibles",
      [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, DestructibleData::DataFields(), e); }},
+    // The heavy tank's record holds every key a tank's gun has, and its launcher's.
+    {"TankSettings",
+     [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, MammothTankData::DataFields(), e); }},
+    {"TurretSettings",
+     [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, TurretData::DataFields(), e); }},
 };
 
 }  // namespace
@@ -255,7 +263,10 @@ std::optional<CheckProblem> CheckSharedDataFile(const std::string& path, std::st
   if (auto problem = CheckShotNames(path, text, shared)) return problem;
   if (auto problem = CheckWeaponNames(path, text, shared)) return problem;
   if (auto problem = CheckDestructibleNames(text, shared)) return problem;
-  return CheckCharacterNames(path, text, shared);
+  if (auto problem = CheckCharacterNames(path, text, shared)) return problem;
+  // The armour's templates are read, so the component classes must be known.
+  RegisterContentClassesOnce();
+  return CheckArmourNames(path, text, shared);
 }
 
 std::optional<CheckProblem> CheckGlobalsFile(const std::string&, std::string_view contents) {
