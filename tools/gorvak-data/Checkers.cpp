@@ -1,4 +1,5 @@
 #include "Checkers.h"
+#include "AircraftChecks.h"
 #include "ShotNames.h"
 
 #include <algorithm>
@@ -41,6 +42,9 @@
 #include "platform/ui/TextureFile.h"
 #include "platform/ui/Utf8.h"
 #include "startup/GameClasses.h"
+#include "vehicles/ApacheData.h"
+#include "vehicles/F22Data.h"
+#include "vehicles/HelicopterData.h"
 #include "WeaponNames.h"
 
 namespace gorvak::datatool {
@@ -127,6 +131,16 @@ const RecordSet kRecordSets[] = {
     {"AreaDamage",
      [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, AreaDamageData::DataFields(), e); }},
     {"PickUps", [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, PickUpData::DataFields(), e); }},
+    // Aircraft: a gunship's and an attack helicopter's entries share the set.
+    {"HelicopterSettings",
+     [](std::vector<FieldProblem>& p, const DataDictionary& e) {
+       if (e.Contains("projectile2")) {
+         AddProblems(p, ApacheData::DataFields(), e);
+       } else {
+         AddProblems(p, HelicopterData::DataFields(), e);
+       }
+     }},
+    {"PlaneSettings", [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, F22Data::DataFields(), e); }},
 };
 
 }  // namespace
@@ -248,6 +262,7 @@ std::optional<CheckProblem> CheckSharedDataFile(const std::string& path, std::st
   // The weapons' own names first: the characters name weapons.
   if (auto problem = CheckShotNames(path, text, shared)) return problem;
   if (auto problem = CheckWeaponNames(path, text, shared)) return problem;
+  if (auto problem = CheckAircraftSettings(path, text, shared)) return problem;
   return CheckCharacterNames(path, text, shared);
 }
 
@@ -291,7 +306,8 @@ std::optional<CheckProblem> CheckContent(const std::string& path, std::string_vi
 }  // namespace
 
 std::optional<CheckProblem> CheckTemplateFile(const std::string& path, std::string_view contents) {
-  return CheckContent(path, contents, ContentKind::Template);
+  if (auto problem = CheckContent(path, contents, ContentKind::Template)) return problem;
+  return CheckAircraftTemplate(path, contents);
 }
 
 std::optional<CheckProblem> CheckSceneFile(const std::string& path, std::string_view contents) {
