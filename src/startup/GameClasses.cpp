@@ -10,6 +10,7 @@
 #include "resources/ResourceClasses.h"
 #include "startup/BuildScenes.h"
 #include "startup/StartUpClasses.h"
+#include "vehicles/VehicleClasses.h"
 #include "weapons/ProjectileKinds.h"
 
 namespace gorvak {
@@ -25,6 +26,7 @@ void RegisterGameClasses() {
   RegisterCameraClasses();
   RegisterMissionClasses();
   RegisterCharacterClasses();
+  RegisterVehicleClasses();
   ProjectileKinds::RegisterClasses();
   RegisterAdsClasses();
 }

@@ -31,6 +31,7 @@ constexpr ActionRow kActions[] = {
     {"pickup", MissionEvents::Action::PickUp, 4, 4},
     {"cash", MissionEvents::Action::Cash, 1, 1},
     {"buy", MissionEvents::Action::Buy, 1, 1},
+    {"vehicle", MissionEvents::Action::Vehicle, 5, 5},
 };
 // clang-format on
 
@@ -97,6 +98,13 @@ MissionEvents MissionEvents::Parse(std::string_view text, const std::string& fil
       event.amount = line.Int(2);
     } else if (row->action == Action::Buy) {
       event.type = arguments[0];
+    } else if (row->action == Action::Vehicle) {
+      event.type = arguments[0];
+      event.controller = arguments[1];
+      if (event.controller != "Empty" && event.controller != "User" && event.controller != "AI") {
+        fail("vehicle takes a controller Empty, User or AI: " + event.controller);
+      }
+      event.offset = {line.Float(4), line.Float(5), line.Float(6)};
     }
     result.events_.push_back(std::move(event));
   }

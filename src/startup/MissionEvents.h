@@ -26,7 +26,7 @@ namespace gorvak {
 // file and line.
 class MissionEvents {
  public:
-  enum class Action { Target, Complete, Fail, Abort, Retry, Quit, TimeScale, PickUp, Cash, Buy };
+  enum class Action { Target, Complete, Fail, Abort, Retry, Quit, TimeScale, PickUp, Cash, Buy, Vehicle };
 
   struct Event {
     std::uint64_t frame = 0;
@@ -35,7 +35,8 @@ class MissionEvents {
     std::int32_t score = 0;
     float scale = 1.0f;
     float step = 0.02f;
-    glm::vec3 offset{0.0f};   // pickup: right, up, forward of the hero
+    glm::vec3 offset{0.0f};   // pickup, vehicle: right, up, forward of the hero
+    std::string controller;   // vehicle: "Empty", "User" or "AI"
     std::int32_t amount = 0;  // cash
   };
 

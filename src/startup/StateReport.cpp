@@ -24,6 +24,7 @@
 #include "resources/PoolManager.h"
 #include "startup/Scripts.h"
 #include "vehicles/VehicleManager.h"
+#include "vehicles/VehicleReport.h"
 #include "weapons/EffectObjects.h"
 #include "weapons/ProjectileManager.h"
 
@@ -135,6 +136,7 @@ Json StateReport::Build() {
   const std::size_t characters = CountChildren(CharacterManager::Get().characterHolder);
   state["enemies"] = characters > 0 && Scripts::Get().gorvak ? characters - 1 : characters;
   state["vehicles"] = VehicleManager::Get().vehicles.size();
+  state["vehicleList"] = VehicleReport();
   state["spawners"] = SpawnerManager::Get().SpawnerCount();
   state["mission"] = mission ? Json(mission->mission) : Json(nullptr);
   state["paused"] = Data::Get().pause;

@@ -91,7 +91,7 @@ TEST(HeadlessMissionRun, AFailedMissionLogsItsRoadInOrderAndReportsItsTime) {
       members,
       (std::vector<std::string>{
           "scene",           "mode",      "missionState",     "frames",         "score",    "time",     "targetsLeft",
-          "targetAmount",    "cash",      "unlockedMissions", "enemies",        "vehicles", "spawners", "mission",
+          "targetAmount",    "cash",      "unlockedMissions", "enemies",        "vehicles", "vehicleList", "spawners", "mission",
           "paused",          "timeScale", "fixedDeltaTime",   "targetProgress", "hero",     "pickups",  "progress",
           "boughtShopItems", "medals",    "projectiles",      "effects",        "pools",    "interface"}));
 }
