@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "../../tools/gorvak-data/AircraftChecks.cpp"
 #include "../../tools/gorvak-data/Checkers.cpp"
 #include "../../tools/gorvak-data/DestructibleNames.cpp"
 #include "../../tools/gorvak-data/ShotNames.cpp"

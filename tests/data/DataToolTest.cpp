@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "../../tools/gorvak-data/AircraftChecks.cpp"
 #include "../../tools/gorvak-data/Checkers.cpp"
 #include "../../tools/gorvak-data/DataTool.cpp"
 #include "../../tools/gorvak-data/DestructibleNames.cpp"

@@ -1,5 +1,6 @@
 #include "Checkers.h"
 #include "ArmourNames.h"
+#include "AircraftChecks.h"
 #include "ShotNames.h"
 #include "DestructibleNames.h"
 
@@ -47,6 +48,9 @@
 #include "platform/ui/TextureFile.h"
 #include "platform/ui/Utf8.h"
 #include "startup/GameClasses.h"
+#include "vehicles/ApacheData.h"
+#include "vehicles/F22Data.h"
+#include "vehicles/HelicopterData.h"
 #include "WeaponNames.h"
 
 namespace gorvak::datatool {
@@ -141,6 +145,16 @@ const RecordSet kRecordSets[] = {
      [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, MammothTankData::DataFields(), e); }},
     {"TurretSettings",
      [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, TurretData::DataFields(), e); }},
+    // Aircraft: a gunship's and an attack helicopter's entries share the set.
+    {"HelicopterSettings",
+     [](std::vector<FieldProblem>& p, const DataDictionary& e) {
+       if (e.Contains("projectile2")) {
+         AddProblems(p, ApacheData::DataFields(), e);
+       } else {
+         AddProblems(p, HelicopterData::DataFields(), e);
+       }
+     }},
+    {"PlaneSettings", [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, F22Data::DataFields(), e); }},
 };
 
 }  // namespace
@@ -266,7 +280,8 @@ std::optional<CheckProblem> CheckSharedDataFile(const std::string& path, std::st
   if (auto problem = CheckCharacterNames(path, text, shared)) return problem;
   // The armour's templates are read, so the component classes must be known.
   RegisterContentClassesOnce();
-  return CheckArmourNames(path, text, shared);
+  if (auto problem = CheckArmourNames(path, text, shared)) return problem;
+  return CheckAircraftSettings(path, text, shared);
 }
 
 std::optional<CheckProblem> CheckGlobalsFile(const std::string&, std::string_view contents) {
@@ -311,7 +326,8 @@ std::optional<CheckProblem> CheckContent(const std::string& path, std::string_vi
 std::optional<CheckProblem> CheckTemplateFile(const std::string& path, std::string_view contents) {
   auto problem = CheckContent(path, contents, ContentKind::Template);
   if (!problem) WarnOfLevelDestructibles(path, contents);
-  return problem;
+  if (problem) return problem;
+  return CheckAircraftTemplate(path, contents);
 }
 
 std::optional<CheckProblem> CheckSceneFile(const std::string& path, std::string_view contents) {
