@@ -65,9 +65,6 @@ std::optional<CheckProblem> CheckDataText(std::string_view contents) {
   return std::nullopt;
 }
 
-namespace {
-
-// The line on which a key of the text is written, or 0.
 int LineOfKey(std::string_view contents, const std::string& key) {
   int number = 1;
   for (std::size_t from = 0; from <= contents.size(); ++number) {
@@ -82,6 +79,8 @@ int LineOfKey(std::string_view contents, const std::string& key) {
   }
   return 0;
 }
+
+namespace {
 
 CheckProblem AtKey(std::string_view contents, const FieldProblem& problem) {
   const int line = LineOfKey(contents, problem.key);
