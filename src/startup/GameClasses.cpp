@@ -10,6 +10,7 @@
 #include "resources/ResourceClasses.h"
 #include "startup/BuildScenes.h"
 #include "startup/StartUpClasses.h"
+#include "vehicles/AircraftClasses.h"
 #include "vehicles/VehicleClasses.h"
 #include "weapons/ProjectileKinds.h"
 
@@ -27,6 +28,7 @@ void RegisterGameClasses() {
   RegisterMissionClasses();
   RegisterCharacterClasses();
   RegisterVehicleClasses();
+  RegisterAircraftClasses();
   ProjectileKinds::RegisterClasses();
   RegisterAdsClasses();
 }
