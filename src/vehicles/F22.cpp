@@ -27,6 +27,7 @@ const glm::vec3 kTrailPositions[] = {{0.5f, 1.0f, -6.0f}, {-0.5f, 1.0f, -6.0f}};
 constexpr int kSwarmMission = 25;
 constexpr float kSwarmLowest = 80.0f;
 constexpr int kSwarmSpread = 40;
+constexpr float kTargetRayLength = 1000.0f;
 
 }  // namespace
 
@@ -95,6 +96,25 @@ glm::vec3 F22::LiftOffTargetFrom(const glm::vec3& aPosition, const glm::vec3& aF
   glm::vec3 target = aPosition + aForward * kLiftOffReach + glm::vec3(0.0f, f22Data.baseHeight, 0.0f);
   if (aPosition.y > f22Data.baseHeight) target.y = f22Data.baseHeight;
   return target;
+}
+
+GameObject* F22::MissileTarget(const glm::vec3& anOrigin, const glm::vec3& aDirection) const {
+  RaycastHit hit;
+  if (!AircraftFittings::AimRay(gameObject(), anOrigin, aDirection, kTargetRayLength, hit)) return nullptr;
+  GameObject* struck = hit.gameObject();
+  if (!struck) return nullptr;
+  // Whatever part of the jet the view passes through, a missile never homes
+  // on the jet that fired it.
+  const GameObject* top = GenericFunctionsScript::FindTopParentInCurrentLayer(struck, struck->layer());
+  return top == &gameObject() ? nullptr : struck;
+}
+
+GameObject* F22::BombTarget() const {
+  RaycastHit hit;
+  if (!AircraftFittings::AimRay(gameObject(), transform().position(), glm::vec3(0, -1, 0), kTargetRayLength, hit)) {
+    return nullptr;
+  }
+  return hit.gameObject();
 }
 
 void F22::SetThrust(bool on) {

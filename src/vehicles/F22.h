@@ -29,6 +29,12 @@ class F22 : public Vehicle {
   // The climb-out point for the root as it stands: 300 ahead and baseHeight
   // up; a jet already above baseHeight heads for that height instead.
   glm::vec3 LiftOffTargetFrom(const glm::vec3& aPosition, const glm::vec3& aForward) const;
+  // What a missile fired along this ray (the view's) homes on: the first
+  // thing on the shots' layers, never the jet itself; none when that is all
+  // the ray meets.
+  GameObject* MissileTarget(const glm::vec3& anOrigin, const glm::vec3& aDirection) const;
+  // What a bomb dropped now falls on: the first thing straight below.
+  GameObject* BombTarget() const;
 
  protected:
   void InitializeSpecific() override;

@@ -20,7 +20,6 @@ namespace gorvak {
 
 namespace {
 
-constexpr float kRayLength = 1000.0f;
 // The steering rates fall to a quarter each frame once released.
 constexpr float kRateDecay = 0.25f;
 constexpr float kPitchRate = 1.0f;
@@ -130,9 +129,10 @@ void F22UserController::FireMissiles(F22& aJet) {
   if (!rail) return;
   const GameObject* camera = CameraManager::Get().activeCamera.get();
   const glm::vec3 view = camera ? camera->transform().forward() : transform().forward();
+  const glm::vec3 eye = camera ? camera->transform().position() : transform().position();
   AircraftFittings::PlayShotSound(data.sound, data.barrel.get());
   ProjectileManager::Get().AddProjectile(data.projectile, rail->transform().position(), view + kMissileLift, HitData{},
-                                         MissileTarget(aJet), &gameObject());
+                                         aJet.MissileTarget(eye, view), &gameObject());
 }
 
 void F22UserController::DropBomb(F22& aJet) {
@@ -142,32 +142,8 @@ void F22UserController::DropBomb(F22& aJet) {
   AircraftFittings::PlayShotSound(data.sound2, data.barrel.get());
   const GameObject* body = data.turret.get();
   const Transform& from = body ? body->transform() : transform();
-  ProjectileManager::Get().AddProjectile(data.projectile2, from.position(), from.forward(), HitData{}, BombTarget(aJet),
-                                         &gameObject());
-}
-
-GameObject* F22UserController::MissileTarget(const F22& aJet) const {
-  const GameObject* camera = CameraManager::Get().activeCamera.get();
-  if (!camera) return nullptr;
-  RaycastHit hit;
-  if (!AircraftFittings::AimRay(aJet.gameObject(), camera->transform().position(), camera->transform().forward(),
-                                kRayLength, hit)) {
-    return nullptr;
-  }
-  GameObject* struck = hit.gameObject();
-  // A missile never homes on the jet that fired it, whatever part of it the
-  // view passes through.
-  const GameObject* top = GenericFunctionsScript::FindTopParentInCurrentLayer(struck, struck->layer());
-  if (top == &aJet.gameObject()) return nullptr;
-  return struck;
-}
-
-GameObject* F22UserController::BombTarget(const F22& aJet) const {
-  RaycastHit hit;
-  if (!AircraftFittings::AimRay(aJet.gameObject(), transform().position(), glm::vec3(0, -1, 0), kRayLength, hit)) {
-    return nullptr;
-  }
-  return hit.gameObject();
+  ProjectileManager::Get().AddProjectile(data.projectile2, from.position(), from.forward(), HitData{},
+                                         aJet.BombTarget(), &gameObject());
 }
 
 }  // namespace gorvak

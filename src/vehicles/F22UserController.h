@@ -38,8 +38,6 @@ class F22UserController : public VehicleInputController {
   void Leave(F22& aJet);
   void FireMissiles(F22& aJet);
   void DropBomb(F22& aJet);
-  GameObject* MissileTarget(const F22& aJet) const;
-  GameObject* BombTarget(const F22& aJet) const;
 
   Handle<F22> jet_;
 };
