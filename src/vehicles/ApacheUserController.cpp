@@ -17,9 +17,11 @@ void ApacheUserController::Initialize() {
   Apache* apache = apache_.get();
   if (!apache) return;
   ApacheData& data = apache->apacheData;
+  // Upright, through its object: the body takes the pose at its next step,
+  // wherever it was placed since its last one.
+  transform().SetRotation(EulerDegreesToQuat(glm::vec3(0.0f, transform().eulerAngles().y, 0.0f)));
   data.rotorSpeed = kRotorSpeed;
   if (Rigidbody* body = data.rigidBody.get()) {
-    body->SetRotation(EulerDegreesToQuat(glm::vec3(0.0f, transform().eulerAngles().y, 0.0f)));
     body->SetUseGravity(false);
     body->SetFreezeRotation(true);
   }

@@ -41,8 +41,10 @@ void F22UserController::Initialize() {
   jet_ = gameObject().GetComponent<F22>();
   F22* jet = jet_.get();
   if (!jet) return;
+  // Upright, through its object: the body takes the pose at its next step,
+  // wherever it was placed since its last one.
+  transform().SetRotation(EulerDegreesToQuat(glm::vec3(0.0f, transform().eulerAngles().y, 0.0f)));
   if (Rigidbody* body = jet->f22Data.rigidBody.get()) {
-    body->SetRotation(EulerDegreesToQuat(glm::vec3(0.0f, transform().eulerAngles().y, 0.0f)));
     body->SetUseGravity(false);
     body->SetFreezeRotation(true);
   }

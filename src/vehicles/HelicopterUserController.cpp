@@ -15,9 +15,10 @@ void HelicopterUserController::Initialize() {
   helicopter_ = gameObject().GetComponent<Helicopter>();
   Helicopter* helicopter = helicopter_.get();
   if (!helicopter) return;
-  const float yaw = transform().eulerAngles().y;
+  // Upright, through its object: the body takes the pose at its next step,
+  // wherever it was placed since its last one.
+  transform().SetRotation(EulerDegreesToQuat(glm::vec3(0.0f, transform().eulerAngles().y, 0.0f)));
   if (Rigidbody* body = helicopter->helicopterData.rigidBody.get()) {
-    body->SetRotation(EulerDegreesToQuat(glm::vec3(0.0f, yaw, 0.0f)));
     body->SetUseGravity(false);
     body->SetFreezeRotation(true);
   }
