@@ -99,8 +99,9 @@ TEST(Interpolation, BlendsClampTheirFactorAndAnglesGoTheShortWay) {
     float from, to, t, lerp, angle;
   };
   const Row rows[] = {
-      {0.0f, 10.0f, 0.5f, 5.0f, 5.0f},   {0.0f, 10.0f, 3.0f, 10.0f, 10.0f}, {0.0f, 10.0f, -1.0f, 0.0f, 0.0f},
-      {350.0f, 10.0f, 0.5f, 180.0f, 0.0f}, {10.0f, 350.0f, 0.5f, 180.0f, 0.0f}, {350.0f, 10.0f, 0.25f, 265.0f, 355.0f},
+      {0.0f, 10.0f, 0.5f, 5.0f, 5.0f},       {0.0f, 10.0f, 3.0f, 10.0f, 10.0f},
+      {0.0f, 10.0f, -1.0f, 0.0f, 0.0f},      {350.0f, 10.0f, 0.5f, 180.0f, 0.0f},
+      {10.0f, 350.0f, 0.5f, 180.0f, 0.0f},   {350.0f, 10.0f, 0.25f, 265.0f, 355.0f},
       {90.0f, 270.0f, 2.0f, 270.0f, 270.0f},
   };
   for (const Row& row : rows) {
