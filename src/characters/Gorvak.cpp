@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 #include <typeindex>
 
 #include <glm/glm.hpp>
@@ -506,11 +507,15 @@ void Gorvak::EnterVehicle(CharacterInputController& input) {
   input.Reset();
   GameObject* vehicle = vehicleData.vehicle.get();
   if (!vehicle) return;
-  bool entered = false;
+  // Getting in attaches the vehicle's controller: call a snapshot of its
+  // behaviours, not the list that grows under the call.
+  std::vector<Handle<Behaviour>> behaviours;
   for (const auto& component : vehicle->components()) {
-    if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) {
-      entered = behaviour->CallOperation("EnterVehicle", gameObject().name()) || entered;
-    }
+    if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) behaviours.emplace_back(behaviour);
+  }
+  bool entered = false;
+  for (const Handle<Behaviour>& behaviour : behaviours) {
+    if (Behaviour* live = behaviour.get()) entered = live->CallOperation("EnterVehicle", gameObject().name()) || entered;
   }
   // A vehicle that takes its driver hides him; one that could not leaves
   // him standing.
