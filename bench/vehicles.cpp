@@ -31,6 +31,7 @@
 #include "startup/Scripts.h"
 #include "vehicles/Car.h"
 #include "vehicles/VehicleManager.h"
+#include "weapons/ProjectileManager.h"
 
 namespace {
 
@@ -137,6 +138,80 @@ void BM_VehiclesFrame(benchmark::State& state) {
   state.counters["vehicles"] = static_cast<double>(VehicleManager::Get().vehicles.size());
 }
 BENCHMARK(BM_VehiclesFrame)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+// The aircraft's share of a frame: 16 gunships, 8 Hinds, 8 attack
+// helicopters and 8 jets, all under their AI, attacking a stand-in hero in
+// the east park of the city of mission 1; their shots, rockets and bombs
+// fly and land. The helicopters start in a ring round him 30 m up, the jets
+// at their patrol height; the count starts once every helicopter is firing.
+//
+// Counters as above, plus projectiles (fired per frame) and aircraft.
+class AircraftTarget : public Behaviour {};
+
+void BM_Aircraft(benchmark::State& state) {
+  GameState gameState;
+  bench::PrepareGameContent();
+  Data::Get().Initialize(bench::ReadAsset("Texts/Globals.txt"), bench::ReadAsset("SharedData.txt"));
+  Engine engine;
+  AddHostServices(engine);
+  Log::SetLevel(LogLevel::Error);
+  engine.world().KeepAcrossLoads(engine.world().CreateObject("StartUp"));
+  SceneManager::LoadScene("Game");
+  engine.Step();
+  Scripts::Get().Initialize();
+  MissionManager::Get().SetupMission(1);
+  Random::Seed(5);
+
+  const glm::vec3 target(96.0f, 0.3f, -96.0f);
+  GameObject* standIn = engine.world().CreateObject("AircraftTarget");
+  standIn->transform().SetPosition(target);
+  Scripts::Get().gorvak = standIn->AddComponent<AircraftTarget>();
+
+  struct Wing {
+    const char* key;
+    int count;
+  };
+  const Wing kWings[] = {{"Helicopter", 16}, {"Hind", 8}, {"Apache", 8}, {"F22", 8}};
+  int aircraft = 0;
+  for (const Wing& wing : kWings) {
+    for (int i = 0; i < wing.count; ++i, ++aircraft) {
+      const float angle = 6.2831853f * static_cast<float>(aircraft) / 40.0f;
+      const bool jet = std::string(wing.key) == "F22";
+      const float radius = jet ? 400.0f : 70.0f + 10.0f * static_cast<float>(aircraft % 3);
+      SpawnData spawn;
+      spawn.position = target + glm::vec3(radius * std::cos(angle), jet ? 190.0f : 30.0f, radius * std::sin(angle));
+      spawn.rotation = glm::angleAxis(-angle, glm::vec3(0.0f, 1.0f, 0.0f));
+      const VehiclePlacement placement =
+          VehicleManager::Get().AddVehicle(wing.key, VehicleManager::CONTROLLER::AI, spawn, false);
+      if (placement.result == PlacementResult::Placed) VehicleManager::Get().SetVehicleActive(placement.vehicle, true);
+    }
+  }
+  // Rotors up, the climb, the first bursts.
+  for (int warm = 0; warm < 600; ++warm) engine.Step();
+
+  const PhysicsWorld* physics = engine.GetSystem<PhysicsWorld>();
+  const std::uint64_t queriesBefore = physics ? physics->queryCount() : 0;
+  const int shotsBefore = ProjectileManager::Get().projectileCounter;
+  double step = 0.0;
+  std::array<double, kFrameSystemCount> systems{};
+  for (auto _ : state) {
+    engine.Step();
+    const FrameRecord& frame = engine.frameStats().last();
+    step += frame.frameMs;
+    for (std::size_t system = 0; system < kFrameSystemCount; ++system) systems[system] += frame.systemMs[system];
+  }
+  const double frames = static_cast<double>(state.iterations());
+  state.counters["stepMs"] = step / frames;
+  for (std::size_t system = 0; system < kFrameSystemCount; ++system) {
+    if (systems[system] <= 0.0) continue;
+    state.counters[std::string(FrameSystemName(static_cast<FrameSystem>(system))) + "Ms"] = systems[system] / frames;
+  }
+  state.counters["rays"] = physics ? static_cast<double>(physics->queryCount() - queriesBefore) / frames : 0.0;
+  state.counters["projectiles"] =
+      static_cast<double>(ProjectileManager::Get().projectileCounter - shotsBefore) / frames;
+  state.counters["aircraft"] = static_cast<double>(VehicleManager::Get().vehicles.size());
+}
+BENCHMARK(BM_Aircraft)->Name("aircraft")->Unit(benchmark::kMillisecond)->Iterations(600);
 
 }  // namespace
 
