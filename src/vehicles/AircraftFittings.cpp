@@ -32,7 +32,7 @@ GameObject& AttachFlash(GameObject& anAnchor, const std::string& anEffect) {
   const std::string path = "Effects/" + anEffect + "_Prefab";
   GameObject* flash = Loader::LoadGameObject(path);
   if (!flash) {
-    WarnOnce("[Vehicle] no template Prefabs/" + path + "; shots leave from " + anAnchor.name());
+    WarnOnce("[Vehicle] no template Prefabs/" + path + "; shots leave from the bare muzzles");
     return anAnchor;
   }
   flash->SetParent(&anAnchor, false);
