@@ -202,7 +202,7 @@ void Car::Drive(Rigidbody& aBody, const VehicleInputController& anInput, float a
   aBody.AddRelativeForce(
       glm::vec3(-aGround * glm::dot(transform().right(), velocity) * mass * vehicleAdjGrip, 0.0f, 0.0f));
   // Coasting is neither throttle: reversing with drag on top would settle
-  // short of the top reverse speed.
+  // short of the top reverse speed. A tank coasts only with the throttle at 0.
   const bool coasting =
       hullRules.coastOnlyAtRest ? throttle == 0.0f : std::abs(throttle) <= CarHandling::kAxisDeadZone;
   if (coasting) {
