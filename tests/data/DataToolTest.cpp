@@ -13,6 +13,7 @@
 #include "../../tools/gorvak-data/Checkers.cpp"
 #include "../../tools/gorvak-data/DataTool.cpp"
 #include "../../tools/gorvak-data/ShotNames.cpp"
+#include "../../tools/gorvak-data/VehicleNames.cpp"
 #include "../../tools/gorvak-data/WeaponNames.cpp"
 #include "TestTempDir.h"
 

@@ -1,5 +1,6 @@
 #include "Checkers.h"
 #include "ShotNames.h"
+#include "VehicleNames.h"
 
 #include <algorithm>
 #include <cctype>
@@ -19,6 +20,8 @@
 #include "weapons/ExplosionData.h"
 #include "weapons/ImpactData.h"
 #include "weapons/ProjectileData.h"
+#include "vehicles/CarData.h"
+#include "vehicles/VehicleData.h"
 #include "data/GameData.h"
 #include "data/TextLoader.h"
 #include "interface/KLocalization.h"
@@ -127,6 +130,8 @@ const RecordSet kRecordSets[] = {
     {"AreaDamage",
      [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, AreaDamageData::DataFields(), e); }},
     {"PickUps", [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, PickUpData::DataFields(), e); }},
+    {"Vehicles", [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, VehicleData::DataFields(), e); }},
+    {"CarSettings", [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, CarData::DataFields(), e); }},
 };
 
 }  // namespace
@@ -248,7 +253,9 @@ std::optional<CheckProblem> CheckSharedDataFile(const std::string& path, std::st
   // The weapons' own names first: the characters name weapons.
   if (auto problem = CheckShotNames(path, text, shared)) return problem;
   if (auto problem = CheckWeaponNames(path, text, shared)) return problem;
-  return CheckCharacterNames(path, text, shared);
+  if (auto problem = CheckCharacterNames(path, text, shared)) return problem;
+  RegisterContentClassesOnce();
+  return CheckVehicleNames(path, text, shared);
 }
 
 std::optional<CheckProblem> CheckGlobalsFile(const std::string&, std::string_view contents) {
@@ -295,7 +302,8 @@ std::optional<CheckProblem> CheckTemplateFile(const std::string& path, std::stri
 }
 
 std::optional<CheckProblem> CheckSceneFile(const std::string& path, std::string_view contents) {
-  return CheckContent(path, contents, ContentKind::Scene);
+  if (auto problem = CheckContent(path, contents, ContentKind::Scene)) return problem;
+  return CheckVehicleHolders(path, contents);
 }
 
 std::optional<CheckProblem> CheckPhysicMaterialFile(const std::string& path, std::string_view contents) {
