@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "../../tools/gorvak-data/Checkers.cpp"
@@ -87,6 +88,42 @@ TEST(VehiclesDataCheck, EveryVehicleHasWhatItIsBuiltAndDrivenWith) {
       const std::size_t valueAt = from + std::string(c.to).find(':') + 1;
       EXPECT_EQ(problem->column, 1 + static_cast<int>(valueAt - at));
     }
+  }
+}
+
+TEST(VehiclesDataCheck, ACarsTemplateHasItsBodyFirstItsSmokeAnchorAndItsWheelsInPairs) {
+  namespace fs = std::filesystem;
+  const fs::path shipped(GORVAK_DEFAULT_ASSETS_DIR);
+  struct Case {
+    const char* from;  // replaced in TrafficTaxi_Prefab
+    const char* to;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"  object TrafficTaxi {", "  object TrafficTaxiHull {", "has no body TrafficTaxi as its first child"},
+      {"object TrafficTaxiSmoke", "object TrafficTaxiExhaust", "has no smoke anchor TrafficTaxiSmoke"},
+      {"object TrafficTaxiWheelRF", "object TrafficTaxiWheelRX", "no front wheels"},
+      {"object TrafficTaxiWheelRB1", "object TrafficTaxiWheelRX1", "the wheels of rear axle 1 are not a pair"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.to);
+    test::TestTempDir dir("vehicle-check");
+    const fs::path assets = dir.path() / "assets";
+    fs::copy(shipped, assets, fs::copy_options::recursive);
+    const fs::path taxi = assets / "Prefabs" / "Vehicles" / "TrafficTaxi_Prefab.prefab";
+    std::string text = test::ReadTestFile(taxi.string());
+    const std::size_t at = text.find(c.from);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, std::string(c.from).size(), c.to);
+    std::ofstream(taxi, std::ios::trunc) << text;
+    const std::string file = (assets / "SharedData.txt").string();
+    RegisterContentClassesOnce();
+    const std::optional<CheckProblem> problem = CheckSharedDataFile(file, test::ReadTestFile(file));
+    ASSERT_TRUE(problem);
+    EXPECT_NE(problem->message.find("Vehicles/TrafficTaxi: Prefabs/Vehicles/TrafficTaxi_Prefab"), std::string::npos)
+        << problem->message;
+    EXPECT_NE(problem->message.find(c.message), std::string::npos) << problem->message;
+    EXPECT_GT(problem->line, 0);
   }
 }
 
