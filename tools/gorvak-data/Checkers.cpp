@@ -3,6 +3,7 @@
 #include "AircraftChecks.h"
 #include "ShotNames.h"
 #include "DestructibleNames.h"
+#include "VehicleNames.h"
 
 #include <algorithm>
 #include <cctype>
@@ -26,6 +27,8 @@
 #include "vehicles/DestructibleData.h"
 #include "vehicles/MammothTankData.h"
 #include "vehicles/TurretData.h"
+#include "vehicles/CarData.h"
+#include "vehicles/VehicleData.h"
 #include "data/GameData.h"
 #include "data/TextLoader.h"
 #include "interface/KLocalization.h"
@@ -154,6 +157,8 @@ const RecordSet kRecordSets[] = {
        }
      }},
     {"PlaneSettings", [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, F22Data::DataFields(), e); }},
+    {"Vehicles", [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, VehicleData::DataFields(), e); }},
+    {"CarSettings", [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, CarData::DataFields(), e); }},
 };
 
 }  // namespace
@@ -277,8 +282,9 @@ std::optional<CheckProblem> CheckSharedDataFile(const std::string& path, std::st
   if (auto problem = CheckWeaponNames(path, text, shared)) return problem;
   if (auto problem = CheckDestructibleNames(text, shared)) return problem;
   if (auto problem = CheckCharacterNames(path, text, shared)) return problem;
-  // The armour's templates are read, so the component classes must be known.
+  // The vehicles' templates are read, so the component classes must be known.
   RegisterContentClassesOnce();
+  if (auto problem = CheckVehicleNames(path, text, shared)) return problem;
   if (auto problem = CheckArmourNames(path, text, shared)) return problem;
   return CheckAircraftSettings(path, text, shared);
 }
@@ -330,7 +336,8 @@ std::optional<CheckProblem> CheckTemplateFile(const std::string& path, std::stri
 }
 
 std::optional<CheckProblem> CheckSceneFile(const std::string& path, std::string_view contents) {
-  return CheckContent(path, contents, ContentKind::Scene);
+  if (auto problem = CheckContent(path, contents, ContentKind::Scene)) return problem;
+  return CheckVehicleHolders(path, contents);
 }
 
 std::optional<CheckProblem> CheckPhysicMaterialFile(const std::string& path, std::string_view contents) {
