@@ -6,10 +6,12 @@
 #include "data/GameLayers.h"
 #include "interface/InterfaceClasses.h"
 #include "interface/MenuClasses.h"
+#include "interface/OutcomePanelClasses.h"
 #include "missions/MissionClasses.h"
 #include "resources/ResourceClasses.h"
 #include "startup/BuildScenes.h"
 #include "startup/StartUpClasses.h"
+#include "vehicles/VehicleClasses.h"
 #include "vehicles/DestructibleClasses.h"
 #include "weapons/ProjectileKinds.h"
 
@@ -23,9 +25,11 @@ void RegisterGameClasses() {
   RegisterResourceClasses();
   RegisterInterfaceClasses();
   RegisterMenuClasses();
+  RegisterOutcomePanelClasses();
   RegisterCameraClasses();
   RegisterMissionClasses();
   RegisterCharacterClasses();
+  RegisterVehicleClasses();
   ProjectileKinds::RegisterClasses();
   RegisterDestructibleClasses();
   RegisterAdsClasses();

@@ -1,6 +1,5 @@
 #include "startup/GameState.h"
 
-#include "ads/AdsScript.h"
 #include "camera/AmbientManager.h"
 #include "camera/CameraManager.h"
 #include "characters/CharacterManager.h"
@@ -55,8 +54,6 @@ struct GameState::Managers {
   Scripts scripts;
   RunOverrides runOverrides;
   WindowPlacement window;
-  // The ads service outlives every scene, so its callers never meet a stale one.
-  AdsScript ads;
   bool startUpRanOnce = false;
 };
 
@@ -105,13 +102,11 @@ void GameState::Install() {
   ServiceSlot<Scripts>::Install(&m.scripts);
   ServiceSlot<RunOverrides>::Install(&m.runOverrides);
   ServiceSlot<WindowPlacement>::Install(&m.window);
-  ServiceSlot<AdsScript>::Install(&m.ads);
   // Made by the registry at start-up; none before.
   ServiceSlot<AudioManager>::Install(m.scripts.audioManager.get());
 }
 
 void GameState::Uninstall() {
-  ServiceSlot<AdsScript>::Install(nullptr);
   ServiceSlot<WindowPlacement>::Install(nullptr);
   ServiceSlot<RunOverrides>::Install(nullptr);
   ServiceSlot<AudioManager>::Install(nullptr);

@@ -11,6 +11,7 @@
 #include "missions/MissionManager.h"
 #include "missions/PickUpManager.h"
 #include "missions/ShopItemManager.h"
+#include "platform/core/EnumNames.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
@@ -20,6 +21,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/MeshRenderer.h"
 #include "startup/Scripts.h"
+#include "vehicles/VehicleManager.h"
 #include "weapons/HitData.h"
 #include "weapons/ProjectileData.h"
 #include "weapons/ProjectileManager.h"
@@ -34,8 +36,8 @@ bool HasMissionEntry(std::int32_t mission) {
 }
 
 const char* ActionName(MissionEvents::Action action) {
-  static constexpr const char* kNames[] = {"target", "complete",  "fail",   "abort", "retry", "quit",
-                                           "timescale", "pickup", "cash",  "buy",   "hit"};
+  static constexpr const char* kNames[] = {"target", "complete", "fail", "abort", "retry", "quit",
+                                           "timescale", "pickup", "cash", "buy", "vehicle", "hit"};
   return kNames[static_cast<int>(action)];
 }
 
@@ -69,6 +71,29 @@ void PlacePickUp(const MissionEvents::Event& event) {
                              origin->forward() * event.offset.z;
   if (!PickUpManager::Get().AddPickUp(event.type, position)) {
     Log::Warning("[MissionRunner] pickup " + event.type + ": no template, nothing placed");
+  }
+}
+
+// A scripted vehicle stands at the offset from the hero, facing his way,
+// switched on as a spawner's would be.
+void PlaceVehicle(const MissionEvents::Event& event) {
+  const Transform* origin = PickUpOrigin();
+  if (!origin) {
+    Log::Warning("[MissionRunner] vehicle " + event.type + ": there is neither a hero nor a start point to place it at");
+    return;
+  }
+  SpawnData spawn;
+  spawn.position = origin->position() + origin->right() * event.offset.x + origin->up() * event.offset.y +
+                   origin->forward() * event.offset.z;
+  spawn.rotation = origin->rotation();
+  const auto controller = EnumFromName<VehicleManager::CONTROLLER>(event.controller);
+  VehicleManager& vehicles = VehicleManager::Get();
+  const VehiclePlacement placement =
+      vehicles.AddVehicle(event.type, controller.value_or(VehicleManager::CONTROLLER::Empty), spawn);
+  if (placement.result == PlacementResult::Placed) {
+    vehicles.SetVehicleActive(placement.vehicle, true);
+  } else {
+    Log::Warning("[MissionRunner] vehicle " + event.type + ": nothing placed");
   }
 }
 
@@ -203,6 +228,7 @@ void MissionRunner::Play(const MissionEvents::Event& event) {
     case MissionEvents::Action::PickUp: PlacePickUp(event); break;
     case MissionEvents::Action::Cash: AddCash(event.amount); break;
     case MissionEvents::Action::Buy: ShopItemManager::Get().Buy(event.type); break;
+    case MissionEvents::Action::Vehicle: PlaceVehicle(event); break;
     case MissionEvents::Action::Hit: Hit(event); break;
   }
 }

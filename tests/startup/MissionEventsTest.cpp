@@ -118,17 +118,25 @@ TEST(MissionEvents, InputStepsCountFromTheFirstRunningFrame) {
       "1 key-down P\n"
       "2 target EnemySuit\n"
       "3 key-up P\n"
-      "4 button-down \"Fire One\"\n",
+      "4 button-down \"Fire One\"\n"
+      "5 pad-connect\n"
+      "6 pad-down a\n"
+      "7 click \"ContinueButton\"\n",
       "events.txt");
   ASSERT_TRUE(events.hasInput());
   EXPECT_EQ(events.events().size(), 1u);
   const InputScript script = events.InputFrom(500);
-  ASSERT_EQ(script.steps().size(), 3u);
+  ASSERT_EQ(script.steps().size(), 6u);
   EXPECT_EQ(script.steps()[0].frame, 500u);
   EXPECT_EQ(script.steps()[0].action, InputScript::Action::KeyDown);
   EXPECT_EQ(script.steps()[1].frame, 502u);
   EXPECT_EQ(script.steps()[2].frame, 503u);
   EXPECT_EQ(script.steps()[2].name, "Fire One");
+  EXPECT_EQ(script.steps()[3].action, InputScript::Action::PadConnect);
+  EXPECT_EQ(script.steps()[4].action, InputScript::Action::PadDown);
+  EXPECT_EQ(script.steps()[5].action, InputScript::Action::Click);
+  EXPECT_EQ(script.steps()[5].frame, 506u);
+  EXPECT_EQ(script.steps()[5].name, "ContinueButton");
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 // gorvak-city: writes the generated parts of the city level (the branches
-// "Street", "Buildings", "Misc" and "Landmarks") as template files. See
-// docs/content.md.
+// "Street", "Buildings", "Misc" and "Landmarks") and the radar's street
+// plan ("MapPlane") as template files. See docs/content.md.
 //
 //   gorvak-city [--blocks N] [--seed S] [--out DIR]
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "CityPlan.h"
+#include "MapPlan.h"
 
 using namespace gorvak::city;
 
@@ -91,6 +93,10 @@ bool ParseInt(const std::string& text, int& value) {
 
 }  // namespace
 
+// The square the radar's street plan covers, city and walls in the middle
+// (a larger city gets a larger square).
+constexpr float kMapSide = 720.0f;
+
 int main(int argc, char** argv) {
   CitySize size;
   std::filesystem::path out = "assets/Levels/City";
@@ -120,6 +126,7 @@ int main(int argc, char** argv) {
   const bool ok = WriteBranch(out / "Street.prefab", "Street", plan.street, header.str()) &&
                   WriteBranch(out / "Buildings.prefab", "Buildings", plan.buildings, header.str()) &&
                   WriteBranch(out / "Misc.prefab", "Misc", plan.misc, header.str()) &&
-                  WriteBranch(out / "Landmarks.prefab", "Landmarks", plan.landmarks, header.str());
+                  WriteBranch(out / "Landmarks.prefab", "Landmarks", plan.landmarks, header.str()) &&
+                  WriteMapPlane(out / "MapPlane.prefab", PlanMap(size, std::max(kMapSide, 2.0f * size.halfExtent() + 18.0f)), header.str());
   return ok ? 0 : 1;
 }

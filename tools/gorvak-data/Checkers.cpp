@@ -1,4 +1,6 @@
 #include "Checkers.h"
+#include "ArmourNames.h"
+#include "AircraftChecks.h"
 #include "ShotNames.h"
 #include "DestructibleNames.h"
 
@@ -14,6 +16,7 @@
 #include "characters/CharacterManager.h"
 #include "data/DataError.h"
 #include "missions/MissionData.h"
+#include "interface/MapIconData.h"
 #include "missions/PickUpData.h"
 #include "missions/SpawnerData.h"
 #include "weapons/AreaDamageData.h"
@@ -21,6 +24,8 @@
 #include "weapons/ImpactData.h"
 #include "weapons/ProjectileData.h"
 #include "vehicles/DestructibleData.h"
+#include "vehicles/MammothTankData.h"
+#include "vehicles/TurretData.h"
 #include "data/GameData.h"
 #include "data/TextLoader.h"
 #include "interface/KLocalization.h"
@@ -43,6 +48,9 @@
 #include "platform/ui/TextureFile.h"
 #include "platform/ui/Utf8.h"
 #include "startup/GameClasses.h"
+#include "vehicles/ApacheData.h"
+#include "vehicles/F22Data.h"
+#include "vehicles/HelicopterData.h"
 #include "WeaponNames.h"
 
 namespace gorvak::datatool {
@@ -129,8 +137,24 @@ const RecordSet kRecordSets[] = {
     {"AreaDamage",
      [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, AreaDamageData::DataFields(), e); }},
     {"PickUps", [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, PickUpData::DataFields(), e); }},
+    {"MapIcons", [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, MapIconData::DataFields(), e); }},
     {"Destructibles",
      [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, DestructibleData::DataFields(), e); }},
+    // The heavy tank's record holds every key a tank's gun has, and its launcher's.
+    {"TankSettings",
+     [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, MammothTankData::DataFields(), e); }},
+    {"TurretSettings",
+     [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, TurretData::DataFields(), e); }},
+    // Aircraft: a gunship's and an attack helicopter's entries share the set.
+    {"HelicopterSettings",
+     [](std::vector<FieldProblem>& p, const DataDictionary& e) {
+       if (e.Contains("projectile2")) {
+         AddProblems(p, ApacheData::DataFields(), e);
+       } else {
+         AddProblems(p, HelicopterData::DataFields(), e);
+       }
+     }},
+    {"PlaneSettings", [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, F22Data::DataFields(), e); }},
 };
 
 }  // namespace
@@ -253,7 +277,11 @@ std::optional<CheckProblem> CheckSharedDataFile(const std::string& path, std::st
   if (auto problem = CheckShotNames(path, text, shared)) return problem;
   if (auto problem = CheckWeaponNames(path, text, shared)) return problem;
   if (auto problem = CheckDestructibleNames(text, shared)) return problem;
-  return CheckCharacterNames(path, text, shared);
+  if (auto problem = CheckCharacterNames(path, text, shared)) return problem;
+  // The armour's templates are read, so the component classes must be known.
+  RegisterContentClassesOnce();
+  if (auto problem = CheckArmourNames(path, text, shared)) return problem;
+  return CheckAircraftSettings(path, text, shared);
 }
 
 std::optional<CheckProblem> CheckGlobalsFile(const std::string&, std::string_view contents) {
@@ -298,7 +326,8 @@ std::optional<CheckProblem> CheckContent(const std::string& path, std::string_vi
 std::optional<CheckProblem> CheckTemplateFile(const std::string& path, std::string_view contents) {
   auto problem = CheckContent(path, contents, ContentKind::Template);
   if (!problem) WarnOfLevelDestructibles(path, contents);
-  return problem;
+  if (problem) return problem;
+  return CheckAircraftTemplate(path, contents);
 }
 
 std::optional<CheckProblem> CheckSceneFile(const std::string& path, std::string_view contents) {
