@@ -16,6 +16,10 @@
 #include "interface/KTweenTransform.h"
 #include "interface/KTweenTransformCamera.h"
 #include "interface/KTweenWidth.h"
+#include "interface/Map.h"
+#include "interface/MapIcon.h"
+#include "interface/Minimap.h"
+#include "interface/MinimapIcon.h"
 #include "platform/core/ComponentRegistry.h"
 
 namespace gorvak {
@@ -38,6 +42,10 @@ void RegisterInterfaceClasses() {
   ComponentRegistry::Register<KLocalize>("KLocalize");
   ComponentRegistry::Register<InterfaceScript>("InterfaceScript");
   ComponentRegistry::Register<GamePanel>("GamePanel");
+  ComponentRegistry::Register<Map>("Map");
+  ComponentRegistry::Register<MapIcon>("MapIcon");
+  ComponentRegistry::Register<Minimap>("Minimap");
+  ComponentRegistry::Register<MinimapIcon>("MinimapIcon");
 }
 
 }  // namespace gorvak

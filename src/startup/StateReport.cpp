@@ -16,6 +16,7 @@
 #include "data/GameData.h"
 #include "interface/HudReport.h"
 #include "interface/InterfaceScript.h"
+#include "interface/MapReport.h"
 #include "missions/MedalsBaseManager.h"
 #include "missions/MissionManager.h"
 #include "missions/PickUp.h"
@@ -155,6 +156,8 @@ Json StateReport::Build() {
   state["pools"] = Pools();
   state["interface"] = InterfaceState();
   state["hud"] = HudReport();
+  // The radar's counts join whatever else the HUD reports.
+  AddMapCounts(state["hud"]);
   return state;
 }
 

@@ -1,8 +1,10 @@
 // gorvak-city: writes the generated parts of the city level (the branches
-// "Street", "Buildings" and "Misc") as template files. See docs/content.md.
+// "Street", "Buildings" and "Misc") and the radar's street plan ("MapPlane")
+// as template files. See docs/content.md.
 //
 //   gorvak-city [--blocks N] [--seed S] [--out DIR]
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "CityPlan.h"
+#include "MapPlan.h"
 
 using namespace gorvak::city;
 
@@ -60,6 +63,10 @@ bool ParseInt(const std::string& text, int& value) {
 
 }  // namespace
 
+// The square the radar's street plan covers, city and walls in the middle
+// (a larger city gets a larger square).
+constexpr float kMapSide = 720.0f;
+
 int main(int argc, char** argv) {
   CitySize size;
   std::filesystem::path out = "assets/Levels/City";
@@ -88,6 +95,7 @@ int main(int argc, char** argv) {
          << " m, roads of " << size.lanes << " lanes of " << Number(size.laneWidth) << " m.\n";
   const bool ok = WriteBranch(out / "Street.prefab", "Street", plan.street, header.str()) &&
                   WriteBranch(out / "Buildings.prefab", "Buildings", plan.buildings, header.str()) &&
-                  WriteBranch(out / "Misc.prefab", "Misc", plan.misc, header.str());
+                  WriteBranch(out / "Misc.prefab", "Misc", plan.misc, header.str()) &&
+                  WriteMapPlane(out / "MapPlane.prefab", PlanMap(size, std::max(kMapSide, 2.0f * size.halfExtent() + 18.0f)), header.str());
   return ok ? 0 : 1;
 }

@@ -13,6 +13,7 @@
 #include "characters/CharacterManager.h"
 #include "data/DataError.h"
 #include "missions/MissionData.h"
+#include "interface/MapIconData.h"
 #include "missions/PickUpData.h"
 #include "missions/SpawnerData.h"
 #include "weapons/AreaDamageData.h"
@@ -127,6 +128,7 @@ const RecordSet kRecordSets[] = {
     {"AreaDamage",
      [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, AreaDamageData::DataFields(), e); }},
     {"PickUps", [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, PickUpData::DataFields(), e); }},
+    {"MapIcons", [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, MapIconData::DataFields(), e); }},
 };
 
 }  // namespace
