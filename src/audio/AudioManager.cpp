@@ -167,7 +167,20 @@ Handle<AudioSource> AudioManager::PlayMusic(const std::string& aBundle, const st
   }
   AudioSource* source = NewSource(*owner, clip, kMusicPriority, Data::Get().musicVolume * aVolume, MusicMuted() || silenceHeld_);
   ApplyLifetime(*source, aLoop);
-  return Start(*source, musicAudioSources);
+  const Handle<AudioSource> started = Start(*source, musicAudioSources);
+  RememberTrackVolume(started, aVolume);
+  return started;
+}
+
+void AudioManager::RememberTrackVolume(const Handle<AudioSource>& source, float aVolume) {
+  if (!source) return;
+  std::erase_if(trackVolumes_, [&](const TrackVolume& track) { return !track.source || track.source == source; });
+  trackVolumes_.push_back({source, aVolume});
+}
+
+void AudioManager::RetuneAllMusic(float aMusicVolume) {
+  std::erase_if(trackVolumes_, [](const TrackVolume& track) { return Dead(track.source); });
+  for (const TrackVolume& track : trackVolumes_) track.source->volume = track.volume * aMusicVolume;
 }
 
 Handle<AudioSource> AudioManager::PlayMusic(const std::string& aMusicName) {
@@ -298,7 +311,10 @@ void AudioManager::SetSFXVolume(const std::string& aName, float aVolume) {
 }
 
 void AudioManager::SetMusicVolume(const std::string& aName, float aVolume) {
-  if (const Handle<AudioSource> source = GetMusic(aName)) source->volume = aVolume * Data::Get().musicVolume;
+  if (const Handle<AudioSource> source = GetMusic(aName)) {
+    source->volume = aVolume * Data::Get().musicVolume;
+    RememberTrackVolume(source, aVolume);
+  }
 }
 
 void AudioManager::StopAll(SourceList& list) {

@@ -82,6 +82,10 @@ class AudioManager {
   // The raw volume, without the global multipliers.
   void SetAllSFXVolume(float aVolume);
   void SetAllMusicVolume(float aVolume);
+  // Every playing track back to the volume it was started with (or last
+  // given by SetMusicVolume) times aMusicVolume: what the music-volume
+  // setting changes, keeping each track's own balance.
+  void RetuneAllMusic(float aMusicVolume);
   void MuteSFX(bool aMuted);
   void MuteMusic(bool aMuted);
   void MuteAllAudio(bool aMuted);
@@ -121,8 +125,16 @@ class AudioManager {
   void MuteAll(SourceList& list, bool aMuted);
   void ToggleMasterMute();
 
+  // The volume each track was asked for, before the music-volume setting.
+  struct TrackVolume {
+    Handle<AudioSource> source;
+    float volume = 1.0f;
+  };
+  void RememberTrackVolume(const Handle<AudioSource>& source, float aVolume);
+
   int pCleanLists = LIST_CLEAN_TIME;
   bool silenceHeld_ = false;
+  std::vector<TrackVolume> trackVolumes_;
 };
 
 }  // namespace gorvak

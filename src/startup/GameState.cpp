@@ -165,6 +165,8 @@ void GameState::OnSceneReplaced(const std::string&) {
   // The pickups went with the scene; the next set-up finds a new holder.
   m.pickUps.pickUps.clear();
   m.pickUps.pickupHolder = {};
+  // The props and buildings went with the scene.
+  m.destructibles = DestructibleManager{};
 }
 
 bool& GameState::pRanOnce() { return managers_->startUpRanOnce; }
@@ -173,7 +175,8 @@ std::size_t GameState::RegistrySize() const {
   const Managers& m = *managers_;
   return m.cameras.cameraList.size() + m.pools.availablePools.size() + m.localization.localizeGameObjects.size() +
          m.missions.missionProgress.size() + m.ambient.skyCameras.size() + m.missions.targetProgress.size() +
-         m.vehicles.vehicles.size() + m.spawners.spawners.size() + m.pickUps.pickUps.size();
+         m.vehicles.vehicles.size() + m.spawners.spawners.size() + m.pickUps.pickUps.size() +
+         m.destructibles.destructibles.size();
 }
 
 }  // namespace gorvak

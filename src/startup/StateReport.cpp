@@ -17,16 +17,20 @@
 #include "interface/HudReport.h"
 #include "interface/InterfaceScript.h"
 #include "interface/MapReport.h"
+#include "interface/ResultsReport.h"
 #include "missions/MedalsBaseManager.h"
 #include "missions/MissionManager.h"
 #include "missions/PickUp.h"
 #include "missions/PickUpManager.h"
 #include "missions/SpawnerManager.h"
+#include "platform/app/Application.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "resources/PoolManager.h"
 #include "startup/Scripts.h"
+#include "vehicles/DestructibleManager.h"
 #include "vehicles/VehicleManager.h"
+#include "vehicles/VehicleReport.h"
 #include "weapons/EffectObjects.h"
 #include "weapons/ProjectileManager.h"
 
@@ -102,6 +106,34 @@ Json InterfaceState() {
   return {{"shown", interface->ShownPanels()}, {"focus", focus ? Json(focus->name()) : Json(nullptr)}};
 }
 
+// The player's settings by their globals' names, and the window as it is.
+Json Settings() {
+  const Data& data = Data::Get();
+  const Resolution window = Application::resolution();
+  return {{"Music", data.music},
+          {"MusicVolume", Shortest(data.musicVolume)},
+          {"SFX", data.sfx},
+          {"SFXVolume", Shortest(data.sfxVolume)},
+          {"Quality", data.quality},
+          {"FullScreen", data.fullScreen},
+          {"FullScreenWidth", data.fullScreenWidth},
+          {"FullScreenHeight", data.fullScreenHeight},
+          {"InvertMouse", GameData::Get().invertMouse},
+          {"MouseSensitivity", Shortest(GameData::Get().mouseSensitivity)},
+          {"muteAllSound", data.muteAllSound},
+          {"window", {{"width", window.width}, {"height", window.height}, {"fullScreen", Application::fullScreen()}}}};
+}
+
+// The props and buildings of the mission: whole, broken, standing, sinking, gone.
+Json Destructibles() {
+  const DestructibleCounts counts = DestructibleManager::Get().Counts();
+  return {{"props", counts.props},
+          {"debris", counts.debris},
+          {"buildings", counts.buildings},
+          {"collapsing", counts.collapsing},
+          {"collapsed", counts.collapsed}};
+}
+
 std::size_t CountChildren(const Handle<GameObject>& holder) { return holder ? holder->childCount() : 0; }
 
 // Free and used copies of each pool, by name, in the order they were made.
@@ -140,6 +172,7 @@ Json StateReport::Build() {
   const std::size_t characters = CountChildren(CharacterManager::Get().characterHolder);
   state["enemies"] = characters > 0 && Scripts::Get().gorvak ? characters - 1 : characters;
   state["vehicles"] = VehicleManager::Get().vehicles.size();
+  state["vehicleList"] = VehicleReport();
   state["spawners"] = SpawnerManager::Get().SpawnerCount();
   state["mission"] = mission ? Json(mission->mission) : Json(nullptr);
   state["paused"] = Data::Get().pause;
@@ -154,10 +187,14 @@ Json StateReport::Build() {
   state["projectiles"] = ProjectileManager::Get().LiveProjectiles();
   state["effects"] = EffectObjects::LiveCount();
   state["pools"] = Pools();
+  state["destructibles"] = Destructibles();
   state["interface"] = InterfaceState();
   state["hud"] = HudReport();
-  // The radar's counts join whatever else the HUD reports.
+  // The radar's counts join what the HUD reports.
   AddMapCounts(state["hud"]);
+  state["highscore"] = GameData::Get().highscore;
+  state["results"] = ResultsReport();
+  state["settings"] = Settings();
   return state;
 }
 
