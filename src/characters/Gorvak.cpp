@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 #include <typeindex>
 
 #include <glm/glm.hpp>
@@ -445,26 +446,23 @@ void Gorvak::CastAimRay() {
 
 void Gorvak::BuildVehicle(const CharacterInputController& input) {
   if (!input.buildVehicle || !hitData.result || hitData.distance < kNearestBuild) return;
-  // The vehicle manager has no generator list yet: a build request is
-  // noted and nothing is placed.
-  Log::Info("[Gorvak] BuildVehicle(" + std::to_string(input.selectedVehicle) + "): no vehicles to build yet");
+  VehicleManager& vehicles = VehicleManager::Get();
+  const auto index = static_cast<std::size_t>(input.selectedVehicle);
+  if (input.selectedVehicle < 0 || index >= vehicles.generatorVehicles.size()) return;
+  SpawnData spawn;
+  spawn.position = hitData.position;
+  spawn.rotation = gameObject().transform().rotation();
+  const VehiclePlacement placement =
+      vehicles.AddVehicle(vehicles.generatorVehicles[index], VehicleManager::CONTROLLER::Empty, spawn, false);
+  if (placement.result == PlacementResult::Placed) vehicles.SetVehicleActive(placement.vehicle, true);
 }
 
 GameObject* Gorvak::ClosestVehicle() const {
-  const glm::vec3 position = gameObject().transform().position();
-  GameObject* closest = nullptr;
-  float nearest = 0.0f;
-  for (const Handle<GameObject>& handle : VehicleManager::Get().vehicles) {
-    GameObject* vehicle = handle.get();
-    if (!vehicle || !vehicle->activeInHierarchy()) continue;
-    const glm::vec3 offset = vehicle->transform().position() - position;
-    const float distance = glm::dot(offset, offset);
-    if (!closest || distance < nearest) {
-      closest = vehicle;
-      nearest = distance;
-    }
-  }
-  return closest;
+  return VehicleManager::Get().GetClosestVehicle(gameObject().transform().position());
+}
+
+Handle<GameObject> Gorvak::CurrentVehicle() const {
+  return vehicleData.isInVehicle ? vehicleData.vehicle : Handle<GameObject>();
 }
 
 void Gorvak::UpdateVehicleData() {
@@ -509,12 +507,19 @@ void Gorvak::EnterVehicle(CharacterInputController& input) {
   input.Reset();
   GameObject* vehicle = vehicleData.vehicle.get();
   if (!vehicle) return;
-  bool entered = false;
+  // Getting in attaches the vehicle's controller: call a snapshot of its
+  // behaviours, not the list that grows under the call.
+  std::vector<Handle<Behaviour>> behaviours;
   for (const auto& component : vehicle->components()) {
-    if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) {
-      entered = behaviour->CallOperation("EnterVehicle", gameObject().name()) || entered;
-    }
+    if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) behaviours.emplace_back(behaviour);
   }
+  bool entered = false;
+  for (const Handle<Behaviour>& behaviour : behaviours) {
+    if (Behaviour* live = behaviour.get()) entered = live->CallOperation("EnterVehicle", gameObject().name()) || entered;
+  }
+  // A vehicle that takes its driver hides him; one that could not leaves
+  // him standing.
+  entered = entered && !gameObject().activeSelf();
   vehicleData.isInVehicle = entered;
   if (entered) {
     PlayCharacterSound("Interface/VehicleExit");

@@ -10,6 +10,7 @@
 
 #include "characters/Character.h"
 #include "characters/CharacterVehicleData.h"
+#include "characters/VehicleUser.h"
 #include "characters/Gadget.h"
 #include "characters/GadgetManager.h"
 #include "characters/GadgetOwner.h"
@@ -32,7 +33,7 @@ class CameraScript;
 // takes hits, and dies (failing the mission) or is rescued by the pigeon.
 // He registers himself as Scripts.gorvak for the mission, the HUD and the
 // pickups; that entry reads empty once his behaviour is gone.
-class Gorvak : public Character, public GadgetOwner {
+class Gorvak : public Character, public GadgetOwner, public VehicleUser {
  public:
   // Bullet time: the charge runs out in 4 s and refills in 10 s of real time.
   static constexpr float kBulletTimeDrain = 0.25f;
@@ -49,6 +50,8 @@ class Gorvak : public Character, public GadgetOwner {
   static constexpr float kNearestBuild = 4.0f;
 
   CharacterVehicleData vehicleData;
+  // The vehicle he drives; empty on foot.
+  Handle<GameObject> CurrentVehicle() const override;
   // Slots that hold a weapon.
   int amountOfWeapons = 1;
   // One slot per kind of availableWeapons, in its order; an empty slot holds

@@ -19,6 +19,7 @@ nlohmann::ordered_json HeroReport() {
   report["bulletTime"] = hero->isInBulletTime;
   report["bulletTimeCharge"] = data.bulletTimeAsPercentage;
   report["inVehicle"] = hero->vehicleData.isInVehicle;
+  report["vehicle"] = hero->vehicleData.isInVehicle ? nlohmann::ordered_json(hero->vehicleData.name) : nullptr;
   report["grounded"] = hero->characterMotor ? hero->characterMotor->grounded : false;
   // The kind in hand, the rounds left in each owned weapon by its slot's
   // kind, the grenades and the gadgets.

@@ -20,6 +20,9 @@
 #include "interface/MapIcon.h"
 #include "interface/Minimap.h"
 #include "interface/MinimapIcon.h"
+#include "interface/OptionsPanel.h"
+#include "interface/OverlayPanel.h"
+#include "interface/SettingsPanel.h"
 #include "platform/core/ComponentRegistry.h"
 
 namespace gorvak {
@@ -46,6 +49,9 @@ void RegisterInterfaceClasses() {
   ComponentRegistry::Register<MapIcon>("MapIcon");
   ComponentRegistry::Register<Minimap>("Minimap");
   ComponentRegistry::Register<MinimapIcon>("MinimapIcon");
+  ComponentRegistry::Register<SettingsPanel>("SettingsPanel");
+  ComponentRegistry::Register<OptionsPanel>("OptionsPanel");
+  ComponentRegistry::Register<OverlayPanel>("OverlayPanel");
 }
 
 }  // namespace gorvak

@@ -6,10 +6,13 @@
 #include "data/GameLayers.h"
 #include "interface/InterfaceClasses.h"
 #include "interface/MenuClasses.h"
+#include "interface/OutcomePanelClasses.h"
 #include "missions/MissionClasses.h"
 #include "resources/ResourceClasses.h"
 #include "startup/BuildScenes.h"
 #include "startup/StartUpClasses.h"
+#include "vehicles/VehicleClasses.h"
+#include "vehicles/DestructibleClasses.h"
 #include "weapons/ProjectileKinds.h"
 
 namespace gorvak {
@@ -22,10 +25,13 @@ void RegisterGameClasses() {
   RegisterResourceClasses();
   RegisterInterfaceClasses();
   RegisterMenuClasses();
+  RegisterOutcomePanelClasses();
   RegisterCameraClasses();
   RegisterMissionClasses();
   RegisterCharacterClasses();
+  RegisterVehicleClasses();
   ProjectileKinds::RegisterClasses();
+  RegisterDestructibleClasses();
   RegisterAdsClasses();
 }
 

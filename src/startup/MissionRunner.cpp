@@ -11,13 +11,20 @@
 #include "missions/MissionManager.h"
 #include "missions/PickUpManager.h"
 #include "missions/ShopItemManager.h"
+#include "platform/core/EnumNames.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "startup/BuildScenes.h"
 #include "startup/MissionRunOptions.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/MeshRenderer.h"
 #include "startup/Scripts.h"
+#include "vehicles/VehicleManager.h"
+#include "weapons/HitData.h"
+#include "weapons/ProjectileData.h"
+#include "weapons/ProjectileManager.h"
 
 namespace gorvak {
 
@@ -29,8 +36,8 @@ bool HasMissionEntry(std::int32_t mission) {
 }
 
 const char* ActionName(MissionEvents::Action action) {
-  static constexpr const char* kNames[] = {"target", "complete",  "fail",   "abort", "retry",
-                                           "quit",   "timescale", "pickup", "cash",  "buy"};
+  static constexpr const char* kNames[] = {"target", "complete", "fail", "abort", "retry", "quit",
+                                           "timescale", "pickup", "cash", "buy", "vehicle", "hit"};
   return kNames[static_cast<int>(action)];
 }
 
@@ -67,6 +74,36 @@ void PlacePickUp(const MissionEvents::Event& event) {
   }
 }
 
+// A scripted vehicle stands at the offset from the hero, facing his way,
+// switched on as a spawner's would be.
+void PlaceVehicle(const MissionEvents::Event& event) {
+  const Transform* origin = PickUpOrigin();
+  if (!origin) {
+    Log::Warning("[MissionRunner] vehicle " + event.type + ": there is neither a hero nor a start point to place it at");
+    return;
+  }
+  SpawnData spawn;
+  spawn.position = origin->position() + origin->right() * event.offset.x + origin->up() * event.offset.y +
+                   origin->forward() * event.offset.z;
+  spawn.rotation = origin->rotation();
+  const auto controller = EnumFromName<VehicleManager::CONTROLLER>(event.controller);
+  VehicleManager& vehicles = VehicleManager::Get();
+  const VehiclePlacement placement =
+      vehicles.AddVehicle(event.type, controller.value_or(VehicleManager::CONTROLLER::Empty), spawn);
+  if (placement.result == PlacementResult::Placed) {
+    vehicles.SetVehicleActive(placement.vehicle, true);
+  } else {
+    Log::Warning("[MissionRunner] vehicle " + event.type + ": nothing placed");
+  }
+}
+
+// The middle of what an object shows or collides with, else its origin.
+glm::vec3 ObjectCentre(GameObject& anObject) {
+  if (const Collider* collider = anObject.GetComponent<Collider>()) return collider->bounds().center;
+  if (auto* renderer = anObject.GetComponent<MeshRenderer>()) return renderer->bounds().center;
+  return anObject.transform().position();
+}
+
 // The wallet stops at the largest amount it can hold instead of wrapping.
 void AddCash(std::int32_t amount) {
   GameData& game = GameData::Get();
@@ -74,6 +111,28 @@ void AddCash(std::int32_t amount) {
   game.cash = static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(),
                                                                  std::numeric_limits<std::int32_t>::max()));
   Log::Info("[MissionRunner] Give " + std::to_string(amount) + " cash: the wallet holds " + std::to_string(game.cash));
+}
+
+// A shot of the event's damage at the middle of the named object, through
+// the hit damage every shot goes through; a name the scene lacks is refused
+// at its line.
+void Hit(const MissionEvents::Event& event) {
+  GameObject* target = World::HasCurrent() ? World::Current().Find(event.type) : nullptr;
+  if (!target || target->IsDestroying()) {
+    Log::Error("[MissionRunner] " + event.file + ":" + std::to_string(event.line) + ": hit " + event.type +
+               ": there is no object of that name in the scene");
+    return;
+  }
+  ProjectileData shot;
+  shot.damage = event.damage;
+  shot.startPosition = ObjectCentre(*target);
+  shot.endPosition = shot.startPosition;
+  HitData hit;
+  hit.result = true;
+  hit.gameObject = target;
+  hit.position = shot.startPosition;
+  hit.distance = 0.0f;
+  ProjectileManager::Get().ProjectileDamage(shot, hit);
 }
 
 }  // namespace
@@ -169,6 +228,8 @@ void MissionRunner::Play(const MissionEvents::Event& event) {
     case MissionEvents::Action::PickUp: PlacePickUp(event); break;
     case MissionEvents::Action::Cash: AddCash(event.amount); break;
     case MissionEvents::Action::Buy: ShopItemManager::Get().Buy(event.type); break;
+    case MissionEvents::Action::Vehicle: PlaceVehicle(event); break;
+    case MissionEvents::Action::Hit: Hit(event); break;
   }
 }
 

@@ -8,9 +8,12 @@
 #include <filesystem>
 #include <string>
 
+#include "../../tools/gorvak-data/AircraftChecks.cpp"
 #include "../../tools/gorvak-data/Checkers.cpp"
+#include "../../tools/gorvak-data/DestructibleNames.cpp"
 #include "../../tools/gorvak-data/ShotNames.cpp"
 #include "../../tools/gorvak-data/WeaponNames.cpp"
+#include "../../tools/gorvak-data/ArmourNames.cpp"
 #include "TestTempDir.h"
 
 namespace gorvak::datatool {

@@ -241,15 +241,18 @@ TEST_F(GorvakTest, FallingOutOfTheWorldPutsHimBackOnHisSpawn) {
   EXPECT_GT(position.y, -1.0f);
 }
 
-// A vehicle as the vehicles will be: a collider on the vehicles' layer and a
-// behaviour that lets the driver in.
+// A vehicle as the hero sees one: a collider on the vehicles' layer and a
+// behaviour that lets the driver in, hiding him as every vehicle does.
 class StandInCar : public Behaviour {
  public:
   int entered = 0;
 
  protected:
   void DefineOperations(Operations& ops) override {
-    ops.Define("EnterVehicle", [this](std::string_view) { ++entered; });
+    ops.Define("EnterVehicle", [this](std::string_view driver) {
+      ++entered;
+      if (GameObject* hero = World::Current().Find(driver)) hero->SetActive(false);
+    });
   }
 };
 
@@ -267,7 +270,7 @@ TEST_F(GorvakTest, UseBesideAVehicleInBulletTimeEndsBulletTimeAndEntersIt) {
     SCOPED_TRACE(row.name);
     GameObject* car = world().CreateObject("Car_Prefab");
     car->SetLayer(GameLayers::kVehicles);
-    car->transform().SetPosition({row.distance + 1.0f, 1.0f, 0});
+    car->transform().SetPosition({0, 1.0f, row.distance + 1.0f});  // ahead of him, on screen
     car->AddComponent<BoxCollider>()->SetSize({2, 2, 2});
     auto* behaviour = car->AddComponent<StandInCar>();
     VehicleManager::Get().vehicles = {car};

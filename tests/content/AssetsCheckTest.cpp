@@ -11,10 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "../../tools/gorvak-data/AircraftChecks.cpp"
 #include "../../tools/gorvak-data/Checkers.cpp"
 #include "../../tools/gorvak-data/DataTool.cpp"
+#include "../../tools/gorvak-data/DestructibleNames.cpp"
 #include "../../tools/gorvak-data/ShotNames.cpp"
 #include "../../tools/gorvak-data/WeaponNames.cpp"
+#include "../../tools/gorvak-data/ArmourNames.cpp"
 #include "../TestTempDir.h"
 #include "platform/core/Paths.h"
 

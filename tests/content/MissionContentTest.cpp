@@ -32,6 +32,7 @@
 #include "platform/physics/RaycastHit.h"
 #include "platform/storage/PersistentStore.h"
 #include "startup/GameState.h"
+#include "vehicles/VehicleManager.h"
 
 namespace gorvak::test {
 namespace {
@@ -55,8 +56,18 @@ void CollectSpawners(const GameObject& object, std::vector<const Spawner*>& foun
   for (const auto& child : object.children()) CollectSpawners(*child, found);
 }
 
+// A vehicle's own holder of the squads it carries is its child "Spawners",
+// as every vehicle template names it.
+bool IsVehicleSpawners(const GameObject& object) {
+  const GameObject* vehicle = object.parent();
+  if (object.name() != "Spawners" || !vehicle || !vehicle->name().ends_with("_Prefab")) return false;
+  const DicEntry* vehicles = Data::Get().Shared ? Data::Get().Shared->Find("Vehicles") : nullptr;
+  const std::string key = vehicle->name().substr(0, vehicle->name().size() - 7);
+  return vehicles && vehicles->type == EntryType::DICT && vehicles->d().Find(key);
+}
+
 void CollectNames(const GameObject& object, std::vector<std::string>& paths, const std::set<std::string>& names) {
-  if (names.count(object.name())) paths.push_back(object.Path());
+  if (names.count(object.name()) && !IsVehicleSpawners(object)) paths.push_back(object.Path());
   for (const auto& child : object.children()) CollectNames(*child, paths, names);
 }
 
@@ -167,9 +178,23 @@ TEST_F(MissionContentTest, EverySpawnerPlacesWhatItsMissionAllowsAndEnoughOfIt) 
 
 TEST_F(MissionContentTest, SpawnersAndStartsStandOnOpenGround) {
   std::vector<const GameObject*> points;
+  std::vector<const GameObject*> airborne;
   std::vector<const Spawner*> spawners;
   CollectSpawners(*world().FindIncludingInactive("Mission"), spawners);
-  for (const Spawner* spawner : spawners) points.push_back(&spawner->gameObject());
+  for (const Spawner* spawner : spawners) {
+    // A jet comes in flying: its spawner hangs in the open sky.
+    const SpawnerData data = SpawnerSet(spawner->spawner);
+    const bool jet = data.type == SpawnerTypes::Vehicle &&
+                     Set("Vehicles").At(data.subType).d().At("type").s() == "Plane";
+    (jet ? airborne : points).push_back(&spawner->gameObject());
+  }
+  for (const GameObject* point : airborne) {
+    RaycastHit hit;
+    const glm::vec3 at = point->transform().position();
+    if (Physics::Raycast(at, {0, -1, 0}, hit, 1000.0f, Layers::kEverything)) {
+      EXPECT_GT(at.y - hit.point.y, 100.0f) << point->Path() << " over " << hit.collider->gameObject().Path();
+    }
+  }
   for (int n = 1; n <= GameData::Get().loopMissionsAt; ++n) {
     if (const GameObject* start = Branch(n, "GorvakSpawn")) points.push_back(start);
   }
@@ -197,6 +222,10 @@ TEST_F(MissionContentTest, SwitchingEachMissionOnRegistersItsSpawnersWithoutAnEr
     EXPECT_EQ(log.Count(LogLevel::Warning), 0);
     std::vector<const Spawner*> spawners;
     CollectSpawners(*Branch(n), spawners);
+    // The squads in the mission's vehicles, which now stand on the street.
+    for (const Handle<GameObject>& vehicle : VehicleManager::Get().vehicles) {
+      if (vehicle && !vehicle->IsChildOf(*Branch(n))) CollectSpawners(*vehicle, spawners);
+    }
     EXPECT_EQ(SpawnerManager::Get().SpawnerCount(), spawners.size());
     for (const Spawner* spawner : spawners) {
       EXPECT_EQ(spawner->spawnerActive, spawner->spawner == "BigBoss") << spawner->gameObject().Path();
@@ -229,6 +258,10 @@ TEST_F(MissionContentTest, EachMissionSetsUpStartsAndEndsItsSpawnersWithoutAnErr
                                                : std::string("GorvakSpawnDefault"));
     std::vector<const Spawner*> spawners;
     CollectSpawners(*Branch(n), spawners);
+    // The squads in the mission's vehicles, which now stand on the street.
+    for (const Handle<GameObject>& vehicle : VehicleManager::Get().vehicles) {
+      if (vehicle && !vehicle->IsChildOf(*Branch(n))) CollectSpawners(*vehicle, spawners);
+    }
     ASSERT_EQ(SpawnerManager::Get().SpawnerCount(), spawners.size());
     for (const Spawner* spawner : spawners) EXPECT_EQ(spawner->spawnerActive, spawner->spawner == "BigBoss");
     MissionManager::Get().StartMission();

@@ -91,9 +91,11 @@ TEST(HeadlessMissionRun, AFailedMissionLogsItsRoadInOrderAndReportsItsTime) {
       members,
       (std::vector<std::string>{
           "scene",           "mode",      "missionState",     "frames",         "score",    "time",      "targetsLeft",
-          "targetAmount",    "cash",      "unlockedMissions", "enemies",        "vehicles", "spawners",  "mission",
-          "paused",          "timeScale", "fixedDeltaTime",   "targetProgress", "hero",     "pickups",   "progress",
-          "boughtShopItems", "medals",    "projectiles",      "effects",        "pools",    "interface", "hud"}));
+          "targetAmount",    "cash",      "unlockedMissions", "cheats",         "ads",      "enemies",   "vehicles",
+          "vehicleList",     "spawners",  "mission",          "paused",         "timeScale", "fixedDeltaTime",
+          "targetProgress",  "hero",      "pickups",          "progress",       "boughtShopItems", "medals",
+          "projectiles",     "effects",   "pools",            "destructibles",  "interface", "hud",     "highscore",
+          "results",         "settings"}));
 }
 
 TEST(HeadlessMissionRun, TenTargetsCompleteTheMissionAndTheNextRunOnTheProfileKeepsTheRecord) {

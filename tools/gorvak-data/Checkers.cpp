@@ -1,5 +1,8 @@
 #include "Checkers.h"
+#include "ArmourNames.h"
+#include "AircraftChecks.h"
 #include "ShotNames.h"
+#include "DestructibleNames.h"
 
 #include <algorithm>
 #include <cctype>
@@ -20,6 +23,9 @@
 #include "weapons/ExplosionData.h"
 #include "weapons/ImpactData.h"
 #include "weapons/ProjectileData.h"
+#include "vehicles/DestructibleData.h"
+#include "vehicles/MammothTankData.h"
+#include "vehicles/TurretData.h"
 #include "data/GameData.h"
 #include "data/TextLoader.h"
 #include "interface/KLocalization.h"
@@ -42,6 +48,9 @@
 #include "platform/ui/TextureFile.h"
 #include "platform/ui/Utf8.h"
 #include "startup/GameClasses.h"
+#include "vehicles/ApacheData.h"
+#include "vehicles/F22Data.h"
+#include "vehicles/HelicopterData.h"
 #include "WeaponNames.h"
 
 namespace gorvak::datatool {
@@ -129,6 +138,23 @@ const RecordSet kRecordSets[] = {
      [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, AreaDamageData::DataFields(), e); }},
     {"PickUps", [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, PickUpData::DataFields(), e); }},
     {"MapIcons", [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, MapIconData::DataFields(), e); }},
+    {"Destructibles",
+     [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, DestructibleData::DataFields(), e); }},
+    // The heavy tank's record holds every key a tank's gun has, and its launcher's.
+    {"TankSettings",
+     [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, MammothTankData::DataFields(), e); }},
+    {"TurretSettings",
+     [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, TurretData::DataFields(), e); }},
+    // Aircraft: a gunship's and an attack helicopter's entries share the set.
+    {"HelicopterSettings",
+     [](std::vector<FieldProblem>& p, const DataDictionary& e) {
+       if (e.Contains("projectile2")) {
+         AddProblems(p, ApacheData::DataFields(), e);
+       } else {
+         AddProblems(p, HelicopterData::DataFields(), e);
+       }
+     }},
+    {"PlaneSettings", [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, F22Data::DataFields(), e); }},
 };
 
 }  // namespace
@@ -250,7 +276,12 @@ std::optional<CheckProblem> CheckSharedDataFile(const std::string& path, std::st
   // The weapons' own names first: the characters name weapons.
   if (auto problem = CheckShotNames(path, text, shared)) return problem;
   if (auto problem = CheckWeaponNames(path, text, shared)) return problem;
-  return CheckCharacterNames(path, text, shared);
+  if (auto problem = CheckDestructibleNames(text, shared)) return problem;
+  if (auto problem = CheckCharacterNames(path, text, shared)) return problem;
+  // The armour's templates are read, so the component classes must be known.
+  RegisterContentClassesOnce();
+  if (auto problem = CheckArmourNames(path, text, shared)) return problem;
+  return CheckAircraftSettings(path, text, shared);
 }
 
 std::optional<CheckProblem> CheckGlobalsFile(const std::string&, std::string_view contents) {
@@ -293,7 +324,10 @@ std::optional<CheckProblem> CheckContent(const std::string& path, std::string_vi
 }  // namespace
 
 std::optional<CheckProblem> CheckTemplateFile(const std::string& path, std::string_view contents) {
-  return CheckContent(path, contents, ContentKind::Template);
+  auto problem = CheckContent(path, contents, ContentKind::Template);
+  if (!problem) WarnOfLevelDestructibles(path, contents);
+  if (problem) return problem;
+  return CheckAircraftTemplate(path, contents);
 }
 
 std::optional<CheckProblem> CheckSceneFile(const std::string& path, std::string_view contents) {

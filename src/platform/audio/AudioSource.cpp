@@ -46,10 +46,15 @@ bool AudioSource::isPlaying() const {
 }
 
 void AudioSource::OnEnable() {
-  if (playOnAwake && clip) Play();
+  // A loop switched off and on again starts over from its beginning.
+  if (clip && (playOnAwake || stoppedByDisable_)) Play();
+  stoppedByDisable_ = false;
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+  stoppedByDisable_ = stoppedByDisable_ || isPlaying();
+  Stop();
+}
 
 void AudioSource::OnDestroy() { Stop(); }
 

@@ -20,8 +20,9 @@ enum class AudioRolloffMode { Logarithmic, Linear };
 // largest priority number, 0 being the most important) if that one is less
 // important than itself; otherwise it plays on without being heard.
 //
-// An enabled source with playOnAwake starts again whenever it is enabled;
-// disabling it stops it. Copies (templates) copy the settings only.
+// An enabled source with playOnAwake starts again whenever it is enabled,
+// and so does one that was playing when it was disabled: enabling restarts
+// it from the start. Disabling it stops it. Copies (templates) copy the settings only.
 class AudioSource : public Component {
  public:
   // The fields template and scene files set by name.
@@ -67,6 +68,8 @@ class AudioSource : public Component {
   double startedAt_ = 0.0;     // real seconds, for sounds without a voice
   glm::vec3 lastPosition_{0.0f};
   bool hasLastPosition_ = false;
+  // It was playing when it was last disabled.
+  bool stoppedByDisable_ = false;
 };
 
 }  // namespace gorvak

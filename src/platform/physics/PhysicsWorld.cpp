@@ -597,6 +597,7 @@ void PhysicsWorld::SyncBody(Rigidbody& body, float step) {
   }
 
   if (body.kinematic_) {
+    body.heldImpulse_ = body.heldAngularImpulse_ = glm::vec3(0.0f);
     if (matrix == body.syncedMatrix_) {
       rb.setLinearVelocity(btVector3(0, 0, 0));
       rb.setAngularVelocity(btVector3(0, 0, 0));
@@ -633,6 +634,7 @@ void PhysicsWorld::SyncBody(Rigidbody& body, float step) {
     body.syncedMatrix_ = matrix;
     rb.activate(true);
   }
+  body.ApplyHeldImpulses();
   if (rb.isActive()) {
     const float linearScale = 1.0f / (1.0f + body.drag_ * step);
     const float angularScale = 1.0f / (1.0f + body.angularDrag_ * step);

@@ -1,12 +1,14 @@
 #include "platform/physics/Rigidbody.h"
 
 #include <algorithm>
+#include <string>
 
 #include <btBulletDynamicsCommon.h>
 
 #include "platform/core/FieldRules.h"
 #include "platform/core/FieldTable.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/Collider.h"
@@ -51,7 +53,12 @@ void Rigidbody::OnParentChanged() {
 }
 
 void Rigidbody::SetMass(float mass) {
-  mass = std::max(mass, 1e-7f);
+  if (!(mass > 0.0f)) {
+    Log::Warning("[Rigidbody] a mass of " + std::to_string(mass) + " on " +
+                 (attached() ? gameObject().name() : std::string("a detached body")) + " is not above 0; it gets " +
+                 std::to_string(kMinimumMass));
+    mass = kMinimumMass;
+  }
   if (mass == mass_) return;
   mass_ = mass;
   if (world_) world_->RebuildBody(*this);
@@ -174,6 +181,22 @@ void Rigidbody::MoveRotation(const glm::quat& rotation) {
   else SetRotation(rotation);
 }
 
+bool Rigidbody::HoldsForFrame() {
+  // Before the first frame (set-up, tools stepping physics by hand) there is
+  // no frame time: the force acts for the next step as one from inside it.
+  return !Time::inFixedStep() && Time::frameCount() > 0;
+}
+
+void Rigidbody::ApplyHeldImpulses() {
+  if (!body_) return;
+  if (heldImpulse_ != glm::vec3(0.0f)) ApplyVelocityChange(heldImpulse_ / mass_);
+  if (heldAngularImpulse_ != glm::vec3(0.0f)) {
+    ApplyAngularVelocityChange(ToGlm(body_->getInvInertiaTensorWorld() * ToBt(heldAngularImpulse_)));
+  }
+  heldImpulse_ = glm::vec3(0.0f);
+  heldAngularImpulse_ = glm::vec3(0.0f);
+}
+
 void Rigidbody::ApplyVelocityChange(const glm::vec3& change) {
   if (!body_) {
     pendingVelocity_ += change;
@@ -196,7 +219,10 @@ void Rigidbody::AddForce(const glm::vec3& force, ForceMode mode) {
   if (kinematic_) return;
   switch (mode) {
     case ForceMode::Force:
-      if (body_) {
+      if (HoldsForFrame()) {
+        heldImpulse_ += force * Time::deltaTime();
+        if (body_) body_->activate(true);
+      } else if (body_) {
         body_->applyCentralForce(ToBt(force));
         body_->activate(true);
       } else {
@@ -217,6 +243,11 @@ void Rigidbody::AddTorque(const glm::vec3& torque, ForceMode mode) {
   if (kinematic_ || !body_) return;
   switch (mode) {
     case ForceMode::Force:
+      if (HoldsForFrame()) {
+        heldAngularImpulse_ += torque * Time::deltaTime();
+        body_->activate(true);
+        break;
+      }
       body_->applyTorque(ToBt(torque));
       body_->activate(true);
       break;

@@ -73,6 +73,9 @@ class Rigidbody : public Component {
 
   float mass() const { return mass_; }
   void SetMass(float mass);
+  // A mass of 0 or less becomes this, with a warning: a body of no mass
+  // would not move at all.
+  static constexpr float kMinimumMass = 0.001f;
   // Sets the mass from the volume of its colliders (their boxes).
   void SetDensity(float density);
 
@@ -122,7 +125,11 @@ class Rigidbody : public Component {
   void MovePosition(const glm::vec3& position);
   void MoveRotation(const glm::quat& rotation);
 
-  // Forces in the world's axes, relative ones in the body's own axes.
+  // Forces in the world's axes, relative ones in the body's own axes. A
+  // force or torque added inside a fixed step acts for that step; one added
+  // from a frame step acts for the frame's time: its impulse, force x frame
+  // time, is applied at the next fixed step (so the frame rate does not
+  // change what a push per frame does). Setting the velocity keeps it.
   void AddForce(const glm::vec3& force, ForceMode mode = ForceMode::Force);
   void AddRelativeForce(const glm::vec3& force, ForceMode mode = ForceMode::Force);
   void AddTorque(const glm::vec3& torque, ForceMode mode = ForceMode::Force);
@@ -164,6 +171,10 @@ class Rigidbody : public Component {
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
   };
 
+  // Whether a Force-mode push now is held for the frame's time.
+  static bool HoldsForFrame();
+  // The pushes held from frame steps, applied as the next fixed step begins.
+  void ApplyHeldImpulses();
   void ApplyVelocityChange(const glm::vec3& change);
   void ApplyAngularVelocityChange(const glm::vec3& worldChange);
   glm::vec3 LinearFactor() const;
@@ -183,6 +194,9 @@ class Rigidbody : public Component {
   // Velocities asked for while there is no Bullet body yet.
   glm::vec3 pendingVelocity_{0.0f};
   glm::vec3 pendingAngularVelocity_{0.0f};
+  // Impulses (world axes) of forces and torques added from frame steps.
+  glm::vec3 heldImpulse_{0.0f};
+  glm::vec3 heldAngularImpulse_{0.0f};
 
   // Bullet state, while it is in the physics world.
   PhysicsWorld* world_ = nullptr;
