@@ -10,10 +10,10 @@
 #include <fstream>
 #include <string>
 
-#include "../../tools/gorvak-data/Checkers.cpp"
-#include "../../tools/gorvak-data/ShotNames.cpp"
-#include "../../tools/gorvak-data/VehicleNames.cpp"
-#include "../../tools/gorvak-data/WeaponNames.cpp"
+#include "Checkers.h"
+#include "ShotNames.h"
+#include "VehicleNames.h"
+#include "WeaponNames.h"
 #include "TestTempDir.h"
 
 namespace gorvak::datatool {

@@ -163,9 +163,19 @@ const RecordSet kRecordSets[] = {
 
 }  // namespace
 
-namespace {
+// Files name component classes and templates: the game's tables must be
+// filled before the first of them is read.
+void RegisterContentClassesOnce() {
+  static const bool registered = [] {
+    RegisterHostClasses();
+    RegisterGameClasses();
+    ContentFiles::InstallTemplateLoader();
+    return true;
+  }();
+  (void)registered;
+}
 
-void RegisterContentClassesOnce();
+namespace {
 
 // The powers the hero can have; "None" is none.
 constexpr const char* kPowers[] = {"None", "FastMo", "SlowMo", "SuperJump"};
@@ -306,17 +316,6 @@ std::optional<CheckProblem> CheckGlobalsFile(const std::string&, std::string_vie
 
 namespace {
 
-// Files name component classes and templates: the game's tables must be
-// filled before the first of them is read.
-void RegisterContentClassesOnce() {
-  static const bool registered = [] {
-    RegisterHostClasses();
-    RegisterGameClasses();
-    ContentFiles::InstallTemplateLoader();
-    return true;
-  }();
-  (void)registered;
-}
 
 std::optional<CheckProblem> CheckContent(const std::string& path, std::string_view contents, ContentKind kind) {
   RegisterContentClassesOnce();
