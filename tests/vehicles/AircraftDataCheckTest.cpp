@@ -9,10 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "../../tools/gorvak-data/AircraftChecks.cpp"
-#include "../../tools/gorvak-data/Checkers.cpp"
-#include "../../tools/gorvak-data/ShotNames.cpp"
-#include "../../tools/gorvak-data/WeaponNames.cpp"
+#include "../../tools/gorvak-data/Checkers.h"
 #include "TestTempDir.h"
 
 namespace gorvak::datatool {
