@@ -11,6 +11,7 @@
 #include "resources/ResourceClasses.h"
 #include "startup/BuildScenes.h"
 #include "startup/StartUpClasses.h"
+#include "vehicles/AircraftClasses.h"
 #include "vehicles/VehicleClasses.h"
 #include "vehicles/DestructibleClasses.h"
 #include "weapons/ProjectileKinds.h"
@@ -30,6 +31,7 @@ void RegisterGameClasses() {
   RegisterMissionClasses();
   RegisterCharacterClasses();
   RegisterVehicleClasses();
+  RegisterAircraftClasses();
   ProjectileKinds::RegisterClasses();
   RegisterDestructibleClasses();
   RegisterAdsClasses();

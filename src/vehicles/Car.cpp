@@ -201,7 +201,10 @@ void Car::Drive(Rigidbody& aBody, const VehicleInputController& anInput, float a
   const glm::vec3 velocity = aBody.velocity();
   aBody.AddRelativeForce(
       glm::vec3(-aGround * glm::dot(transform().right(), velocity) * mass * vehicleAdjGrip, 0.0f, 0.0f));
-  const bool coasting = hullRules.coastOnlyAtRest ? throttle == 0.0f : throttle <= CarHandling::kAxisDeadZone;
+  // Coasting is neither throttle: reversing with drag on top would settle
+  // short of the top reverse speed. A tank coasts only with the throttle at 0.
+  const bool coasting =
+      hullRules.coastOnlyAtRest ? throttle == 0.0f : std::abs(throttle) <= CarHandling::kAxisDeadZone;
   if (coasting) {
     aBody.AddRelativeForce(glm::vec3(0.0f, 0.0f, -aForwardSpeed * carData->drag * mass));
   }

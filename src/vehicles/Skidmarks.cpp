@@ -47,7 +47,9 @@ std::int32_t Skidmarks::AddSkidMark(const glm::vec3& pos, const glm::vec3& norma
 }
 
 bool Skidmarks::Live(const markSection& aSection) const {
-  return aSection.lastIndex != -1 && aSection.lastIndex > numMarks - maxMarks;
+  // Marks before numMarks - maxMarks have been overwritten; the one at it
+  // is still in the ring, so its segment is drawn.
+  return aSection.lastIndex != -1 && aSection.lastIndex >= numMarks - maxMarks;
 }
 
 std::size_t Skidmarks::SegmentCount() const {

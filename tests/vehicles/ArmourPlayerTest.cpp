@@ -12,6 +12,8 @@
 #include "ArmourFixture.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/core/Log.h"
+#include "platform/input/InputConfig.h"
+#include "platform/input/KeyboardMouse.h"
 #include "vehicles/MammothTank.h"
 #include "vehicles/MammothTankUserController.h"
 #include "vehicles/Tank.h"
@@ -234,21 +236,26 @@ TEST_F(ArmourPlayer, AGunTurretsSkyShotRightAfterACloseHitLeavesTheEarlierTarget
 TEST_F(ArmourPlayer, LeavingATankWhileDrivingAndTurningLeavesNoLoopPlaying) {
   Tank& tank = DriveTank();
   Camera(tank.transform().position() + glm::vec3(0.0f, 3.0f, -8.0f), tank.transform().position());
-  Buttons().SetAxis("Vertical", 1.0f);
-  Buttons().SetAxis("Mouse X", 0.5f);
-  Run(20);
+  KeyboardMouse& devices = engine_->GetSystem<InputSystem>()->keyboardMouse();
+  const auto moveAndStep = [&](int aFrames) {
+    for (int i = 0; i < aFrames; ++i) {
+      devices.MoveMouse(glm::vec2(6.0f, 0.0f), glm::vec2(640.0f, 360.0f));
+      Run(1);
+    }
+  };
+  devices.PressKey(ScancodeFromKeyName("W"));
+  moveAndStep(20);
   EXPECT_EQ(Playing(tank.gameObject(), "Vehicles/TankDriving"), 1) << "the engine runs while he drives";
   EXPECT_EQ(Playing(tank.gameObject(), "Weapons/Aim"), 1) << "the motor runs while he turns";
-  Buttons().PressButton("Use");
-  Run(1);
-  Buttons().ReleaseButton("Use");
-  Run(5);
+  devices.PressKey(ScancodeFromKeyName("F"));
+  moveAndStep(1);
+  devices.ReleaseKey(ScancodeFromKeyName("F"));
+  moveAndStep(5);
+  devices.ReleaseKey(ScancodeFromKeyName("W"));
   EXPECT_FALSE(tank.inUse());
   EXPECT_EQ(tank.ControllerType(), "Empty");
   EXPECT_EQ(Playing(tank.gameObject(), "Vehicles/TankDriving"), 0);
   EXPECT_EQ(Playing(tank.gameObject(), "Weapons/Aim"), 0);
-  Buttons().ClearAxis("Vertical");
-  Buttons().ClearAxis("Mouse X");
   const GameObject& hero = hero_->gameObject();
   EXPECT_TRUE(hero.activeSelf());
   const Transform& turret = tank.tankData->turret->transform();
@@ -277,6 +284,34 @@ TEST_F(ArmourPlayer, ATankWithoutMassOnlyFalls) {
       EXPECT_GT(now.z - at.z, 3.0f) << "it drives";
     } else {
       EXPECT_LT(std::abs(now.z - at.z), 0.2f) << "it only falls";
+    }
+    vehicle->ExitVehicle();
+  }
+}
+
+// A tank turns on the spot at full gain; a car at rest does not steer.
+TEST_F(ArmourPlayer, ATankSteersAtRestWhereACarDoesNot) {
+  struct Case {
+    const char* key;
+    bool turns;
+  };
+  for (const Case& c : {Case{"Tank", true}, Case{"TrafficSedan", false}}) {
+    SCOPED_TRACE(c.key);
+    const glm::vec3 at(c.turns ? 0.0f : 60.0f, 0.5f, 0.0f);
+    Vehicle* vehicle = Armour(c.key, CONTROLLER::Empty, at);
+    ASSERT_NE(vehicle, nullptr);
+    Run(30);
+    Drive(*vehicle);
+    const glm::vec3 ahead = vehicle->transform().forward();
+    Buttons().SetAxis("Horizontal", 1.0f);
+    Run(60);
+    Buttons().ClearAxis("Horizontal");
+    const float turned =
+        glm::degrees(std::acos(std::clamp(glm::dot(ahead, vehicle->transform().forward()), -1.0f, 1.0f)));
+    if (c.turns) {
+      EXPECT_GT(turned, 3.0f);
+    } else {
+      EXPECT_LT(turned, 1.0f);
     }
     vehicle->ExitVehicle();
   }

@@ -19,6 +19,15 @@ namespace {
 
 const std::string kFixtures = std::string(GORVAK_TEST_DATA_DIR) + "/fixture";
 
+// The armour of the list (the level's player cars are there too).
+nlohmann::json Armour(const nlohmann::json& aVehicles) {
+  nlohmann::json armour = nlohmann::json::array();
+  for (const auto& vehicle : aVehicles) {
+    if (vehicle["key"] == "Tank" || vehicle["key"] == "MammothTank") armour.push_back(vehicle);
+  }
+  return armour;
+}
+
 nlohmann::json ReadState(const std::filesystem::path& path) {
   std::ifstream file(path);
   return nlohmann::json::parse(file);
@@ -47,8 +56,8 @@ TEST(ArmourRun, TheHeroTakesTheHeavyTankWrecksTheEnemyTankAndStandsOnHisTurret) 
   const nlohmann::json inside = runTo(120);
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_TRUE(inside["hero"]["inVehicle"].get<bool>()) << inside["hero"].dump();
-  ASSERT_EQ(inside["vehicleList"].size(), 2u) << inside["vehicleList"].dump(2);
-  for (const auto& vehicle : inside["vehicleList"]) {
+  ASSERT_EQ(Armour(inside["vehicleList"]).size(), 2u) << inside["vehicleList"].dump(2);
+  for (const auto& vehicle : Armour(inside["vehicleList"])) {
     if (vehicle["key"] == "Tank") {
       EXPECT_EQ(vehicle["controller"], "AI");
       EXPECT_TRUE(vehicle["state"] == "AIM" || vehicle["state"] == "FIRE") << vehicle.dump();
@@ -71,8 +80,9 @@ TEST(ArmourRun, TheHeroTakesTheHeavyTankWrecksTheEnemyTankAndStandsOnHisTurret) 
   EXPECT_FALSE(hero["dead"].get<bool>());
   EXPECT_GE(hero["position"][1].get<float>(), 2.5f) << hero.dump();
   // His tank took the enemy's shells (a tenth of them, while he drove) and lives.
-  ASSERT_EQ(s["vehicleList"].size(), 1u) << s["vehicleList"].dump(2);
-  const nlohmann::json& heavy = s["vehicleList"][0];
+  const nlohmann::json armourLeft = Armour(s["vehicleList"]);
+  ASSERT_EQ(armourLeft.size(), 1u) << s["vehicleList"].dump(2);
+  const nlohmann::json& heavy = armourLeft[0];
   EXPECT_EQ(heavy["key"], "MammothTank");
   EXPECT_EQ(heavy["controller"], "Empty");
   EXPECT_LT(heavy["health"].get<float>(), 480.0f);

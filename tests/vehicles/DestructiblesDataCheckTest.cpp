@@ -9,10 +9,10 @@
 #include <filesystem>
 #include <string>
 
-#include "../../tools/gorvak-data/Checkers.cpp"
-#include "../../tools/gorvak-data/DestructibleNames.cpp"
-#include "../../tools/gorvak-data/ShotNames.cpp"
-#include "../../tools/gorvak-data/WeaponNames.cpp"
+#include "Checkers.h"
+#include "DestructibleNames.h"
+#include "ShotNames.h"
+#include "WeaponNames.h"
 #include "TestTempDir.h"
 #include "platform/core/Log.h"
 

@@ -3,6 +3,7 @@
 #include "AircraftChecks.h"
 #include "ShotNames.h"
 #include "DestructibleNames.h"
+#include "VehicleNames.h"
 
 #include <algorithm>
 #include <cctype>
@@ -26,6 +27,8 @@
 #include "vehicles/DestructibleData.h"
 #include "vehicles/MammothTankData.h"
 #include "vehicles/TurretData.h"
+#include "vehicles/CarData.h"
+#include "vehicles/VehicleData.h"
 #include "data/GameData.h"
 #include "data/TextLoader.h"
 #include "interface/KLocalization.h"
@@ -65,9 +68,6 @@ std::optional<CheckProblem> CheckDataText(std::string_view contents) {
   return std::nullopt;
 }
 
-namespace {
-
-// The line on which a key of the text is written, or 0.
 int LineOfKey(std::string_view contents, const std::string& key) {
   int number = 1;
   for (std::size_t from = 0; from <= contents.size(); ++number) {
@@ -82,6 +82,8 @@ int LineOfKey(std::string_view contents, const std::string& key) {
   }
   return 0;
 }
+
+namespace {
 
 CheckProblem AtKey(std::string_view contents, const FieldProblem& problem) {
   const int line = LineOfKey(contents, problem.key);
@@ -155,13 +157,25 @@ const RecordSet kRecordSets[] = {
        }
      }},
     {"PlaneSettings", [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, F22Data::DataFields(), e); }},
+    {"Vehicles", [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, VehicleData::DataFields(), e); }},
+    {"CarSettings", [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, CarData::DataFields(), e); }},
 };
 
 }  // namespace
 
-namespace {
+// Files name component classes and templates: the game's tables must be
+// filled before the first of them is read.
+void RegisterContentClassesOnce() {
+  static const bool registered = [] {
+    RegisterHostClasses();
+    RegisterGameClasses();
+    ContentFiles::InstallTemplateLoader();
+    return true;
+  }();
+  (void)registered;
+}
 
-void RegisterContentClassesOnce();
+namespace {
 
 // The powers the hero can have; "None" is none.
 constexpr const char* kPowers[] = {"None", "FastMo", "SlowMo", "SuperJump"};
@@ -278,8 +292,9 @@ std::optional<CheckProblem> CheckSharedDataFile(const std::string& path, std::st
   if (auto problem = CheckWeaponNames(path, text, shared)) return problem;
   if (auto problem = CheckDestructibleNames(text, shared)) return problem;
   if (auto problem = CheckCharacterNames(path, text, shared)) return problem;
-  // The armour's templates are read, so the component classes must be known.
+  // The vehicles' templates are read, so the component classes must be known.
   RegisterContentClassesOnce();
+  if (auto problem = CheckVehicleNames(path, text, shared)) return problem;
   if (auto problem = CheckArmourNames(path, text, shared)) return problem;
   return CheckAircraftSettings(path, text, shared);
 }
@@ -301,17 +316,6 @@ std::optional<CheckProblem> CheckGlobalsFile(const std::string&, std::string_vie
 
 namespace {
 
-// Files name component classes and templates: the game's tables must be
-// filled before the first of them is read.
-void RegisterContentClassesOnce() {
-  static const bool registered = [] {
-    RegisterHostClasses();
-    RegisterGameClasses();
-    ContentFiles::InstallTemplateLoader();
-    return true;
-  }();
-  (void)registered;
-}
 
 std::optional<CheckProblem> CheckContent(const std::string& path, std::string_view contents, ContentKind kind) {
   RegisterContentClassesOnce();
@@ -331,7 +335,8 @@ std::optional<CheckProblem> CheckTemplateFile(const std::string& path, std::stri
 }
 
 std::optional<CheckProblem> CheckSceneFile(const std::string& path, std::string_view contents) {
-  return CheckContent(path, contents, ContentKind::Scene);
+  if (auto problem = CheckContent(path, contents, ContentKind::Scene)) return problem;
+  return CheckVehicleHolders(path, contents);
 }
 
 std::optional<CheckProblem> CheckPhysicMaterialFile(const std::string& path, std::string_view contents) {
