@@ -9,6 +9,7 @@
 #include "interface/MapReport.h"
 #include "platform/core/Log.h"
 #include "platform/ui/UiImage.h"
+#include "vehicles/Vehicle.h"
 
 namespace gorvak::test {
 namespace {
@@ -34,7 +35,7 @@ TEST_P(IconKinds, FollowTheMissionTheShopAndTheData) {
   SetMissionTarget(row.target);
   GameData::Get().boughtShopItems = row.bought;
   GameObject* thing = AddThing("Thing", glm::vec3(5.0f, 0.0f, 5.0f));
-  if (row.vehicle) VehicleManager::Get().vehicles.emplace_back(thing);
+  if (row.vehicle) thing->AddComponent<Vehicle>();
   const std::size_t before = Icons().size();
   GameObject* icon = map->CreateMapIcon(*thing, row.type);
   if (std::string(row.kind).empty()) {
