@@ -89,6 +89,7 @@ TEST_F(DriveRun, TheCitysTrafficOfMissionNineStandsParkedAndFrozen) {
   const nlohmann::json s = Run({"--mission", "9", "--frames", "600"}, "nine");
   int frozenTraffic = 0;
   for (const auto& vehicle : s["vehicleList"]) {
+    if (vehicle["key"] == "F22") continue;  // the player's jet by the car park
     EXPECT_EQ(vehicle["class"], "Car");
     EXPECT_EQ(vehicle["controller"], "Empty");
     if (vehicle["frozen"].get<bool>() && vehicle["key"].get<std::string>().starts_with("Traffic")) ++frozenTraffic;
