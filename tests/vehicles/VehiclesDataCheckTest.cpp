@@ -117,7 +117,6 @@ TEST(VehiclesDataCheck, ACarsTemplateHasItsBodyFirstItsSmokeAnchorAndItsWheelsIn
     text.replace(at, std::string(c.from).size(), c.to);
     std::ofstream(taxi, std::ios::trunc) << text;
     const std::string file = (assets / "SharedData.txt").string();
-    RegisterContentClassesOnce();
     const std::optional<CheckProblem> problem = CheckSharedDataFile(file, test::ReadTestFile(file));
     ASSERT_TRUE(problem);
     EXPECT_NE(problem->message.find("Vehicles/TrafficTaxi: Prefabs/Vehicles/TrafficTaxi_Prefab"), std::string::npos)
@@ -130,15 +129,14 @@ TEST(VehiclesDataCheck, ACarsTemplateHasItsBodyFirstItsSmokeAnchorAndItsWheelsIn
 TEST(VehiclesDataCheck, APlacedVehicleMustBeNamedAfterItsEntry) {
   const std::filesystem::path file = std::filesystem::path(GORVAK_DEFAULT_ASSETS_DIR) / "Scenes" / "Game.scene";
   const std::string scene = test::ReadTestFile(file.string());
-  RegisterContentClassesOnce();
-  EXPECT_FALSE(CheckVehicleHolders(file.string(), scene));
+  EXPECT_FALSE(CheckSceneFile(file.string(), scene));
   std::string changed = scene;
   const std::string from = "instance Prefabs/Vehicles/TrafficTaxi_Prefab { position = -20 0 5.25";
   const std::size_t at = changed.find(from);
   ASSERT_NE(at, std::string::npos);
   changed.insert(at + std::string("instance Prefabs/Vehicles/TrafficTaxi_Prefab { ").size(),
                  "name = \"TrafficTaxi_Prefab (1)\"; ");
-  const std::optional<CheckProblem> problem = CheckVehicleHolders(file.string(), changed);
+  const std::optional<CheckProblem> problem = CheckSceneFile(file.string(), changed);
   ASSERT_TRUE(problem);
   EXPECT_NE(problem->message.find("TrafficTaxi_Prefab (1) is named after no \"Vehicles\" entry"), std::string::npos)
       << problem->message;

@@ -296,6 +296,7 @@ std::optional<CheckProblem> CheckSharedDataFile(const std::string& path, std::st
   RegisterContentClassesOnce();
   if (auto problem = CheckVehicleNames(path, text, shared)) return problem;
   if (auto problem = CheckArmourNames(path, text, shared)) return problem;
+  if (auto problem = CheckVehicleNames(path, text, shared)) return problem;
   return CheckAircraftSettings(path, text, shared);
 }
 
