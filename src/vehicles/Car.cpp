@@ -19,7 +19,6 @@
 #include "resources/Loader.h"
 #include "vehicles/CarHandling.h"
 #include "vehicles/VehicleParts.h"
-#include "weapons/EffectObjects.h"
 
 namespace gorvak {
 
@@ -272,12 +271,13 @@ void Car::ExitVehicleSpecific() {
 void Car::CreateSkidMarks() {
   const MaterialPtr material = Loader::LoadMaterial(kSkidMaterial);
   if (!material) WarnOnce(std::string("[Car] no material Materials/") + kSkidMaterial);
-  GameObject* holder = EffectObjects::Holder();
+  // Marks lie in the world, not on the car; they are no passing effect, so
+  // they stand at the top of the scene rather than under "Effects".
   World& world = World::Current();
   pSkidMarkObject.clear();
   pSkidMarkScript.clear();
   for (std::size_t i = 0; i < wheelList.size(); ++i) {
-    GameObject* marks = world.CreateObject("Skidmark", holder);
+    GameObject* marks = world.CreateObject("Skidmark");
     marks->AddComponent<MeshFilter>();
     MeshRenderer* renderer = marks->AddComponent<MeshRenderer>();
     if (material) renderer->SetSharedMaterial(material);

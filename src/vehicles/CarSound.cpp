@@ -76,14 +76,16 @@ void CarSound::Step(float aVertical) {
   const float target = aVertical > 0.0f ? 1.0f : kReleasedVolume;
   currentVolume = target + (currentVolume - target) * kVolumeEase;
   const float speed = std::abs(carData->currentSpeed) * 4.0f;
+  drivingPitch = std::min(rpm * kPitchScale, kMaxPitch);
+  drivingVolume = currentVolume * std::min(1.0f, speed / 10.0f) * 0.7f;
+  idleVolume = 1.0f - std::min(1.0f, speed / 40.0f);
+  driftVolume = drift ? currentVolume * std::min(1.0f, speed / 10.0f) * 0.35f : 0.0f;
   if (AudioSource* driving = drivingSound.get()) {
-    driving->pitch = std::min(rpm * kPitchScale, kMaxPitch);
-    driving->volume = currentVolume * std::min(1.0f, speed / 10.0f) * 0.7f;
+    driving->pitch = drivingPitch;
+    driving->volume = drivingVolume;
   }
-  if (AudioSource* idle = idleSound.get()) idle->volume = 1.0f - std::min(1.0f, speed / 40.0f);
-  if (AudioSource* tyres = driftSound.get()) {
-    tyres->volume = drift ? currentVolume * std::min(1.0f, speed / 10.0f) * 0.35f : 0.0f;
-  }
+  if (AudioSource* idle = idleSound.get()) idle->volume = idleVolume;
+  if (AudioSource* tyres = driftSound.get()) tyres->volume = driftVolume;
 }
 
 void CarSound::Update() {

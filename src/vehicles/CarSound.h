@@ -29,6 +29,11 @@ class CarSound : public Behaviour {
   float currentGear = 1.0f;
   float gearSwitch = 0.0f;
   float rpm = 0.0f;
+  // What the three loops are set to this frame (kept when a clip is missing).
+  float drivingPitch = 1.0f;
+  float drivingVolume = 0.0f;
+  float idleVolume = 1.0f;
+  float driftVolume = 0.0f;
 
   void Initialize(std::shared_ptr<CarData> aCarData, VehicleInputController* aController);
   void ShiftGear();

@@ -8,10 +8,12 @@
 #include <filesystem>
 #include <string>
 
-#include "../../tools/gorvak-data/Checkers.cpp"
-#include "../../tools/gorvak-data/ShotNames.cpp"
-#include "../../tools/gorvak-data/WeaponNames.cpp"
-#include "../../tools/gorvak-data/ArmourNames.cpp"
+#include "AircraftChecks.h"
+#include "Checkers.h"
+#include "DestructibleNames.h"
+#include "ShotNames.h"
+#include "WeaponNames.h"
+#include "ArmourNames.h"
 #include "TestTempDir.h"
 
 namespace gorvak::datatool {

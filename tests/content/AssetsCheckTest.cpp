@@ -11,11 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "../../tools/gorvak-data/Checkers.cpp"
-#include "../../tools/gorvak-data/DataTool.cpp"
-#include "../../tools/gorvak-data/ShotNames.cpp"
-#include "../../tools/gorvak-data/WeaponNames.cpp"
-#include "../../tools/gorvak-data/ArmourNames.cpp"
+#include "AircraftChecks.h"
+#include "Checkers.h"
+#include "DataTool.h"
+#include "DestructibleNames.h"
+#include "ShotNames.h"
+#include "WeaponNames.h"
+#include "ArmourNames.h"
 #include "../TestTempDir.h"
 #include "platform/core/Paths.h"
 

@@ -178,9 +178,23 @@ TEST_F(MissionContentTest, EverySpawnerPlacesWhatItsMissionAllowsAndEnoughOfIt) 
 
 TEST_F(MissionContentTest, SpawnersAndStartsStandOnOpenGround) {
   std::vector<const GameObject*> points;
+  std::vector<const GameObject*> airborne;
   std::vector<const Spawner*> spawners;
   CollectSpawners(*world().FindIncludingInactive("Mission"), spawners);
-  for (const Spawner* spawner : spawners) points.push_back(&spawner->gameObject());
+  for (const Spawner* spawner : spawners) {
+    // A jet comes in flying: its spawner hangs in the open sky.
+    const SpawnerData data = SpawnerSet(spawner->spawner);
+    const bool jet = data.type == SpawnerTypes::Vehicle &&
+                     Set("Vehicles").At(data.subType).d().At("type").s() == "Plane";
+    (jet ? airborne : points).push_back(&spawner->gameObject());
+  }
+  for (const GameObject* point : airborne) {
+    RaycastHit hit;
+    const glm::vec3 at = point->transform().position();
+    if (Physics::Raycast(at, {0, -1, 0}, hit, 1000.0f, Layers::kEverything)) {
+      EXPECT_GT(at.y - hit.point.y, 100.0f) << point->Path() << " over " << hit.collider->gameObject().Path();
+    }
+  }
   for (int n = 1; n <= GameData::Get().loopMissionsAt; ++n) {
     if (const GameObject* start = Branch(n, "GorvakSpawn")) points.push_back(start);
   }

@@ -10,10 +10,10 @@
 #include <fstream>
 #include <string>
 
-#include "../../tools/gorvak-data/ArmourNames.cpp"
-#include "../../tools/gorvak-data/Checkers.cpp"
-#include "../../tools/gorvak-data/ShotNames.cpp"
-#include "../../tools/gorvak-data/WeaponNames.cpp"
+#include "ArmourNames.h"
+#include "Checkers.h"
+#include "ShotNames.h"
+#include "WeaponNames.h"
 #include "TestTempDir.h"
 
 namespace gorvak::datatool {

@@ -70,10 +70,12 @@ TEST(ArsenalRun, EveryWeaponSpendsItsRoundsEveryKillCountsAndNothingOfTheShotsIs
   EXPECT_EQ(hero["weapon"], "Rpg");
   EXPECT_EQ(hero["grenades"], 4);
 
-  // The whole squad of eight is killed, each counted and scored (100 each).
+  // The whole squad of eight is killed, each counted and scored (100 each),
+  // and the HUD pays the three streaks on top: the pistol's one kill, the
+  // grenade's three, the last four (25 + 250 + 500).
   const int kills = killsOf(s);
   EXPECT_EQ(kills, 8) << s.dump(2);
-  EXPECT_EQ(s["score"].get<int>(), 100 * kills);
+  EXPECT_EQ(s["score"].get<int>(), 100 * kills + 25 + 250 + 500);
   EXPECT_EQ(s["targetsLeft"].get<int>(), 10 - kills);
   EXPECT_EQ(s["missionState"], "InProgress");
 

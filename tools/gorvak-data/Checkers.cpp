@@ -1,6 +1,9 @@
 #include "Checkers.h"
 #include "ArmourNames.h"
+#include "AircraftChecks.h"
 #include "ShotNames.h"
+#include "VehicleNames.h"
+#include "DestructibleNames.h"
 
 #include <algorithm>
 #include <cctype>
@@ -14,12 +17,16 @@
 #include "characters/CharacterManager.h"
 #include "data/DataError.h"
 #include "missions/MissionData.h"
+#include "interface/MapIconData.h"
 #include "missions/PickUpData.h"
 #include "missions/SpawnerData.h"
 #include "weapons/AreaDamageData.h"
 #include "weapons/ExplosionData.h"
 #include "weapons/ImpactData.h"
 #include "weapons/ProjectileData.h"
+#include "vehicles/CarData.h"
+#include "vehicles/VehicleData.h"
+#include "vehicles/DestructibleData.h"
 #include "vehicles/MammothTankData.h"
 #include "vehicles/TurretData.h"
 #include "data/GameData.h"
@@ -44,6 +51,9 @@
 #include "platform/ui/TextureFile.h"
 #include "platform/ui/Utf8.h"
 #include "startup/GameClasses.h"
+#include "vehicles/ApacheData.h"
+#include "vehicles/F22Data.h"
+#include "vehicles/HelicopterData.h"
 #include "WeaponNames.h"
 
 namespace gorvak::datatool {
@@ -58,9 +68,6 @@ std::optional<CheckProblem> CheckDataText(std::string_view contents) {
   return std::nullopt;
 }
 
-namespace {
-
-// The line on which a key of the text is written, or 0.
 int LineOfKey(std::string_view contents, const std::string& key) {
   int number = 1;
   for (std::size_t from = 0; from <= contents.size(); ++number) {
@@ -75,6 +82,8 @@ int LineOfKey(std::string_view contents, const std::string& key) {
   }
   return 0;
 }
+
+namespace {
 
 CheckProblem AtKey(std::string_view contents, const FieldProblem& problem) {
   const int line = LineOfKey(contents, problem.key);
@@ -130,11 +139,26 @@ const RecordSet kRecordSets[] = {
     {"AreaDamage",
      [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, AreaDamageData::DataFields(), e); }},
     {"PickUps", [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, PickUpData::DataFields(), e); }},
+    {"Vehicles", [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, VehicleData::DataFields(), e); }},
+    {"CarSettings", [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, CarData::DataFields(), e); }},
+    {"MapIcons", [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, MapIconData::DataFields(), e); }},
+    {"Destructibles",
+     [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, DestructibleData::DataFields(), e); }},
     // The heavy tank's record holds every key a tank's gun has, and its launcher's.
     {"TankSettings",
      [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, MammothTankData::DataFields(), e); }},
     {"TurretSettings",
      [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, TurretData::DataFields(), e); }},
+    // Aircraft: a gunship's and an attack helicopter's entries share the set.
+    {"HelicopterSettings",
+     [](std::vector<FieldProblem>& p, const DataDictionary& e) {
+       if (e.Contains("projectile2")) {
+         AddProblems(p, ApacheData::DataFields(), e);
+       } else {
+         AddProblems(p, HelicopterData::DataFields(), e);
+       }
+     }},
+    {"PlaneSettings", [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, F22Data::DataFields(), e); }},
 };
 
 }  // namespace
@@ -256,10 +280,13 @@ std::optional<CheckProblem> CheckSharedDataFile(const std::string& path, std::st
   // The weapons' own names first: the characters name weapons.
   if (auto problem = CheckShotNames(path, text, shared)) return problem;
   if (auto problem = CheckWeaponNames(path, text, shared)) return problem;
+  if (auto problem = CheckDestructibleNames(text, shared)) return problem;
   if (auto problem = CheckCharacterNames(path, text, shared)) return problem;
   // The armour's templates are read, so the component classes must be known.
   RegisterContentClassesOnce();
-  return CheckArmourNames(path, text, shared);
+  if (auto problem = CheckArmourNames(path, text, shared)) return problem;
+  if (auto problem = CheckVehicleNames(path, text, shared)) return problem;
+  return CheckAircraftSettings(path, text, shared);
 }
 
 std::optional<CheckProblem> CheckGlobalsFile(const std::string&, std::string_view contents) {
@@ -302,11 +329,15 @@ std::optional<CheckProblem> CheckContent(const std::string& path, std::string_vi
 }  // namespace
 
 std::optional<CheckProblem> CheckTemplateFile(const std::string& path, std::string_view contents) {
-  return CheckContent(path, contents, ContentKind::Template);
+  auto problem = CheckContent(path, contents, ContentKind::Template);
+  if (!problem) WarnOfLevelDestructibles(path, contents);
+  if (problem) return problem;
+  return CheckAircraftTemplate(path, contents);
 }
 
 std::optional<CheckProblem> CheckSceneFile(const std::string& path, std::string_view contents) {
-  return CheckContent(path, contents, ContentKind::Scene);
+  if (auto problem = CheckContent(path, contents, ContentKind::Scene)) return problem;
+  return CheckVehicleHolders(path, contents);
 }
 
 std::optional<CheckProblem> CheckPhysicMaterialFile(const std::string& path, std::string_view contents) {

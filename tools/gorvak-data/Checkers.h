@@ -42,6 +42,8 @@ std::string PathBelowAssets(const std::string& path);
 
 // The data text checker: parses the text with the game's reader.
 std::optional<CheckProblem> CheckDataText(std::string_view contents);
+// The line on which a key of a data text is written, or 0.
+int LineOfKey(std::string_view contents, const std::string& key);
 
 // The globals text (Texts/Globals.txt): a data text that holds every key the
 // game mirrors, each of its kind, and the "MedalProgression" dictionary.

@@ -1,0 +1,221 @@
+#include "vehicles/ApacheAIController.h"
+
+#include <algorithm>
+
+#include "data/Data.h"
+#include "missions/TargetManager.h"
+#include "platform/core/EnumNames.h"
+#include "platform/core/Interpolation.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/Rigidbody.h"
+#include "vehicles/AircraftAI.h"
+#include "vehicles/AircraftFittings.h"
+#include "vehicles/Apache.h"
+
+namespace gorvak {
+
+namespace {
+
+// The rotor spins up by this much a frame to this top speed (degrees a frame).
+constexpr float kRotorStep = 0.1f;
+constexpr float kRotorTop = 20.0f;
+constexpr float kClimbHeight = 25.0f;
+constexpr int kBurst = 5;
+constexpr int kBurstsBeforeRockets = 2;
+constexpr float kRest = 1.0f;
+constexpr float kLegRate = 0.5f;
+constexpr float kArrival = 1.0f;
+constexpr float kNoseDown = 30.0f;
+constexpr float kLowestAim = -0.3f;
+constexpr float kHighestAim = 0.7f;
+// The gun aims a little above the target, the rockets below it.
+const glm::vec3 kGunAimOffset(0.0f, 0.5f, 0.0f);
+const glm::vec3 kRocketAimOffset(0.0f, -1.0f, 0.0f);
+// The hover wobble: a quarter second each way, a quarter metre off the height.
+constexpr float kWobbleRate = 4.0f;
+constexpr float kWobbleLeg = 0.25f;
+
+float AngleBetween(const glm::quat& a, const glm::quat& b) {
+  const float dot = std::min(1.0f, std::abs(glm::dot(glm::normalize(a), glm::normalize(b))));
+  return glm::degrees(2.0f * std::acos(dot));
+}
+
+}  // namespace
+
+void ApacheAIController::Initialize() {
+  apache_ = gameObject().GetComponent<Apache>();
+  Apache* apache = apache_.get();
+  if (!apache) return;
+  if (Rigidbody* body = apache->apacheData.rigidBody.get()) {
+    body->SetDrag(2.0f);
+    body->SetAngularDrag(2.0f);
+    body->SetFreezeRotation(true);
+    body->SetUseGravity(false);
+  }
+  apache->SetRotorSoundOn(true);
+}
+
+std::string ApacheAIController::StateName() const { return std::string(EnumName(state)); }
+
+glm::vec3 ApacheAIController::OwnPosition() const { return transform().position(); }
+
+void ApacheAIController::Update() {
+  Apache* apache = apache_.get();
+  if (!apache || Data::Get().pause) return;
+  targetData = TargetManager::GetTargetData(gameObject());
+  if (!targetData.target) return;
+  deltaTime = Time::deltaTime();
+  ApacheData& data = apache->apacheData;
+  data.currentRof -= deltaTime;
+  data.currentRof2 -= deltaTime;
+  bool wobble = true;
+  switch (state) {
+    case State::LIFTOFF: wobble = LiftOff(*apache); break;
+    case State::IDLE:
+      if (targetData.distance <= data.idleToAimRange) state = State::AIM;
+      break;
+    case State::AIM:
+      Aim(*apache);
+      if (targetData.distance > data.idleToAimRange) state = State::IDLE;
+      break;
+    case State::FIRE: wobble = FireGun(*apache); break;
+    case State::FIRE2: wobble = FireRockets(*apache); break;
+    case State::COOLDOWN: wobble = Cooldown(); break;
+    case State::MOVING: wobble = Move(*apache); break;
+    case State::INACTIVE: break;
+  }
+  if (wobble) Wobble(*apache);
+}
+
+bool ApacheAIController::LiftOff(Apache& anApache) {
+  ApacheData& data = anApache.apacheData;
+  if (data.rotorSpeed < kRotorTop) {
+    data.rotorSpeed += kRotorStep;
+    data.baseHeight = OwnPosition().y + kClimbHeight;
+    return false;
+  }
+  if (OwnPosition().y < data.baseHeight) {
+    AircraftFittings::PlaceAt(gameObject(), data.rigidBody.get(), AircraftAI::ClimbStep(OwnPosition(), deltaTime));
+    return false;
+  }
+  SetPositions();
+  state = State::IDLE;
+  return false;
+}
+
+bool ApacheAIController::FireGun(Apache& anApache) {
+  ApacheData& data = anApache.apacheData;
+  if (GameObject* gun = data.gun.get()) gun->transform().LookAt(targetData.position + kGunAimOffset);
+  anApache.Fire1();
+  --cooldown;
+  data.currentRof = data.rof;
+  if (cooldown < 1) {
+    ++fired;
+    state = State::COOLDOWN;
+    return false;
+  }
+  state = State::AIM;
+  return true;
+}
+
+bool ApacheAIController::FireRockets(Apache& anApache) {
+  ApacheData& data = anApache.apacheData;
+  if (GameObject* gun = data.gun.get()) gun->transform().LookAt(targetData.position + kRocketAimOffset);
+  data.currentRof2 = 0.0f;
+  currentLauncher = -currentLauncher;
+  const auto fire = [&](const Handle<GameObject>& flash) {
+    if (GameObject* launcher = flash.get()) anApache.Fire2(*launcher, true);
+  };
+  if (currentLauncher == 1) {
+    fire(data.muzzleFlash1);
+    fire(data.muzzleFlash2);
+    state = State::AIM;
+    return true;
+  }
+  fire(data.muzzleFlash3);
+  fire(data.muzzleFlash4);
+  ++fired;
+  clearPath = false;
+  startPosition = OwnPosition();
+  state = State::MOVING;
+  return false;
+}
+
+bool ApacheAIController::Cooldown() {
+  cooldownTimer -= deltaTime;
+  if (cooldownTimer <= 0.0f) {
+    cooldown = kBurst;
+    cooldownTimer = kRest;
+    state = State::IDLE;
+  }
+  return true;
+}
+
+bool ApacheAIController::Move(Apache& anApache) {
+  if (!clearPath) CalculateNewPosition();
+  if (!clearPath) return true;
+  movementTimer += deltaTime * kLegRate;
+  const glm::vec3 goal = movingPositions[static_cast<std::size_t>(currentPosition)];
+  AircraftFittings::PlaceAt(gameObject(), anApache.apacheData.rigidBody.get(),
+                            Lerp(startPosition, goal, movementTimer));
+  Aim(anApache);
+  if (glm::distance(OwnPosition(), goal) < kArrival) {
+    movementTimer = 0.0f;
+    cooldownTimer = kRest;
+    fired = 0;
+    cooldown = kBurst;
+    state = State::IDLE;
+  }
+  return true;
+}
+
+void ApacheAIController::Wobble(Apache& anApache) {
+  upAndDownTimer += deltaTime * kWobbleRate;
+  const glm::vec3 own = OwnPosition();
+  const glm::vec3 level(own.x, anApache.apacheData.baseHeight + upAndDownMovement, own.z);
+  AircraftFittings::PlaceAt(gameObject(), anApache.apacheData.rigidBody.get(), Lerp(own, level, upAndDownTimer));
+  if (upAndDownTimer >= kWobbleLeg) {
+    upAndDownTimer = 0.0f;
+    upAndDownMovement = -upAndDownMovement;
+  }
+}
+
+void ApacheAIController::Aim(Apache& anApache) {
+  ApacheData& data = anApache.apacheData;
+  GameObject* body = data.body.get();
+  GameObject* gun = data.gun.get();
+  if (!body || !gun) return;
+  const float blend = data.aimSpeed * deltaTime;
+  Transform& hull = body->transform();
+  const glm::vec3 hullAt = hull.position();
+  const glm::vec3 flat = NormalizeOrZero(glm::vec3(targetData.position.x, hullAt.y, targetData.position.z) - hullAt);
+  const glm::quat goal = LookRotationOr(flat, hull.rotation()) * EulerDegreesToQuat(glm::vec3(kNoseDown, 0.0f, 0.0f));
+  hull.SetRotation(Slerp(hull.rotation(), goal, blend));
+
+  const glm::vec3 direction = NormalizeOrZero(targetData.position - gun->transform().position());
+  const float elevation = std::clamp(direction.y, kLowestAim, kHighestAim);
+  const glm::vec3 forward = hull.forward();
+  const glm::quat gunGoal = LookRotationOr(glm::vec3(forward.x, elevation, forward.z), gun->transform().rotation());
+  gun->transform().SetRotation(Slerp(gun->transform().rotation(), gunGoal, blend));
+
+  // The attack helicopter turns its whole body onto the target.
+  if (AngleBetween(goal, hull.rotation()) >= data.aimToFireAngle || state != State::AIM) return;
+  // Aimed frames count the gun's reload down twice.
+  data.currentRof -= deltaTime;
+  if (fired < kBurstsBeforeRockets) {
+    if (data.currentRof < 0.0f) state = State::FIRE;
+  } else if (data.currentRof2 < 0.0f) {
+    state = State::FIRE2;
+  }
+}
+
+void ApacheAIController::SetPositions() { movingPositions = AircraftAI::MovingPositions(OwnPosition()); }
+
+void ApacheAIController::CalculateNewPosition() {
+  currentPosition = (currentPosition + 1) % static_cast<int>(movingPositions.size());
+  clearPath =
+      AircraftAI::PathIsClear(gameObject(), OwnPosition(), movingPositions[static_cast<std::size_t>(currentPosition)]);
+}
+
+}  // namespace gorvak

@@ -1,0 +1,104 @@
+// The aircraft on the built game, as a player meets them. On mission 7 of
+// the assets copy SKY (fixture/make-sky.sh) the hero takes his attack
+// helicopter up, shoots down the enemy gunship once it hovers, comes down
+// and gets out (fixture/sky.txt); and on mission 8 as shipped the air wing
+// takes off.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "../main/GameRun.h"
+#include "TestTempDir.h"
+
+namespace gorvak::test {
+namespace {
+
+const std::string kFixtures = std::string(GORVAK_TEST_DATA_DIR) + "/fixture";
+
+nlohmann::json ReadState(const std::filesystem::path& path) {
+  std::ifstream file(path);
+  return nlohmann::json::parse(file);
+}
+
+TEST(SkyRun, TheHeroShootsDownTheHoveringGunshipFromHisAttackHelicopterAndGetsOutNearTheGround) {
+  TestTempDir dir("sky-run");
+  const std::filesystem::path sky = dir.path() / "SKY";
+  const std::string make = "bash '" + kFixtures + "/make-sky.sh' '" + sky.string() + "'";
+  ASSERT_EQ(std::system(make.c_str()), 0) << make;
+
+  const auto runTo = [&](int frames) {
+    const std::string name = "s" + std::to_string(frames);
+    const std::filesystem::path state = dir.path() / (name + ".json");
+    const RunResult run =
+        RunGame({"--headless", "--profile", (dir.path() / ("P" + name)).string(), "--assets", sky.string(), "--mission",
+                 "7", "--seed", "3", "--input-script", kFixtures + "/sky.txt", "--frames", std::to_string(frames),
+                 "--state-out", state.string()},
+                dir.path() / (name + ".log"));
+    EXPECT_EQ(run.code, 0) << run.stderrText;
+    EXPECT_EQ(run.stderrText.find("error:"), std::string::npos) << run.stderrText;
+    return ReadState(state);
+  };
+  const auto vehicle = [](const nlohmann::json& state, const std::string& key) {
+    for (const nlohmann::json& row : state["vehicleList"]) {
+      if (row["key"] == key) return row;
+    }
+    return nlohmann::json();
+  };
+
+  // In the air: the hero flies, the gunship climbs out and hovers 25 m up.
+  const nlohmann::json climbing = runTo(470);
+  EXPECT_TRUE(climbing["hero"]["inVehicle"].get<bool>());
+  EXPECT_EQ(vehicle(climbing, "Apache")["controller"], "User");
+  const nlohmann::json gunship = vehicle(climbing, "Helicopter");
+  ASSERT_TRUE(gunship.is_object()) << climbing.dump(2);
+  EXPECT_EQ(gunship["controller"], "AI");
+  EXPECT_NEAR(gunship["position"][1].get<float>(), 25.0f, 0.5f);
+  EXPECT_GT(vehicle(climbing, "Apache")["position"][1].get<float>(), 25.0f);
+
+  const nlohmann::json s = runTo(1800);
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(s["targetProgress"], nlohmann::json({{"Helicopter", 1}})) << s.dump(2);
+  EXPECT_EQ(s["targetsLeft"], 2);
+  EXPECT_EQ(s["score"], 1500);
+  EXPECT_EQ(s["missionState"], "InProgress");
+  ASSERT_TRUE(s["hero"].is_object());
+  EXPECT_FALSE(s["hero"]["inVehicle"].get<bool>()) << "on foot";
+  EXPECT_LT(s["hero"]["position"][1].get<float>(), 3.0f);
+  EXPECT_TRUE(vehicle(s, "Helicopter").is_null()) << "the gunship is a wreck";
+  const nlohmann::json apache = vehicle(s, "Apache");
+  ASSERT_TRUE(apache.is_object()) << "the Apache is still on the list";
+  EXPECT_EQ(apache["controller"], "Empty");
+  EXPECT_LT(apache["position"][1].get<float>(), 0.5f) << "it dropped the last 2 m";
+}
+
+TEST(SkyRun, MissionEightsAirWingTakesOff) {
+  TestTempDir dir("air-wing");
+  const std::filesystem::path state = dir.path() / "s8.json";
+  const RunResult run = RunGame({"--headless", "--profile", (dir.path() / "P").string(), "--mission", "8", "--frames",
+                                 "300", "--state-out", state.string()},
+                                dir.path() / "run.log");
+  ASSERT_EQ(run.code, 0) << run.stderrText;
+  EXPECT_EQ(run.stderrText.find("error:"), std::string::npos) << run.stderrText;
+  const nlohmann::json s = ReadState(state);
+  std::map<std::string, int> flying;
+  for (const nlohmann::json& row : s["vehicleList"]) {
+    if (row["controller"] != "AI") continue;
+    const std::string rowState = row["state"];
+    EXPECT_TRUE(rowState == "LIFTOFF" || rowState == "PATROL") << row.dump();
+    ++flying[row["key"].get<std::string>()];
+  }
+  // The units of the industrial south-east and the two jets of the patrol.
+  EXPECT_EQ(flying["Helicopter"], 2);
+  EXPECT_EQ(flying["Apache"], 1);
+  EXPECT_EQ(flying["Hind"], 1);
+  EXPECT_EQ(flying["F22"], 2);
+}
+
+}  // namespace
+}  // namespace gorvak::test
