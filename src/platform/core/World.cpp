@@ -56,10 +56,17 @@ World::World() { gCurrent = this; }
 
 World::~World() {
   // Everything left gets its disable and destroy callbacks before it is freed.
-  for (const auto& root : roots_) {
-    if (!root->IsDestroying()) MarkDestroying(*root);
+  // A callback may still make an object (a vehicle letting its driver out
+  // moves the camera): by index, so the list may grow, and the newcomer goes
+  // the same way.
+  for (std::size_t i = 0; i < roots_.size(); ++i) {
+    if (!roots_[i]->IsDestroying()) MarkDestroying(*roots_[i]);
   }
-  for (const auto& root : roots_) RunDestroyCallbacks(*root);
+  for (std::size_t i = 0; i < roots_.size(); ++i) {
+    GameObject& root = *roots_[i];
+    if (!root.IsDestroying()) MarkDestroying(root);
+    RunDestroyCallbacks(root);
+  }
   while (!roots_.empty()) roots_.pop_back();
   if (gCurrent == this) gCurrent = nullptr;
 }

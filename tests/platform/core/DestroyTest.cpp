@@ -46,6 +46,7 @@ TEST_F(DestroyTest, DestroyedDuringAFrameGetsNoMoreCallbacks) {
   class Killer : public Behaviour {
    public:
     GameObject* victim = nullptr;
+
    protected:
     void Update() override { World::Current().Destroy(victim); }
   };
@@ -54,8 +55,8 @@ TEST_F(DestroyTest, DestroyedDuringAFrameGetsNoMoreCallbacks) {
   killer->AddComponent<Killer>()->victim = victim;
   victim->AddComponent<Recorder>(&journal, "victim");
   engine.Step();
-  EXPECT_EQ(journal, (Journal{"victim.Awake", "victim.OnEnable", "victim.Start", "victim.OnDisable",
-                              "victim.OnDestroy"}))
+  EXPECT_EQ(journal,
+            (Journal{"victim.Awake", "victim.OnEnable", "victim.Start", "victim.OnDisable", "victim.OnDestroy"}))
       << "the victim steps after the killer in the same frame, so it never gets its Update";
 }
 
@@ -63,6 +64,7 @@ TEST_F(DestroyTest, BehaviourThatRemovesItselfMidCallStaysSafe) {
   class Dying : public Behaviour {
    public:
     int updates = 0;
+
    protected:
     void Update() override {
       ++updates;
@@ -105,6 +107,7 @@ TEST_F(DestroyTest, DestroyCallbackMayDestroyMore) {
   class Chain : public Behaviour {
    public:
     GameObject* next = nullptr;
+
    protected:
     void OnDestroy() override {
       if (next) World::Current().Destroy(next);
@@ -173,6 +176,28 @@ TEST_F(DestroyTest, AsyncSceneLoadReportsProgressAndWaitsForActivation) {
   EXPECT_TRUE(load->isDone);
   EXPECT_FLOAT_EQ(load->progress, 1.0f);
   EXPECT_NE(world.Find("FromSceneC"), nullptr);
+}
+
+// Whatever a destroy callback makes while the world goes away goes with it.
+class MakesOnDestroy : public Behaviour {
+ public:
+  int* made = nullptr;
+
+ protected:
+  void OnDestroy() override {
+    for (int i = 0; i < 40; ++i) gameObject().world()->CreateObject("Late" + std::to_string(i));
+    ++*made;
+  }
+};
+
+TEST(WorldTeardown, ObjectsMadeByDestroyCallbacksAsTheWorldEndsAreFreedWithIt) {
+  int made = 0;
+  {
+    Engine engine;
+    for (int i = 0; i < 3; ++i) engine.world().CreateObject("Maker")->AddComponent<MakesOnDestroy>()->made = &made;
+    engine.Step();
+  }
+  EXPECT_EQ(made, 3) << "each maker's callback ran once, and the sanitizers see nothing freed twice or kept";
 }
 
 }  // namespace
