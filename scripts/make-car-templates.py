@@ -28,19 +28,19 @@ def car(key, what, length, width, height, clearance, radius, tread, axles, paint
 
 
 # boxes: (z from, z to, y from, y to, width share) in metres from the body's pivot; axles: z of each axle, front first.
-SALOON = [(-2.25, 2.25, 0.0, 0.55, 1.0), (-1.35, 0.85, 0.55, 1.15, 0.9)]
+SALOON = [(-2.1, 2.1, 0.0, 0.55, 1.0), (-1.25, 0.8, 0.55, 1.15, 0.9)]
 CARS = [
-    car("TrafficSedan", "a four-door saloon", 4.5, 1.8, 1.45, 0.3, 0.33, 0.22, [1.4, -1.35], "#7d8a96", SALOON),
+    car("TrafficSedan", "a four-door saloon", 4.2, 1.8, 1.45, 0.3, 0.33, 0.22, [1.3, -1.3], "#7d8a96", SALOON),
     car("TrafficSportsCar", "a low two-seater", 4.3, 1.85, 1.25, 0.22, 0.33, 0.26, [1.35, -1.3], "#c8282d",
         [(-2.15, 2.15, 0.0, 0.5, 1.0), (-1.2, 0.55, 0.5, 1.03, 0.84)]),
     car("TrafficHatchback", "a small hatchback", 3.9, 1.75, 1.5, 0.3, 0.31, 0.2, [1.2, -1.2], "#3f8f7a",
         [(-1.95, 1.95, 0.0, 0.55, 1.0), (-1.85, 0.7, 0.55, 1.2, 0.9)]),
-    car("TrafficPolice", "a police saloon with its light bar", 4.6, 1.85, 1.5, 0.3, 0.34, 0.22, [1.45, -1.4], "#eeeeea",
-        [(-2.3, 2.3, 0.0, 0.55, 1.0), (-1.4, 0.85, 0.55, 1.15, 0.9)],
+    car("TrafficPolice", "a police saloon with its light bar", 4.2, 1.8, 1.45, 0.3, 0.33, 0.22, [1.3, -1.3], "#eeeeea",
+        SALOON,
         extras=[("LightBarRed", (-0.3, 1.23, -0.1), (0.55, 0.12, 0.28), "#e02020"),
                 ("LightBarBlue", (0.3, 1.23, -0.1), (0.55, 0.12, 0.28), "#2050e0"),
-                ("DoorStripe", (0.0, 0.32, 0.0), (1.87, 0.18, 2.4), "#1d1f24")]),
-    car("TrafficTaxi", "a yellow taxi with its roof sign", 4.5, 1.8, 1.45, 0.3, 0.33, 0.22, [1.4, -1.35], "#f0c020",
+                ("DoorStripe", (0.0, 0.32, 0.0), (1.82, 0.18, 2.4), "#1d1f24")]),
+    car("TrafficTaxi", "a yellow taxi with its roof sign", 4.2, 1.8, 1.45, 0.3, 0.33, 0.22, [1.3, -1.3], "#f0c020",
         SALOON, extras=[("RoofSign", (0.0, 1.24, -0.2), (0.7, 0.18, 0.3), "#fff6d0"),
                         ("Checks", (0.0, 0.42, 0.0), (1.82, 0.1, 2.6), "#1d1f24")]),
     car("Limousine", "a long black limousine", 6.5, 1.9, 1.45, 0.28, 0.34, 0.22, [2.3, -2.3], "#15161a",

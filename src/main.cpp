@@ -195,7 +195,10 @@ int main(int argc, char** argv) {
     std::cout << CommandLineHelp(GameOptions());
     return 0;
   }
-  ApplyGameOptions(options.gameValues);
+  if (const std::string error = ApplyGameOptions(options.gameValues); !error.empty()) {
+    std::cerr << "gorvak: " << error << '\n';
+    return 1;
+  }
   MissionRunOptions::Get().viewingScene = !options.viewScene.empty();
   MissionEvents events;
   if (!MissionRunOptions::Get().eventsFile.empty()) {

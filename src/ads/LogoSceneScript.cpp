@@ -22,6 +22,8 @@ void LogoSceneScript::Awake() {
   if (!KLocalization::Get().localizationLoaded) KLocalization::Get().SetLanguage(Languages::kDefaultLanguage);
   BindNamedButtons(gameObject(), *this, [this](const std::string& name) { OnButton(name); });
   SetReferencedActive(gameObject(), beforeExitPanel, false);
+  // The intro comes first: it makes "Ads", and start-up keeps that one.
+  AdsScript::EnsureInstance(*gameObject().world());
 }
 
 void LogoSceneScript::Update() {

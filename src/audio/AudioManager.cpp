@@ -90,7 +90,7 @@ Handle<AudioSource> AudioManager::PlaySFX(const std::string& aBundle, const std:
     return {};
   }
   AudioSource* source =
-      NewSource(*audioGameObject, clip, kEffectPriority, Data::Get().sfxVolume * aVolume, EffectsMuted());
+      NewSource(*audioGameObject, clip, kEffectPriority, Data::Get().sfxVolume * aVolume, EffectsMuted() || silenceHeld_);
   source->minDistance = 50.0f;
   source->dopplerLevel = 0.0f;
   ApplyLifetime(*source, aLoop);
@@ -126,7 +126,7 @@ Handle<AudioSource> AudioManager::PlaySFX3D(const std::string& aBundle, const st
     if (!aBundle.empty() || GameData::Get().soundDebug) Log::Error(EffectNotFound(aBundle, aSFXName));
     return {};
   }
-  AudioSource* source = NewSource(*anObjectToBindTo, clip, kEffectPriority, Data::Get().sfxVolume, false);
+  AudioSource* source = NewSource(*anObjectToBindTo, clip, kEffectPriority, Data::Get().sfxVolume, silenceHeld_);
   source->loop = false;
   source->pitch = 1.0f;
   source->dopplerLevel = 1.0f;
@@ -137,7 +137,7 @@ Handle<AudioSource> AudioManager::PlaySFX3D(const std::string& aBundle, const st
   source->spread = 0.0f;
   int repeatCount = 0;
   if (set) ApplySoundSet(*set, *source, repeatCount);
-  source->mute = EffectsMuted();
+  source->mute = EffectsMuted() || silenceHeld_;
   ApplyLifetime(*source, repeatCount);
   return Start(*source, effectsAudioSources);
 }
@@ -165,9 +165,22 @@ Handle<AudioSource> AudioManager::PlayMusic(const std::string& aBundle, const st
     Log::Error("[AudioManager] The holder GameAudio is gone; cannot play " + aMusicName);
     return {};
   }
-  AudioSource* source = NewSource(*owner, clip, kMusicPriority, Data::Get().musicVolume * aVolume, MusicMuted());
+  AudioSource* source = NewSource(*owner, clip, kMusicPriority, Data::Get().musicVolume * aVolume, MusicMuted() || silenceHeld_);
   ApplyLifetime(*source, aLoop);
-  return Start(*source, musicAudioSources);
+  const Handle<AudioSource> started = Start(*source, musicAudioSources);
+  RememberTrackVolume(started, aVolume);
+  return started;
+}
+
+void AudioManager::RememberTrackVolume(const Handle<AudioSource>& source, float aVolume) {
+  if (!source) return;
+  std::erase_if(trackVolumes_, [&](const TrackVolume& track) { return !track.source || track.source == source; });
+  trackVolumes_.push_back({source, aVolume});
+}
+
+void AudioManager::RetuneAllMusic(float aMusicVolume) {
+  std::erase_if(trackVolumes_, [](const TrackVolume& track) { return Dead(track.source); });
+  for (const TrackVolume& track : trackVolumes_) track.source->volume = track.volume * aMusicVolume;
 }
 
 Handle<AudioSource> AudioManager::PlayMusic(const std::string& aMusicName) {
@@ -298,7 +311,10 @@ void AudioManager::SetSFXVolume(const std::string& aName, float aVolume) {
 }
 
 void AudioManager::SetMusicVolume(const std::string& aName, float aVolume) {
-  if (const Handle<AudioSource> source = GetMusic(aName)) source->volume = aVolume * Data::Get().musicVolume;
+  if (const Handle<AudioSource> source = GetMusic(aName)) {
+    source->volume = aVolume * Data::Get().musicVolume;
+    RememberTrackVolume(source, aVolume);
+  }
 }
 
 void AudioManager::StopAll(SourceList& list) {
@@ -345,6 +361,12 @@ void AudioManager::MuteMusic(bool aMuted) { MuteAll(musicAudioSources, aMuted); 
 void AudioManager::MuteAllAudio(bool aMuted) {
   MuteSFX(aMuted);
   MuteMusic(aMuted);
+}
+
+void AudioManager::HoldSilence(bool held) {
+  silenceHeld_ = held;
+  MuteSFX(held || EffectsMuted());
+  MuteMusic(held || MusicMuted());
 }
 
 void AudioManager::CleanAudioSourcesList() {

@@ -82,9 +82,18 @@ class AudioManager {
   // The raw volume, without the global multipliers.
   void SetAllSFXVolume(float aVolume);
   void SetAllMusicVolume(float aVolume);
+  // Every playing track back to the volume it was started with (or last
+  // given by SetMusicVolume) times aMusicVolume: what the music-volume
+  // setting changes, keeping each track's own balance.
+  void RetuneAllMusic(float aMusicVolume);
   void MuteSFX(bool aMuted);
   void MuteMusic(bool aMuted);
   void MuteAllAudio(bool aMuted);
+  // A held silence (an ad window over the game): everything playing is
+  // muted and new sounds start muted; when it ends, sound effects and music
+  // go back to what the settings say.
+  void HoldSilence(bool held);
+  bool silenceHeld() const { return silenceHeld_; }
 
   void CleanAudioSourcesList();
   void LogAllAudio();
@@ -116,7 +125,16 @@ class AudioManager {
   void MuteAll(SourceList& list, bool aMuted);
   void ToggleMasterMute();
 
+  // The volume each track was asked for, before the music-volume setting.
+  struct TrackVolume {
+    Handle<AudioSource> source;
+    float volume = 1.0f;
+  };
+  void RememberTrackVolume(const Handle<AudioSource>& source, float aVolume);
+
   int pCleanLists = LIST_CLEAN_TIME;
+  bool silenceHeld_ = false;
+  std::vector<TrackVolume> trackVolumes_;
 };
 
 }  // namespace gorvak

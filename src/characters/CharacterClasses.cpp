@@ -1,6 +1,9 @@
 #include "characters/CharacterClasses.h"
 
+#include "characters/Boss.h"
+#include "characters/BossActivationTrigger.h"
 #include "characters/Character.h"
+#include "characters/CharacterBossInput.h"
 #include "characters/CharacterAnimationEventCatcher.h"
 #include "characters/CharacterEnemyInput.h"
 #include "characters/CharacterInputController.h"
@@ -22,6 +25,9 @@ void RegisterCharacterClasses() {
   ComponentRegistry::Register<Enemy>("Enemy");
   ComponentRegistry::Register<CharacterEnemyInput>("CharacterEnemyInput");
   ComponentRegistry::Register<EnemyRagdoll>("EnemyRagdoll");
+  ComponentRegistry::Register<Boss>("Boss");
+  ComponentRegistry::Register<CharacterBossInput>("CharacterBossInput");
+  ComponentRegistry::Register<BossActivationTrigger>("BossActivationTrigger");
   ComponentRegistry::Register<Jetpack>("Jetpack");
 }
 

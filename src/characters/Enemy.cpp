@@ -3,20 +3,15 @@
 #include <stdexcept>
 #include <string>
 
+#include "characters/CharacterDeath.h"
 #include "characters/CharacterEnemyInput.h"
 #include "data/Data.h"
 #include "data/GameLayers.h"
 #include "data/GenericFunctionsScript.h"
 #include "data/SceneExtensions.h"
-#include "missions/MissionManager.h"
-#include "missions/PickUpManager.h"
-#include "missions/SpawnerManager.h"
 #include "platform/core/Random.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/Rigidbody.h"
-#include "weapons/ImpactManager.h"
 #include "weapons/Weapon.h"
 #include "weapons/WeaponFactory.h"
 
@@ -25,7 +20,6 @@ namespace gorvak {
 namespace {
 
 constexpr int kReactions = 4;
-constexpr std::size_t kBodyChild = 1;
 
 std::string Numbered(const char* name, int n) { return name + std::to_string(n); }
 
@@ -149,13 +143,9 @@ void Enemy::Kill(const ProjectileData& aProjectileData, const HitData&) {
   if (aProjectileData.strength * aProjectileData.lifePercentage < kStrongKill) {
     PlayDeath();
   } else {
-    ThrowBody(aProjectileData);
+    ThrowBody(*this, aProjectileData);
   }
-  const glm::vec3 position = gameObject().transform().position();
-  SpawnerManager::Get().AddSpawners(position, characterData->spawners);
-  PickUpManager::Get().AddPickUps(position, characterData->pickUps);
-  World::Current().Destroy(&gameObject(), kRemoveAfterDeath);
-  MissionManager::Get().ProcessTarget(type, characterData->score);
+  LeaveBehind(*this, kRemoveAfterDeath);
 }
 
 void Enemy::PlayDeath() {
@@ -164,26 +154,6 @@ void Enemy::PlayDeath() {
   const std::string death = Numbered("Death", Random::Range(1, kReactions + 1));
   body->SetBool(death, true);
   body->Play(death);
-}
-
-void Enemy::ThrowBody(const ProjectileData& aProjectileData) {
-  if (Animator* body = animator.get()) World::Current().Destroy(body);
-  Transform& transform = gameObject().transform();
-  const glm::vec3 own = transform.position();
-  const glm::vec3 facing(aProjectileData.position.x, own.y, aProjectileData.position.z);
-  const glm::vec3 offset = facing - own;
-  if (glm::dot(offset, offset) > 1e-8f) transform.LookAt(facing);
-
-  GameObject* bodyObject = gameObject().child(kBodyChild);
-  if (bodyObject == nullptr) return;
-  // The box stands on the hips, so the body lands instead of falling through.
-  auto* box = bodyObject->AddComponent<BoxCollider>();
-  box->SetSize(kBodyBoxSize);
-  box->SetCenter(glm::vec3(0.0f, kBodyBoxAboveHips, 0.0f));
-  auto* rigidbody = bodyObject->AddComponent<Rigidbody>();
-  rigidbody->SetDrag(kBodyDrag);
-  rigidbody->SetAngularDrag(kBodyAngularDrag);
-  ImpactManager::Get().ImpactForce(*rigidbody, aProjectileData.direction, aProjectileData.strength);
 }
 
 }  // namespace gorvak

@@ -67,7 +67,6 @@ class Enemy : public Character {
   void Aim();
   void PlayHitReaction();
   void PlayDeath();
-  void ThrowBody(const ProjectileData& aProjectileData);
 };
 
 }  // namespace gorvak

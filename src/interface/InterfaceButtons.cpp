@@ -13,6 +13,7 @@
 #include "interface/ButtonBindings.h"
 #include "interface/InterfaceScript.h"
 #include "interface/PanelLookup.h"
+#include "interface/SettingsPanel.h"
 #include "missions/MissionManager.h"
 #include "platform/app/Application.h"
 #include "platform/app/Engine.h"
@@ -30,6 +31,7 @@
 #include "platform/ui/UiEventTrigger.h"
 #include "startup/Options.h"
 #include "startup/Scripts.h"
+#include "startup/WindowPlacement.h"
 
 namespace gorvak {
 
@@ -250,7 +252,10 @@ bool InterfaceScript::Dispatch(std::string_view name) {
        {"Interface/Select"}},
       {"HelpBackButton", [](InterfaceScript& s) { s.ClosePauseSubPanel(Panel::Help); }, {}},
       {"AudioToggleButton", [](InterfaceScript&) { ToggleAudio(); }, {}},
-      {"FullscreenToggleButton", [](InterfaceScript&) { Options::ToggleFullScreen(); }, {"Interface/Select"}},
+      // The toggle stores the choice, as F11 does.
+      {"FullscreenToggleButton",
+       [](InterfaceScript&) { WindowPlacement::Get().ToggleFullScreen(); },
+       {"Interface/Select"}},
       {"EffectsQualityToggleButton",
        [](InterfaceScript&) {
          Data::Get().quality = NextQuality(Data::Get().quality);
@@ -528,6 +533,11 @@ void InterfaceScript::HandleEscape() {
   const bool escape = Input::GetKeyUp("Escape");
   if ((!escape && !Input::GetButtonUp("Cancel")) || escapeTakenFrame_ == Time::frameCount()) return;
   escapeTakenFrame_ = Time::frameCount();
+  // A rebinding that waits for its press ends here, and the panel stays.
+  if (GameObject* settings = panel(Panel::Settings); settings && settings->activeInHierarchy()) {
+    auto* rebinding = settings->GetComponent<SettingsPanel>();
+    if (rebinding && rebinding->enabled() && rebinding->TakeEscapeForRebinding()) return;
+  }
   if (GameObject* modal = modalPanel_.get(); modal && modal->activeInHierarchy() && !modal->IsDestroying()) {
     CallOn(modal, "Close");
     return;

@@ -16,6 +16,13 @@
 #include "interface/KTweenTransform.h"
 #include "interface/KTweenTransformCamera.h"
 #include "interface/KTweenWidth.h"
+#include "interface/Map.h"
+#include "interface/MapIcon.h"
+#include "interface/Minimap.h"
+#include "interface/MinimapIcon.h"
+#include "interface/OptionsPanel.h"
+#include "interface/OverlayPanel.h"
+#include "interface/SettingsPanel.h"
 #include "platform/core/ComponentRegistry.h"
 
 namespace gorvak {
@@ -38,6 +45,13 @@ void RegisterInterfaceClasses() {
   ComponentRegistry::Register<KLocalize>("KLocalize");
   ComponentRegistry::Register<InterfaceScript>("InterfaceScript");
   ComponentRegistry::Register<GamePanel>("GamePanel");
+  ComponentRegistry::Register<Map>("Map");
+  ComponentRegistry::Register<MapIcon>("MapIcon");
+  ComponentRegistry::Register<Minimap>("Minimap");
+  ComponentRegistry::Register<MinimapIcon>("MinimapIcon");
+  ComponentRegistry::Register<SettingsPanel>("SettingsPanel");
+  ComponentRegistry::Register<OptionsPanel>("OptionsPanel");
+  ComponentRegistry::Register<OverlayPanel>("OverlayPanel");
 }
 
 }  // namespace gorvak

@@ -47,6 +47,7 @@ void LevelScript::Update() {
   if (idle_) return;
   if (Scripts::Get().audioManager) Scripts::Get().audioManager->Update();
   if (acceptUserInput && Scripts::Get().inputManager) Scripts::Get().inputManager->Update();
+  if (Scripts::Get().cheatManager) Scripts::Get().cheatManager->Update();
 }
 
 void LevelScript::OnDestroy() {

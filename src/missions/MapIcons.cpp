@@ -1,15 +1,12 @@
 #include "missions/MapIcons.h"
 
-#include <string>
-
-#include "platform/core/GameObject.h"
+#include "interface/Map.h"
 #include "startup/Scripts.h"
 
 namespace gorvak {
 
-void MapIcons::Create(const GameObject& object, std::string_view type) {
-  if (Behaviour* map = Scripts::Get().map.get())
-    map->CallOperation("CreateMapIcon", object.Path() + " " + std::string(type));
+void MapIcons::Create(GameObject& object, std::string_view type) {
+  if (auto* map = dynamic_cast<Map*>(Scripts::Get().map.get())) map->CreateMapIcon(object, type);
 }
 
 }  // namespace gorvak

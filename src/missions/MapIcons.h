@@ -6,13 +6,12 @@ namespace gorvak {
 
 class GameObject;
 
-// Map icons for things the game places. The map registers itself as
-// Scripts::map; its "CreateMapIcon" operation takes "PATH TYPE", the
-// object's path in the scene and the icon type. While the level has no map
+// Map icons for things the game places: the scene's map (Scripts::map)
+// makes the icon its "MapIcons" data asks for. While the level has no map
 // the icon is skipped.
 namespace MapIcons {
 
-void Create(const GameObject& object, std::string_view type);
+void Create(GameObject& object, std::string_view type);
 
 }  // namespace MapIcons
 

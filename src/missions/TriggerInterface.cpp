@@ -8,11 +8,9 @@
 
 namespace gorvak {
 
-namespace {
-
 // The hero on foot enters with his own object; driving, with one of his
 // vehicle's colliders.
-bool IsHero(const Collider& other) {
+bool TriggerInterface::IsHero(const Collider& other) {
   Behaviour* hero = Scripts::Get().gorvak.get();
   if (!hero) return false;
   const GameObject& entering = other.gameObject();
@@ -23,8 +21,6 @@ bool IsHero(const Collider& other) {
   }
   return &entering == &hero->gameObject();
 }
-
-}  // namespace
 
 const FieldTable<TriggerInterface>& TriggerInterface::Fields() {
   static const FieldTable<TriggerInterface> table =

@@ -18,6 +18,10 @@ class TriggerInterface : public Behaviour {
 
   static const FieldTable<TriggerInterface>& Fields();
 
+  // Whether a collider entering a trigger is the hero's: his own object on
+  // foot, or a collider of the vehicle he drives.
+  static bool IsHero(const Collider& other);
+
  protected:
   void Start() override;
   void OnTriggerEnter(Collider& other) override;

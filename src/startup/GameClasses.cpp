@@ -6,12 +6,14 @@
 #include "data/GameLayers.h"
 #include "interface/InterfaceClasses.h"
 #include "interface/MenuClasses.h"
+#include "interface/OutcomePanelClasses.h"
 #include "missions/MissionClasses.h"
 #include "resources/ResourceClasses.h"
 #include "startup/BuildScenes.h"
 #include "startup/StartUpClasses.h"
 #include "vehicles/AircraftClasses.h"
 #include "vehicles/VehicleClasses.h"
+#include "vehicles/DestructibleClasses.h"
 #include "weapons/ProjectileKinds.h"
 
 namespace gorvak {
@@ -24,12 +26,14 @@ void RegisterGameClasses() {
   RegisterResourceClasses();
   RegisterInterfaceClasses();
   RegisterMenuClasses();
+  RegisterOutcomePanelClasses();
   RegisterCameraClasses();
   RegisterMissionClasses();
   RegisterCharacterClasses();
   RegisterVehicleClasses();
   RegisterAircraftClasses();
   ProjectileKinds::RegisterClasses();
+  RegisterDestructibleClasses();
   RegisterAdsClasses();
 }
 

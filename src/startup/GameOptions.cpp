@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdint>
 
+#include "ads/LocalAdsService.h"
 #include "startup/MissionRunOptions.h"
 
 namespace gorvak {
@@ -16,6 +17,8 @@ bool ParseMission(const std::string& text, std::int32_t& mission) {
 }
 
 bool AnyPath(const std::string& text) { return !text.empty(); }
+
+bool IsPlatformName(const std::string& name) { return name == "PC" || name == "iOS" || name == "Android"; }
 
 }  // namespace
 
@@ -31,11 +34,13 @@ const std::vector<GameOption>& GameOptions() {
        AnyPath},
       {"--state-out", "FILE", "write the game's state as JSON to FILE when the run ends", AnyPath},
       {"--intro", "", "start with the intro scene (consent dialog, rating) as the phone build does", nullptr},
+      {"--platform", "NAME", "play this run as the platform NAME (PC, iOS, Android); never saved", AnyPath},
+      {"--ads", "WORD", "how the phone build's stand-in ads answer: fill, none, fail or slow (default fill)", AnyPath},
   };
   return options;
 }
 
-void ApplyGameOptions(const std::map<std::string, std::string>& values) {
+std::string ApplyGameOptions(const std::map<std::string, std::string>& values) {
   MissionRunOptions& run = MissionRunOptions::Get();
   if (const auto found = values.find("--mission"); found != values.end()) {
     std::int32_t mission = 0;
@@ -44,6 +49,17 @@ void ApplyGameOptions(const std::map<std::string, std::string>& values) {
   if (const auto found = values.find("--events"); found != values.end()) run.eventsFile = found->second;
   if (const auto found = values.find("--state-out"); found != values.end()) run.stateOut = found->second;
   if (values.count("--intro") > 0) run.intro = true;
+  if (const auto found = values.find("--platform"); found != values.end()) {
+    if (!IsPlatformName(found->second)) return "--platform " + found->second + ": not a platform (PC, iOS, Android)";
+    run.platform = found->second;
+  }
+  if (const auto found = values.find("--ads"); found != values.end()) {
+    if (!LocalAdsService::AnswersNamed(found->second)) {
+      return "--ads " + found->second + ": not an answer of the stand-in ads (fill, none, fail, slow)";
+    }
+    run.ads = found->second;
+  }
+  return {};
 }
 
 }  // namespace gorvak

@@ -1,6 +1,5 @@
 #include "startup/GameState.h"
 
-#include "ads/AdsScript.h"
 #include "camera/AmbientManager.h"
 #include "camera/CameraManager.h"
 #include "characters/CharacterManager.h"
@@ -55,8 +54,6 @@ struct GameState::Managers {
   Scripts scripts;
   RunOverrides runOverrides;
   WindowPlacement window;
-  // The ads service outlives every scene, so its callers never meet a stale one.
-  AdsScript ads;
   bool startUpRanOnce = false;
 };
 
@@ -105,13 +102,11 @@ void GameState::Install() {
   ServiceSlot<Scripts>::Install(&m.scripts);
   ServiceSlot<RunOverrides>::Install(&m.runOverrides);
   ServiceSlot<WindowPlacement>::Install(&m.window);
-  ServiceSlot<AdsScript>::Install(&m.ads);
   // Made by the registry at start-up; none before.
   ServiceSlot<AudioManager>::Install(m.scripts.audioManager.get());
 }
 
 void GameState::Uninstall() {
-  ServiceSlot<AdsScript>::Install(nullptr);
   ServiceSlot<WindowPlacement>::Install(nullptr);
   ServiceSlot<RunOverrides>::Install(nullptr);
   ServiceSlot<AudioManager>::Install(nullptr);
@@ -170,6 +165,8 @@ void GameState::OnSceneReplaced(const std::string&) {
   // The pickups went with the scene; the next set-up finds a new holder.
   m.pickUps.pickUps.clear();
   m.pickUps.pickupHolder = {};
+  // The props and buildings went with the scene.
+  m.destructibles = DestructibleManager{};
 }
 
 bool& GameState::pRanOnce() { return managers_->startUpRanOnce; }
@@ -178,7 +175,8 @@ std::size_t GameState::RegistrySize() const {
   const Managers& m = *managers_;
   return m.cameras.cameraList.size() + m.pools.availablePools.size() + m.localization.localizeGameObjects.size() +
          m.missions.missionProgress.size() + m.ambient.skyCameras.size() + m.missions.targetProgress.size() +
-         m.vehicles.vehicles.size() + m.spawners.spawners.size() + m.pickUps.pickUps.size();
+         m.vehicles.vehicles.size() + m.spawners.spawners.size() + m.pickUps.pickUps.size() +
+         m.destructibles.destructibles.size();
 }
 
 }  // namespace gorvak

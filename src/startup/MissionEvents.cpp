@@ -32,11 +32,15 @@ constexpr ActionRow kActions[] = {
     {"cash", MissionEvents::Action::Cash, 1, 1},
     {"buy", MissionEvents::Action::Buy, 1, 1},
     {"vehicle", MissionEvents::Action::Vehicle, 5, 5},
+    {"hit", MissionEvents::Action::Hit, 2, 2},
 };
 // clang-format on
 
-constexpr const char* kInputActions[] = {"key-down",    "key-up",    "mouse-down", "mouse-up", "mouse-move",
-                                         "button-down", "button-up", "axis",       "type"};
+// Every step an input script knows: keys, the pointer and its clicks on the
+// interface, the stand-in pad, virtual buttons and axes, typed text.
+constexpr const char* kInputActions[] = {"key-down",    "key-up",    "mouse-down",  "mouse-up", "mouse-move",
+                                         "pointer-at",  "click",     "pad-connect", "pad-down", "pad-up",
+                                         "button-down", "button-up", "axis",        "type"};
 
 bool IsInputAction(const std::string& word) {
   return std::any_of(std::begin(kInputActions), std::end(kInputActions),
@@ -84,6 +88,8 @@ MissionEvents MissionEvents::Parse(std::string_view text, const std::string& fil
     Event event;
     event.frame = static_cast<std::uint64_t>(frame);
     event.action = row->action;
+    event.file = file;
+    event.line = line.number;
     if (row->action == Action::Target) {
       event.type = arguments[0];
       if (arguments.size() > 1) event.score = line.Int(3);
@@ -105,6 +111,10 @@ MissionEvents MissionEvents::Parse(std::string_view text, const std::string& fil
         fail("vehicle takes a controller Empty, User or AI: " + event.controller);
       }
       event.offset = {line.Float(4), line.Float(5), line.Float(6)};
+    } else if (row->action == Action::Hit) {
+      event.type = arguments[0];
+      event.damage = line.Float(3);
+      if (event.damage < 0.0f) fail("hit needs DAMAGE >= 0");
     }
     result.events_.push_back(std::move(event));
   }

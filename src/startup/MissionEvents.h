@@ -20,13 +20,15 @@ namespace gorvak {
 //   FRAME pickup TYPE RIGHT UP FORWARD   a pickup of TYPE that far from the hero, in his facing
 //   FRAME cash N                cash added to the wallet (as the developers' cash key does)
 //   FRAME buy ID                the shop item bought, as the shop's buy button does
-//   FRAME key-down KEY …        the steps of an input script, counted the same way
+//   FRAME hit OBJECT DAMAGE     a shot of that damage at the middle of the object of that name
+//   FRAME key-down KEY …        the steps of an input script (keys, the pointer,
+//                               click "Name", the pad, ...), counted the same way
 // Frame 1 is the first running frame of the first mission; the count goes
 // on across reloads. '#' starts a comment. Faults raise TextError with the
 // file and line.
 class MissionEvents {
  public:
-  enum class Action { Target, Complete, Fail, Abort, Retry, Quit, TimeScale, PickUp, Cash, Buy, Vehicle };
+  enum class Action { Target, Complete, Fail, Abort, Retry, Quit, TimeScale, PickUp, Cash, Buy, Vehicle, Hit };
 
   struct Event {
     std::uint64_t frame = 0;
@@ -38,6 +40,9 @@ class MissionEvents {
     glm::vec3 offset{0.0f};   // pickup, vehicle: right, up, forward of the hero
     std::string controller;   // vehicle: "Empty", "User" or "AI"
     std::int32_t amount = 0;  // cash
+    float damage = 0.0f;      // hit
+    std::string file;         // where the line stands, for faults found when it plays
+    int line = 0;
   };
 
   static MissionEvents Parse(std::string_view text, const std::string& file);

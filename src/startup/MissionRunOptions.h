@@ -20,6 +20,12 @@ class MissionRunOptions {
   // --intro: start as the phone build does, with the intro scene (consent,
   // rating) before start-up.
   bool intro = false;
+  // --platform NAME: this run plays as that platform ("PC", "iOS",
+  // "Android"); empty: as the globals say. Never saved.
+  std::string platform;
+  // --ads WORD: how the phone build's stand-in ad service answers ("fill",
+  // "none", "fail", "slow").
+  std::string ads = "fill";
   // The scene is only looked at (--view-scene): the level stays idle.
   bool viewingScene = false;
 };

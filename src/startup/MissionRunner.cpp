@@ -18,8 +18,13 @@
 #include "platform/core/World.h"
 #include "startup/BuildScenes.h"
 #include "startup/MissionRunOptions.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/MeshRenderer.h"
 #include "startup/Scripts.h"
 #include "vehicles/VehicleManager.h"
+#include "weapons/HitData.h"
+#include "weapons/ProjectileData.h"
+#include "weapons/ProjectileManager.h"
 
 namespace gorvak {
 
@@ -31,8 +36,8 @@ bool HasMissionEntry(std::int32_t mission) {
 }
 
 const char* ActionName(MissionEvents::Action action) {
-  static constexpr const char* kNames[] = {"target", "complete",  "fail",   "abort", "retry",
-                                           "quit",   "timescale", "pickup", "cash",  "buy", "vehicle"};
+  static constexpr const char* kNames[] = {"target", "complete", "fail", "abort", "retry", "quit",
+                                           "timescale", "pickup", "cash", "buy", "vehicle", "hit"};
   return kNames[static_cast<int>(action)];
 }
 
@@ -92,6 +97,13 @@ void PlaceVehicle(const MissionEvents::Event& event) {
   }
 }
 
+// The middle of what an object shows or collides with, else its origin.
+glm::vec3 ObjectCentre(GameObject& anObject) {
+  if (const Collider* collider = anObject.GetComponent<Collider>()) return collider->bounds().center;
+  if (auto* renderer = anObject.GetComponent<MeshRenderer>()) return renderer->bounds().center;
+  return anObject.transform().position();
+}
+
 // The wallet stops at the largest amount it can hold instead of wrapping.
 void AddCash(std::int32_t amount) {
   GameData& game = GameData::Get();
@@ -99,6 +111,28 @@ void AddCash(std::int32_t amount) {
   game.cash = static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(),
                                                                  std::numeric_limits<std::int32_t>::max()));
   Log::Info("[MissionRunner] Give " + std::to_string(amount) + " cash: the wallet holds " + std::to_string(game.cash));
+}
+
+// A shot of the event's damage at the middle of the named object, through
+// the hit damage every shot goes through; a name the scene lacks is refused
+// at its line.
+void Hit(const MissionEvents::Event& event) {
+  GameObject* target = World::HasCurrent() ? World::Current().Find(event.type) : nullptr;
+  if (!target || target->IsDestroying()) {
+    Log::Error("[MissionRunner] " + event.file + ":" + std::to_string(event.line) + ": hit " + event.type +
+               ": there is no object of that name in the scene");
+    return;
+  }
+  ProjectileData shot;
+  shot.damage = event.damage;
+  shot.startPosition = ObjectCentre(*target);
+  shot.endPosition = shot.startPosition;
+  HitData hit;
+  hit.result = true;
+  hit.gameObject = target;
+  hit.position = shot.startPosition;
+  hit.distance = 0.0f;
+  ProjectileManager::Get().ProjectileDamage(shot, hit);
 }
 
 }  // namespace
@@ -195,6 +229,7 @@ void MissionRunner::Play(const MissionEvents::Event& event) {
     case MissionEvents::Action::Cash: AddCash(event.amount); break;
     case MissionEvents::Action::Buy: ShopItemManager::Get().Buy(event.type); break;
     case MissionEvents::Action::Vehicle: PlaceVehicle(event); break;
+    case MissionEvents::Action::Hit: Hit(event); break;
   }
 }
 

@@ -9,7 +9,7 @@ void Scripts::Initialize() {
   audioManager = std::make_unique<AudioManager>();
   ServiceSlot<AudioManager>::Install(audioManager.get());
   inputManager = std::make_unique<InputManager>();
-  // The cheat manager joins here, after the input manager.
+  cheatManager = std::make_unique<CheatManager>();
 }
 
 Scripts::~Scripts() {

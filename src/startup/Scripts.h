@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "audio/AudioManager.h"
+#include "cheats/CheatManager.h"
 #include "data/ServiceSlot.h"
 #include "missions/MedalsBaseManager.h"
 #include "platform/core/Behaviour.h"
@@ -30,8 +31,9 @@ class Scripts {
   // Second start-up stage, in this order.
   std::unique_ptr<AudioManager> audioManager;
   std::unique_ptr<InputManager> inputManager;
-  // The cheat manager (developer cheats) is made right after the input
-  // manager, and the medals manager by GameData::Start, once they exist.
+  // The developer cheats, made right after the input manager.
+  std::unique_ptr<CheatManager> cheatManager;
+  // The medals manager is made by GameData::Start, once the data exist.
   // Medal calls are skipped while there is none.
   std::unique_ptr<MedalsBaseManager> medalsManager;
 

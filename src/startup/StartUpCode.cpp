@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "ads/AdsScript.h"
 #include "data/Data.h"
 #include "data/DataError.h"
 #include "platform/text/TextFile.h"
@@ -26,6 +27,7 @@
 #include "startup/BuildScenes.h"
 #include "startup/GameState.h"
 #include "startup/Languages.h"
+#include "startup/MissionRunOptions.h"
 #include "startup/LevelCalls.h"
 #include "startup/Options.h"
 #include "startup/RunOverrides.h"
@@ -169,7 +171,12 @@ void StartUpCode::Initialize() {
 // The last step of start-up. The medals manager belongs with the game state's
 // start, but the data layer cannot see the missions: it is made right after.
 void StartUpCode::FinishStartUp() {
+  // --platform plays this run as another platform; the globals keep theirs.
+  if (const std::string& platform = MissionRunOptions::Get().platform; !platform.empty()) {
+    Data::Get().platform = platform;
+  }
   GameData::Get().Start();
+  if (AdsScript* ads = AdsScript::EnsureInstance(World::Current())) ads->StartService();
   MedalsManager::Install();
   Options::SetVisuals();
   Languages::Init();

@@ -9,20 +9,27 @@
 #include <filesystem>
 #include <fstream>
 
+#include "ads/AdsReport.h"
 #include "characters/CharacterManager.h"
 #include "characters/HeroReport.h"
 #include "data/Data.h"
 #include "data/GameData.h"
+#include "interface/HudReport.h"
 #include "interface/InterfaceScript.h"
+#include "interface/MapReport.h"
+#include "interface/ResultsReport.h"
 #include "missions/MedalsBaseManager.h"
 #include "missions/MissionManager.h"
 #include "missions/PickUp.h"
 #include "missions/PickUpManager.h"
 #include "missions/SpawnerManager.h"
+#include "platform/app/Application.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/ui/Button.h"
 #include "resources/PoolManager.h"
 #include "startup/Scripts.h"
+#include "vehicles/DestructibleManager.h"
 #include "vehicles/VehicleManager.h"
 #include "vehicles/VehicleReport.h"
 #include "weapons/EffectObjects.h"
@@ -97,7 +104,42 @@ Json InterfaceState() {
   const auto* interface = dynamic_cast<const InterfaceScript*>(Scripts::Get().interfaceScript.get());
   if (!interface) return nullptr;
   const GameObject* focus = interface->FocusedObject();
-  return {{"shown", interface->ShownPanels()}, {"focus", focus ? Json(focus->name()) : Json(nullptr)}};
+  // The buttons a player can press now, in the order the panels hold them.
+  Json buttons = Json::array();
+  for (const Button* button : interface->gameObject().GetComponentsInChildren<Button>()) {
+    if (button->IsSelectable()) buttons.push_back(button->gameObject().name());
+  }
+  return {{"shown", interface->ShownPanels()},
+          {"focus", focus ? Json(focus->name()) : Json(nullptr)},
+          {"buttons", buttons}};
+}
+
+// The player's settings by their globals' names, and the window as it is.
+Json Settings() {
+  const Data& data = Data::Get();
+  const Resolution window = Application::resolution();
+  return {{"Music", data.music},
+          {"MusicVolume", Shortest(data.musicVolume)},
+          {"SFX", data.sfx},
+          {"SFXVolume", Shortest(data.sfxVolume)},
+          {"Quality", data.quality},
+          {"FullScreen", data.fullScreen},
+          {"FullScreenWidth", data.fullScreenWidth},
+          {"FullScreenHeight", data.fullScreenHeight},
+          {"InvertMouse", GameData::Get().invertMouse},
+          {"MouseSensitivity", Shortest(GameData::Get().mouseSensitivity)},
+          {"muteAllSound", data.muteAllSound},
+          {"window", {{"width", window.width}, {"height", window.height}, {"fullScreen", Application::fullScreen()}}}};
+}
+
+// The props and buildings of the mission: whole, broken, standing, sinking, gone.
+Json Destructibles() {
+  const DestructibleCounts counts = DestructibleManager::Get().Counts();
+  return {{"props", counts.props},
+          {"debris", counts.debris},
+          {"buildings", counts.buildings},
+          {"collapsing", counts.collapsing},
+          {"collapsed", counts.collapsed}};
 }
 
 std::size_t CountChildren(const Handle<GameObject>& holder) { return holder ? holder->childCount() : 0; }
@@ -132,6 +174,8 @@ Json StateReport::Build() {
   state["targetAmount"] = of(&MissionData::targetAmount);
   state["cash"] = GameData::Get().cash;
   state["unlockedMissions"] = GameData::Get().unlockedMissions;
+  state["cheats"] = Json{{"enabled", Data::Get().cheats}, {"godMode", GameData::Get().godMode}};
+  state["ads"] = AdsReport();
   // Characters and vehicles hang under their holders; the hero is no enemy.
   const std::size_t characters = CountChildren(CharacterManager::Get().characterHolder);
   state["enemies"] = characters > 0 && Scripts::Get().gorvak ? characters - 1 : characters;
@@ -151,7 +195,14 @@ Json StateReport::Build() {
   state["projectiles"] = ProjectileManager::Get().LiveProjectiles();
   state["effects"] = EffectObjects::LiveCount();
   state["pools"] = Pools();
+  state["destructibles"] = Destructibles();
   state["interface"] = InterfaceState();
+  state["hud"] = HudReport();
+  // The radar's counts join what the HUD reports.
+  AddMapCounts(state["hud"]);
+  state["highscore"] = GameData::Get().highscore;
+  state["results"] = ResultsReport();
+  state["settings"] = Settings();
   return state;
 }
 

@@ -42,7 +42,9 @@ void WindowPlacement::Apply() {
     Application::CentreWindow();
   }
   applied_ = Application::windowedArea();
-  if (fullScreen) Application::SetFullScreen(true);
+  // Full screen takes the display mode of the stored size (or the nearest
+  // larger one), as the settings' choice did.
+  if (fullScreen) Application::SetResolution(size.width, size.height, true);
   Log::Info("[WindowPlacement] The window: " + Describe(applied_, fullScreen));
 }
 

@@ -16,7 +16,8 @@ class WindowPlacement {
   // At start-up, after the saved data: the window takes the stored size or
   // this run's (never more than the display's usable area), the stored
   // place when the window still fits on a display there (else it is
-  // centred), and full screen when "FullScreen" is set or this run asks.
+  // centred), and full screen in the display mode of that size (or the
+  // nearest larger one) when "FullScreen" is set or this run asks.
   void Apply();
 
   // F11 and Alt+Enter: Options::ToggleFullScreen; "FullScreen" is stored.

@@ -170,7 +170,7 @@ void Car::WatchUpsideDown(float aForwardSpeed) {
   }
   upsideDownTimer += Time::fixedDeltaTime();
   if (upsideDownTimer > kUpsideDownSeconds) {
-    ResetCar();
+    UpsideDown();
     upsideDownTimer = 0.0f;
   }
 }
@@ -179,11 +179,12 @@ void Car::Drive(Rigidbody& aBody, const VehicleInputController& anInput, float a
                 const glm::vec3& anAngularVelocity) {
   const float mass = carData->mass;
   const float throttle = anInput.verAxis;
-  const bool braking = CarHandling::Braking(Data::Get().platform == kPlatformPc, throttle, aForwardSpeed);
+  const bool braking =
+      hullRules.pcBraking && CarHandling::Braking(Data::Get().platform == kPlatformPc, throttle, aForwardSpeed);
   const float drive = CarHandling::DriveForce(*carData, throttle, aForwardSpeed, aGround);
   if (drive != 0.0f) aBody.AddRelativeForce(glm::vec3(0.0f, 0.0f, drive));
 
-  const float k = CarHandling::SteeringFactor(*carData, aForwardSpeed);
+  const float k = hullRules.speedSteering ? CarHandling::SteeringFactor(*carData, aForwardSpeed) : carData->turnGain;
   if (!braking && std::abs(anInput.horAxis) > CarHandling::kAxisDeadZone) {
     const float turn = aGround * k * anInput.horAxis * mass;
     aBody.AddRelativeTorque(glm::vec3(0.0f, aForwardSpeed < 0.0f ? -turn : turn, 0.0f));
@@ -195,13 +196,16 @@ void Car::Drive(Rigidbody& aBody, const VehicleInputController& anInput, float a
     if (speed < kSpinStopSpeed) aBody.SetAngularVelocity(aBody.angularVelocity() * (0.8f + 0.04f * speed));
   }
 
-  vehicleAdjGrip = CarHandling::StepGrip(*carData, anInput.drift, vehicleAdjGrip, vehicleSlip);
+  vehicleAdjGrip =
+      hullRules.drift ? CarHandling::StepGrip(*carData, anInput.drift, vehicleAdjGrip, vehicleSlip) : carData->grip;
   const glm::vec3 velocity = aBody.velocity();
   aBody.AddRelativeForce(
       glm::vec3(-aGround * glm::dot(transform().right(), velocity) * mass * vehicleAdjGrip, 0.0f, 0.0f));
   // Coasting is neither throttle: reversing with drag on top would settle
-  // short of the top reverse speed.
-  if (std::abs(throttle) <= CarHandling::kAxisDeadZone) {
+  // short of the top reverse speed. A tank coasts only with the throttle at 0.
+  const bool coasting =
+      hullRules.coastOnlyAtRest ? throttle == 0.0f : std::abs(throttle) <= CarHandling::kAxisDeadZone;
+  if (coasting) {
     aBody.AddRelativeForce(glm::vec3(0.0f, 0.0f, -aForwardSpeed * carData->drag * mass));
   }
 }
@@ -215,7 +219,7 @@ void Car::FixedUpdateSpecific() {
   const glm::vec3 spin = body->angularVelocity();
   // Left to roll, it parks itself once slow, but only on its wheels: one
   // left in the air falls on.
-  if (forward < kFreezeSpeed && !inUse() && hovering) Freeze(true);
+  if (hullRules.sleeps && forward < kFreezeSpeed && !inUse() && hovering) Freeze(true);
   bodyUpVector = transform().up();
   bodyDownVector = -bodyUpVector;
   hovering = false;

@@ -15,6 +15,15 @@
 
 namespace gorvak {
 
+// How a hull drives on the car's suspension: a car's rules, or a tank's.
+struct HullRules {
+  bool sleeps = true;            // unoccupied and slow on its wheels, it freezes
+  bool pcBraking = true;         // on "PC" pulling against the motion brakes and does not steer
+  bool speedSteering = true;     // steering grows with speed up to its full gain
+  bool drift = true;             // the drift button drops the grip
+  bool coastOnlyAtRest = false;  // coasting drag only with the throttle at exactly 0
+};
+
 // Every car-type vehicle: one rigid body on the root, held up by a spring
 // and damper under each wheel (a ray down from the wheel's attach point
 // each fixed step), driven, steered and gripped by forces on that body in
@@ -49,6 +58,7 @@ class Car : public Vehicle {
   std::uint32_t layerMask =
       Layers::Bit(GameLayers::kDefault) | Layers::Bit(GameLayers::kBuildings) | Layers::Bit(GameLayers::kDestructibles);
   float deltaTime = 0.0f;
+  HullRules hullRules;
   // Wheel rays cast since the car was made (for the figures).
   std::uint64_t raysCast = 0;
 
@@ -76,8 +86,13 @@ class Car : public Vehicle {
   void EnterVehicleSpecific() override;
   void ExitVehicleSpecific() override;
 
- private:
+ protected:
+  // The wheels below the body, their radii, attach points and centre.
   void FindWheels(GameObject& aBody);
+  // On its roof or side and stopped long enough.
+  virtual void UpsideDown() { ResetCar(); }
+
+ private:
   // The suspension of every wheel; the share of wheels on the ground.
   float Suspension(Rigidbody& aBody, float aMass);
   void WatchUpsideDown(float aForwardSpeed);

@@ -1,6 +1,7 @@
 #include "vehicles/VehicleClasses.h"
 
 #include "platform/core/ComponentRegistry.h"
+#include "vehicles/ArmourClasses.h"
 #include "vehicles/Car.h"
 #include "vehicles/CarSound.h"
 #include "vehicles/CarUserController.h"
@@ -22,6 +23,7 @@ void RegisterVehicleClasses() {
   ComponentRegistry::Register<CarUserController>("CarUserController");
   ComponentRegistry::Register<CarSound>("CarSound");
   ComponentRegistry::Register<Skidmarks>("Skidmarks");
+  RegisterArmourClasses();
 }
 
 }  // namespace gorvak

@@ -47,7 +47,10 @@ void Shell::Launch(Rigidbody& aBody) {
   const glm::vec3 position = transform().position();
   const GameObject* target = projectileData.target.get();
   const glm::vec3 aim = target ? target->transform().position() : position - glm::vec3(0.0f, kDropWithoutTarget, 0.0f);
-  const glm::vec3 from = position + Random::InsideUnitSphere() * kScatter;
+  // The scatter lies in the ground's plane, so a shell comes down within
+  // kScatter of its mark whatever the height it is fired from.
+  const glm::vec2 scatter = Random::InsideUnitCircle() * kScatter;
+  const glm::vec3 from = position + glm::vec3(scatter.x, 0.0f, scatter.y);
   const glm::vec3 d = aim - from;
   const float across = glm::length(glm::vec3(d.x, 0.0f, d.z));
   const glm::vec3 lob(d.x, across, d.z);

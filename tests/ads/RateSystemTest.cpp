@@ -119,15 +119,16 @@ INSTANTIATE_TEST_SUITE_P(Consent, AdRequestTest,
                          ::testing::Values(RequestCase{-1, true}, RequestCase{0, true}, RequestCase{1, false},
                                            RequestCase{2, true}));
 
-TEST(AdsScriptTest, WithNoAdNetworkAnInterstitialStoresThatNoneWasAvailable) {
-  GameState gameState;
-  PersistentStore::OpenInMemory();
-  AdsScript::instance().showInterstitialAd();
+TEST_F(IntroFixture, WithNoAdNetworkAnInterstitialStoresThatNoneWasAvailable) {
+  AdsScript* ads = AdsScript::EnsureInstance(world());
+  ASSERT_NE(ads, nullptr);
+  ads->StartService();
+  ads->showInterstitialAd();
   EXPECT_EQ(PersistentStore::GetInt("#AdIsLoaded"), 1);
-  AdsScript::instance().ShowBannerAd();
-  EXPECT_TRUE(AdsScript::instance().bannerShown());
-  AdsScript::instance().HideBannerAd();
-  EXPECT_FALSE(AdsScript::instance().bannerShown());
+  ads->ShowBannerAd();
+  EXPECT_TRUE(ads->bannerShown());
+  ads->HideBannerAd();
+  EXPECT_FALSE(ads->bannerShown());
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 
 #include "CharacterFixture.h"
 #include "characters/CharacterAnimationEventCatcher.h"
+#include "interface/Map.h"
+#include "interface/MapIcon.h"
 #include "missions/Spawner.h"
 #include "missions/SpawnerManager.h"
 #include "startup/Scripts.h"
@@ -86,25 +88,31 @@ TEST_F(CharacterManagerTest, APlacedCharacterStandsAtItsSpawnWithItsRecordCapsul
   EXPECT_EQ(walker->layerMask, 60417u);
 }
 
-// The level's map as the characters meet it: it takes "PATH TYPE".
-class RecordingMap : public Behaviour {
- public:
-  std::vector<std::string> icons;
-
+// The level's map as the characters meet it, with an icon kind for the walkers.
+class CharacterMapIconTest : public CharacterFixture {
  protected:
-  void DefineOperations(Operations& ops) override {
-    ops.Define("CreateMapIcon", [this](std::string_view argument) { icons.emplace_back(argument); });
+  std::string SharedText() const override {
+    return std::string(kCharacterShared) +
+           "MapIcons_Begin\nWalker [#prefab:TestIcon,#scale:6.0,#minimapIcon:false]\nMapIcons_End\n";
   }
 };
 
-TEST_F(CharacterManagerTest, AnEnemyGetsItsMapIconAndAFailedOneNone) {
-  auto* map = world().CreateObject("Map")->AddComponent<RecordingMap>();
-  Scripts::Get().map = map;
+TEST_F(CharacterMapIconTest, AnEnemyGetsItsMapIconAndAFailedOneNone) {
+  ResourceStore::RegisterTemplate("Prefabs/2D/TestIcon_Prefab", [] { return GameObject::CreateDetached("TestIcon"); });
+  GameObject* root = world().CreateObject("Map");
+  root->SetActive(false);
+  GameObject* icons = world().CreateObject("MapIcons", root);
+  root->AddComponent<Map>();
+  root->SetActive(true);
   ASSERT_EQ(CharacterManager::Get().AddCharacter("Walker", CharacterManager::CONTROLLER::AI, At({0, 0, 0})),
             PlacementResult::Placed);
   ASSERT_EQ(CharacterManager::Get().AddCharacter("Broken", CharacterManager::CONTROLLER::AI, At({0, 0, 0})),
             PlacementResult::Failed);
-  EXPECT_EQ(map->icons, (std::vector<std::string>{"Characters/Walker_Prefab Walker"}));
+  ASSERT_EQ(icons->childCount(), 1u);
+  const MapIcon* icon = icons->child(0)->GetComponent<MapIcon>();
+  ASSERT_NE(icon, nullptr);
+  EXPECT_EQ(icons->child(0)->name(), "WalkerMapIcon");
+  EXPECT_EQ(icon->itemTransform->Path(), "Characters/Walker_Prefab");
 }
 
 TEST_F(CharacterManagerTest, TheCapRefusesUntilADeadCharacterIsRemoved) {

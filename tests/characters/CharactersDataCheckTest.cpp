@@ -8,10 +8,13 @@
 #include <filesystem>
 #include <string>
 
-#include "../../tools/gorvak-data/AircraftChecks.cpp"
-#include "../../tools/gorvak-data/Checkers.cpp"
-#include "../../tools/gorvak-data/ShotNames.cpp"
-#include "../../tools/gorvak-data/WeaponNames.cpp"
+#include "AircraftChecks.h"
+#include "Checkers.h"
+#include "DestructibleNames.h"
+#include "ShotNames.h"
+#include "WeaponNames.h"
+#include "ArmourNames.h"
+#include "VehicleNames.h"
 #include "TestTempDir.h"
 
 namespace gorvak::datatool {

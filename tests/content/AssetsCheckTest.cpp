@@ -11,11 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "../../tools/gorvak-data/AircraftChecks.cpp"
-#include "../../tools/gorvak-data/Checkers.cpp"
-#include "../../tools/gorvak-data/DataTool.cpp"
-#include "../../tools/gorvak-data/ShotNames.cpp"
-#include "../../tools/gorvak-data/WeaponNames.cpp"
+#include "AircraftChecks.h"
+#include "Checkers.h"
+#include "DataTool.h"
+#include "DestructibleNames.h"
+#include "ShotNames.h"
+#include "WeaponNames.h"
+#include "ArmourNames.h"
+#include "VehicleNames.h"
 #include "../TestTempDir.h"
 #include "platform/core/Paths.h"
 

@@ -12,6 +12,8 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RaycastHit.h"
+#include "platform/render/Bounds.h"
+#include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 
 namespace gorvak::test {
@@ -25,6 +27,7 @@ TEST_F(CityTest, TheGameSceneHoldsEveryNamedHolder) {
   std::vector<std::string> paths = {"Street",
                                     "Buildings",
                                     "Misc",
+                                    "Landmarks",
                                     "PlayerUnitsMain",
                                     "PlayerUnits",
                                     "GorvakSpawnDefault",
@@ -49,6 +52,15 @@ TEST_F(CityTest, TheGameSceneHoldsEveryNamedHolder) {
   EXPECT_FALSE(world().FindIncludingInactive("Mission/Mission1")->activeSelf());
 }
 
+// An object's mesh bounds in its own space, scaled: its size in metres.
+Bounds MeshBounds(const GameObject& anObject) {
+  const MeshFilter* filter = anObject.GetComponent<MeshFilter>();
+  if (!filter || !filter->sharedMesh()) return Bounds{};
+  const Bounds local = filter->sharedMesh()->bounds();
+  const glm::vec3 scale = anObject.transform().localScale();
+  return Bounds{local.center * scale, local.extents * scale};
+}
+
 TEST_F(CityTest, EveryBuildingIsItsOwnSolidObjectOfVariedSize) {
   StartEngine(false);
   LoadScene("Game");
@@ -64,14 +76,51 @@ TEST_F(CityTest, EveryBuildingIsItsOwnSolidObjectOfVariedSize) {
     EXPECT_NE(building->GetComponent<MeshRenderer>(), nullptr) << building->name();
     EXPECT_NE(building->GetComponent<Collider>(), nullptr) << building->name();
     EXPECT_EQ(building->childCount(), 0u) << building->name() << ": a part of its own would break apart from it";
-    const glm::vec3 size = building->transform().localScale();
+    EXPECT_EQ(building->transform().localScale(), glm::vec3(1.0f)) << building->name() << ": its mesh is in metres";
+    const glm::vec3 size = MeshBounds(*building).size();
     heights.push_back(size.y);
     footprints.insert(static_cast<int>(size.x * size.z / 25.0f));
   }
   EXPECT_GE(buildings->childCount(), 200u);
-  EXPECT_GE(*std::max_element(heights.begin(), heights.end()), 100.0f) << "a landmark towers over the city";
   EXPECT_LE(*std::min_element(heights.begin(), heights.end()), 10.0f);
   EXPECT_GE(footprints.size(), 30u) << "footprints vary";
+  // The landmarks stand apart from the buildings, never destroyed.
+  const GameObject* landmarks = world().Find("Landmarks");
+  ASSERT_NE(landmarks, nullptr);
+  float highest = 0.0f;
+  for (const auto& part : landmarks->children()) {
+    EXPECT_EQ(part->layer(), GameLayers::kBuildings) << part->name();
+    EXPECT_NE(part->GetComponent<Collider>(), nullptr) << part->name();
+    highest = std::max(highest, part->transform().position().y + MeshBounds(*part).max().y);
+  }
+  EXPECT_GE(highest, 100.0f) << "a landmark towers over the city";
+}
+
+// Each building's name gives its height class, its foot stands on the
+// ground and its shape is a mesh of its own.
+TEST_F(CityTest, BuildingsAreNamedForTheirHeightAndStandOnTheirFoot) {
+  StartEngine(false);
+  LoadScene("Game");
+  const GameObject* buildings = world().Find("Buildings");
+  ASSERT_NE(buildings, nullptr);
+  std::set<std::string> classes;
+  for (const auto& building : buildings->children()) {
+    const Bounds bounds = MeshBounds(*building);
+    const float height = bounds.size().y;
+    const std::string expected = height < 15.0f ? "BuildingLow_" : height <= 40.0f ? "BuildingMid_" : "BuildingTall_";
+    EXPECT_EQ(building->name().rfind(expected, 0), 0u) << building->name() << " is " << height << " m high";
+    classes.insert(expected);
+    EXPECT_NEAR(bounds.min().y, 0.0f, 1e-3f) << building->name() << ": its pivot is at its foot";
+    EXPECT_NEAR(bounds.center.x, 0.0f, 1e-2f) << building->name() << ": its pivot is in the middle of its foot";
+    EXPECT_NEAR(bounds.center.z, 0.0f, 1e-2f) << building->name();
+    RaycastHit ground;
+    const glm::vec3 foot = building->transform().position();
+    ASSERT_TRUE(Physics::Raycast(foot + glm::vec3(bounds.extents.x + 0.5f, 1.0f, 0.0f), {0, -1, 0}, ground, 5.0f,
+                                 Layers::Mask({"Default"})))
+        << building->name();
+    EXPECT_NEAR(ground.point.y, foot.y, 0.3f) << building->name() << ": its foot is on the ground";
+  }
+  EXPECT_EQ(classes.size(), 3u) << "low, middle and tall buildings";
 }
 
 // The blocks of the city from its pavements: centre and half size in x and z.

@@ -1,4 +1,4 @@
-// gorvak-data, run in-process: the tool's sources are compiled into this test.
+// gorvak-data, run in-process: the tool's library is linked into this test.
 
 #include <gtest/gtest.h>
 
@@ -10,11 +10,19 @@
 #include <string>
 #include <vector>
 
-#include "../../tools/gorvak-data/AircraftChecks.cpp"
-#include "../../tools/gorvak-data/Checkers.cpp"
-#include "../../tools/gorvak-data/DataTool.cpp"
-#include "../../tools/gorvak-data/ShotNames.cpp"
-#include "../../tools/gorvak-data/WeaponNames.cpp"
+#include <nlohmann/json.hpp>
+
+#include "AircraftChecks.h"
+#include "Checkers.h"
+#include "DataTool.h"
+#include "DestructibleNames.h"
+#include "ShotNames.h"
+#include "WeaponNames.h"
+#include "data/DataDictionary.h"
+#include "data/TextLoader.h"
+#include "platform/text/TextFile.h"
+#include "ArmourNames.h"
+#include "VehicleNames.h"
 #include "TestTempDir.h"
 
 namespace gorvak::datatool {

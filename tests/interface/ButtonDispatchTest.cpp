@@ -134,7 +134,12 @@ TEST_F(ButtonDispatchTest, EachNameDoesItsWorkAndPlaysItsSounds) {
        {},
        {"MissionSelectPanel OnButton NextPageButton"}},
       {"ShopItem3", show(InterfaceScript::Panel::Shop), nullptr, {}, {"ShopPanel OnButton ShopItem3"}},
-      {"MusicOnButton", show(InterfaceScript::Panel::Settings), nullptr, {}, {"SettingsPanel OnButton MusicOnButton"}},
+      // The settings panel's own behaviour answers with its select sound.
+      {"MusicOnButton",
+       show(InterfaceScript::Panel::Settings),
+       nullptr,
+       {"Interface/Select"},
+       {"SettingsPanel OnButton MusicOnButton"}},
       {"ShopItem3", nullptr, nullptr, {}, {}},
       {"", show(InterfaceScript::Panel::Shop), nullptr, {}, {"ShopPanel OnButton "}},
   };

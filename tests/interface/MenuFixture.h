@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ads/AdsScript.h"
+
 #include "TestTempDir.h"
 #include "data/Data.h"
 #include "data/GameData.h"
@@ -64,6 +66,8 @@ class MenuFixture : public ::testing::Test {
     GameObject* holder = world().CreateObject("StandInController");
     controller_ = holder->AddComponent<RecordingController>();
     Scripts::Get().interfaceScript = controller_;
+    // "Ads", as start-up makes it.
+    AdsScript::EnsureInstance(world());
   }
 
   void TearDown() override {

@@ -98,7 +98,8 @@ TEST_F(MenuPanelTest, TheTitleShowRevealsThePiecesOnTime) {
   EXPECT_GE(deer_->RandomAnimationNumber, 1);
   EXPECT_LE(deer_->RandomAnimationNumber, 23);
   EXPECT_NE(RateSystem::FindOpen(), nullptr);
-  EXPECT_EQ(AdsScript::instance().bannerShows(), 1);
+  ASSERT_NE(AdsScript::Find(), nullptr);
+  EXPECT_EQ(AdsScript::Find()->bannerShows(), 1);
   // The play button has the focus.
   ASSERT_FALSE(controller_->calls.empty());
   EXPECT_NE(std::find(controller_->calls.begin(), controller_->calls.end(),

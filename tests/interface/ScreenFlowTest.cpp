@@ -217,7 +217,8 @@ TEST_F(ScreenFlowTest, EachEventLeadsToItsScreen) {
        "GorvakGameOver",
        "",
        {},
-       {"Interface/DeathJingle"},
+       // The panel's own sound as it shows.
+       {"Interface/DeathJingle", "Interface/GameOver"},
        {"level StartLevel"}},
       {"results after two seconds",
        level,
@@ -228,7 +229,7 @@ TEST_F(ScreenFlowTest, EachEventLeadsToItsScreen) {
        "GorvakResults",
        "",
        {},
-       {"Interface/VictoryJingle"},
+       {"Interface/VictoryJingle", "Interface/Results"},
        {"level StartLevel"}},
       {"continue reloads for the next mission",
        level,

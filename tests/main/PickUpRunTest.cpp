@@ -77,12 +77,11 @@ TEST(PickUpRun, TheHeroCollectsARowBuysAnItemAndTheNextStartKeepsBoth) {
   ASSERT_EQ(hero["position"].size(), 3u) << hero.dump();
   EXPECT_LT(hero["position"][0].get<double>(), -32.0 - 10.0) << hero.dump();
   EXPECT_NEAR(hero["position"][2].get<double>(), -48.0, 0.1) << hero.dump();
-  // The wallet does not yet hold the CashBig and the Gold: the HUD books
-  // every pickup's value and it is not in the game yet. What it holds comes
-  // from the kills when the gadget he picked up turns them into cash.
+  // The wallet holds the CashBig and the Gold, booked once by the HUD, and
+  // the kills' score when the gadget he picked up turns them into cash.
   bool cashForKills = false;
   for (const nlohmann::json& gadget : hero["gadgets"]) cashForKills = cashForKills || gadget == "CashForKills";
-  EXPECT_EQ(s1["cash"], cashForKills ? 10 * 100 : 0) << hero.dump();
+  EXPECT_EQ(s1["cash"], 400 + 500 + (cashForKills ? 10 * 100 : 0)) << hero.dump();
 
   const RunResult buy =
       RunGame({"--headless", "--profile", profile, "--mission", "1", "--events", (dir.path() / "buy.txt").string(),

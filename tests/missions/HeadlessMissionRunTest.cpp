@@ -90,10 +90,12 @@ TEST(HeadlessMissionRun, AFailedMissionLogsItsRoadInOrderAndReportsItsTime) {
   EXPECT_EQ(
       members,
       (std::vector<std::string>{
-          "scene",           "mode",      "missionState",     "frames",         "score",    "time",     "targetsLeft",
-          "targetAmount",    "cash",      "unlockedMissions", "enemies",        "vehicles", "vehicleList", "spawners", "mission",
-          "paused",          "timeScale", "fixedDeltaTime",   "targetProgress", "hero",     "pickups",  "progress",
-          "boughtShopItems", "medals",    "projectiles",      "effects",        "pools",    "interface"}));
+          "scene",           "mode",      "missionState",     "frames",         "score",    "time",      "targetsLeft",
+          "targetAmount",    "cash",      "unlockedMissions", "cheats",         "ads",      "enemies",   "vehicles",
+          "vehicleList",     "spawners",  "mission",          "paused",         "timeScale", "fixedDeltaTime",
+          "targetProgress",  "hero",      "pickups",          "progress",       "boughtShopItems", "medals",
+          "projectiles",     "effects",   "pools",            "destructibles",  "interface", "hud",     "highscore",
+          "results",         "settings"}));
 }
 
 TEST(HeadlessMissionRun, TenTargetsCompleteTheMissionAndTheNextRunOnTheProfileKeepsTheRecord) {

@@ -69,6 +69,9 @@ TEST(MissionEvents, AFaultyLineIsRefusedWithItsFileAndLine) {
       {"5 cash 1.5\n", "events.txt:1:"},
       {"5 buy\n", "events.txt:1: buy takes 1 arguments"},
       {"5 buy ShopItem1 ShopItem2\n", "events.txt:1: buy takes 1 arguments"},
+      {"5 hit Kiosk_4_4_0\n", "events.txt:1: hit takes 2 arguments"},
+      {"5 hit Kiosk_4_4_0 lots\n", "events.txt:1:"},
+      {"5 hit Kiosk_4_4_0 -5\n", "events.txt:1: hit needs DAMAGE >= 0"},
   };
   for (const Row& row : rows) {
     try {
@@ -99,22 +102,41 @@ TEST(MissionEvents, PickupsCashAndPurchasesReadTheirArguments) {
   EXPECT_EQ(all[2].type, "ShopItem13");
 }
 
+TEST(MissionEvents, AHitNamesItsObjectAndDamageAndKeepsItsLine) {
+  const MissionEvents events = MissionEvents::Parse("# the square\n\n40 hit BuildingMid_0_0_1 600\n", "events.txt");
+  ASSERT_EQ(events.events().size(), 1u);
+  const MissionEvents::Event& hit = events.events()[0];
+  EXPECT_EQ(hit.action, Action::Hit);
+  EXPECT_EQ(hit.type, "BuildingMid_0_0_1");
+  EXPECT_FLOAT_EQ(hit.damage, 600.0f);
+  EXPECT_EQ(hit.file, "events.txt");
+  EXPECT_EQ(hit.line, 3);
+}
+
 TEST(MissionEvents, InputStepsCountFromTheFirstRunningFrame) {
   const MissionEvents events = MissionEvents::Parse(
       "1 key-down P\n"
       "2 target EnemySuit\n"
       "3 key-up P\n"
-      "4 button-down \"Fire One\"\n",
+      "4 button-down \"Fire One\"\n"
+      "5 pad-connect\n"
+      "6 pad-down a\n"
+      "7 click \"ContinueButton\"\n",
       "events.txt");
   ASSERT_TRUE(events.hasInput());
   EXPECT_EQ(events.events().size(), 1u);
   const InputScript script = events.InputFrom(500);
-  ASSERT_EQ(script.steps().size(), 3u);
+  ASSERT_EQ(script.steps().size(), 6u);
   EXPECT_EQ(script.steps()[0].frame, 500u);
   EXPECT_EQ(script.steps()[0].action, InputScript::Action::KeyDown);
   EXPECT_EQ(script.steps()[1].frame, 502u);
   EXPECT_EQ(script.steps()[2].frame, 503u);
   EXPECT_EQ(script.steps()[2].name, "Fire One");
+  EXPECT_EQ(script.steps()[3].action, InputScript::Action::PadConnect);
+  EXPECT_EQ(script.steps()[4].action, InputScript::Action::PadDown);
+  EXPECT_EQ(script.steps()[5].action, InputScript::Action::Click);
+  EXPECT_EQ(script.steps()[5].frame, 506u);
+  EXPECT_EQ(script.steps()[5].name, "ContinueButton");
 }
 
 }  // namespace

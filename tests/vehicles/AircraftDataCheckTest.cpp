@@ -9,10 +9,10 @@
 #include <filesystem>
 #include <string>
 
-#include "../../tools/gorvak-data/AircraftChecks.cpp"
-#include "../../tools/gorvak-data/Checkers.cpp"
-#include "../../tools/gorvak-data/ShotNames.cpp"
-#include "../../tools/gorvak-data/WeaponNames.cpp"
+#include "AircraftChecks.h"
+#include "Checkers.h"
+#include "ShotNames.h"
+#include "WeaponNames.h"
 #include "TestTempDir.h"
 
 namespace gorvak::datatool {

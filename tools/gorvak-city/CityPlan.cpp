@@ -72,6 +72,7 @@ constexpr const char* kGrassSurface = "PhysicMaterials/Grass";
 constexpr const char* kBox = "Prefabs/City/Box_Prefab";
 constexpr const char* kMarking = "Prefabs/City/Marking_Prefab";
 constexpr const char* kBuilding = "Prefabs/City/Building_Prefab";
+constexpr const char* kSteppedBuilding = "Prefabs/City/BuildingStepped_Prefab";
 constexpr const char* kCylinder = "Prefabs/City/BuildingCylinder_Prefab";
 constexpr const char* kSphere = "Prefabs/City/BuildingSphere_Prefab";
 constexpr const char* kCone = "Prefabs/City/BuildingCone_Prefab";
@@ -82,6 +83,8 @@ constexpr const char* kKiosk = "Prefabs/City/Kiosk_Prefab";
 constexpr const char* kBin = "Prefabs/City/Bin_Prefab";
 constexpr const char* kTrafficLight = "Prefabs/City/TrafficLight_Prefab";
 constexpr const char* kHydrant = "Prefabs/City/Hydrant_Prefab";
+constexpr const char* kRedBarrel = "Prefabs/City/RedBarrel_Prefab";
+constexpr const char* kCrate = "Prefabs/City/Crate_Prefab";
 constexpr const char* kFields = "#8a9a62";
 
 // How far above the ground each prop template has its origin (the middle of
@@ -90,8 +93,9 @@ struct PropTemplate {
   const char* path;
   float originHeight;
 };
-const PropTemplate kProps[] = {{kLamp, 3.0f},    {kTree, 1.5f},         {kBench, 0.225f}, {kKiosk, 1.3f},
-                               {kBin, 0.45f},    {kTrafficLight, 2.5f}, {kHydrant, 0.4f}};
+const PropTemplate kProps[] = {{kLamp, 3.0f},    {kTree, 1.5f},       {kBench, 0.225f},
+                               {kKiosk, 1.3f},   {kBin, 0.45f},       {kTrafficLight, 2.5f},
+                               {kHydrant, 0.4f}, {kRedBarrel, 0.45f}, {kCrate, 0.5f}};
 
 float OriginHeight(const char* path) {
   for (const PropTemplate& p : kProps) {
@@ -106,9 +110,42 @@ float YawToward(float dx, float dz) { return glm::degrees(std::atan2(-dz, dx)); 
 
 std::string Cell(int column, int row) { return std::to_string(column) + "_" + std::to_string(row); }
 
+// Adds a box from its lowest to its highest corner to a mesh: eight corners
+// and twelve triangles, each turned so it faces away from the box's middle.
+void AddBox(PieceMesh& mesh, const glm::vec3& low, const glm::vec3& high) {
+  const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
+  for (int k = 0; k < 8; ++k) {
+    mesh.vertices.emplace_back(k & 1 ? high.x : low.x, k & 2 ? high.y : low.y, k & 4 ? high.z : low.z);
+  }
+  const glm::vec3 middle = (low + high) * 0.5f;
+  // The four corners of each face, going round it.
+  constexpr std::array<std::array<std::uint32_t, 4>, 6> kFaces = {
+      {{0, 2, 6, 4}, {1, 3, 7, 5}, {0, 1, 5, 4}, {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 5, 7, 6}}};
+  for (const auto& face : kFaces) {
+    std::array<std::uint32_t, 4> f = face;
+    const glm::vec3 a = mesh.vertices[first + f[0]];
+    const glm::vec3 b = mesh.vertices[first + f[1]];
+    const glm::vec3 c = mesh.vertices[first + f[2]];
+    const glm::vec3 centre = (a + c) * 0.5f;
+    // Clockwise seen from outside: the cross product points out.
+    if (glm::dot(glm::cross(b - a, c - a), centre - middle) < 0.0f) std::swap(f[1], f[3]);
+    for (const std::uint32_t corner : {f[0], f[1], f[2], f[0], f[2], f[3]}) mesh.triangles.push_back(first + corner);
+  }
+}
+
+}  // namespace
+
+const char* HeightClass(float height) {
+  if (height < 15.0f) return "BuildingLow";
+  if (height <= 40.0f) return "BuildingMid";
+  return "BuildingTall";
+}
+
+namespace {
+
 class Planner {
  public:
-  explicit Planner(const CitySize& size) : size_(size), dice_(size.seed) {}
+  explicit Planner(const CitySize& size) : size_(size), dice_(size.seed), yardDice_(size.seed ^ 0x5A17u) {}
 
   CityPlan Run() {
     AddGroundAndWalls();
@@ -222,6 +259,24 @@ class Planner {
     if (use == BlockUse::Buildings && (district == District::Residential || district == District::OldTown)) {
       AddStreetTrees(column, row, centre);
     }
+    if (district == District::Industrial) AddYardProps(column, row, centre);
+  }
+
+  // Red barrels in a row on the north pavement of an industrial block, close
+  // enough that one going up takes the next, and two crates on its east side.
+  void AddYardProps(int column, int row, const glm::vec3& centre) {
+    const float middle = size_.blockSize / 2 - size_.pavementWidth / 2;
+    const int barrels = 3 + yardDice_.Below(3);
+    const float start = yardDice_.Between(-14, 6);
+    for (int k = 0; k < barrels; ++k) {
+      const glm::vec3 at = centre + glm::vec3(start + 1.2f * static_cast<float>(k), Top(), middle);
+      Misc(kRedBarrel, "RedBarrel_" + Cell(column, row) + "_" + std::to_string(k), at, yardDice_.Between(0, 360));
+    }
+    const float along = yardDice_.Between(-12, 8);
+    for (int k = 0; k < 2; ++k) {
+      const glm::vec3 at = centre + glm::vec3(middle, Top(), along + 1.6f * static_cast<float>(k));
+      Misc(kCrate, "Crate_" + Cell(column, row) + "_" + std::to_string(k), at, yardDice_.Between(-10, 10));
+    }
   }
 
   void AddCornerLamps(int column, int row, const glm::vec3& centre) {
@@ -295,17 +350,42 @@ class Planner {
     plan_.misc.push_back(Piece{path, std::move(name), at + glm::vec3(0, OriginHeight(path), 0), glm::vec3(1), yaw, ""});
   }
 
-  void Building(const char* path, std::string name, const glm::vec3& base, const glm::vec3& size, const char* colour) {
+  // A part of a landmark: a template shape scaled to its size.
+  void Landmark(const char* path, std::string name, const glm::vec3& base, const glm::vec3& size, const char* colour) {
     // The cylinder mesh is 2 tall at scale 1; every other shape is 1.
     const glm::vec3 scale = path == kCylinder ? glm::vec3(size.x, size.y / 2, size.z) : size;
-    plan_.buildings.push_back(Piece{path, std::move(name), base + glm::vec3(0, size.y / 2, 0), scale, 0.0f, colour});
+    plan_.landmarks.push_back(Piece{path, std::move(name), base + glm::vec3(0, size.y / 2, 0), scale, 0.0f, colour});
+  }
+
+  // A building of one box, or of a box with a smaller one stepped back on
+  // its roof (its top, of the same colour), standing with the middle of its
+  // foot at base.
+  void Building(const std::string& place, const glm::vec3& base, const glm::vec3& size, float top, const char* colour) {
+    PieceMesh mesh;
+    const glm::vec3 half(size.x / 2, 0, size.z / 2);
+    AddBox(mesh, glm::vec3(-half.x, 0, -half.z), glm::vec3(half.x, size.y, half.z));
+    const float height = size.y + top;
+    if (top > 0.0f) {
+      AddBox(mesh, glm::vec3(-half.x * 0.6f, size.y, -half.z * 0.6f), glm::vec3(half.x * 0.6f, height, half.z * 0.6f));
+      mesh.hullCollider = true;
+    }
+    mesh.colliderSize = size;
+    mesh.colliderCenter = glm::vec3(0, size.y / 2, 0);
+    plan_.buildings.push_back(Piece{top > 0.0f ? kSteppedBuilding : kBuilding,
+                                    std::string(HeightClass(height)) + "_" + place,
+                                    base,
+                                    glm::vec3(1),
+                                    0.0f,
+                                    colour,
+                                    {},
+                                    std::move(mesh)});
   }
 
   void AddPlaza(int column, int row, const glm::vec3& centre) {
     const glm::vec3 base = centre + glm::vec3(0, Top(), 0);
-    Building(kBuilding, "Building_MonumentBase", base, {8, 2, 8}, "#b9ae98");
-    Building(kBuilding, "Building_Monument", base + glm::vec3(0, 2, 0), {3, 34, 3}, "#d9d2c0");
-    Building(kCone, "Building_MonumentTip", base + glm::vec3(0, 36, 0), {3, 4, 3}, "#e0b53a");
+    Landmark(kBuilding, "Building_MonumentBase", base, {8, 2, 8}, "#b9ae98");
+    Landmark(kBuilding, "Building_Monument", base + glm::vec3(0, 2, 0), {3, 34, 3}, "#d9d2c0");
+    Landmark(kCone, "Building_MonumentTip", base + glm::vec3(0, 36, 0), {3, 4, 3}, "#e0b53a");
     const std::array<glm::vec2, 4> spots = {glm::vec2(14, 14), glm::vec2(-14, 14), glm::vec2(-14, -14), glm::vec2(14, -14)};
     for (std::size_t k = 0; k < spots.size(); ++k) {
       Misc(kKiosk, "Kiosk_" + Cell(column, row) + "_" + std::to_string(k), base + glm::vec3(spots[k].x, 0, spots[k].y),
@@ -320,21 +400,21 @@ class Planner {
     const int mid = size_.blocks / 2;
     if (column == mid && row == mid) {
       // The tallest thing in the city: seen from every street.
-      Building(kBuilding, "Building_TowerPodium", base, {40, 10, 40}, "#4a5a6e");
-      Building(kBuilding, "Building_Tower", base + glm::vec3(0, 10, 0), {22, 140, 22}, "#3d4b5c");
-      Building(kBuilding, "Building_TowerCrown", base + glm::vec3(0, 150, 0), {15, 10, 15}, "#9fb0bf");
-      Building(kCone, "Building_TowerSpire", base + glm::vec3(0, 160, 0), {3, 24, 3}, "#d9d2c0");
+      Landmark(kBuilding, "Building_TowerPodium", base, {40, 10, 40}, "#4a5a6e");
+      Landmark(kBuilding, "Building_Tower", base + glm::vec3(0, 10, 0), {22, 140, 22}, "#3d4b5c");
+      Landmark(kBuilding, "Building_TowerCrown", base + glm::vec3(0, 150, 0), {15, 10, 15}, "#9fb0bf");
+      Landmark(kCone, "Building_TowerSpire", base + glm::vec3(0, 160, 0), {3, 24, 3}, "#d9d2c0");
     } else if (column == mid - 1) {
-      Building(kBuilding, "Building_Hall", base, {36, 14, 26}, "#d2b48c");
-      Building(kCylinder, "Building_HallDrum", base + glm::vec3(0, 14, 0), {14, 5, 14}, "#c9955c");
-      Building(kSphere, "Building_HallDome", base + glm::vec3(0, 12, 0), {13, 13, 13}, "#6f9a8c");
+      Landmark(kBuilding, "Building_Hall", base, {36, 14, 26}, "#d2b48c");
+      Landmark(kCylinder, "Building_HallDrum", base + glm::vec3(0, 14, 0), {14, 5, 14}, "#c9955c");
+      Landmark(kSphere, "Building_HallDome", base + glm::vec3(0, 12, 0), {13, 13, 13}, "#6f9a8c");
     } else {
       for (int leg = 0; leg < 4; ++leg) {
         const glm::vec3 at(leg < 2 ? -3.5f : 3.5f, 0, leg % 2 ? -3.5f : 3.5f);
-        Building(kBuilding, "Building_WaterTowerLeg_" + std::to_string(leg), base + at, {0.8f, 18, 0.8f}, "#5f6661");
+        Landmark(kBuilding, "Building_WaterTowerLeg_" + std::to_string(leg), base + at, {0.8f, 18, 0.8f}, "#5f6661");
       }
-      Building(kCylinder, "Building_WaterTower", base + glm::vec3(0, 18, 0), {10, 8, 10}, "#9a5b3c");
-      Building(kCone, "Building_WaterTowerRoof", base + glm::vec3(0, 26, 0), {10.5f, 3, 10.5f}, "#6b6f5e");
+      Landmark(kCylinder, "Building_WaterTower", base + glm::vec3(0, 18, 0), {10, 8, 10}, "#9a5b3c");
+      Landmark(kCone, "Building_WaterTowerRoof", base + glm::vec3(0, 26, 0), {10.5f, 3, 10.5f}, "#6b6f5e");
       AddBuildings(column, row, centre + glm::vec3(0, 0, 0), District::Industrial, true);
     }
   }
@@ -367,19 +447,23 @@ class Planner {
     float height = dice_.Between(style.minHeight, style.maxHeight);
     if (small) height = std::min(height, 12.0f);
     const glm::vec3 base(cellCentre.x + dice_.Between(-1, 1), Top(), cellCentre.z + dice_.Between(-1, 1));
-    const std::string name = "Building_" + Cell(column, row) + "_" + std::to_string(index);
     const float w = small ? std::min(width, 10.0f) : width;
     const float d = small ? std::min(depth, 10.0f) : depth;
-    Building(kBuilding, name, base, {w, height, d}, dice_.Pick(style.walls));
+    const char* walls = dice_.Pick(style.walls);
     // Tall buildings step back at the top: a clearer outline against the sky.
+    float top = 0.0f;
     if (height > 30.0f && dice_.Chance(0.6f)) {
-      const float top = dice_.Between(4.0f, 10.0f);
-      Building(kBuilding, name + "Top", base + glm::vec3(0, height, 0), {w * 0.6f, top, d * 0.6f}, dice_.Pick(style.walls));
+      top = dice_.Between(4.0f, 10.0f);
+      dice_.Pick(style.walls);  // the top once had a colour of its own: the same draws keep the same city
     }
+    Building(Cell(column, row) + "_" + std::to_string(index), base, {w, height, d}, top, walls);
   }
 
   const CitySize& size_;
   Dice dice_;
+  // The barrels and crates draw from a source of their own, so adding them
+  // left every building where it stood.
+  Dice yardDice_;
   CityPlan plan_;
 };
 

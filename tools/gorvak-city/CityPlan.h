@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,8 +39,21 @@ struct CitySize {
   float halfExtent() const { return roadCentre(blocks) + roadWidth() * 0.5f + margin; }
 };
 
+// A shape written out as corners in metres and triangles over them
+// (clockwise seen from outside), with the collider that goes with it: a box
+// of that size about that centre, or, for a shape that is no box, the
+// convex hull of the corners.
+struct PieceMesh {
+  std::vector<glm::vec3> vertices;
+  std::vector<std::uint32_t> triangles;
+  bool hullCollider = false;
+  glm::vec3 colliderSize{1.0f};
+  glm::vec3 colliderCenter{0.0f};
+};
+
 // One box of the city as a template instance: which template, its name,
-// where its centre is, its size and colour.
+// where its centre is (a building: the middle of its foot), its size and
+// colour, and the shape it shows when it is not the template's.
 struct Piece {
   std::string templatePath;
   std::string name;
@@ -48,14 +62,21 @@ struct Piece {
   float yaw = 0.0f;
   std::string colour;  // #RRGGBB; empty keeps the template's
   std::string surface = {};  // a physic material path; empty keeps the template's
+  std::optional<PieceMesh> mesh = {};
 };
 
-// The three generated branches of the level.
+// The generated branches of the level.
 struct CityPlan {
   std::vector<Piece> street;     // ground, walls, pavements, parks, markings, lamps, trees
-  std::vector<Piece> buildings;  // one object per building
-  std::vector<Piece> misc;       // benches, kiosks, bins
+  std::vector<Piece> buildings;  // one object per building, each a mesh of its own at scale 1
+  std::vector<Piece> misc;       // benches, kiosks, bins, red barrels, crates
+  std::vector<Piece> landmarks;  // the stacked landmarks: tower, hall, monument, water tower
 };
+
+// The height classes of the buildings, each an entry of "Destructibles":
+// "BuildingLow" below 15 m, "BuildingMid" from 15 to 40 m, "BuildingTall"
+// above.
+const char* HeightClass(float height);
 
 CityPlan PlanCity(const CitySize& size);
 BlockUse UseOfBlock(const CitySize& size, int column, int row);

@@ -1,9 +1,12 @@
 // gorvak-city: writes the generated parts of the city level (the branches
-// "Street", "Buildings" and "Misc") as template files. See docs/content.md.
+// "Street", "Buildings", "Misc" and "Landmarks") and the radar's street
+// plan ("MapPlane") as template files. See docs/content.md.
 //
 //   gorvak-city [--blocks N] [--seed S] [--out DIR]
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +16,7 @@
 #include <vector>
 
 #include "CityPlan.h"
+#include "MapPlan.h"
 
 using namespace gorvak::city;
 
@@ -29,12 +33,41 @@ std::string Number(float value) {
 
 std::string Vector(const glm::vec3& v) { return Number(v.x) + " " + Number(v.y) + " " + Number(v.z); }
 
+std::string Corners(const std::vector<glm::vec3>& vertices) {
+  std::string text;
+  for (const glm::vec3& v : vertices)
+    text += (text.empty() ? "" : ", ") + Number(v.x) + ", " + Number(v.y) + ", " + Number(v.z);
+  return "[" + text + "]";
+}
+
+std::string Numbers(const std::vector<std::uint32_t>& numbers) {
+  std::string text;
+  for (const std::uint32_t n : numbers) text += (text.empty() ? "" : ", ") + std::to_string(n);
+  return "[" + text + "]";
+}
+
+// A shape of its own: the mesh in metres and its collider, on lines of
+// their own below the instance's first line.
+void WriteMesh(std::ostream& out, const PieceMesh& mesh) {
+  const std::string corners = Corners(mesh.vertices);
+  const std::string triangles = Numbers(mesh.triangles);
+  out << "\n    MeshFilter { vertices = " << corners << "; triangles = " << triangles << " }";
+  if (mesh.hullCollider) {
+    out << "\n    MeshCollider { convex = true; vertices = " << corners << "; triangles = " << triangles << " }";
+  } else {
+    out << "\n    BoxCollider { size = " << Vector(mesh.colliderSize) << "; center = " << Vector(mesh.colliderCenter)
+        << " }";
+  }
+  out << "\n ";
+}
+
 void WritePiece(std::ostream& out, const Piece& piece) {
   out << "  instance " << piece.templatePath << " { name = " << piece.name << "; position = " << Vector(piece.position);
   if (piece.scale != glm::vec3(1.0f)) out << "; scale = " << Vector(piece.scale);
   if (piece.yaw != 0.0f) out << "; rotation = 0 " << Number(piece.yaw) << " 0";
   if (!piece.colour.empty()) out << "; MeshRenderer { color = " << piece.colour << " }";
   if (!piece.surface.empty()) out << "; BoxCollider { material = " << piece.surface << " }";
+  if (piece.mesh) WriteMesh(out, *piece.mesh);
   out << " }\n";
 }
 
@@ -59,6 +92,10 @@ bool ParseInt(const std::string& text, int& value) {
 }
 
 }  // namespace
+
+// The square the radar's street plan covers, city and walls in the middle
+// (a larger city gets a larger square).
+constexpr float kMapSide = 720.0f;
 
 int main(int argc, char** argv) {
   CitySize size;
@@ -88,6 +125,8 @@ int main(int argc, char** argv) {
          << " m, roads of " << size.lanes << " lanes of " << Number(size.laneWidth) << " m.\n";
   const bool ok = WriteBranch(out / "Street.prefab", "Street", plan.street, header.str()) &&
                   WriteBranch(out / "Buildings.prefab", "Buildings", plan.buildings, header.str()) &&
-                  WriteBranch(out / "Misc.prefab", "Misc", plan.misc, header.str());
+                  WriteBranch(out / "Misc.prefab", "Misc", plan.misc, header.str()) &&
+                  WriteBranch(out / "Landmarks.prefab", "Landmarks", plan.landmarks, header.str()) &&
+                  WriteMapPlane(out / "MapPlane.prefab", PlanMap(size, std::max(kMapSide, 2.0f * size.halfExtent() + 18.0f)), header.str());
   return ok ? 0 : 1;
 }

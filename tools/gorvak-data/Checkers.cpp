@@ -1,6 +1,9 @@
 #include "Checkers.h"
+#include "ArmourNames.h"
 #include "AircraftChecks.h"
 #include "ShotNames.h"
+#include "DestructibleNames.h"
+#include "VehicleNames.h"
 
 #include <algorithm>
 #include <cctype>
@@ -14,12 +17,18 @@
 #include "characters/CharacterManager.h"
 #include "data/DataError.h"
 #include "missions/MissionData.h"
+#include "interface/MapIconData.h"
 #include "missions/PickUpData.h"
 #include "missions/SpawnerData.h"
 #include "weapons/AreaDamageData.h"
 #include "weapons/ExplosionData.h"
 #include "weapons/ImpactData.h"
 #include "weapons/ProjectileData.h"
+#include "vehicles/DestructibleData.h"
+#include "vehicles/MammothTankData.h"
+#include "vehicles/TurretData.h"
+#include "vehicles/CarData.h"
+#include "vehicles/VehicleData.h"
 #include "data/GameData.h"
 #include "data/TextLoader.h"
 #include "interface/KLocalization.h"
@@ -59,9 +68,6 @@ std::optional<CheckProblem> CheckDataText(std::string_view contents) {
   return std::nullopt;
 }
 
-namespace {
-
-// The line on which a key of the text is written, or 0.
 int LineOfKey(std::string_view contents, const std::string& key) {
   int number = 1;
   for (std::size_t from = 0; from <= contents.size(); ++number) {
@@ -76,6 +82,8 @@ int LineOfKey(std::string_view contents, const std::string& key) {
   }
   return 0;
 }
+
+namespace {
 
 CheckProblem AtKey(std::string_view contents, const FieldProblem& problem) {
   const int line = LineOfKey(contents, problem.key);
@@ -131,6 +139,14 @@ const RecordSet kRecordSets[] = {
     {"AreaDamage",
      [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, AreaDamageData::DataFields(), e); }},
     {"PickUps", [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, PickUpData::DataFields(), e); }},
+    {"MapIcons", [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, MapIconData::DataFields(), e); }},
+    {"Destructibles",
+     [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, DestructibleData::DataFields(), e); }},
+    // The heavy tank's record holds every key a tank's gun has, and its launcher's.
+    {"TankSettings",
+     [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, MammothTankData::DataFields(), e); }},
+    {"TurretSettings",
+     [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, TurretData::DataFields(), e); }},
     // Aircraft: a gunship's and an attack helicopter's entries share the set.
     {"HelicopterSettings",
      [](std::vector<FieldProblem>& p, const DataDictionary& e) {
@@ -141,13 +157,25 @@ const RecordSet kRecordSets[] = {
        }
      }},
     {"PlaneSettings", [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, F22Data::DataFields(), e); }},
+    {"Vehicles", [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, VehicleData::DataFields(), e); }},
+    {"CarSettings", [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, CarData::DataFields(), e); }},
 };
 
 }  // namespace
 
-namespace {
+// Files name component classes and templates: the game's tables must be
+// filled before the first of them is read.
+void RegisterContentClassesOnce() {
+  static const bool registered = [] {
+    RegisterHostClasses();
+    RegisterGameClasses();
+    ContentFiles::InstallTemplateLoader();
+    return true;
+  }();
+  (void)registered;
+}
 
-void RegisterContentClassesOnce();
+namespace {
 
 // The powers the hero can have; "None" is none.
 constexpr const char* kPowers[] = {"None", "FastMo", "SlowMo", "SuperJump"};
@@ -262,8 +290,13 @@ std::optional<CheckProblem> CheckSharedDataFile(const std::string& path, std::st
   // The weapons' own names first: the characters name weapons.
   if (auto problem = CheckShotNames(path, text, shared)) return problem;
   if (auto problem = CheckWeaponNames(path, text, shared)) return problem;
-  if (auto problem = CheckAircraftSettings(path, text, shared)) return problem;
-  return CheckCharacterNames(path, text, shared);
+  if (auto problem = CheckDestructibleNames(text, shared)) return problem;
+  if (auto problem = CheckCharacterNames(path, text, shared)) return problem;
+  // The vehicles' templates are read, so the component classes must be known.
+  RegisterContentClassesOnce();
+  if (auto problem = CheckVehicleNames(path, text, shared)) return problem;
+  if (auto problem = CheckArmourNames(path, text, shared)) return problem;
+  return CheckAircraftSettings(path, text, shared);
 }
 
 std::optional<CheckProblem> CheckGlobalsFile(const std::string&, std::string_view contents) {
@@ -283,17 +316,6 @@ std::optional<CheckProblem> CheckGlobalsFile(const std::string&, std::string_vie
 
 namespace {
 
-// Files name component classes and templates: the game's tables must be
-// filled before the first of them is read.
-void RegisterContentClassesOnce() {
-  static const bool registered = [] {
-    RegisterHostClasses();
-    RegisterGameClasses();
-    ContentFiles::InstallTemplateLoader();
-    return true;
-  }();
-  (void)registered;
-}
 
 std::optional<CheckProblem> CheckContent(const std::string& path, std::string_view contents, ContentKind kind) {
   RegisterContentClassesOnce();
@@ -306,12 +328,15 @@ std::optional<CheckProblem> CheckContent(const std::string& path, std::string_vi
 }  // namespace
 
 std::optional<CheckProblem> CheckTemplateFile(const std::string& path, std::string_view contents) {
-  if (auto problem = CheckContent(path, contents, ContentKind::Template)) return problem;
+  auto problem = CheckContent(path, contents, ContentKind::Template);
+  if (!problem) WarnOfLevelDestructibles(path, contents);
+  if (problem) return problem;
   return CheckAircraftTemplate(path, contents);
 }
 
 std::optional<CheckProblem> CheckSceneFile(const std::string& path, std::string_view contents) {
-  return CheckContent(path, contents, ContentKind::Scene);
+  if (auto problem = CheckContent(path, contents, ContentKind::Scene)) return problem;
+  return CheckVehicleHolders(path, contents);
 }
 
 std::optional<CheckProblem> CheckPhysicMaterialFile(const std::string& path, std::string_view contents) {

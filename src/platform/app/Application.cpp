@@ -1,6 +1,8 @@
 #include "platform/app/Application.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include <SDL.h>
 
@@ -53,7 +55,9 @@ void Application::SetFullScreen(bool on) {
   SDL_Window* window = Window();
   if (!window) return;
   const bool wasFullScreen = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
-  if (on && !wasFullScreen) {
+  // Already there: a display mode chosen for a size stays.
+  if (on == wasFullScreen) return;
+  if (on) {
     SDL_GetWindowSize(window, &state.size.width, &state.size.height);
     SDL_GetWindowPosition(window, &state.x, &state.y);
   }
@@ -72,17 +76,69 @@ Resolution Application::resolution() {
   return TheState().size;
 }
 
+namespace {
+
+// Full screen in the display mode nearest the size (never smaller).
+void FullScreenAt(State& state, Resolution size) {
+  SDL_Window* window = Window();
+  if (!window) {
+    state.fullScreen = true;
+    state.size = size;
+    return;
+  }
+  const std::optional<Resolution> mode = Application::DisplayModeFor(size);
+  if (!mode) {
+    Application::SetFullScreen(true);
+    return;
+  }
+  if ((SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) == 0) {
+    SDL_GetWindowSize(window, &state.size.width, &state.size.height);
+    SDL_GetWindowPosition(window, &state.x, &state.y);
+  }
+  const int display = std::max(0, SDL_GetWindowDisplayIndex(window));
+  SDL_DisplayMode wanted{};
+  wanted.w = mode->width;
+  wanted.h = mode->height;
+  SDL_DisplayMode closest{};
+  if (SDL_GetClosestDisplayMode(display, &wanted, &closest) == nullptr) closest = wanted;
+  state.fullScreen = true;
+  SDL_SetWindowFullscreen(window, 0);
+  SDL_SetWindowDisplayMode(window, &closest);
+  SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN);
+}
+
+}  // namespace
+
+std::optional<Resolution> Application::NearestModeAtLeast(const std::vector<Resolution>& modes, Resolution size) {
+  std::optional<Resolution> best;
+  for (const Resolution& mode : modes) {
+    if (mode.width < size.width || mode.height < size.height) continue;
+    const auto area = [](const Resolution& r) { return static_cast<long long>(r.width) * r.height; };
+    if (!best || area(mode) < area(*best)) best = mode;
+  }
+  return best;
+}
+
+std::optional<Resolution> Application::DisplayModeFor(Resolution size) {
+  if (!Window() || !TheState().keepWithinDisplay) return size;
+  return NearestModeAtLeast(resolutions(), size);
+}
+
 void Application::SetResolution(int width, int height, bool fullScreen) {
   if (width <= 0 || height <= 0) return;
+  if (fullScreen) {
+    FullScreenAt(TheState(), Resolution{width, height});
+    return;
+  }
   if (const std::optional<DesktopArea> usable = usableArea();
       TheState().keepWithinDisplay && usable && usable->width > 0 && usable->height > 0) {
     width = std::min(width, usable->width);
     height = std::min(height, usable->height);
   }
-  SetFullScreen(fullScreen);
+  SetFullScreen(false);
   // After the switch, which keeps the window's size from before full screen.
   TheState().size = Resolution{width, height};
-  if (SDL_Window* window = Window(); window && !fullScreen) SDL_SetWindowSize(window, width, height);
+  if (SDL_Window* window = Window()) SDL_SetWindowSize(window, width, height);
 }
 
 void Application::SetKeepWithinDisplay(bool keep) { TheState().keepWithinDisplay = keep; }

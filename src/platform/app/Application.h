@@ -32,14 +32,23 @@ class Application {
   static void SetFullScreen(bool on);
   // The window's size in pixels; in full screen the desktop's own.
   static Resolution resolution();
-  // A window is never made larger than its display's usable area, unless
-  // that rule is off.
+  // In a window the window takes that size, never larger than its
+  // display's usable area unless that rule is off; in full screen the
+  // display takes the mode of that size, else the nearest larger one
+  // (DisplayModeFor).
   static void SetResolution(int width, int height, bool fullScreen);
   // Off for pictures drawn off-screen (--screenshot): they take the size
   // asked for, whatever stand-in display the off-screen driver reports.
   static void SetKeepWithinDisplay(bool keep);
   // What the display offers, largest first; empty headless.
   static std::vector<Resolution> resolutions();
+  // The mode a full-screen picture of that size takes: the display's mode of
+  // that size, else the smallest larger one; none when the size is larger
+  // than every mode. Headless, where there are no modes, and for pictures
+  // drawn off-screen (SetKeepWithinDisplay off), the size itself.
+  static std::optional<Resolution> DisplayModeFor(Resolution size);
+  // The same choice among the given modes (none when the list is empty).
+  static std::optional<Resolution> NearestModeAtLeast(const std::vector<Resolution>& modes, Resolution size);
 
   // The window's place and size out of full screen: where it is now in a
   // window, where it goes back to from full screen. Kept as given headless.

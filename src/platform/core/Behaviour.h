@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -128,7 +129,9 @@ class Behaviour : public Component {
   bool started_ = false;
   bool runningSequences_ = false;
   std::uint64_t steppableFrom_ = 0;
-  std::vector<RunningSequence> sequences_;
+  // A deque: a sequence may start another while it runs, and the one
+  // running must stay where it is.
+  std::deque<RunningSequence> sequences_;
   std::vector<PendingCall> calls_;
   std::unique_ptr<Operations> operations_;
   SequenceId nextSequenceId_ = 1;

@@ -31,6 +31,11 @@ class GameObject : public Object {
   int layer() const { return layer_; }
   void SetLayer(int layer) { layer_ = layer; }
 
+  // A word that marks objects of one kind across the tree ("PickUpDynamic"),
+  // found with World::FindObjectsWithTag; empty for none.
+  const std::string& tag() const { return tag_; }
+  void SetTag(std::string tag) { tag_ = std::move(tag); }
+
   // The object's own switch, and whether it and all its parents are on.
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -149,6 +154,7 @@ class GameObject : public Object {
   }
 
   std::string name_;
+  std::string tag_;
   int layer_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;

@@ -241,6 +241,7 @@ void World::SettleLists() {
 std::unique_ptr<GameObject> World::CopyTree(const GameObject& original) {
   std::unique_ptr<GameObject> copy = GameObject::CreateDetached(original.name_);
   copy->layer_ = original.layer_;
+  copy->tag_ = original.tag_;
   copy->activeSelf_ = original.activeSelf_;
   copy->transform_.localPosition_ = original.transform_.localPosition_;
   copy->transform_.localRotation_ = original.transform_.localRotation_;
@@ -444,6 +445,12 @@ void CollectByName(GameObject& object, std::string_view name, bool includeInacti
   for (const auto& c : object.children()) CollectByName(*c, name, includeInactive, found);
 }
 
+void CollectByTag(GameObject& object, std::string_view tag, bool includeInactive, std::vector<GameObject*>& found) {
+  if (object.IsDestroying() || (!includeInactive && !object.activeInHierarchy())) return;
+  if (object.tag() == tag) found.push_back(&object);
+  for (const auto& c : object.children()) CollectByTag(*c, tag, includeInactive, found);
+}
+
 GameObject* FindPath(const std::vector<std::unique_ptr<GameObject>>& roots, std::string_view path,
                      bool includeInactive) {
   while (!path.empty() && path.front() == '/') path.remove_prefix(1);
@@ -479,6 +486,13 @@ GameObject* World::FindIncludingInactive(std::string_view nameOrPath) const {
 std::vector<GameObject*> World::FindAllByName(std::string_view name, bool includeInactive) const {
   std::vector<GameObject*> found;
   for (const auto& root : roots_) CollectByName(*root, name, includeInactive, found);
+  return found;
+}
+
+std::vector<GameObject*> World::FindObjectsWithTag(std::string_view tag, bool includeInactive) const {
+  std::vector<GameObject*> found;
+  if (tag.empty()) return found;
+  for (const auto& root : roots_) CollectByTag(*root, tag, includeInactive, found);
   return found;
 }
 

@@ -59,6 +59,8 @@ class World {
   // The same, inactive objects included.
   GameObject* FindIncludingInactive(std::string_view nameOrPath) const;
   std::vector<GameObject*> FindAllByName(std::string_view name, bool includeInactive = false) const;
+  // Every object carrying the tag, in tree order; none for an empty tag.
+  std::vector<GameObject*> FindObjectsWithTag(std::string_view tag, bool includeInactive = false) const;
 
   template <class T>
   T* FindComponent(bool includeInactive = false) const {

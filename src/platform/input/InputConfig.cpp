@@ -153,12 +153,69 @@ InputBinding ReadBinding(const LineReader& r) {
 
 InputConfig InputConfig::Parse(std::string_view text, const std::string& file) {
   InputConfig config;
-  for (const WordLine& line : SplitWordLines(text, file)) {
-    const LineReader reader{line, file};
-    const InputBinding binding = ReadBinding(reader);
-    config.Named(line.words[0]).bindings.push_back(binding);
-  }
+  for (const WordLine& line : SplitWordLines(text, file))
+    config.Named(line.words[0]).bindings.push_back(ReadLine(line));
   return config;
+}
+
+InputBinding InputConfig::ReadLine(const WordLine& line) { return ReadBinding(LineReader{line, line.file}); }
+
+namespace {
+
+// A word as the line reader takes it back: quoted when it holds a blank.
+std::string Word(std::string_view text) {
+  if (text.find_first_of(" \t#") == std::string_view::npos && !text.empty()) return std::string(text);
+  return "\"" + std::string(text) + "\"";
+}
+
+std::string NameOf(const NamedCode* table, std::size_t size, int code) {
+  for (std::size_t i = 0; i < size; ++i) {
+    if (table[i].code == code) return table[i].name;
+  }
+  return {};
+}
+
+std::string Options(const InputBinding& b) {
+  std::string options;
+  const auto number = [](float value) {
+    std::string text = std::to_string(value);
+    while (text.size() > 1 && text.back() == '0') text.pop_back();
+    if (!text.empty() && text.back() == '.') text.pop_back();
+    return text;
+  };
+  if (b.deadZone != 0.0f) options += " deadzone=" + number(b.deadZone);
+  if (b.sensitivity != 1.0f) options += " sensitivity=" + number(b.sensitivity);
+  if (b.invert) options += " invert";
+  return options;
+}
+
+}  // namespace
+
+std::string InputConfig::WriteLine(std::string_view name, const InputBinding& b) {
+  // Names are always quoted, as the shipped configuration writes them.
+  std::string line = "\"" + std::string(name) + "\"";
+  switch (b.source) {
+    case BindingSource::Key: line += " key " + Word(KeyNameFromScancode(b.positive)); break;
+    case BindingSource::KeyPair:
+      line += " keys " + Word(KeyNameFromScancode(b.negative)) + " " + Word(KeyNameFromScancode(b.positive));
+      break;
+    case BindingSource::MouseButton: line += " mouse " + MouseButtonName(b.positive); break;
+    case BindingSource::MouseAxis: line += " mouse " + NameOf(kMouseAxes, std::size(kMouseAxes), b.positive); break;
+    case BindingSource::PadButton: line += " pad " + PadButtonName(b.positive); break;
+    case BindingSource::PadButtonPair:
+      line += " pads " + PadButtonName(b.negative) + " " + PadButtonName(b.positive);
+      break;
+    case BindingSource::PadAxis:
+      line += " pad ";
+      if (const char* axis = SDL_GameControllerGetStringForAxis(static_cast<SDL_GameControllerAxis>(b.positive)))
+        line += axis;
+      break;
+  }
+  return line + Options(b);
+}
+
+void InputConfig::SetBindings(const std::string& name, std::vector<InputBinding> bindings) {
+  Named(name).bindings = std::move(bindings);
 }
 
 InputConfig InputConfig::Load(const std::string& path) { return Parse(ReadWholeFile(path), path); }
@@ -180,6 +237,27 @@ NamedInput& InputConfig::Named(const std::string& name) {
   if (index >= 0) return inputs_[static_cast<std::size_t>(index)];
   inputs_.push_back({name, {}});
   return inputs_.back();
+}
+
+std::string KeyNameFromScancode(int scancode) {
+  if (scancode <= SDL_SCANCODE_UNKNOWN || scancode >= SDL_NUM_SCANCODES) return {};
+  return SDL_GetScancodeName(static_cast<SDL_Scancode>(scancode));
+}
+
+std::string MouseButtonName(int button) { return NameOf(kMouseButtons, std::size(kMouseButtons), button); }
+
+std::string PadButtonName(int button) {
+  const char* name = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(button));
+  return name ? name : "";
+}
+
+InputDevice DeviceOf(BindingSource source) {
+  switch (source) {
+    case BindingSource::PadButton:
+    case BindingSource::PadButtonPair:
+    case BindingSource::PadAxis: return InputDevice::Controller;
+    default: return InputDevice::KeyboardMouse;
+  }
 }
 
 int ScancodeFromKeyName(std::string_view name) {

@@ -6,6 +6,8 @@
 
 namespace gorvak {
 
+struct WordLine;
+
 // Where one binding of a named input takes its value from.
 enum class BindingSource {
   Key,            // one key: 1 while held
@@ -49,11 +51,18 @@ class InputConfig {
  public:
   static InputConfig Parse(std::string_view text, const std::string& file);
   static InputConfig Load(const std::string& path);
+  // One line's binding (its name is the line's first word); a fault raises
+  // TextError with the file and line.
+  static InputBinding ReadLine(const WordLine& line);
+  // The line that reads back as this binding: "\"Jump\" key J".
+  static std::string WriteLine(std::string_view name, const InputBinding& binding);
 
   const std::vector<NamedInput>& inputs() const { return inputs_; }
   // The input of that name, or none.
   const NamedInput* Find(std::string_view name) const;
   int IndexOf(std::string_view name) const;
+  // The name's bindings, made anew; a name not there yet is added.
+  void SetBindings(const std::string& name, std::vector<InputBinding> bindings);
 
  private:
   NamedInput& Named(const std::string& name);
@@ -64,5 +73,17 @@ class InputConfig {
 // An SDL scancode for a key name as SDL writes it ("A", "Escape", "Left Ctrl",
 // "1"); -1 for a name it does not know.
 int ScancodeFromKeyName(std::string_view name);
+
+// The names the configuration writes: SDL's key name ("J", "Left Ctrl"), the
+// mouse button's ("left") and the controller button's ("a", "start"); empty
+// for a code that has none.
+std::string KeyNameFromScancode(int scancode);
+std::string MouseButtonName(int button);
+std::string PadButtonName(int button);
+
+// Which device a binding belongs to: the keyboard and mouse, or a
+// controller.
+enum class InputDevice { KeyboardMouse, Controller };
+InputDevice DeviceOf(BindingSource source);
 
 }  // namespace gorvak

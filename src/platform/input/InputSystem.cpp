@@ -8,6 +8,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Time.h"
+#include "platform/input/PlayerBindings.h"
+#include "platform/text/TextFile.h"
 #include "platform/window/WindowBackend.h"
 
 namespace gorvak {
@@ -32,9 +34,31 @@ void LoadPlayerMappings() {
   if (added >= 0) Log::Info("[Input] " + std::to_string(added) + " controller mappings from " + path);
 }
 
+std::string PlayerBindingsPath() {
+  if (Paths::DataDir().empty()) return {};
+  return Paths::DataDir() + "/" + PlayerBindings::kFileName;
+}
+
+InputConfig WithPlayerBindings(const InputConfig& shipped) {
+  InputConfig config = shipped;
+  const std::string path = PlayerBindingsPath();
+  if (path.empty() || !std::filesystem::exists(path)) return config;
+  try {
+    const int applied = PlayerBindings::Apply(ReadWholeFile(path), path, config);
+    Log::Info("[Input] " + std::to_string(applied) + " player bindings from " + path);
+  } catch (const std::exception& error) {
+    // An unreadable file leaves the shipped bindings; the game still starts.
+    Log::Warning("[Input] " + path + ": " + error.what() + "; the shipped bindings apply");
+  }
+  return config;
+}
+
 }  // namespace
 
-InputSystem::InputSystem(InputConfig config) : config_(std::move(config)), states_(config_.inputs().size()) {
+InputSystem::InputSystem(InputConfig config) : InputSystem(config, config) {}
+
+InputSystem::InputSystem(InputConfig shipped, InputConfig config)
+    : shipped_(std::move(shipped)), config_(std::move(config)), states_(config_.inputs().size()) {
   gCurrent = this;
 }
 
@@ -43,7 +67,9 @@ InputSystem::~InputSystem() {
 }
 
 std::unique_ptr<InputSystem> InputSystem::Create(WindowBackend* window) {
-  auto system = std::make_unique<InputSystem>(InputConfig::Load(Paths::AssetsDir() + "/" + kConfigPath));
+  InputConfig shipped = InputConfig::Load(Paths::AssetsDir() + "/" + kConfigPath);
+  InputConfig config = WithPlayerBindings(shipped);
+  auto system = std::make_unique<InputSystem>(std::move(shipped), std::move(config));
   LoadPlayerMappings();
   if (window) {
     InputSystem* raw = system.get();
@@ -58,6 +84,10 @@ void InputSystem::HandleEvent(const SDL_Event& event) {
   switch (event.type) {
     case SDL_KEYDOWN:
       if (!event.key.repeat) keyboardMouse_.PressKey(event.key.keysym.scancode);
+      // Return ends a typed line, as a line break in the typed text.
+      if (event.key.keysym.scancode == SDL_SCANCODE_RETURN || event.key.keysym.scancode == SDL_SCANCODE_KP_ENTER) {
+        keyboardMouse_.TypeText("\r");
+      }
       break;
     case SDL_KEYUP:
       keyboardMouse_.ReleaseKey(event.key.keysym.scancode);
@@ -116,6 +146,46 @@ void InputSystem::DeliverScriptedMotion(const glm::vec2& delta, const glm::vec2&
 
 void InputSystem::AddScriptedEventListener(std::function<void(const SDL_Event&)> listener) {
   scriptedListeners_.push_back(std::move(listener));
+}
+
+bool InputSystem::SetBindings(const std::string& name, std::vector<InputBinding> bindings) {
+  if (!config_.Find(name)) return false;
+  config_.SetBindings(name, std::move(bindings));
+  return true;
+}
+
+void InputSystem::ResetBindings() { config_ = shipped_; }
+
+bool InputSystem::SaveBindings(std::string& error) const {
+  const std::string path = PlayerBindingsPath();
+  if (path.empty()) return true;
+  return PlayerBindings::Save(path, config_, shipped_, error);
+}
+
+std::optional<InputBinding> InputSystem::FirstPressThisFrame(InputDevice device) const {
+  InputBinding binding;
+  if (device == InputDevice::Controller) {
+    binding.source = BindingSource::PadButton;
+    for (int button = 0; button < GameControllers::kButtonCount; ++button) {
+      if (!controllers_.ButtonPressedThisFrame(button)) continue;
+      binding.positive = button;
+      return binding;
+    }
+    return std::nullopt;
+  }
+  binding.source = BindingSource::Key;
+  for (int key = 1; key < KeyboardMouse::kKeyCount; ++key) {
+    if (!keyboardMouse_.KeyPressedThisFrame(key)) continue;
+    binding.positive = key;
+    return binding;
+  }
+  binding.source = BindingSource::MouseButton;
+  for (int button = 1; button < KeyboardMouse::kMouseButtonCount; ++button) {
+    if (!keyboardMouse_.MouseButtonPressedThisFrame(button)) continue;
+    binding.positive = button;
+    return binding;
+  }
+  return std::nullopt;
 }
 
 void InputSystem::FrameStart() {

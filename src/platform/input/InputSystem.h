@@ -33,13 +33,18 @@ class InputSystem final : public EngineSystem {
   static constexpr const char* kConfigPath = "Input/InputConfig.txt";
   static constexpr const char* kPlayerMappingsFile = "ControllerMappings.txt";
 
+  // The shipped configuration, and the one in use (the player's bindings
+  // over it); the same when none are given.
   explicit InputSystem(InputConfig config);
+  InputSystem(InputConfig shipped, InputConfig config);
   ~InputSystem() override;
   InputSystem(const InputSystem&) = delete;
   InputSystem& operator=(const InputSystem&) = delete;
 
   // Loads the configuration from the assets (a fault in it raises
-  // TextError) and listens to the window's events when there is a window.
+  // TextError), then the player's bindings over it from the data directory
+  // (PlayerBindings: a bad line there warns and is skipped), and listens to
+  // the window's events when there is a window.
   static std::unique_ptr<InputSystem> Create(WindowBackend* window);
 
   // The running input service, or none.
@@ -82,6 +87,25 @@ class InputSystem final : public EngineSystem {
   bool KeyReleasedThisFrame(std::string_view keyName) const;
 
   const InputConfig& config() const { return config_; }
+  const InputConfig& shippedConfig() const { return shipped_; }
+
+  // Rebinding: a name the configuration has takes these bindings from the
+  // next frame on (a name it lacks is refused: false).
+  bool SetBindings(const std::string& name, std::vector<InputBinding> bindings);
+  // Every name back to the shipped bindings.
+  void ResetBindings();
+  // The player's bindings written to the data directory's file (none
+  // without a data directory: true). False, with the reason, on failure.
+  bool SaveBindings(std::string& error) const;
+  // The first key or mouse button, or controller button, pressed this
+  // frame, as a binding of its own; none when nothing was.
+  std::optional<InputBinding> FirstPressThisFrame(InputDevice device) const;
+
+  // While something holds all input (an ad window over the game), the
+  // game's Input queries read nothing; the holder reads this service
+  // directly, and the interface's event system still gets its events.
+  void SetCaptured(bool captured) { captured_ = captured; }
+  bool captured() const { return captured_; }
 
  private:
   // What the devices make of one named input in this frame.
@@ -102,7 +126,9 @@ class InputSystem final : public EngineSystem {
   const NamedState* Named(std::string_view name) const;
   int Scancode(std::string_view keyName) const;
 
+  InputConfig shipped_;
   InputConfig config_;
+  bool captured_ = false;
   KeyboardMouse keyboardMouse_;
   GameControllers controllers_;
   VirtualInput virtual_;

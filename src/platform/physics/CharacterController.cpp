@@ -12,6 +12,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/physics/BulletMath.h"
+#include "platform/physics/ConvexSweep.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
@@ -138,7 +139,7 @@ CharacterController::Sweep CharacterController::Cast(const glm::vec3& from, cons
   const btVector3 start = ToBt(from), end = ToBt(from + delta);
   SweepCallback callback(start, end, object_.get(), layer());
   const btTransform a(btQuaternion::getIdentity(), start), b(btQuaternion::getIdentity(), end);
-  world_->bullet().convexSweepTest(static_cast<const btConvexShape*>(shape_.get()), a, b, callback, 0.0f);
+  ConvexSweep(world_->bullet(), *static_cast<const btConvexShape*>(shape_.get()), a, b, callback);
   if (!callback.hasHit() || !callback.collider) return sweep;
   sweep.hit = true;
   sweep.fraction = callback.m_closestHitFraction;

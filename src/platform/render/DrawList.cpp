@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Layers.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Primitives.h"
 #include "platform/render/RenderScene.h"
 #include "platform/render/SurfaceRenderer.h"
 
@@ -84,7 +85,13 @@ void DrawList::Build(const View& view) {
     const MaterialPtr shared = renderer->sharedMaterial();
     const Material& material = shared ? *shared : DefaultMaterial();
     if (view.shadowCastersOnly && (!material.castShadows || material.transparent())) continue;
-    Add(*mesh, material, model, distance);
+    if (!mesh->boxParts().empty() && mesh->uv().empty() && !material.mainTexture) {
+      // Made of boxes: drawn as copies of the one box every such mesh shares.
+      const Mesh& box = *Primitives::Get(PrimitiveType::Box);
+      for (const glm::mat4& part : mesh->boxParts()) Add(box, material, model * part, distance);
+    } else {
+      Add(*mesh, material, model, distance);
+    }
     ++visible_;
   }
   std::sort(transparent_.begin(), transparent_.end(),

@@ -30,6 +30,7 @@ Mesh::Mesh(const Mesh& other)
       triangles_(other.triangles_),
       boneWeights_(other.boneWeights_),
       bindposes_(other.bindposes_),
+      boxParts_(other.boxParts_),
       bounds_(other.bounds_) {}
 
 void Mesh::Clear() {
@@ -41,12 +42,14 @@ void Mesh::Clear() {
   triangles_.clear();
   boneWeights_.clear();
   bindposes_.clear();
+  boxParts_.clear();
   bounds_ = Bounds{};
   Changed();
 }
 
 void Mesh::SetVertices(std::vector<glm::vec3> vertices) {
   vertices_ = std::move(vertices);
+  boxParts_.clear();
   RecalculateBounds();
   Changed();
 }
@@ -68,6 +71,7 @@ void Mesh::SetColors(std::vector<Color> colors) {
 }
 void Mesh::SetTriangles(std::vector<std::uint32_t> triangles) {
   triangles_ = std::move(triangles);
+  boxParts_.clear();
   Changed();
 }
 void Mesh::SetBoneWeights(std::vector<BoneWeight> weights) {

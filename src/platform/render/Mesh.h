@@ -63,6 +63,14 @@ class Mesh {
   // Face normals spread over each triangle's corners.
   void RecalculateNormals();
 
+  // A mesh made only of boxes along its axes (a building and the smaller box
+  // on its roof) can say so: the matrix that makes each box of the 1 x 1 x 1
+  // box round the origin. It is then drawn as copies of that one shared
+  // box, so any number of such meshes of one look take one call. Any change
+  // of the corners or triangles forgets it.
+  const std::vector<glm::mat4>& boxParts() const { return boxParts_; }
+  void SetBoxParts(std::vector<glm::mat4> parts) { boxParts_ = std::move(parts); }
+
   // Empty when the mesh can be drawn; otherwise what is wrong with it (an
   // index past the vertices, a count that is not a multiple of three, a
   // per-vertex list of the wrong length).
@@ -82,6 +90,7 @@ class Mesh {
   std::vector<std::uint32_t> triangles_;
   std::vector<BoneWeight> boneWeights_;
   std::vector<glm::mat4> bindposes_;
+  std::vector<glm::mat4> boxParts_;
   Bounds bounds_;
 };
 

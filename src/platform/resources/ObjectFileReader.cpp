@@ -30,6 +30,13 @@ const std::string& CheckedName(const std::string& name) {
   return name;
 }
 
+// A tag is one word: objects are found by it, never by a part of it.
+const std::string& CheckedTag(const std::string& tag) {
+  if (tag.empty()) throw FieldError("a tag needs a word; leave the setting out for none");
+  if (tag.find_first_of(" \t/") != std::string::npos) throw FieldError("a tag is one word, without spaces or '/'");
+  return tag;
+}
+
 int LayerFromText(const std::string& text) {
   const int named = Layers::NameToLayer(text);
   if (named >= 0) return named;
@@ -48,6 +55,7 @@ int LayerFromText(const std::string& text) {
 const ObjectSetting kSettings[] = {
     {"name", ValueKind::String, [](GameObject& o, const FieldValue& v) { o.SetName(CheckedName(v.AsString())); }},
     {"layer", ValueKind::String, [](GameObject& o, const FieldValue& v) { o.SetLayer(LayerFromText(v.AsString())); }},
+    {"tag", ValueKind::String, [](GameObject& o, const FieldValue& v) { o.SetTag(CheckedTag(v.AsString())); }},
     {"active", ValueKind::Bool, [](GameObject& o, const FieldValue& v) { o.SetActive(v.AsBool()); }},
     {"position", ValueKind::Vector3,
      [](GameObject& o, const FieldValue& v) { o.transform().SetLocalPosition(v.AsVector3()); }},
@@ -289,6 +297,13 @@ void ObjectFileReader::ReadField(Component& component, const std::string& classN
   }
   Next();
   const ComponentField* field = ComponentRegistry::FindField(className, key.text);
+  // Every component may be written switched off ("enabled = false"), unless
+  // its class has a field of that name.
+  if (!field && key.text == "enabled") {
+    const FieldValue value = ReadValue(ValueKind::Bool, tokens_, pos_, className + ".enabled", file_);
+    component.SetEnabled(value.AsBool());
+    return;
+  }
   if (!field) {
     Fail(key, className + " has no field \"" + key.text + "\" (" + FieldNames(*ComponentRegistry::Find(className)) +
                   ")");

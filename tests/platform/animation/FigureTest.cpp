@@ -223,11 +223,11 @@ FootSlide PlantedFootSlide(GameObject* figure, const std::string& type, glm::vec
 
 TEST_F(FigureTest, TheBearingFootHoldsTheGroundInEveryDirectionAtTheDataSpeed) {
   // Each type runs at its "Characters" speed, which its controller's blend
-  // is tuned to; the bosses keep the record's default of 13. A walk is
-  // half of the axes.
+  // is tuned to; the hero at 13. A walk is half of the axes.
   const auto dataSpeed = [](const std::string& type) {
     static const std::map<std::string, float> kSpeeds = {
-        {"EnemySuit", 7.0f}, {"EnemySwat", 6.5f}, {"EnemySoldier", 7.5f}, {"EnemyArmored", 5.0f}};
+        {"EnemySuit", 7.0f},  {"EnemySwat", 6.5f},       {"EnemySoldier", 7.5f},
+        {"EnemyArmored", 5.0f}, {"EnemyZelka", 8.0f}, {"EnemyJuggernaut", 5.0f}, {"EnemyBigBoss", 6.0f}};
     const auto found = kSpeeds.find(type);
     return found != kSpeeds.end() ? found->second : 13.0f;
   };

@@ -33,6 +33,14 @@ class Waiter : public Behaviour {
     co_await NextFrame{};
     throw std::runtime_error("broken routine");
   }
+  // Starts more sequences than fit where the running one was kept.
+  Sequence StartsOthers() {
+    co_await NextFrame{};
+    for (int i = 0; i < 16; ++i) StartSequence(WaitGame(0.05f));
+    wokeAt.push_back(-3.0);
+    co_await NextFrame{};
+    wokeAt.push_back(-4.0);
+  }
   Sequence StopsItself() {
     co_await NextFrame{};
     StopAllSequences();
@@ -159,6 +167,15 @@ TEST_F(SequenceTest, RepeatingCallAndUnknownOperation) {
   waiter->Invoke("NoSuchOperation", 0.0f);
   engine.Step();
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "no operation named NoSuchOperation"));
+}
+
+TEST_F(SequenceTest, ASequenceThatStartsOthersGoesOnAndSoDoThey) {
+  waiter->StartSequence(waiter->StartsOthers());
+  RunSeconds(0.5);
+  ASSERT_EQ(waiter->wokeAt.size(), 18u);
+  EXPECT_EQ(waiter->wokeAt[0], -3.0);
+  EXPECT_EQ(waiter->wokeAt[1], -4.0);
+  EXPECT_EQ(waiter->RunningSequenceCount(), 0u);
 }
 
 TEST_F(SequenceTest, MessagesReachOperationsWithTheirArgument) {

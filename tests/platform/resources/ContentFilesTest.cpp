@@ -226,7 +226,7 @@ TEST_F(ContentFilesTest, BrokenTemplatesNameFileLineAndProblem) {
       {"object A\n", "Prefabs/Broken.prefab:1:9: expected '{' after the object's name, found the end of the line"},
       {"object A {\n  layer = Default\n", "Prefabs/Broken.prefab:1:10: the '{' of \"A\" is never closed with '}'"},
       {"object A {\n  colour = 1 2 3\n}",
-       "Prefabs/Broken.prefab:2:3: unknown setting \"colour\" (an object has: name, layer, active, position, "
+       "Prefabs/Broken.prefab:2:3: unknown setting \"colour\" (an object has: name, layer, tag, active, position, "
        "rotation, scale)"},
       {"object A {\n  position = 1 2\n}",
        "Prefabs/Broken.prefab:2:14: position wants three numbers x y z, got \"1 2\""},

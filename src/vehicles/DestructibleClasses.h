@@ -1,0 +1,8 @@
+#pragma once
+
+namespace gorvak {
+
+// Registers the destructibles' behaviours by name.
+void RegisterDestructibleClasses();
+
+}  // namespace gorvak

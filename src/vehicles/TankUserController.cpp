@@ -1,0 +1,79 @@
+#include "vehicles/TankUserController.h"
+
+#include <stdexcept>
+
+#include "data/Data.h"
+#include "data/GameData.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "vehicles/ArmourGuns.h"
+#include "vehicles/TankAim.h"
+#include "weapons/ProjectileManager.h"
+
+namespace gorvak {
+
+namespace {
+
+constexpr float kShake = 5.0f;
+
+}  // namespace
+
+void TankUserController::Initialize() {
+  tank_ = gameObject().GetComponent<Tank>();
+  if (!tank_ || !tank_->tankData) throw std::runtime_error("no tank to drive");
+  continuesX = !GameData::Get().mobile;
+}
+
+void TankUserController::Destroy() {
+  if (tank_ && tank_->tankData) {
+    ArmourGuns::SetLoop(data().drivingSound, false);
+    ArmourGuns::SetLoop(data().aimingSound, false);
+  }
+  VehicleInputController::Destroy();
+}
+
+void TankUserController::Update() {
+  if (Data::Get().pause || !tank_) return;
+  if (UserInput()) Aim();
+}
+
+bool TankUserController::UserInput() {
+  horAxis = Input::GetAxis("Horizontal");
+  verAxis = Input::GetAxis("Vertical");
+  horAxisAsBool = Input::GetButton("Horizontal");
+  verAxisAsBool = Input::GetButton("Vertical");
+  primaryFire = Input::GetButton("Fire1") || Input::GetAxis("Fire1 Joystick Trigger") > 0.0f;
+  use = Input::GetButtonDown("Use");
+  ArmourGuns::SetLoop(data().drivingSound, horAxis != 0.0f || verAxis != 0.0f);
+  const float mx = Input::GetAxis("Mouse X");
+  ArmourGuns::Swing(data().turret->transform(), mx, continuesX, storedY, maxAngle, lerpFactor);
+  ArmourGuns::SetLoop(data().aimingSound, mx != 0.0f);
+  // Letting go reloads at once: the next press fires straight away.
+  if (primaryFire) {
+    data().currentRof -= Time::deltaTime();
+    if (data().currentRof < 0.0f) {
+      data().currentRof = data().rof;
+      Fire();
+    }
+  } else {
+    data().currentRof = 0.0f;
+  }
+  if (!use) return true;
+  tank_->ExitVehicle();  // this controller goes with it
+  return false;
+}
+
+void TankUserController::Aim() {
+  const glm::vec3 point = TankAim::CameraAimPoint(*tank_, data().barrel.get());
+  TankAim::PointBarrel(data().barrel->transform(), point);
+}
+
+void TankUserController::Fire() {
+  ArmourGuns::ShotSound(data().sound, data().barrel.get(), tank_->key);
+  ProjectileManager::Get().AddProjectile(data().projectile, data().muzzlePoint->transform().position(),
+                                         data().barrel->transform().forward(), HitData{}, nullptr, &gameObject());
+  ArmourGuns::PlayFlash(data().muzzleFlash1.get());
+  ArmourGuns::Shake(kShake);
+}
+
+}  // namespace gorvak
