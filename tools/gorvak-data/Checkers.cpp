@@ -24,7 +24,6 @@
 #include "weapons/ExplosionData.h"
 #include "weapons/ImpactData.h"
 #include "weapons/ProjectileData.h"
-#include "vehicles/CarData.h"
 #include "vehicles/VehicleData.h"
 #include "vehicles/DestructibleData.h"
 #include "vehicles/MammothTankData.h"
@@ -140,7 +139,6 @@ const RecordSet kRecordSets[] = {
      [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, AreaDamageData::DataFields(), e); }},
     {"PickUps", [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, PickUpData::DataFields(), e); }},
     {"Vehicles", [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, VehicleData::DataFields(), e); }},
-    {"CarSettings", [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, CarData::DataFields(), e); }},
     {"MapIcons", [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, MapIconData::DataFields(), e); }},
     {"Destructibles",
      [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, DestructibleData::DataFields(), e); }},
