@@ -32,6 +32,10 @@ struct HullRules {
 // (and one he just left, until it stops) is simulated.
 class Car : public Vehicle {
  public:
+  Car() = default;
+  // As a vehicle's, a copy starts fresh.
+  Car(const Car& other) : Vehicle(other) {}
+
   std::shared_ptr<CarData> carData;
   bool frozen = false;
   bool hovering = false;                      // a wheel touched in the last step

@@ -28,6 +28,11 @@ class Vehicle : public Behaviour, public Damageable {
  public:
   using CONTROLLER = VehicleManager::CONTROLLER;
 
+  Vehicle() = default;
+  // A copy of a live vehicle is a fresh behaviour: everything here is what
+  // one Initialize set up for its own object.
+  Vehicle(const Vehicle& other) : Behaviour(other) {}
+
   bool vehicleActive = false;  // runs its frame logic; its controller steps
   bool allowInput = false;     // set each time a controller is attached
   Handle<VehicleInputController> controller;

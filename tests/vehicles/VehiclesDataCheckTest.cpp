@@ -15,6 +15,7 @@
 #include "VehicleNames.h"
 #include "WeaponNames.h"
 #include "TestTempDir.h"
+#include "VehicleNames.h"
 
 namespace gorvak::datatool {
 namespace {
@@ -47,6 +48,7 @@ TEST(VehiclesDataCheck, EveryVehicleHasWhatItIsBuiltAndDrivenWith) {
        "CarSettings/Rig: no \"soundSet\": TrafficTruckTrailer has no engine sound", ""},
       {"CarSettings/Rig [", "#soundSet:Truck", "#soundSet:Lorry",
        "CarSettings/Rig: \"soundSet\" Lorry has no \"sound\"", "Lorry"},
+      {"CarSettings/Saloon [", "#grip:5.0", "#grip:5", "CarSettings/Saloon: grip: Got uninitialized float", "5"},
       {"CarSettings/Saloon [", "#maxSpeed:36.0", "#maxSpeed:0.0", "CarSettings/Saloon: \"maxSpeed\" must be above 0",
        "0.0"},
       {"Vehicles/TrafficTaxi [", "#mass:1400", "#mass:0",

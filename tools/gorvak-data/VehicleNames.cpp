@@ -10,10 +10,12 @@
 
 #include "data/DataDictionary.h"
 #include "data/DicEntry.h"
+#include "data/RecordFields.h"
 #include "data/TextLoader.h"
 #include "platform/core/GameObject.h"
 #include "platform/resources/ContentFiles.h"
 #include "platform/resources/ResourceStore.h"
+#include "vehicles/CarData.h"
 
 namespace gorvak::datatool {
 
@@ -157,6 +159,11 @@ class VehicleCheck {
   std::optional<CheckProblem> CarSettings(const std::string& key, const std::string& setting) const {
     const DataDictionary* settings = EntryOf(shared_, "CarSettings", setting);
     if (!settings) return At("Vehicles", key, "typeSetting", "\"typeSetting\" " + setting + " is not in CarSettings");
+    // Each key of its kind (after the armour's own check, which names what
+    // a tank's hull needs).
+    for (const FieldProblem& problem : CheckPresentFields(CarData::DataFields(), *settings)) {
+      return At("CarSettings", setting, problem.key.c_str(), problem.message);
+    }
     const DicEntry* speed = ValueOf(*settings, "maxSpeed");
     if (!speed || speed->type != EntryType::FLOAT || !(speed->f() > 0.0f)) {
       return At("CarSettings", setting, "maxSpeed", "\"maxSpeed\" must be above 0");
