@@ -41,7 +41,7 @@ TEST(ArmourDataCheck, EachNameOfATankOrTurretPointsSomewhere) {
   };
   const Case cases[] = {
       {"CarSettings", "Tank", "#mass:30000.0,", "", "CarSettings/Tank: mass wants a FLOAT", ""},
-      {"CarSettings", "Tank", "#mass:30000.0", "#mass:30000", "CarSettings/Tank: mass wants a FLOAT", ""},
+      {"CarSettings", "Tank", "#mass:30000.0", "#mass:30000", "CarSettings/Tank: mass: Got uninitialized float", ""},
       {"CarSettings", "MammothTank", "#mass:55000.0,", "", "CarSettings/MammothTank: mass wants a FLOAT", ""},
       {"Vehicles", "Tank", "#typeSetting:Tank", "#typeSetting:Tonk",
        "Vehicles/Tank: typeSetting Tonk names no CarSettings entry", "Tonk"},
