@@ -87,7 +87,12 @@ void GamePanel::ReadCashMultiplier() { cashMultiplier = ShopItemManager::Get().I
 
 GameObject* GamePanel::Element(std::string_view path) const {
   GameObject* found = gameObject().Find(path);
-  if (!found && std::find(missing_.begin(), missing_.end(), path) == missing_.end()) {
+  // One report per missing element: its own children are not reported again.
+  const auto reported = [path](const std::string& missing) {
+    return path == missing ||
+           (path.size() > missing.size() && path.substr(0, missing.size()) == missing && path[missing.size()] == '/');
+  };
+  if (!found && std::none_of(missing_.begin(), missing_.end(), reported)) {
     missing_.emplace_back(path);
     Log::Error("[GamePanel] " + gameObject().Path() + ": no element " + std::string(path) +
                " below the panel; it is left out");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "characters/Gorvak.h"
 #include "characters/VehicleUser.h"
 #include "data/Data.h"
 #include "data/DataError.h"
@@ -37,12 +38,19 @@ const DicEntry* IconEntry(std::string_view kind) {
   return entry && entry->type == EntryType::DICT ? entry : nullptr;
 }
 
+// The vehicle the hero drives, if any.
+GameObject* DrivenVehicle(Behaviour& hero) {
+  if (const auto* gorvak = dynamic_cast<const Gorvak*>(&hero)) {
+    return gorvak->vehicleData.isInVehicle ? gorvak->vehicleData.vehicle.get() : nullptr;
+  }
+  if (const auto* user = dynamic_cast<const VehicleUser*>(&hero)) return user->CurrentVehicle().get();
+  return nullptr;
+}
+
 // The object the hero is tracked by: his vehicle while he drives, else himself.
 GameObject* TrackedObject(Behaviour& hero) {
-  if (const auto* user = dynamic_cast<const VehicleUser*>(&hero)) {
-    if (GameObject* vehicle = user->CurrentVehicle().get()) return vehicle;
-  }
-  return &hero.gameObject();
+  GameObject* vehicle = DrivenVehicle(hero);
+  return vehicle ? vehicle : &hero.gameObject();
 }
 
 bool HeroDrives(Behaviour& hero) { return TrackedObject(hero) != &hero.gameObject(); }

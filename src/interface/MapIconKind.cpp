@@ -1,9 +1,7 @@
 #include "interface/MapIconKind.h"
 
-#include <algorithm>
-
 #include "platform/core/GameObject.h"
-#include "vehicles/VehicleManager.h"
+#include "vehicles/Vehicle.h"
 
 namespace gorvak {
 
@@ -32,10 +30,6 @@ std::string ChooseMapIconKind(const MapIconFacts& facts) {
   return kind;
 }
 
-bool CarriesVehicle(const GameObject& go) {
-  const auto& vehicles = VehicleManager::Get().vehicles;
-  return std::any_of(vehicles.begin(), vehicles.end(),
-                     [&go](const Handle<GameObject>& vehicle) { return vehicle.get() == &go; });
-}
+bool CarriesVehicle(const GameObject& go) { return go.GetComponent<Vehicle>() != nullptr; }
 
 }  // namespace gorvak

@@ -11,7 +11,7 @@ class GameObject;
 struct MapIconFacts {
   std::string_view type;           // the object's type name ("EnemySuit", "TrafficTaxi", "Safe2")
   std::string_view missionTarget;  // the running mission's target, empty without one
-  bool carriesVehicle = false;     // the object is a vehicle
+  bool carriesVehicle = false;     // the object carries a vehicle behaviour
   bool safesShown = false;         // "ShopItem8" is owned
   bool drinksShown = false;        // "ShopItem11" is owned
 };
@@ -22,7 +22,7 @@ struct MapIconFacts {
 // they are shown.
 std::string ChooseMapIconKind(const MapIconFacts& facts);
 
-// Whether a vehicle of the vehicle registry lives on this object.
+// Whether a vehicle behaviour (a car, a tank, ...) lives on this object.
 bool CarriesVehicle(const GameObject& go);
 
 }  // namespace gorvak

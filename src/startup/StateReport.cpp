@@ -26,6 +26,7 @@
 #include "platform/app/Application.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/ui/Button.h"
 #include "resources/PoolManager.h"
 #include "startup/Scripts.h"
 #include "vehicles/DestructibleManager.h"
@@ -103,7 +104,14 @@ Json InterfaceState() {
   const auto* interface = dynamic_cast<const InterfaceScript*>(Scripts::Get().interfaceScript.get());
   if (!interface) return nullptr;
   const GameObject* focus = interface->FocusedObject();
-  return {{"shown", interface->ShownPanels()}, {"focus", focus ? Json(focus->name()) : Json(nullptr)}};
+  // The buttons a player can press now, in the order the panels hold them.
+  Json buttons = Json::array();
+  for (const Button* button : interface->gameObject().GetComponentsInChildren<Button>()) {
+    if (button->IsSelectable()) buttons.push_back(button->gameObject().name());
+  }
+  return {{"shown", interface->ShownPanels()},
+          {"focus", focus ? Json(focus->name()) : Json(nullptr)},
+          {"buttons", buttons}};
 }
 
 // The player's settings by their globals' names, and the window as it is.

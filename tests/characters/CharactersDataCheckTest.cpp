@@ -14,6 +14,7 @@
 #include "ShotNames.h"
 #include "WeaponNames.h"
 #include "ArmourNames.h"
+#include "VehicleNames.h"
 #include "TestTempDir.h"
 
 namespace gorvak::datatool {

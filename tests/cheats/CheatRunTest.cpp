@@ -48,6 +48,9 @@ TEST(CheatRun, TheCodeOnTheMenuThenCashMissionsInvulnerabilityAGoldScoreAndTheWi
   EXPECT_EQ(s["pickups"][0]["type"], "Gold");
   EXPECT_EQ(s["score"], 10000) << "the cheat's score is booked once";
   EXPECT_EQ(s["missionState"], "Completed");
+  // Won from within bullet time: it ended first, so nothing of it is left.
+  EXPECT_EQ(s["timeScale"], 1);
+  EXPECT_EQ(s["fixedDeltaTime"], 0.02);
 }
 
 TEST(CheatRun, InAMissionTheMenuKeysGiveNothingTheClockStopsAtZeroAndLLoses) {

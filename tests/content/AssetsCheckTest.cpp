@@ -18,6 +18,7 @@
 #include "ShotNames.h"
 #include "WeaponNames.h"
 #include "ArmourNames.h"
+#include "VehicleNames.h"
 #include "../TestTempDir.h"
 #include "platform/core/Paths.h"
 

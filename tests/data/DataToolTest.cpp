@@ -22,6 +22,7 @@
 #include "data/TextLoader.h"
 #include "platform/text/TextFile.h"
 #include "ArmourNames.h"
+#include "VehicleNames.h"
 #include "TestTempDir.h"
 
 namespace gorvak::datatool {

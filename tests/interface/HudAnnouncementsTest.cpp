@@ -233,6 +233,24 @@ TEST_F(HudAnnouncements, AStreakPaysEveryTierItReachedThreeSecondsAfterItsLastKi
   }
 }
 
+TEST_F(HudAnnouncements, AKillWithinThreeSecondsOfTheLastKeepsTheStreakGoing) {
+  hud_->AddKillStreakKill();
+  Seconds(2.5f);
+  hud_->AddKillStreakKill();
+  Seconds(2.5f);
+  EXPECT_EQ(mission_->score, 0) << "the second kill set the three seconds going again";
+  Seconds(0.6f);
+  EXPECT_EQ(hud_->ShownCard().name, "DoubleKill");
+  // Game time: slowed to a tenth, three seconds last thirty.
+  Time::SetTimeScale(0.1f);
+  hud_->AddKillStreakKill();
+  Seconds(10.0f);
+  EXPECT_EQ(hud_->ShownCard().name, "DoubleKill");
+  Seconds(21.0f);
+  EXPECT_EQ(hud_->ShownCard().name, "") << "one kill scores without a card";
+  EXPECT_EQ(mission_->score, 100 + 25);
+}
+
 TEST_F(HudAnnouncements, KillsInBulletTimeCountSilentlyUntilTheNextKillShowsThem) {
   hero_->isInBulletTime = true;
   hud_->AddKillStreakKill();

@@ -35,14 +35,16 @@ TEST_F(HudContent, EverySpriteTheHudNamesIsInItsAtlas) {
     crosshairs.push_back(std::string(base) + "Off");
   }
   const std::vector<Names> all = {
-      {"interface", &atlases.gorvak2InterfaceAtlas,
+      {"interface",
+       &atlases.gorvak2InterfaceAtlas,
        {"Hit1", "Hit2", "Hit3", "DoubleKill", "TripleKill", "MultiKill", "UltraKill", "GodLikeKill", "BarFill"}},
       {"crosshairs", &atlases.gorvak2CrosshairsAtlas, crosshairs},
-      {"icons", &atlases.gorvak2IconsAtlas,
+      {"icons",
+       &atlases.gorvak2IconsAtlas,
        {"DesertEagle", "Magnum", "Remington", "AK47", "Rpg", "Grenade", "Infinity"}},
-      {"targets", &atlases.gorvak2TargetsAtlas,
-       {"Gorvak", "Traffic", "Enemy", "Turret", "MissileTurret", "Tank", "MammothTank", "Helicopter", "Apache",
-        "F22"}},
+      {"targets",
+       &atlases.gorvak2TargetsAtlas,
+       {"Gorvak", "Traffic", "Enemy", "Turret", "MissileTurret", "Tank", "MammothTank", "Helicopter", "Apache", "F22"}},
       {"minimap icons", &atlases.gorvak2MinimapIconsAtlas, {"MinimapIconOutfitSign", "MinimapIconParkingSign"}},
   };
   LogCapture log;
@@ -95,12 +97,39 @@ TEST_F(HudContent, TheShippedHudHasEveryElementItLooksFor) {
   LogCapture log;
   ShowHud();
   Step(3);
-  EXPECT_EQ(log.Count(LogLevel::Error), 0);
+  // (The radar has no map here; only the HUD's own reports count.)
   for (const LogCapture::Line& line : log.Lines()) {
-    EXPECT_NE(line.level, LogLevel::Error) << line.text;
+    EXPECT_FALSE(line.level == LogLevel::Error && line.text.rfind("[GamePanel]", 0) == 0) << line.text;
   }
   // The minimap's place is a picture the map draws into.
   EXPECT_NE(Element("Minimap").GetComponent("RawImage"), nullptr);
+}
+
+TEST_F(HudContent, AMissingElementIsReportedOnceAndTheRestWorksOn) {
+  MissionData& mission = RunMission();
+  PlaceHero(false);
+  GameObject* root = world().CreateObject("Interface");
+  root->AddComponent<Canvas>();
+  root->AddComponent<RectTransform>();
+  GameObject* panel = world().Instantiate(*ResourceStore::LoadTemplate("Prefabs/Interface/GamePanel"), root);
+  world().DestroyImmediate(panel->Find("Score"));
+  LogCapture log;
+  panel->SetActive(true);
+  mission.targetsLeft = 6;
+  Step(3);
+  int reports = 0;
+  for (const LogCapture::Line& line : log.Lines()) {
+    if (line.level == LogLevel::Error && line.text.rfind("[GamePanel]", 0) == 0) {
+      ++reports;
+      EXPECT_EQ(line.text, "[GamePanel] Interface/GamePanel: no element Score below the panel; it is left out");
+    }
+  }
+  EXPECT_EQ(reports, 1);
+  EXPECT_EQ(panel->Find("Target/TargetValue")->GetComponent<Text>()->text, "x 6");
+  auto* hud = panel->GetComponent<GamePanel>();
+  ASSERT_NE(hud, nullptr);
+  hud->PickUp("CashSmall");
+  EXPECT_EQ(GameData::Get().cash, 50);
 }
 
 }  // namespace

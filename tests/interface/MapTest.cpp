@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "MapFixture.h"
+#include "characters/Gorvak.h"
 #include "interface/MapReport.h"
 #include "platform/core/Log.h"
 #include "platform/ui/UiImage.h"
+#include "vehicles/Vehicle.h"
 
 namespace gorvak::test {
 namespace {
@@ -33,7 +35,7 @@ TEST_P(IconKinds, FollowTheMissionTheShopAndTheData) {
   SetMissionTarget(row.target);
   GameData::Get().boughtShopItems = row.bought;
   GameObject* thing = AddThing("Thing", glm::vec3(5.0f, 0.0f, 5.0f));
-  if (row.vehicle) VehicleManager::Get().vehicles.emplace_back(thing);
+  if (row.vehicle) thing->AddComponent<Vehicle>();
   const std::size_t before = Icons().size();
   GameObject* icon = map->CreateMapIcon(*thing, row.type);
   if (std::string(row.kind).empty()) {
@@ -272,6 +274,25 @@ TEST_F(MapFixture, AtTheWheelTheRadarFollowsTheVehicleAndZoomsOut) {
   Run(1);
   EXPECT_EQ(map->mapTargetTransform.get(), &hero->gameObject());
   EXPECT_FLOAT_EQ(map->mapCamera->orthographicSize, 70.0f);
+}
+
+TEST_F(MapFixture, TheHerosOwnVehicleRecordDecidesWhatTheRadarFollows) {
+  GameObject* object = world().CreateObject("Gorvak");
+  object->transform().SetPosition(glm::vec3(4.0f, 0.0f, 4.0f));
+  auto* hero = object->AddComponent<Gorvak>();
+  Scripts::Get().gorvak = hero;
+  Map* map = BuildMap();
+  GameObject* car = AddThing("Car", glm::vec3(-80.0f, 0.5f, 10.0f));
+  // In reach is not inside.
+  hero->vehicleData.vehicle = car;
+  Run(1);
+  EXPECT_EQ(map->mapTargetTransform.get(), object);
+  EXPECT_FLOAT_EQ(map->mapCamera->orthographicSize, 70.0f);
+  hero->vehicleData.isInVehicle = true;
+  Run(1);
+  EXPECT_EQ(map->mapTargetTransform.get(), car);
+  EXPECT_FLOAT_EQ(map->mapCamera->orthographicSize, 140.0f);
+  EXPECT_NEAR(map->mapCameraTransform->transform().localPosition().x, -80.0f, kTolerance);
 }
 
 TEST_F(MapFixture, WithoutAHeroTheMapTracksNothing) {

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "InterfaceFixture.h"
+#include "ads/AdsScript.h"
 #include "data/GenericFunctionsScript.h"
 #include "interface/AchievementsOverviewPanel.h"
 #include "interface/EndGamePanel.h"
@@ -588,6 +589,9 @@ TEST_F(OutcomePanelsTest, GameOverShowsItsHeaderThenACommentThenRetryWithTheFocu
 TEST_F(OutcomePanelsTest, GameOverOffersTheRatingUntilOneWasGiven) {
   Data::Get().controllerUseDetected = true;
   InterfaceScript& s = Started("Level");
+  AdsScript* ads = AdsScript::EnsureInstance(world());
+  ASSERT_NE(ads, nullptr);
+  ads->StartService();
   LogCapture log;
   s.GameOverInvoke();
   Seconds(3.0f);

@@ -1,6 +1,7 @@
 // The built game's HUD as a player meets it in mission 1: the counts and the
 // clock of a quiet run, a double kill announced and scored once, the health
-// warning of a hero worn down by the squad, and a picture with the HUD on it.
+// warning of a hero worn down by the squad, and a picture with the HUD and
+// the radar on it.
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,9 @@ TEST(HudRun, AQuietRunShowsTheTargetsTheScoreAndARunningClock) {
   EXPECT_EQ(hud["weaponIcon"], "DesertEagle");
   EXPECT_EQ(hud["ammo"], "unlimited");
   EXPECT_EQ(hud["crosshair"], "DefaultOff");
+  // The radar marks every live enemy as a target, and the hero.
+  EXPECT_EQ(hud["mapIconKinds"].value("Target", 0), state["enemies"].get<int>()) << hud.dump();
+  EXPECT_EQ(hud["mapIconKinds"].value("Gorvak", 0), 1) << hud.dump();
 }
 
 TEST(HudRun, TwoKillsInThreeSecondsAreScoredOnceAndAnnouncedAsADoubleKill) {
@@ -74,7 +78,7 @@ TEST(HudRun, AHeroWornDownBelowAThirdShowsTheHealthWarningAndTheEndlessFlash) {
   EXPECT_EQ(hud["hit"]["looping"], true);
 }
 
-TEST(HudRun, ThePictureOfTheMissionShowsTheBarsAndTheScore) {
+TEST(HudRun, ThePictureOfTheMissionShowsTheBarsTheScoreAndTheRadar) {
   const TestTempDir dir("hud-picture");
   const fs::path picture = dir.path() / "hud.png";
   const RunResult run = RunGame({"--screenshot", picture.string(), "--mission", "1", "--frames", "900", "--resolution",
@@ -90,7 +94,7 @@ TEST(HudRun, ThePictureOfTheMissionShowsTheBarsAndTheScore) {
   };
   for (const Region& region : {Region{"health bar", 90, 20, 390, 38}, Region{"bullet-time bar", 90, 44, 390, 56},
                                Region{"score", 580, 12, 700, 62}, Region{"weapon box", 1044, 586, 1264, 682},
-                               Region{"whole picture", 0, 0, 1280, 720}}) {
+                               Region{"radar", 26, 472, 226, 672}, Region{"whole picture", 0, 0, 1280, 720}}) {
     std::set<std::tuple<int, int, int>> colours;
     for (int y = region.y0; y < region.y1; ++y) {
       for (int x = region.x0; x < region.x1; ++x) {

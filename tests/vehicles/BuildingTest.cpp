@@ -10,6 +10,9 @@
 
 #include "DestructiblesFixture.h"
 #include "platform/render/ParticleSystem.h"
+#include "vehicles/Vehicle.h"
+#include "vehicles/VehicleData.h"
+#include "vehicles/VehicleManager.h"
 
 namespace gorvak::test {
 namespace {
@@ -178,6 +181,27 @@ TEST_F(BuildingCollapse, ABuildingInsideACollapsingOneGoesOnceWithIt) {
   Run(300);
   EXPECT_EQ(Count("Building"), 2);
   EXPECT_EQ(Score(), 750);
+}
+
+TEST_F(BuildingCollapse, AVehicleParkedOnItIsKilledOnceAsTheCollapseStarts) {
+  VehicleManager::Get().Initialize();
+  SpawnData spawn;
+  spawn.position = kFoot + glm::vec3(0.0f, kSize.y + 0.5f, 0.0f);
+  const VehiclePlacement placed =
+      VehicleManager::Get().AddVehicle("TrafficSedan", VehicleManager::CONTROLLER::Empty, spawn, false);
+  Vehicle* car = VehicleManager::VehicleOf(placed.vehicle.get());
+  ASSERT_NE(car, nullptr);
+  car->gameObject().SetParent(object_.get(), true);
+  Run(1);
+  Shoot(object_.get(), 600.0f);
+  Run(1);
+  EXPECT_TRUE(car->vehicleData->destroyed) << "killed as the collapse starts";
+  Run(300);
+  EXPECT_EQ(Count("Building"), 1);
+  int booked = 0;
+  for (const auto& [type, count] : MissionManager::Get().targetProgress) booked += count;
+  EXPECT_EQ(booked, 2) << "the building and the car, each once";
+  VehicleManager::Get().Reset();
 }
 
 }  // namespace

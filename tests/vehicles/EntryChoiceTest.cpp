@@ -8,7 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "DestructiblesFixture.h"
-#include "startup/Scripts.h"
+#include "interface/Map.h"
+#include "interface/MapIcon.h"
 
 namespace gorvak::test {
 namespace {
@@ -142,25 +143,24 @@ TEST_F(EntrySetUp, ADynamicPropGetsABodyOfItsMassAndAMassOfNothingBecomesOneKilo
   EXPECT_EQ(log.Count(LogLevel::Warning), 1);
 }
 
-// The level's map as set-up meets it: it takes "PATH TYPE".
-class RecordingMap : public Behaviour {
- public:
-  std::vector<std::string> icons;
-
- protected:
-  void DefineOperations(Operations& ops) override {
-    ops.Define("CreateMapIcon", [this](std::string_view argument) { icons.emplace_back(argument); });
-  }
-};
-
-TEST_F(EntrySetUp, EachDestructibleAsksTheMapForAnIconOfItsKeyAndSceneryNone) {
-  auto* map = world().CreateObject("Map")->AddComponent<RecordingMap>();
-  Scripts::Get().map = map;
+TEST_F(EntrySetUp, EachDestructibleOfAKindTheMapShowsGetsItsIconAndSceneryNone) {
+  WithEntry("MapIcons", "Kiosk", "Kiosk [#prefab:TestIcon,#scale:6.0,#minimapIcon:false]");
+  ResourceStore::RegisterTemplate("Prefabs/2D/TestIcon_Prefab", [] { return GameObject::CreateDetached("TestIcon"); });
+  GameObject* root = world().CreateObject("Map");
+  root->SetActive(false);
+  GameObject* icons = world().CreateObject("MapIcons", root);
+  root->AddComponent<Map>();
+  root->SetActive(true);
   GameObject* street = world().CreateObject("Street");
   Prop("Kiosk_4_4_0", glm::vec3(0.0f, 1.0f, 0.0f), street);
+  Prop("Bench_4_4", glm::vec3(0.0f, 0.3f, 4.0f), street);
   Prop("Street_Pavement_4_4", glm::vec3(0.0f, 0.1f, 8.0f), street);
   DestructibleManager::Get().AddDestructiblesFromChildren(*street, kStreet);
-  EXPECT_EQ(map->icons, (std::vector<std::string>{"Street/Kiosk_4_4_0 Kiosk"}));
+  ASSERT_EQ(icons->childCount(), 1u) << "benches have no kind on the map";
+  EXPECT_EQ(icons->child(0)->name(), "KioskMapIcon");
+  const MapIcon* icon = icons->child(0)->GetComponent<MapIcon>();
+  ASSERT_NE(icon, nullptr);
+  EXPECT_EQ(icon->itemTransform->Path(), "Street/Kiosk_4_4_0");
 }
 
 }  // namespace

@@ -46,6 +46,17 @@ TEST_F(JetTest, AnAIJetClimbsOutToItsPatrolHeightAndLevelsOutAtSixtyAndAtTwelveF
   }
 }
 
+TEST_F(JetTest, AJetPlacedAboveItsPatrolHeightHeadsDownForItInsteadOfClimbingOn) {
+  PlaceHero(glm::vec3(0.0f, 0.0f, -900.0f));
+  F22* jet = Place<F22>("F22", CONTROLLER::AI, glm::vec3(0.0f, 290.0f, 0.0f));
+  ASSERT_NE(jet, nullptr);
+  EXPECT_FLOAT_EQ(jet->f22Data.liftOffTarget.y, jet->f22Data.baseHeight);
+  F22AIController* ai = AI(*jet);
+  ASSERT_TRUE(RunUntil(20.0f, [&] { return ai->state != State::LIFTOFF; }));
+  EXPECT_EQ(ai->state, State::PATROL);
+  EXPECT_NEAR(jet->f22Data.turret->transform().position().y, jet->f22Data.baseHeight, 1.5f);
+}
+
 TEST_F(JetTest, AJetPlacedLikeASpawnerPlacesItCirclesItsOwnSpawnNotTheTemplatesOrigin) {
   PlaceHero(glm::vec3(0.0f, 0.0f, -900.0f));
   const glm::vec3 spawn(400.0f, 150.0f, 400.0f);

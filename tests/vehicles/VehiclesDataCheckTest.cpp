@@ -11,7 +11,9 @@
 #include <string>
 
 #include "Checkers.h"
+#include "ShotNames.h"
 #include "VehicleNames.h"
+#include "WeaponNames.h"
 #include "TestTempDir.h"
 
 namespace gorvak::datatool {

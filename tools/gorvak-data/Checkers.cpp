@@ -2,8 +2,8 @@
 #include "ArmourNames.h"
 #include "AircraftChecks.h"
 #include "ShotNames.h"
-#include "VehicleNames.h"
 #include "DestructibleNames.h"
+#include "VehicleNames.h"
 
 #include <algorithm>
 #include <cctype>
@@ -24,11 +24,11 @@
 #include "weapons/ExplosionData.h"
 #include "weapons/ImpactData.h"
 #include "weapons/ProjectileData.h"
-#include "vehicles/CarData.h"
-#include "vehicles/VehicleData.h"
 #include "vehicles/DestructibleData.h"
 #include "vehicles/MammothTankData.h"
 #include "vehicles/TurretData.h"
+#include "vehicles/CarData.h"
+#include "vehicles/VehicleData.h"
 #include "data/GameData.h"
 #include "data/TextLoader.h"
 #include "interface/KLocalization.h"
@@ -139,8 +139,6 @@ const RecordSet kRecordSets[] = {
     {"AreaDamage",
      [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, AreaDamageData::DataFields(), e); }},
     {"PickUps", [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, PickUpData::DataFields(), e); }},
-    {"Vehicles", [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, VehicleData::DataFields(), e); }},
-    {"CarSettings", [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, CarData::DataFields(), e); }},
     {"MapIcons", [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, MapIconData::DataFields(), e); }},
     {"Destructibles",
      [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, DestructibleData::DataFields(), e); }},
@@ -159,13 +157,25 @@ const RecordSet kRecordSets[] = {
        }
      }},
     {"PlaneSettings", [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, F22Data::DataFields(), e); }},
+    {"Vehicles", [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, VehicleData::DataFields(), e); }},
+    {"CarSettings", [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, CarData::DataFields(), e); }},
 };
 
 }  // namespace
 
-namespace {
+// Files name component classes and templates: the game's tables must be
+// filled before the first of them is read.
+void RegisterContentClassesOnce() {
+  static const bool registered = [] {
+    RegisterHostClasses();
+    RegisterGameClasses();
+    ContentFiles::InstallTemplateLoader();
+    return true;
+  }();
+  (void)registered;
+}
 
-void RegisterContentClassesOnce();
+namespace {
 
 // The powers the hero can have; "None" is none.
 constexpr const char* kPowers[] = {"None", "FastMo", "SlowMo", "SuperJump"};
@@ -282,8 +292,9 @@ std::optional<CheckProblem> CheckSharedDataFile(const std::string& path, std::st
   if (auto problem = CheckWeaponNames(path, text, shared)) return problem;
   if (auto problem = CheckDestructibleNames(text, shared)) return problem;
   if (auto problem = CheckCharacterNames(path, text, shared)) return problem;
-  // The armour's templates are read, so the component classes must be known.
+  // The vehicles' templates are read, so the component classes must be known.
   RegisterContentClassesOnce();
+  if (auto problem = CheckVehicleNames(path, text, shared)) return problem;
   if (auto problem = CheckArmourNames(path, text, shared)) return problem;
   if (auto problem = CheckVehicleNames(path, text, shared)) return problem;
   return CheckAircraftSettings(path, text, shared);
@@ -306,17 +317,6 @@ std::optional<CheckProblem> CheckGlobalsFile(const std::string&, std::string_vie
 
 namespace {
 
-// Files name component classes and templates: the game's tables must be
-// filled before the first of them is read.
-void RegisterContentClassesOnce() {
-  static const bool registered = [] {
-    RegisterHostClasses();
-    RegisterGameClasses();
-    ContentFiles::InstallTemplateLoader();
-    return true;
-  }();
-  (void)registered;
-}
 
 std::optional<CheckProblem> CheckContent(const std::string& path, std::string_view contents, ContentKind kind) {
   RegisterContentClassesOnce();

@@ -42,6 +42,9 @@ std::string PathBelowAssets(const std::string& path);
 
 // The data text checker: parses the text with the game's reader.
 std::optional<CheckProblem> CheckDataText(std::string_view contents);
+// Files name component classes and templates: the game's tables are filled
+// once, before the first of them is read.
+void RegisterContentClassesOnce();
 // The line on which a key of a data text is written, or 0.
 int LineOfKey(std::string_view contents, const std::string& key);
 

@@ -125,28 +125,27 @@ void Walk(const GameObject& object, const std::function<void(const GameObject&)>
 
 }  // namespace destructiblecheck
 
-using namespace destructiblecheck;
-
 std::optional<CheckProblem> CheckDestructibleNames(std::string_view text, const DataDictionary& shared) {
-  const DicEntry* set = shared.Find(kSet);
+  const DicEntry* set = shared.Find(destructiblecheck::kSet);
   if (!set) return std::nullopt;
-  if (set->type != EntryType::DICT) return CheckProblem{0, 0, std::string(kSet) + " is not a set"};
+  if (set->type != EntryType::DICT) return CheckProblem{0, 0, std::string(destructiblecheck::kSet) + " is not a set"};
   for (const char* required : {"Default", "Building"}) {
     if (!set->d().Contains(required)) {
-      return At(text, required, nullptr, "the entry is missing: every destructible falls back on it");
+      return destructiblecheck::At(text, required, nullptr,
+                                   "the entry is missing: every destructible falls back on it");
     }
   }
   for (const auto& [name, value] : set->d()) {
     if (value->type != EntryType::DICT) continue;
-    if (auto problem = CheckEntry(text, shared, name, value->d())) return problem;
+    if (auto problem = destructiblecheck::CheckEntry(text, shared, name, value->d())) return problem;
   }
   return std::nullopt;
 }
 
 void WarnOfLevelDestructibles(const std::string& path, std::string_view text) {
-  const fs::path tree = ResourceStore::AssetTreeOf(path);
-  const fs::path sharedFile = tree / "SharedData.txt";
-  if (!fs::is_regular_file(sharedFile)) return;
+  const std::filesystem::path tree = ResourceStore::AssetTreeOf(path);
+  const std::filesystem::path sharedFile = tree / "SharedData.txt";
+  if (!std::filesystem::is_regular_file(sharedFile)) return;
   DataDictionary shared;
   std::unique_ptr<GameObject> root;
   const std::string previous = Paths::AssetsDir();
@@ -163,15 +162,15 @@ void WarnOfLevelDestructibles(const std::string& path, std::string_view text) {
     ResourceStore::ClearTemplateCache();
   }
   if (!root) return;
-  const DestructibleRequest* request = RequestOfBranch(root->name());
-  const DicEntry* set = shared.Find(kSet);
+  const DestructibleRequest* request = destructiblecheck::RequestOfBranch(root->name());
+  const DicEntry* set = shared.Find(destructiblecheck::kSet);
   if (!request || !set || set->type != EntryType::DICT) return;
   const auto hasEntry = [&set](const std::string& entry) { return set->d().Contains(entry); };
   const auto warn = [&](const GameObject& object, const std::string& message) {
-    const CheckProblem at = AtObject(text, object.name(), object.name() + ": " + message);
+    const CheckProblem at = destructiblecheck::AtObject(text, object.name(), object.name() + ": " + message);
     Log::Warning(path + ":" + std::to_string(at.line) + ":" + std::to_string(at.column) + ": " + at.message);
   };
-  Walk(*root, [&](const GameObject& object) {
+  destructiblecheck::Walk(*root, [&](const GameObject& object) {
     if (!object.GetComponent<MeshRenderer>()) return;
     const auto choice = ChooseDestructible(object.name(), *request, hasEntry);
     if (!choice) return;
