@@ -59,7 +59,7 @@ TEST(ArmourDataCheck, EachNameOfATankOrTurretPointsSomewhere) {
        "TurretSettings/MissileTurret: sound Weapons/Missile needs the recipe", "Weapons/Missile"},
       {"TurretSettings", "Turret", "#rof:0.15", "#rof:1", "TurretSettings/Turret: rof: Got uninitialized float", ""},
       {"Vehicles", "Tank", "#prefab:Tank,", "#prefab:Tonk,",
-       "Vehicles/Tank: prefab Tonk names no template Prefabs/Vehicles/Tonk_Prefab", "Tonk"},
+       "Vehicles/Tank: no template Prefabs/Vehicles/Tonk_Prefab", "Tonk"},
       {"Projectiles", "GrenadeShell", "GrenadeShell [", "// GrenadeShell [",
        "Vehicles/MammothTank: fires GrenadeShell, which needs a Projectiles entry", ""},
   };
