@@ -65,8 +65,9 @@ TEST(JetRun, TheHeroBombsTheParkedTruckFromTheJetAndLeavesItToFall) {
 
   const nlohmann::json s = runTo(900);
   ASSERT_FALSE(HasFatalFailure());
-  EXPECT_EQ(s["targetProgress"], nlohmann::json({{"ArmyTruck", 1}})) << s.dump(2);
-  EXPECT_EQ(s["score"], 700);
+  // The truck, and whatever of the street the blast broke beside it.
+  EXPECT_EQ(s["targetProgress"].value("ArmyTruck", 0), 1) << s["targetProgress"].dump();
+  EXPECT_GE(s["score"].get<int>(), 700);
   EXPECT_TRUE(Row(s, "ArmyTruck").is_null()) << "the truck is a wreck";
   EXPECT_LT(Row(s, "F22")["position"][1].get<float>(), 5.0f) << "the jet came down";
   EXPECT_FALSE(s["hero"]["dead"].get<bool>());

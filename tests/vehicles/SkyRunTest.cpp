@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -87,8 +88,10 @@ TEST(SkyRun, MissionEightsAirWingTakesOff) {
   EXPECT_EQ(run.stderrText.find("error:"), std::string::npos) << run.stderrText;
   const nlohmann::json s = ReadState(state);
   std::map<std::string, int> flying;
+  const std::set<std::string> aircraft = {"Helicopter", "Apache", "Hind", "F22"};
   for (const nlohmann::json& row : s["vehicleList"]) {
-    if (row["controller"] != "AI") continue;
+    // The mission's tanks and turrets stand by on the ground.
+    if (row["controller"] != "AI" || !aircraft.contains(row["key"].get<std::string>())) continue;
     const std::string rowState = row["state"];
     EXPECT_TRUE(rowState == "LIFTOFF" || rowState == "PATROL") << row.dump();
     ++flying[row["key"].get<std::string>()];
