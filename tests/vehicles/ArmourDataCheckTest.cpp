@@ -41,7 +41,7 @@ TEST(ArmourDataCheck, EachNameOfATankOrTurretPointsSomewhere) {
   };
   const Case cases[] = {
       {"CarSettings", "Tank", "#mass:30000.0,", "", "CarSettings/Tank: mass wants a FLOAT", ""},
-      {"CarSettings", "Tank", "#mass:30000.0", "#mass:30000", "CarSettings/Tank: mass: Got uninitialized float", ""},
+      {"CarSettings", "Tank", "#mass:30000.0", "#mass:30000", "CarSettings/Tank: mass wants a FLOAT", ""},
       {"CarSettings", "MammothTank", "#mass:55000.0,", "", "CarSettings/MammothTank: mass wants a FLOAT", ""},
       {"Vehicles", "Tank", "#typeSetting:Tank", "#typeSetting:Tonk",
        "Vehicles/Tank: typeSetting Tonk names no CarSettings entry", "Tonk"},
@@ -59,7 +59,7 @@ TEST(ArmourDataCheck, EachNameOfATankOrTurretPointsSomewhere) {
        "TurretSettings/MissileTurret: sound Weapons/Missile needs the recipe", "Weapons/Missile"},
       {"TurretSettings", "Turret", "#rof:0.15", "#rof:1", "TurretSettings/Turret: rof: Got uninitialized float", ""},
       {"Vehicles", "Tank", "#prefab:Tank,", "#prefab:Tonk,",
-       "Vehicles/Tank: no template Prefabs/Vehicles/Tonk_Prefab", "Tonk"},
+       "Vehicles/Tank: prefab Tonk names no template Prefabs/Vehicles/Tonk_Prefab", "Tonk"},
       {"Projectiles", "GrenadeShell", "GrenadeShell [", "// GrenadeShell [",
        "Vehicles/MammothTank: fires GrenadeShell, which needs a Projectiles entry", ""},
   };

@@ -27,7 +27,6 @@
 #include "vehicles/DestructibleData.h"
 #include "vehicles/MammothTankData.h"
 #include "vehicles/TurretData.h"
-#include "vehicles/CarData.h"
 #include "vehicles/VehicleData.h"
 #include "data/GameData.h"
 #include "data/TextLoader.h"
@@ -158,7 +157,6 @@ const RecordSet kRecordSets[] = {
      }},
     {"PlaneSettings", [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, F22Data::DataFields(), e); }},
     {"Vehicles", [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, VehicleData::DataFields(), e); }},
-    {"CarSettings", [](std::vector<FieldProblem>& p, const DataDictionary& e) { AddProblems(p, CarData::DataFields(), e); }},
 };
 
 }  // namespace
@@ -294,8 +292,8 @@ std::optional<CheckProblem> CheckSharedDataFile(const std::string& path, std::st
   if (auto problem = CheckCharacterNames(path, text, shared)) return problem;
   // The vehicles' templates are read, so the component classes must be known.
   RegisterContentClassesOnce();
-  if (auto problem = CheckVehicleNames(path, text, shared)) return problem;
   if (auto problem = CheckArmourNames(path, text, shared)) return problem;
+  if (auto problem = CheckVehicleNames(path, text, shared)) return problem;
   if (auto problem = CheckVehicleNames(path, text, shared)) return problem;
   return CheckAircraftSettings(path, text, shared);
 }
