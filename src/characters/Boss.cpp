@@ -87,13 +87,8 @@ void Boss::TakeWeapon() {
 }
 
 void Boss::Update() {
-  if (IsDead()) return;
-  const bool paused = Data::Get().pause;
+  if (IsDead() || !FollowPauseAndInput()) return;
   CharacterInputController* input = controller.get();
-  if (CharacterMotor* motor = characterMotor.get()) motor->SetEnabled(!paused);
-  if (input != nullptr) input->SetEnabled(!paused);
-  if (paused) return;
-  if (input != nullptr) input->SetEnabled(allowInput);
 
   if (currentWeapon != previousWeapon) {
     if (weapon) weapon->Destroy();
@@ -113,21 +108,8 @@ void Boss::Update() {
 }
 
 void Boss::Aim() {
-  CharacterInputController& input = *controller;
   const glm::vec3 origin = weapon ? weapon->bulletOrigin() : gameObject().transform().position();
-  const glm::vec3 direction = input.GetBulletDirection(origin);
-  ray = {origin, direction};
-  hitData.result = Raycast(gameObject(), origin, direction, rayCastHit, Enemy::kAimDistance, layerMask);
-  hitData.position = glm::vec3(0.0f);
-  hitData.distance = 0.0f;
-  hitData.gameObject = nullptr;
-  if (hitData.result) {
-    hitData.position = rayCastHit.point;
-    hitData.direction = rayCastHit.normal;
-    hitData.distance = glm::length(rayCastHit.point - origin);
-    hitData.gameObject = rayCastHit.gameObject();
-  }
-  input.hitData = hitData;
+  AimFrom(origin, origin, Enemy::kAimDistance);
 }
 
 bool Boss::Damage(const ProjectileData& aProjectileData, const HitData& aHitData) {

@@ -128,6 +128,31 @@ void Character::DefineOperations(Operations& ops) {
   ops.Define("AllowInput", [this](std::string_view argument) { AllowInput(argument == "true"); });
 }
 
+bool Character::FollowPauseAndInput() {
+  const bool paused = Data::Get().pause;
+  CharacterInputController* input = controller.get();
+  if (CharacterMotor* motor = characterMotor.get()) motor->SetEnabled(!paused);
+  if (input != nullptr) input->SetEnabled(!paused && allowInput);
+  return !paused;
+}
+
+void Character::AimFrom(const glm::vec3& origin, const glm::vec3& distanceFrom, float reach) {
+  CharacterInputController& input = *controller;
+  const glm::vec3 direction = input.GetBulletDirection(origin);
+  ray = {origin, direction};
+  hitData.result = Raycast(gameObject(), origin, direction, rayCastHit, reach, layerMask);
+  hitData.position = glm::vec3(0.0f);
+  hitData.distance = 0.0f;
+  hitData.gameObject = nullptr;
+  if (hitData.result) {
+    hitData.position = rayCastHit.point;
+    hitData.direction = rayCastHit.normal;
+    hitData.distance = glm::length(rayCastHit.point - distanceFrom);
+    hitData.gameObject = rayCastHit.gameObject();
+  }
+  input.hitData = hitData;
+}
+
 void Character::RemoveLivingParts() {
   World& world = World::Current();
   if (CharacterMotor* motor = characterMotor.get()) world.Destroy(motor);

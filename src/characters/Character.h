@@ -89,6 +89,15 @@ class Character : public Behaviour {
   void FixedUpdate() override;
   void DefineOperations(Operations& ops) override;
 
+  // The start of an AI character's frame: the motor and the controller
+  // stop while the game is paused, and the controller runs only while input
+  // is allowed. False while paused (the frame stops there).
+  bool FollowPauseAndInput();
+  // The controller's aim from `origin`, up to `reach`: the ray, and the hit
+  // record (no object and zeros on a miss) whose distance counts from
+  // `distanceFrom` (the muzzle); the controller gets the record too.
+  void AimFrom(const glm::vec3& origin, const glm::vec3& distanceFrom, float reach);
+
   // What killing leaves of a character: the motor, the capsule, the
   // controller and this behaviour go (at the end of the frame) and an event
   // catcher takes the death animation's events.

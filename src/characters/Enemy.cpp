@@ -75,13 +75,8 @@ void Enemy::SetUpCapsuleAndMotor() {
 }
 
 void Enemy::Update() {
-  if (IsDead()) return;
-  const bool paused = Data::Get().pause;
+  if (IsDead() || !FollowPauseAndInput()) return;
   CharacterInputController* input = controller.get();
-  if (CharacterMotor* motor = characterMotor.get()) motor->SetEnabled(!paused);
-  if (input != nullptr) input->SetEnabled(!paused);
-  if (paused) return;
-  if (input != nullptr) input->SetEnabled(allowInput);
 
   if (currentWeapon != previousWeapon) {
     if (weapon) weapon->Destroy();
@@ -101,21 +96,8 @@ void Enemy::Update() {
 }
 
 void Enemy::Aim() {
-  CharacterInputController& input = *controller;
   const glm::vec3 origin = spine ? spine->transform().position() : gameObject().transform().position();
-  const glm::vec3 direction = input.GetBulletDirection(origin);
-  ray = {origin, direction};
-  hitData.result = Raycast(gameObject(), origin, direction, rayCastHit, kAimDistance, layerMask);
-  hitData.position = glm::vec3(0.0f);
-  hitData.distance = 0.0f;
-  hitData.gameObject = nullptr;
-  if (hitData.result) {
-    hitData.position = rayCastHit.point;
-    hitData.direction = rayCastHit.normal;
-    hitData.distance = glm::length(rayCastHit.point - (weapon ? weapon->bulletOrigin() : origin));
-    hitData.gameObject = rayCastHit.gameObject();
-  }
-  input.hitData = hitData;
+  AimFrom(origin, weapon ? weapon->bulletOrigin() : origin, kAimDistance);
 }
 
 bool Enemy::Damage(const ProjectileData& aProjectileData, const HitData& aHitData) {
