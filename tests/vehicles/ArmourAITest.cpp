@@ -174,7 +174,7 @@ TEST_F(ArmourAI, TheHeavyTankStopsAimingAtAHeroWithinFifteen) {
   Vehicle* vehicle = Armour("MammothTank", CONTROLLER::AI, glm::vec3(0.0f, 0.5f, 0.0f));
   ASSERT_NE(vehicle, nullptr);
   vehicle->rigidBody->SetIsKinematic(true);
-  HeroStandIn* hero = Hero(glm::vec3(0.0f, 0.5f, 30.0f));
+  ArmourHero* hero = Hero(glm::vec3(0.0f, 0.5f, 30.0f));
   auto* ai = dynamic_cast<MammothTankAIController*>(vehicle->controller.get());
   ASSERT_NE(ai, nullptr);
   Run(5);
@@ -196,7 +196,7 @@ TEST_F(ArmourAI, TheHeavyTanksGrenadesLandNearTheHerosVehicleAndLeaveThePoolsAsT
   Vehicle* ride = Armour("Tank", CONTROLLER::Empty, glm::vec3(10.0f, 0.5f, 45.0f));
   ASSERT_NE(heavy, nullptr);
   ASSERT_NE(ride, nullptr);
-  HeroStandIn* hero = Hero(glm::vec3(10.0f, 0.5f, 45.0f));
+  ArmourHero* hero = Hero(glm::vec3(10.0f, 0.5f, 45.0f));
   hero->driving = &ride->gameObject();
   std::map<std::string, std::size_t> inUse;
   for (const auto& [name, pool] : PoolManager::Get().availablePools) inUse[name] = pool->inUseObjects.size();

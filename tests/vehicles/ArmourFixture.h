@@ -45,7 +45,7 @@ namespace gorvak::test {
 
 // The hero as the armour sees him: an object the AI aims at, and the
 // vehicle he drives, if any.
-class HeroStandIn : public Behaviour, public VehicleUser {
+class ArmourHero : public Behaviour, public VehicleUser {
  public:
   Handle<GameObject> driving;
   Handle<GameObject> CurrentVehicle() const override { return driving; }
@@ -146,11 +146,11 @@ class ArmourFixture : public ::testing::Test {
   }
 
   // The hero stand-in at a place, registered as the game's hero.
-  HeroStandIn* Hero(const glm::vec3& aPosition) {
+  ArmourHero* Hero(const glm::vec3& aPosition) {
     GameObject* hero = world().CreateObject("Gorvak_Prefab");
     hero->SetLayer(GameLayers::kGorvak);
     hero->transform().SetPosition(aPosition);
-    HeroStandIn* standIn = hero->AddComponent<HeroStandIn>();
+    ArmourHero* standIn = hero->AddComponent<ArmourHero>();
     Scripts::Get().gorvak = standIn;
     return standIn;
   }
@@ -181,8 +181,8 @@ class ArmourFixture : public ::testing::Test {
   VirtualInput& Buttons() { return engine_->GetSystem<InputSystem>()->virtualInput(); }
 
   // The hero, at a place, gets into the vehicle as the player does.
-  HeroStandIn* Drive(Vehicle& aVehicle) {
-    HeroStandIn* hero = Hero(aVehicle.transform().position() + glm::vec3(0.0f, 0.0f, -8.0f));
+  ArmourHero* Drive(Vehicle& aVehicle) {
+    ArmourHero* hero = Hero(aVehicle.transform().position() + glm::vec3(0.0f, 0.0f, -8.0f));
     aVehicle.EnterVehicle(VehicleManager::CONTROLLER::User, &hero->gameObject());
     hero->driving = &aVehicle.gameObject();
     Run(1);  // the controller takes its first step in the next frame

@@ -51,7 +51,7 @@ class ArmourPlayer : public ArmourFixture {
     hero_ = Drive(*vehicle);
     return *dynamic_cast<Tank*>(vehicle);
   }
-  HeroStandIn* hero_ = nullptr;
+  ArmourHero* hero_ = nullptr;
 };
 
 // Looking at the sky the ray meets nothing: the barrel aims 1000 m along the
