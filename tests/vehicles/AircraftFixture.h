@@ -38,7 +38,7 @@ namespace gorvak::test {
 
 // What the aircraft fly at: a stand-in for the hero, standing where the test
 // puts it (the AI aims at its target's position).
-class HeroStandIn : public Behaviour {};
+class AircraftTargetStandIn : public Behaviour {};
 
 // A headless engine with the shipped templates and data, the managers a
 // mission sets up, flat ground and a stand-in hero; the aircraft are placed
@@ -71,7 +71,7 @@ class AircraftFixture : public ::testing::Test {
     ground->AddComponent<BoxCollider>();
     GameObject* hero = world().CreateObject("Gorvak_Prefab");
     hero->SetLayer(GameLayers::kGorvak);
-    Scripts::Get().gorvak = hero->AddComponent<HeroStandIn>();
+    Scripts::Get().gorvak = hero->AddComponent<AircraftTargetStandIn>();
     hero_ = hero;
   }
 
