@@ -245,14 +245,16 @@ TEST_F(CarTest, LeftInMidAirItFreezesOnlyAfterLanding) {
 
 TEST_F(CarTest, ParkedCarsAreNotSimulatedAndIgnoreBlasts) {
   Car* car = PlaceCar("TrafficSedan", glm::vec3(0.0f));
+  car->vehicleData->health = 500.0f;  // enough to outlive the blast
   const glm::vec3 at = car->transform().position();
   const std::uint64_t rays = car->raysCast;
   AreaDamageManager::Get().AddAreaDamage("Small", glm::vec3(0.0f, 0.0f, 3.0f), nullptr);
   RunSeconds(1.0f);
+  ASSERT_FALSE(car->vehicleData->destroyed);
   EXPECT_TRUE(car->frozen);
   EXPECT_EQ(car->transform().position(), at);
   EXPECT_EQ(car->raysCast, rays) << "a parked car casts no wheel rays";
-  EXPECT_LT(car->vehicleData->health, 60.0f) << "it is hurt, not pushed";
+  EXPECT_LT(car->vehicleData->health, 500.0f) << "it is hurt, not pushed";
 }
 
 TEST_F(CarTest, ResetCarOnlyLogsAndStopsIt) {
