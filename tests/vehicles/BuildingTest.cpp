@@ -192,10 +192,12 @@ TEST_F(BuildingCollapse, AVehicleParkedOnItIsKilledOnceAsTheCollapseStarts) {
   Vehicle* car = VehicleManager::VehicleOf(placed.vehicle.get());
   ASSERT_NE(car, nullptr);
   car->gameObject().SetParent(object_.get(), true);
+  // The record outlives the car's behaviour, which a kill may remove.
+  const std::shared_ptr<VehicleData> record = car->vehicleData;
   Run(1);
   Shoot(object_.get(), 600.0f);
   Run(1);
-  EXPECT_TRUE(car->vehicleData->destroyed) << "killed as the collapse starts";
+  EXPECT_TRUE(record->destroyed) << "killed as the collapse starts";
   Run(300);
   EXPECT_EQ(Count("Building"), 1);
   int booked = 0;
