@@ -411,8 +411,13 @@ void Vehicle::OnCollisionEnter(const Collision& aCollision) {
 }
 
 void Vehicle::OnDestroy() {
-  // Whatever removes a driven vehicle lets the hero out first.
-  if (initialized_ && inUse()) ExitVehicle();
+  // Whatever removes a driven vehicle lets the hero out first; when the
+  // scene goes with both, there is nobody left to let out (and no camera to
+  // switch back).
+  if (!initialized_ || !inUse()) return;
+  const GameObject* driver = vehicleInUseData.driver.get();
+  if (!driver || driver->IsDestroying()) return;
+  ExitVehicle();
 }
 
 void Vehicle::DefineOperations(Operations& ops) {

@@ -12,8 +12,8 @@
 #include "AircraftChecks.h"
 #include "Checkers.h"
 #include "ShotNames.h"
-#include "WeaponNames.h"
 #include "TestTempDir.h"
+#include "WeaponNames.h"
 
 namespace gorvak::datatool {
 namespace {

@@ -13,8 +13,8 @@
 #include "ArmourNames.h"
 #include "Checkers.h"
 #include "ShotNames.h"
-#include "WeaponNames.h"
 #include "TestTempDir.h"
+#include "WeaponNames.h"
 
 namespace gorvak::datatool {
 namespace {

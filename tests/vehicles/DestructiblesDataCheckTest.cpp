@@ -12,8 +12,8 @@
 #include "Checkers.h"
 #include "DestructibleNames.h"
 #include "ShotNames.h"
-#include "WeaponNames.h"
 #include "TestTempDir.h"
+#include "WeaponNames.h"
 #include "platform/core/Log.h"
 
 namespace gorvak::datatool {

@@ -99,12 +99,14 @@ TEST_F(EffectsTest, OneHitFromElevenToFourSmokesThenBurnsAndBurningOutWrecksIt) 
   EXPECT_TRUE(effect->fire);
   EXPECT_EQ(effect->smoke->transform().parent()->gameObject().name(), "TrafficSedanSmoke");
   // At 3 health, not in use, one point a second: wrecked after 3 s of fire.
-  car->vehicleData->health = 3.0f;
+  // The record outlives the wreck's root, which goes at the end of its frame.
+  const std::shared_ptr<VehicleData> data = car->vehicleData;
+  data->health = 3.0f;
   effect->damageTimer = 1.0f;
   RunSeconds(2.5f);
-  EXPECT_FALSE(car->vehicleData->destroyed);
+  EXPECT_FALSE(data->destroyed);
   RunSeconds(0.6f);
-  EXPECT_TRUE(car->vehicleData->destroyed);
+  EXPECT_TRUE(data->destroyed);
   EXPECT_EQ(Booked("TrafficSedan"), 1);
 }
 

@@ -191,10 +191,10 @@ TEST_F(VehicleBaseTest, OneBurningOutInACinematicShotLeavesTheDriverOnFootUnderT
   car->vehicleData->health = 0.2f;
   car->AddDamageEffect();
   car->vehicleData->health = 0.15f;
+  const std::shared_ptr<VehicleData> data = car->vehicleData;  // outlives the wreck's root
   RunSeconds(2.5f);  // two seconds of fire, a tenth of a point each while driven
-  EXPECT_TRUE(car->vehicleData->destroyed);
+  EXPECT_TRUE(data->destroyed);
   EXPECT_TRUE(driver_->activeSelf());
-  EXPECT_FALSE(car->inUse());
   EXPECT_EQ(CameraManager::Get().activeCameraData->settings, "Cinematic");
   EXPECT_GT(driver_->transform().position().y, 1.0f) << "thrown out on top";
 }
