@@ -15,6 +15,7 @@
 #include "characters/BossReport.h"
 #include "characters/CharacterBossInput.h"
 #include "characters/VehicleUser.h"
+#include "data/GenericFunctionsScript.h"
 #include "missions/MissionData.h"
 #include "missions/MissionManager.h"
 #include "missions/Spawner.h"
@@ -24,6 +25,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "weapons/HitData.h"
 #include "weapons/ProjectileData.h"
+#include "weapons/Weapon.h"
 
 namespace gorvak::test {
 namespace {
@@ -382,6 +384,18 @@ TEST_F(BossTest, ATwoSecondTauntPausesAndComesAgainUntilItsFiveSecondsAreOver) {
   Seconds(0.2f);  // 5.1 s
   EXPECT_EQ(boss->bossData->currentDummy, 1);
   EXPECT_FALSE(sound->enabled());
+}
+
+TEST_F(BossTest, ZelkaFiresTheRifleHerTemplateHoldsInHerRightHand) {
+  Boss* boss = PlaceBoss();
+  ASSERT_NE(boss, nullptr);
+  GameObject* grip = GenericFunctionsScript::FindChild(&boss->gameObject(), "EnemyZelka R Hand");
+  ASSERT_NE(grip, nullptr);
+  int rifles = 0;
+  for (const auto& child : grip->children()) rifles += child->name() == "AK47_Prefab" ? 1 : 0;
+  EXPECT_EQ(rifles, 1) << "her weapon takes the template's copy instead of adding one";
+  ASSERT_TRUE(boss->weapon);
+  EXPECT_EQ(boss->weapon->weaponModel.get(), grip->Find("AK47_Prefab"));
 }
 
 TEST_F(BossTest, ASecondHitInTheFrameOfDeathDoesNothing) {
