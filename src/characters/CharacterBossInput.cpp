@@ -102,24 +102,31 @@ void CharacterBossInput::GetStages() {
   bossData->amountOfStages = static_cast<std::int32_t>(bossData->stageList.size());
 }
 
+CharacterBossInput::StageScript CharacterBossInput::ReadStage(GameObject& stage, float previousSwitchHealth) {
+  StageScript script;
+  script.switchHealth = previousSwitchHealth;
+  std::vector<GameObject*> below;
+  Descendants(stage, below);
+  for (GameObject* object : below) {
+    const std::string& name = object->name();
+    const std::string wanted = "Dummy" + std::to_string(script.dummies.size() + 1);
+    if (name.find(wanted) != std::string::npos) script.dummies.push_back(object);
+    if (name.find(kSwitchHealth) != std::string::npos) script.switchHealth = SwitchHealthOf(name, script.switchHealth);
+  }
+  return script;
+}
+
 void CharacterBossInput::GetDummys() {
   CharacterBossData& data = *bossData;
   data.dummyList.clear();
-  int k = 1;
-  GameObject* stage = data.stageList.empty() ? nullptr : data.stageList[static_cast<std::size_t>(data.currentStage)].get();
+  const std::size_t index = static_cast<std::size_t>(data.currentStage);
+  GameObject* stage = index < data.stageList.size() ? data.stageList[index].get() : nullptr;
   if (stage) {
-    std::vector<GameObject*> below;
-    Descendants(*stage, below);
-    for (GameObject* object : below) {
-      const std::string& name = object->name();
-      if (name.find("Dummy" + std::to_string(k)) != std::string::npos) {
-        data.dummyList.emplace_back(object);
-        ++k;
-      }
-      if (name.find(kSwitchHealth) != std::string::npos) data.switchStageHealth = SwitchHealthOf(name, data.switchStageHealth);
-    }
+    const StageScript script = ReadStage(*stage, data.switchStageHealth);
+    for (GameObject* dummy : script.dummies) data.dummyList.emplace_back(dummy);
+    data.switchStageHealth = script.switchHealth;
   }
-  data.amountOfDummys = k;
+  data.amountOfDummys = static_cast<std::int32_t>(data.dummyList.size()) + 1;
   reportedEnd_ = false;
 }
 
@@ -144,12 +151,15 @@ glm::vec3 CharacterBossInput::TargetPosition(const GameObject& aDummy) const {
   return position;
 }
 
-std::string CharacterBossInput::GetBehaviourFromDummy(const GameObject& aDummy) const {
+std::string CharacterBossInput::BehaviourOf(const std::string& dummyName, int index) {
   // "Dummy" and one digit for the first nine, two digits from the tenth on.
-  const std::size_t skip = bossData && bossData->currentDummy <= 8 ? 6 : 7;
-  const std::string& name = aDummy.name();
-  const std::string behaviour = name.size() > skip ? name.substr(skip) : std::string();
+  const std::size_t skip = index <= 8 ? 6 : 7;
+  const std::string behaviour = dummyName.size() > skip ? dummyName.substr(skip) : std::string();
   return behaviour.find("Attack") != std::string::npos ? "Attack" : behaviour;
+}
+
+std::string CharacterBossInput::GetBehaviourFromDummy(const GameObject& aDummy) const {
+  return BehaviourOf(aDummy.name(), bossData ? bossData->currentDummy : 0);
 }
 
 void CharacterBossInput::CheckDummy() {
@@ -400,7 +410,10 @@ void CharacterBossInput::SpawnEnemies() {
 
 void CharacterBossInput::StageSwitch() {
   CharacterBossData& data = *bossData;
-  if (data.currentStage + 1 < data.amountOfStages && HealthPercent() <= data.switchStageHealth) ++data.currentStage;
+  if (data.currentStage + 1 < data.amountOfStages && HealthPercent() <= data.switchStageHealth) {
+    ++data.currentStage;
+    Log::Info("[BossAIInput] Stage " + std::to_string(data.currentStage + 1));
+  }
   data.currentDummy = 0;
   GetDummys();
   CheckDummy();

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -48,8 +51,25 @@ class CharacterBossInput : public CharacterInputController {
   glm::vec3 GetBulletDirection(const glm::vec3& aPosition) override;
   void Reset() override;
 
+  // What a stage's script holds: its dummies in order and the health at
+  // which it ends (the stage before's when it has no marker).
+  struct StageScript {
+    std::vector<GameObject*> dummies;
+    float switchHealth = 0.0f;
+  };
+  // The behaviours a dummy may name.
+  static constexpr std::array<std::string_view, 7> kBehaviours{"Move", "Jump",  "Attack",     "SpawnEnemies",
+                                                               "Taunt", "Wait", "StageSwitch"};
+
   // By the dummy's behaviour name; an unknown one changes nothing.
   void SetState(const std::string& aState);
+  // A stage's dummies ("Dummy1...", "Dummy2...", in hierarchy order) and
+  // its switch health, as the boss reads them.
+  static StageScript ReadStage(GameObject& stage, float previousSwitchHealth);
+  // The behaviour the dummy at index (from 0) names: its name from the 7th
+  // character on ("Dummy" and one digit), from the 8th from the tenth
+  // dummy on; any name with "Attack" in it attacks.
+  static std::string BehaviourOf(const std::string& dummyName, int index);
   // The behaviour a dummy names.
   std::string GetBehaviourFromDummy(const GameObject& aDummy) const;
   static const char* StateName(States aState);

@@ -57,7 +57,7 @@ class GamePanel : public Behaviour {
   // HUD's boxes, bars and texts, by name.
   std::vector<std::string> hudObjects{"Weapon", "Crosshair",  "Gadgets", "Controls", "PickUpCards",
                                       "Score",  "Cash",       "Message", "Target",   "Time",
-                                      "Player", "BulletTime", "Health",  "Hit",      "Minimap"};
+                                      "Player", "BulletTime", "Health",  "Hit",      "Minimap", "BossBar"};
   // The template of an announcement card.
   std::string pickUpPrefab = "Prefabs/Interface/PickUpCard_Prefab";
 

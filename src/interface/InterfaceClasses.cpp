@@ -1,5 +1,7 @@
 #include "interface/InterfaceClasses.h"
 
+#include "interface/BossBar.h"
+
 #include "interface/GamePanel.h"
 #include "interface/InterfaceScript.h"
 #include "interface/KGradient.h"
@@ -45,6 +47,7 @@ void RegisterInterfaceClasses() {
   ComponentRegistry::Register<KLocalize>("KLocalize");
   ComponentRegistry::Register<InterfaceScript>("InterfaceScript");
   ComponentRegistry::Register<GamePanel>("GamePanel");
+  ComponentRegistry::Register<BossBar>("BossBar");
   ComponentRegistry::Register<Map>("Map");
   ComponentRegistry::Register<MapIcon>("MapIcon");
   ComponentRegistry::Register<Minimap>("Minimap");

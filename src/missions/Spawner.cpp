@@ -108,7 +108,10 @@ void Spawner::Update() {
   }
   if (result != PlacementResult::Placed) return;  // refused: again after the next interval
   if (!data.unlimitedAmount) data.amount -= 1;
-  if (data.amount == 0) Destroy();
+  if (data.amount == 0) {
+    Log::Info("[Spawner] " + gameObject().Path() + " placed all its " + data.subType + " units");
+    Destroy();
+  }
 }
 
 }  // namespace gorvak

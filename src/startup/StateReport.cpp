@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "ads/AdsReport.h"
+#include "characters/BossReport.h"
 #include "characters/CharacterManager.h"
 #include "characters/HeroReport.h"
 #include "data/Data.h"
@@ -188,6 +189,7 @@ Json StateReport::Build() {
   state["fixedDeltaTime"] = Shortest(Time::fixedDeltaTime());
   state["targetProgress"] = TargetProgress();
   state["hero"] = HeroReport();
+  state["boss"] = BossReport();
   state["pickups"] = PickUps();
   state["progress"] = Progress();
   state["boughtShopItems"] = GameData::Get().boughtShopItems;

@@ -177,6 +177,11 @@ GameObject* Weapon::TakeModel(GameObject* hand) {
     if (!model) throw std::runtime_error("no model " + prefab + " below " + hand->name());
     return model;
   }
+  // A template may show its owner armed: a copy of the model already in the
+  // hand is the one used.
+  if (GameObject* held = GenericFunctionsScript::FindChild(hand, prefab + "_Prefab"); held && held->parent() == hand) {
+    return held;
+  }
   GameObject* model = Loader::LoadGameObject("Weapons/" + prefab + "_Prefab");
   if (!model) throw std::runtime_error("no template Weapons/" + prefab + "_Prefab");
   made_.emplace_back(model);

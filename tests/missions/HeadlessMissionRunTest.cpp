@@ -93,7 +93,7 @@ TEST(HeadlessMissionRun, AFailedMissionLogsItsRoadInOrderAndReportsItsTime) {
           "scene",           "mode",      "missionState",     "frames",         "score",    "time",      "targetsLeft",
           "targetAmount",    "cash",      "unlockedMissions", "cheats",         "ads",      "enemies",   "vehicles",
           "vehicleList",     "spawners",  "mission",          "paused",         "timeScale", "fixedDeltaTime",
-          "targetProgress",  "hero",      "pickups",          "progress",       "boughtShopItems", "medals",
+          "targetProgress",  "hero",      "boss",             "pickups",          "progress",       "boughtShopItems", "medals",
           "projectiles",     "effects",   "pools",            "destructibles",  "interface", "hud",     "highscore",
           "results",         "settings"}));
 }

@@ -1,5 +1,6 @@
 #include "Checkers.h"
 #include "ArmourNames.h"
+#include "BossChecks.h"
 #include "AircraftChecks.h"
 #include "ShotNames.h"
 #include "DestructibleNames.h"
@@ -335,6 +336,7 @@ std::optional<CheckProblem> CheckTemplateFile(const std::string& path, std::stri
 
 std::optional<CheckProblem> CheckSceneFile(const std::string& path, std::string_view contents) {
   if (auto problem = CheckContent(path, contents, ContentKind::Scene)) return problem;
+  if (auto problem = CheckBossScripts(path, contents)) return problem;
   return CheckVehicleHolders(path, contents);
 }
 
