@@ -1,8 +1,11 @@
 #include "platform/navigation/NavigationMesh.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstring>
+
+#include <glm/geometric.hpp>
 
 #include <recastnavigation/DetourNavMesh.h>
 #include <recastnavigation/DetourNavMeshBuilder.h>
@@ -52,6 +55,12 @@ rcConfig ConfigFor(const NavigationGeometry& geometry, const NavigationSettings&
   config.detailSampleDist = s.cellSize * 6.0f;
   config.detailSampleMaxError = s.cellHeight;
   rcCalcBounds(&geometry.vertices[0].x, static_cast<int>(geometry.vertices.size()), config.bmin, config.bmax);
+  if (s.areaHigh.x > s.areaLow.x && s.areaHigh.y > s.areaLow.y) {
+    config.bmin[0] = std::max(config.bmin[0], s.areaLow.x);
+    config.bmin[2] = std::max(config.bmin[2], s.areaLow.y);
+    config.bmax[0] = std::min(config.bmax[0], s.areaHigh.x);
+    config.bmax[2] = std::min(config.bmax[2], s.areaHigh.y);
+  }
   rcCalcGridSize(config.bmin, config.bmax, config.cs, &config.width, &config.height);
   return config;
 }
@@ -72,9 +81,8 @@ std::vector<unsigned char> Areas(const NavigationGeometry& geometry, const rcCon
 // triangles leave it standing: the solid volumes take it out.
 void RemoveSolids(const NavigationGeometry& geometry, float climb, rcCompactHeightfield& compact, rcContext& context) {
   for (const NavigationGeometry::Volume& solid : geometry.solids) {
-    const float low[3] = {solid.low.x, solid.low.y - climb, solid.low.z};
-    const float high[3] = {solid.high.x, solid.high.y, solid.high.z};
-    rcMarkBoxArea(&context, low, high, RC_NULL_AREA, compact);
+    rcMarkConvexPolyArea(&context, &solid.footprint[0].x, static_cast<int>(solid.footprint.size()), solid.low - climb,
+                         solid.high, RC_NULL_AREA, compact);
   }
 }
 
@@ -123,12 +131,28 @@ void NavigationGeometry::AddTriangle(const glm::vec3& a, const glm::vec3& b, con
 }
 
 void NavigationGeometry::AddBox(const glm::vec3& low, const glm::vec3& high, bool isWalkable) {
-  const glm::vec3 p[8] = {{low.x, low.y, low.z},    {high.x, low.y, low.z}, {high.x, low.y, high.z},
-                          {low.x, low.y, high.z},   {low.x, high.y, low.z}, {high.x, high.y, low.z},
-                          {high.x, high.y, high.z}, {low.x, high.y, high.z}};
-  // The top faces up; the sides and the bottom only block.
-  AddTriangle(p[4], p[7], p[6], isWalkable);
-  AddTriangle(p[4], p[6], p[5], isWalkable);
+  AddBox({glm::vec3{low.x, low.y, low.z},
+          {high.x, low.y, low.z},
+          {high.x, low.y, high.z},
+          {low.x, low.y, high.z},
+          {low.x, high.y, low.z},
+          {high.x, high.y, low.z},
+          {high.x, high.y, high.z},
+          {low.x, high.y, high.z}},
+         isWalkable);
+}
+
+void NavigationGeometry::AddBox(const std::array<glm::vec3, 8>& p, bool isWalkable) {
+  // The top faces up whichever way round the base runs; the sides and the
+  // bottom only block.
+  const glm::vec3 up = glm::cross(p[7] - p[4], p[6] - p[4]);
+  if (up.y >= 0.0f) {
+    AddTriangle(p[4], p[7], p[6], isWalkable);
+    AddTriangle(p[4], p[6], p[5], isWalkable);
+  } else {
+    AddTriangle(p[4], p[6], p[7], isWalkable);
+    AddTriangle(p[4], p[5], p[6], isWalkable);
+  }
   const int sides[4][4] = {{0, 1, 5, 4}, {1, 2, 6, 5}, {2, 3, 7, 6}, {3, 0, 4, 7}};
   for (const auto& s : sides) {
     AddTriangle(p[s[0]], p[s[1]], p[s[2]], false);
@@ -136,7 +160,13 @@ void NavigationGeometry::AddBox(const glm::vec3& low, const glm::vec3& high, boo
   }
   AddTriangle(p[0], p[2], p[1], false);
   AddTriangle(p[0], p[3], p[2], false);
-  if (!isWalkable) solids.push_back({low, high});
+  if (isWalkable) return;
+  Volume solid{{p[0], p[1], p[2], p[3]}, p[0].y, p[0].y};
+  for (const glm::vec3& corner : p) {
+    solid.low = std::min(solid.low, corner.y);
+    solid.high = std::max(solid.high, corner.y);
+  }
+  solids.push_back(solid);
 }
 
 NavigationMesh::~NavigationMesh() {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 class dtNavMesh;
@@ -22,8 +24,9 @@ struct NavigationGeometry {
   // Solid volumes: nothing inside them is ground, not even the floor
   // beneath them that their walls close in.
   struct Volume {
-    glm::vec3 low;
-    glm::vec3 high;
+    std::array<glm::vec3, 4> footprint;  // the base's corners, in order round it
+    float low = 0.0f;
+    float high = 0.0f;
   };
   std::vector<Volume> solids;
 
@@ -31,6 +34,9 @@ struct NavigationGeometry {
   // An axis-aligned box from its two corners: its top is walkable ground
   // (a raised pavement) or, for an obstacle, not, and it is solid.
   void AddBox(const glm::vec3& low, const glm::vec3& high, bool isWalkable);
+  // A box turned any way: the four corners of its base in order round it,
+  // then the four above them.
+  void AddBox(const std::array<glm::vec3, 8>& corners, bool isWalkable);
 };
 
 // The size of whoever walks the mesh, and how finely it is cut.
@@ -41,6 +47,11 @@ struct NavigationSettings {
   float agentRadius = 0.4f;  // kept from every wall
   float agentClimb = 0.45f;  // a step up he takes without jumping
   float maxSlope = 45.0f;    // degrees; steeper ground is no way
+  // The part of the ground the mesh covers, x and z from the low corner to
+  // the high one (the play area, not the fields beyond it); all of it when
+  // the corners are the same.
+  glm::vec2 areaLow{0.0f};
+  glm::vec2 areaHigh{0.0f};
 };
 
 // A navigation mesh built once from geometry, queried for paths, the nearest
