@@ -8,7 +8,7 @@ packages=(
   build-essential cmake ninja-build pkg-config mold
   clang libclang-rt-dev
   libsdl2-dev libbullet-dev libopenal-dev libglm-dev nlohmann-json3-dev
-  libstb-dev libepoxy-dev
+  libstb-dev libepoxy-dev librecast-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libgl1-mesa-dri libegl-mesa0 libosmesa6 xvfb xauth
   desktop-file-utils appstream lintian dpkg-dev file man-db groff-base

@@ -1,7 +1,9 @@
 #include <csignal>
 #include <cstdlib>
 #include <exception>
+#include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,9 +18,12 @@
 #include "platform/core/Backend.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
+#include "platform/core/Time.h"
 #include "platform/text/TextError.h"
+#include "platform/input/InputRecorder.h"
 #include "platform/input/InputScript.h"
 #include "platform/input/InputSystem.h"
+#include "platform/input/Replay.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/resources/ContentFiles.h"
 #include "platform/resources/PrefabViewer.h"
@@ -63,6 +68,18 @@ int WriteStateOut(int code) {
 }
 
 
+// --replay: the recorded run's seed, mission and length stand in for the
+// command line's.
+std::optional<Replay> LoadReplay(const CommandLine& options) {
+  if (options.replay.empty()) return std::nullopt;
+  Replay replay = Replay::Load(options.replay, GORVAK_VERSION);
+  MissionRunOptions& run = MissionRunOptions::Get();
+  run.mission = replay.header.mission > 0 ? std::optional<std::int32_t>(replay.header.mission) : std::nullopt;
+  Log::Info("[Main] Replaying " + options.replay + ": seed " + std::to_string(replay.header.seed) + ", " +
+            std::to_string(replay.frames) + " frames");
+  return replay;
+}
+
 // Set once the engine runs: an exception after that is a crash, not a
 // failure to start.
 bool gPlaying = false;
@@ -87,6 +104,26 @@ int RaiseFatalSignal(Engine& engine) {
 }
 
 int Play(const CommandLine& options, MissionEvents events) {
+  std::optional<Replay> replay;
+  try {
+    replay = LoadReplay(options);
+  } catch (const std::exception& e) {
+    std::cerr << "gorvak: --replay " << e.what() << '\n';
+    return 1;
+  }
+  if (replay && !MissionRunOptions::Get().eventsFile.empty()) {
+    std::cerr << "gorvak: --replay plays the recorded input; --events would play its input a second time\n";
+    return 2;
+  }
+  std::ofstream recordFile;
+  if (!options.record.empty()) {
+    recordFile.open(options.record, std::ios::binary | std::ios::trunc);
+    if (!recordFile) {
+      std::cerr << "gorvak: --record " << options.record << ": cannot write there\n";
+      return 1;
+    }
+  }
+  InputRecorder recorder(recordFile);
   std::string error;
   if (!Paths::Configure(options.profileDir, error)) {
     std::cerr << "gorvak: " << error << '\n';
@@ -132,19 +169,25 @@ int Play(const CommandLine& options, MissionEvents events) {
   // A picture of frame N shows the same moment as frame N of a headless run,
   // however fast this machine draws.
   if (!options.screenshot.empty()) settings.fixedFrameStep = Backend::kFixedFrameStep;
-  const long frames = !options.screenshot.empty() && options.frames < 0 ? 1 : options.frames;
-  settings.seed = options.seed;
+  const long frames = replay                                                ? static_cast<long>(replay->frames)
+                      : !options.screenshot.empty() && options.frames < 0 ? 1
+                                                                          : options.frames;
+  settings.seed = replay ? replay->header.seed : options.seed;
   Engine engine(settings);
   gPlaying = true;
   Application::SetKeepWithinDisplay(options.screenshot.empty());
   // Links open only in a window a player watches.
   LinkOpener::SetEnabled(!options.headless && options.screenshot.empty());
   Log::Info(std::string("[Main] Gorvak ") + GORVAK_VERSION + (options.headless ? " headless" : "") + ", seed " +
-            std::to_string(options.seed));
+            std::to_string(settings.seed));
   Log::Info("[Main] Assets from " + assets);
   AddHostServices(engine);
-  if (!options.inputScript.empty()) {
-    if (InputSystem* input = engine.GetSystem<InputSystem>()) input->SetScript(InputScript::Load(options.inputScript));
+  InputSystem* input = engine.GetSystem<InputSystem>();
+  if (!options.inputScript.empty() && input) input->SetScript(InputScript::Load(options.inputScript));
+  if (replay && input) input->SetScript(std::move(replay->script));
+  if (!options.record.empty() && input) {
+    recorder.Begin({GORVAK_VERSION, settings.seed, MissionRunOptions::Get().mission.value_or(0)});
+    input->SetRecorder(&recorder);
   }
   RegisterHostClasses();
   RegisterGameClasses();
@@ -171,6 +214,13 @@ int Play(const CommandLine& options, MissionEvents events) {
     throw;
   }
   code = WriteStateOut(code);
+  if (!options.record.empty()) {
+    recorder.Finish(Time::frameCount());
+    if (!recordFile) {
+      std::cerr << "gorvak: --record " << options.record << ": cannot write there\n";
+      code = 1;
+    }
+  }
   if (!options.screenshot.empty() &&
       (!capture || capture->screenshotPending() || !capture->screenshotError().empty())) {
     std::cerr << "gorvak: no screenshot written" << (capture ? ": " + capture->screenshotError() : "") << '\n';

@@ -80,6 +80,16 @@ const std::vector<OptionRow>& Options() {
          c.inputScript = v;
          return !v.empty();
        }},
+      {"--record", "FILE", "write every input of the run, with its seed, version and mission, to FILE",
+       [](CommandLine& c, const std::string& v) {
+         c.record = v;
+         return !v.empty();
+       }},
+      {"--replay", "FILE", "play a run recorded with --record again, with its seed and mission",
+       [](CommandLine& c, const std::string& v) {
+         c.replay = v;
+         return !v.empty();
+       }},
       {"--view-figure", "TYPE", "show the figure TYPE (\"Gorvak\", \"EnemySwat\") cycling its animations",
        [](CommandLine& c, const std::string& v) {
          c.viewFigure = v;
@@ -206,6 +216,12 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments,
   if (std::count(arguments.begin(), arguments.end(), "--windowed") > 0 &&
       std::count(arguments.begin(), arguments.end(), "--fullscreen") > 0) {
     result.error = "--windowed and --fullscreen ask for opposite modes: choose one";
+  }
+  if (!o.replay.empty() && !o.inputScript.empty()) {
+    result.error = "--replay plays the recorded input and cannot take --input-script too";
+  }
+  if (!o.replay.empty() && o.replay == o.record) {
+    result.error = "--replay and --record name the same file: the recording would overwrite what it plays";
   }
   if (!result.options.screenshot.empty() && result.options.headless) {
     result.error = "--screenshot draws pictures and cannot run --headless";

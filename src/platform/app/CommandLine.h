@@ -23,6 +23,9 @@ struct CommandLine {
   std::string profileDir;
   std::string assetsDir;
   std::string inputScript;
+  // A file to write every input of the run to, and one to play back.
+  std::string record;
+  std::string replay;
   // A figure type to show in the viewer instead of playing the game.
   std::string viewFigure;
   // A scene to fly over with a free camera instead of playing the game.

@@ -68,6 +68,10 @@ void GameControllers::SetStandInButton(int button, bool held) {
   if (standIn_ && button >= 0 && button < kButtonCount) standInHeld_[static_cast<std::size_t>(button)] = held;
 }
 
+void GameControllers::SetStandInAxis(int axis, float value) {
+  if (standIn_ && axis >= 0 && axis < kAxisCount) standInAxes_[static_cast<std::size_t>(axis)] = value;
+}
+
 void GameControllers::OpenNewDevices() {
   const int devices = SDL_NumJoysticks();
   for (int index = 0; index < devices; ++index) {
@@ -101,7 +105,10 @@ void GameControllers::ReadState() {
   heldBefore_ = held_;
   held_.fill(false);
   axes_.fill(0.0f);
-  if (standIn_) held_ = standInHeld_;
+  if (standIn_) {
+    held_ = standInHeld_;
+    axes_ = standInAxes_;
+  }
   for (const Pad& pad : pads_) {
     for (int b = 0; b < kButtonCount; ++b) {
       if (SDL_GameControllerGetButton(pad.controller, static_cast<SDL_GameControllerButton>(b))) held_[b] = true;

@@ -43,6 +43,8 @@ class GameControllers {
   void ConnectStandIn();
   bool standInConnected() const { return standIn_; }
   void SetStandInButton(int button, bool held);
+  // A stick or trigger of the stand-in, with SDL's sense and range.
+  void SetStandInAxis(int axis, float value);
 
   // Names of the connected controllers, in the order they were connected.
   std::vector<std::string> Names() const;
@@ -62,6 +64,7 @@ class GameControllers {
   bool started_ = false;
   bool standIn_ = false;
   std::array<bool, kButtonCount> standInHeld_{};
+  std::array<float, kAxisCount> standInAxes_{};
 };
 
 }  // namespace gorvak

@@ -34,9 +34,12 @@ constexpr ActionRow kActions[] = {
     {"pad-connect", InputScript::Action::PadConnect, "nothing", 0},
     {"pad-down", InputScript::Action::PadDown, "BUTTON", 1},
     {"pad-up", InputScript::Action::PadUp, "BUTTON", 1},
+    {"pad-axis", InputScript::Action::PadAxis, "AXIS VALUE", 2},
     {"button-down", InputScript::Action::ButtonDown, "NAME", 1},
     {"button-up", InputScript::Action::ButtonUp, "NAME", 1},
     {"axis", InputScript::Action::Axis, "NAME VALUE", 2},
+    {"axis-clear", InputScript::Action::AxisClear, "NAME", 1},
+    {"wheel", InputScript::Action::Wheel, "STEPS", 1},
     {"type", InputScript::Action::Type, "TEXT", 1},
 };
 
@@ -87,10 +90,20 @@ InputScript::Step ReadStep(const WordLine& line) {
       step.code = SDL_GameControllerGetButtonFromString(first.c_str());
       if (step.code < 0) fail("unknown pad button: " + first + " (a, b, x, y, back, start, leftshoulder, dpup, ...)");
       break;
+    case InputScript::Action::PadAxis:
+      step.code = SDL_GameControllerGetAxisFromString(first.c_str());
+      if (step.code < 0) fail("unknown pad axis: " + first + " (leftx, lefty, rightx, righty, lefttrigger, righttrigger)");
+      step.x = line.Float(3);
+      if (step.x < -1.0f || step.x > 1.0f) fail("a pad axis reads from -1 to 1: " + line.words[3]);
+      break;
+    case InputScript::Action::Wheel:
+      step.x = line.Number(first);
+      break;
     case InputScript::Action::PadConnect: break;
     case InputScript::Action::Click:
     case InputScript::Action::ButtonDown:
     case InputScript::Action::ButtonUp:
+    case InputScript::Action::AxisClear:
     case InputScript::Action::Type:
       step.name = first;
       break;
@@ -145,7 +158,8 @@ void CheckPadConnectedFirst(const std::vector<InputScript::Step>& steps, const s
   bool connected = false;
   for (const InputScript::Step& step : steps) {
     if (step.action == InputScript::Action::PadConnect) connected = true;
-    const bool pad = step.action == InputScript::Action::PadDown || step.action == InputScript::Action::PadUp;
+    const bool pad = step.action == InputScript::Action::PadDown || step.action == InputScript::Action::PadUp ||
+                     step.action == InputScript::Action::PadAxis;
     if (pad && !connected)
       throw TextError(file, step.line, "a pad step before pad-connect: the stand-in pad is not there yet");
   }
@@ -196,10 +210,13 @@ void InputScript::Apply(const Step& step, InputSystem& input) const {
     case Action::PadConnect: return input.DeliverScripted(PadEvent(SDL_CONTROLLERDEVICEADDED, -1));
     case Action::PadDown: return input.DeliverScripted(PadEvent(SDL_CONTROLLERBUTTONDOWN, step.code));
     case Action::PadUp: return input.DeliverScripted(PadEvent(SDL_CONTROLLERBUTTONUP, step.code));
+    case Action::PadAxis: return input.controllers().SetStandInAxis(step.code, step.x);
     case Action::ButtonDown: return touch.PressButton(step.name);
     case Action::ButtonUp: return touch.ReleaseButton(step.name);
     case Action::Axis: return touch.SetAxis(step.name, step.x);
-    case Action::Type: return km.TypeText(step.name);
+    case Action::AxisClear: return touch.ClearAxis(step.name);
+    case Action::Wheel: return input.DeliverScriptedWheel(step.x);
+    case Action::Type: return input.DeliverScriptedText(step.name);
   }
 }
 

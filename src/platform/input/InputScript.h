@@ -17,8 +17,12 @@ class InputSystem;
 //   FRAME  click                  "Name"     (the shown object's centre)
 //   FRAME  pad-connect                       (the stand-in pad)
 //   FRAME  pad-down|pad-up        BUTTON     (a, b, dpup, dpleft, start, ...)
+//   FRAME  pad-axis               AXIS VALUE (leftx, lefty, rightx, righty,
+//                                             lefttrigger, righttrigger)
 //   FRAME  button-down|button-up  "Name"     (a virtual button)
 //   FRAME  axis                   "Name" VALUE  (a virtual axis)
+//   FRAME  axis-clear             "Name"     (the devices drive it again)
+//   FRAME  wheel                  STEPS      (the mouse wheel, up positive)
 //   FRAME  type                   "text"     (typed text)
 // Steps for frame N are applied at the start of frame N (the first frame is
 // 1), before anything reads input, in the order they are written. Key, mouse,
@@ -37,16 +41,19 @@ class InputScript {
     PadConnect,
     PadDown,
     PadUp,
+    PadAxis,
     ButtonDown,
     ButtonUp,
     Axis,
+    AxisClear,
+    Wheel,
     Type
   };
 
   struct Step {
     std::uint64_t frame = 0;
     Action action = Action::KeyDown;
-    int code = -1;  // scancode, mouse button or pad button
+    int code = -1;  // scancode, mouse button, pad button or pad axis
     std::string name;
     float x = 0.0f;
     float y = 0.0f;

@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Time.h"
+#include "platform/input/InputRecorder.h"
 #include "platform/input/PlayerBindings.h"
 #include "platform/text/TextFile.h"
 #include "platform/window/WindowBackend.h"
@@ -81,6 +82,7 @@ std::unique_ptr<InputSystem> InputSystem::Create(WindowBackend* window) {
 InputSystem* InputSystem::Current() { return gCurrent; }
 
 void InputSystem::HandleEvent(const SDL_Event& event) {
+  if (recorder_) RecordEvent(event);
   switch (event.type) {
     case SDL_KEYDOWN:
       if (!event.key.repeat) keyboardMouse_.PressKey(event.key.keysym.scancode);
@@ -133,7 +135,61 @@ void InputSystem::DeliverScripted(const SDL_Event& event) {
   for (const auto& listener : scriptedListeners_) listener(event);
 }
 
+void InputSystem::SetRecorder(InputRecorder* recorder) {
+  recorder_ = recorder;
+  if (!recorder_) return virtual_.SetChangeListener(nullptr);
+  virtual_.SetChangeListener(
+      [this](const VirtualInput::Change& change) { recorder_->Virtual(RecordingFrame(), change); });
+}
+
+std::uint64_t InputSystem::RecordingFrame() const {
+  const std::uint64_t frame = Time::frameCount();
+  return frame > readFrame_ ? frame : frame + 1;
+}
+
+void InputSystem::RecordEvent(const SDL_Event& event) {
+  const std::uint64_t frame = RecordingFrame();
+  switch (event.type) {
+    case SDL_KEYDOWN:
+      if (!event.key.repeat) recorder_->Key(frame, event.key.keysym.scancode, true);
+      return;
+    case SDL_KEYUP: return recorder_->Key(frame, event.key.keysym.scancode, false);
+    case SDL_MOUSEBUTTONDOWN: return recorder_->MouseButton(frame, event.button.button, true);
+    case SDL_MOUSEBUTTONUP: return recorder_->MouseButton(frame, event.button.button, false);
+    case SDL_MOUSEMOTION:
+      return recorder_->Motion(frame, {static_cast<float>(event.motion.xrel), -static_cast<float>(event.motion.yrel)});
+    case SDL_TEXTINPUT: return recorder_->Text(frame, event.text.text);
+    case SDL_MOUSEWHEEL: return recorder_->Wheel(frame, event.wheel.preciseY);
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) RecordReleaseAll();
+      return;
+    default: return;  // pads are recorded from their polled state
+  }
+}
+
+// Losing the focus lets go of every key and button: the recording says so.
+void InputSystem::RecordReleaseAll() {
+  const std::uint64_t frame = RecordingFrame();
+  for (int key = 1; key < KeyboardMouse::kKeyCount; ++key) {
+    if (keyboardMouse_.KeyHeld(key)) recorder_->Key(frame, key, false);
+  }
+  for (int button = 1; button < KeyboardMouse::kMouseButtonCount; ++button) {
+    if (keyboardMouse_.MouseButtonHeld(button)) recorder_->MouseButton(frame, button, false);
+  }
+}
+
+void InputSystem::DeliverScriptedWheel(float steps) {
+  if (recorder_) recorder_->Wheel(RecordingFrame(), steps);
+  keyboardMouse_.ScrollWheel(steps);
+}
+
+void InputSystem::DeliverScriptedText(std::string_view text) {
+  if (recorder_) recorder_->Text(RecordingFrame(), text);
+  keyboardMouse_.TypeText(text);
+}
+
 void InputSystem::DeliverScriptedMotion(const glm::vec2& delta, const glm::vec2& position) {
+  if (recorder_) recorder_->Motion(RecordingFrame(), delta);
   keyboardMouse_.MoveMouse(delta, position);
   SDL_Event event{};
   event.type = SDL_MOUSEMOTION;
@@ -193,6 +249,8 @@ void InputSystem::FrameStart() {
   keyboardMouse_.BeginFrame();
   controllers_.BeginFrame();
   virtual_.BeginFrame();
+  readFrame_ = Time::frameCount();
+  if (recorder_) recorder_->Controllers(readFrame_, controllers_);
   Evaluate();
 }
 

@@ -20,6 +20,7 @@ union SDL_Event;
 
 namespace gorvak {
 
+class InputRecorder;
 class WindowBackend;
 
 // The host's input service: keyboard, mouse, game controllers and the virtual
@@ -70,10 +71,16 @@ class InputSystem final : public EngineSystem {
   // exact place and motion (DY up, as the look axes read it), the listeners a
   // motion event.
   void DeliverScriptedMotion(const glm::vec2& delta, const glm::vec2& position);
+  void DeliverScriptedWheel(float steps);
+  void DeliverScriptedText(std::string_view text);
   void AddScriptedEventListener(std::function<void(const SDL_Event&)> listener);
   // What scripted steps that point at the interface ask where things are.
   void SetPointerTargets(const PointerTargets* targets) { pointerTargets_ = targets; }
   const PointerTargets* pointerTargets() const { return pointerTargets_; }
+
+  // Everything taken in from now on goes to the recorder too (none: nothing
+  // is recorded). The recorder outlives the run.
+  void SetRecorder(InputRecorder* recorder);
 
   // Named inputs: the devices' bindings and the virtual layer together.
   float Axis(std::string_view name) const;
@@ -125,6 +132,11 @@ class InputSystem final : public EngineSystem {
   // configuration lacks it.
   const NamedState* Named(std::string_view name) const;
   int Scancode(std::string_view keyName) const;
+  // The frame whose start applies input that arrives now: this one until
+  // its input is read, the next one after.
+  std::uint64_t RecordingFrame() const;
+  void RecordEvent(const SDL_Event& event);
+  void RecordReleaseAll();
 
   InputConfig shipped_;
   InputConfig config_;
@@ -135,6 +147,8 @@ class InputSystem final : public EngineSystem {
   std::optional<InputScript> script_;
   std::vector<std::function<void(const SDL_Event&)>> scriptedListeners_;
   const PointerTargets* pointerTargets_ = nullptr;
+  InputRecorder* recorder_ = nullptr;
+  std::uint64_t readFrame_ = 0;  // the last frame whose input was read
   std::vector<NamedState> states_;
   mutable std::set<std::string, std::less<>> reportedNames_;
 };

@@ -7,6 +7,7 @@ void VirtualInput::PressButton(std::string_view name) {
   if (b.held) return;
   b.held = true;
   b.pressedLatched = true;
+  Tell(Change::Kind::Press, name);
 }
 
 void VirtualInput::ReleaseButton(std::string_view name) {
@@ -14,19 +15,36 @@ void VirtualInput::ReleaseButton(std::string_view name) {
   if (it == buttons_.end() || !it->second.held) return;
   it->second.held = false;
   it->second.releasedLatched = true;
+  Tell(Change::Kind::Release, name);
 }
 
-void VirtualInput::SetAxis(std::string_view name, float value) { axes_[std::string(name)] = value; }
+void VirtualInput::SetAxis(std::string_view name, float value) {
+  const auto it = axes_.find(name);
+  if (it != axes_.end() && it->second == value) return;
+  axes_[std::string(name)] = value;
+  Tell(Change::Kind::SetAxis, name, value);
+}
 
 void VirtualInput::ClearAxis(std::string_view name) {
-  if (const auto it = axes_.find(name); it != axes_.end()) axes_.erase(it);
+  const auto it = axes_.find(name);
+  if (it == axes_.end()) return;
+  const std::string cleared = it->first;  // name may view the key that the erase frees
+  axes_.erase(it);
+  Tell(Change::Kind::ClearAxis, cleared);
+}
+
+void VirtualInput::Tell(Change::Kind kind, std::string_view name, float value) const {
+  if (listener_) listener_(Change{kind, std::string(name), value});
 }
 
 void VirtualInput::ReleaseAll() {
   for (auto& [name, button] : buttons_) {
     if (button.held) ReleaseButton(name);
   }
-  axes_.clear();
+  while (!axes_.empty()) {
+    const std::string name = axes_.begin()->first;  // a copy: the erase frees the key
+    ClearAxis(name);
+  }
 }
 
 void VirtualInput::BeginFrame() {

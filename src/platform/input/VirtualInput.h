@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -17,12 +18,23 @@ namespace gorvak {
 // one frame still reads as pressed for exactly one frame.
 class VirtualInput {
  public:
+  // A change that took effect, as a recording of the run writes it.
+  struct Change {
+    enum class Kind { Press, Release, SetAxis, ClearAxis };
+    Kind kind = Kind::Press;
+    std::string name;
+    float value = 0.0f;
+  };
+
   void PressButton(std::string_view name);
   void ReleaseButton(std::string_view name);
   void SetAxis(std::string_view name, float value);
   // Forgets a virtual axis, so the devices alone drive that name again.
   void ClearAxis(std::string_view name);
   void ReleaseAll();
+
+  // Hears every press, release and axis change that changes something.
+  void SetChangeListener(std::function<void(const Change&)> listener) { listener_ = std::move(listener); }
 
   // Turns the latched edges into this frame's edges.
   void BeginFrame();
@@ -43,9 +55,11 @@ class VirtualInput {
   };
 
   const Button* FindButton(std::string_view name) const;
+  void Tell(Change::Kind kind, std::string_view name, float value = 0.0f) const;
 
   std::map<std::string, Button, std::less<>> buttons_;
   std::map<std::string, float, std::less<>> axes_;
+  std::function<void(const Change&)> listener_;
 };
 
 }  // namespace gorvak

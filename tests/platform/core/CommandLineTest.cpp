@@ -36,6 +36,10 @@ TEST(CommandLineTest, RejectsWhatItCannotUse) {
       {{"--resolution", "20000x600"}, "bad value for --resolution: 20000x600"},
       {{"--quality="}, "bad value for --quality: "},
       {{"--windowed", "--fullscreen"}, "--windowed and --fullscreen ask for opposite modes: choose one"},
+      {{"--replay", "r.txt", "--input-script", "s.txt"},
+       "--replay plays the recorded input and cannot take --input-script too"},
+      {{"--replay", "r.txt", "--record", "r.txt"},
+       "--replay and --record name the same file: the recording would overwrite what it plays"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ParseCommandLine(c.arguments).error, c.error) << c.arguments[0];

@@ -1,0 +1,285 @@
+#include "platform/navigation/NavigationMesh.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstring>
+
+#include <glm/geometric.hpp>
+
+#include <recastnavigation/DetourNavMesh.h>
+#include <recastnavigation/DetourNavMeshBuilder.h>
+#include <recastnavigation/DetourNavMeshQuery.h>
+#include <recastnavigation/Recast.h>
+
+namespace gorvak {
+
+namespace {
+
+constexpr int kMaxPathPolygons = 4096;
+constexpr int kMaxQueryNodes = 65535;
+constexpr unsigned short kWalkFlag = 1;
+
+// The grid's intermediate results, freed however the build ends.
+struct RecastParts {
+  rcHeightfield* heightfield = rcAllocHeightfield();
+  rcCompactHeightfield* compact = rcAllocCompactHeightfield();
+  rcContourSet* contours = rcAllocContourSet();
+  rcPolyMesh* polygons = rcAllocPolyMesh();
+  rcPolyMeshDetail* detail = rcAllocPolyMeshDetail();
+  RecastParts() = default;
+  RecastParts(const RecastParts&) = delete;
+  RecastParts& operator=(const RecastParts&) = delete;
+  ~RecastParts() {
+    rcFreeHeightField(heightfield);
+    rcFreeCompactHeightfield(compact);
+    rcFreeContourSet(contours);
+    rcFreePolyMesh(polygons);
+    rcFreePolyMeshDetail(detail);
+  }
+};
+
+rcConfig ConfigFor(const NavigationGeometry& geometry, const NavigationSettings& s) {
+  rcConfig config{};
+  config.cs = s.cellSize;
+  config.ch = s.cellHeight;
+  config.walkableSlopeAngle = s.maxSlope;
+  config.walkableHeight = static_cast<int>(std::ceil(s.agentHeight / s.cellHeight));
+  config.walkableClimb = static_cast<int>(std::floor(s.agentClimb / s.cellHeight));
+  config.walkableRadius = static_cast<int>(std::ceil(s.agentRadius / s.cellSize));
+  config.maxEdgeLen = static_cast<int>(12.0f / s.cellSize);
+  config.maxSimplificationError = 1.3f;
+  config.minRegionArea = 8 * 8;
+  config.mergeRegionArea = 20 * 20;
+  config.maxVertsPerPoly = DT_VERTS_PER_POLYGON;
+  config.detailSampleDist = s.cellSize * 6.0f;
+  config.detailSampleMaxError = s.cellHeight;
+  rcCalcBounds(&geometry.vertices[0].x, static_cast<int>(geometry.vertices.size()), config.bmin, config.bmax);
+  if (s.areaHigh.x > s.areaLow.x && s.areaHigh.y > s.areaLow.y) {
+    config.bmin[0] = std::max(config.bmin[0], s.areaLow.x);
+    config.bmin[2] = std::max(config.bmin[2], s.areaLow.y);
+    config.bmax[0] = std::min(config.bmax[0], s.areaHigh.x);
+    config.bmax[2] = std::min(config.bmax[2], s.areaHigh.y);
+  }
+  rcCalcGridSize(config.bmin, config.bmax, config.cs, &config.width, &config.height);
+  return config;
+}
+
+// Ground steeper than the slope limit is no way, and an obstacle never is.
+std::vector<unsigned char> Areas(const NavigationGeometry& geometry, const rcConfig& config, rcContext& context) {
+  const int count = static_cast<int>(geometry.triangles.size() / 3);
+  std::vector<unsigned char> areas(static_cast<std::size_t>(count), RC_NULL_AREA);
+  rcMarkWalkableTriangles(&context, config.walkableSlopeAngle, &geometry.vertices[0].x,
+                          static_cast<int>(geometry.vertices.size()), geometry.triangles.data(), count, areas.data());
+  for (int t = 0; t < count; ++t) {
+    if (!geometry.walkable[static_cast<std::size_t>(t)]) areas[static_cast<std::size_t>(t)] = RC_NULL_AREA;
+  }
+  return areas;
+}
+
+// The floor inside an obstacle is closed in by its walls, but rasterized
+// triangles leave it standing: the solid volumes take it out.
+void RemoveSolids(const NavigationGeometry& geometry, float climb, rcCompactHeightfield& compact, rcContext& context) {
+  for (const NavigationGeometry::Volume& solid : geometry.solids) {
+    rcMarkConvexPolyArea(&context, &solid.footprint[0].x, static_cast<int>(solid.footprint.size()), solid.low - climb,
+                         solid.high, RC_NULL_AREA, compact);
+  }
+}
+
+bool BuildPolygons(const NavigationGeometry& geometry, const rcConfig& config, RecastParts& parts, std::string& error) {
+  rcContext context(false);
+  const int vertexCount = static_cast<int>(geometry.vertices.size());
+  const int triangleCount = static_cast<int>(geometry.triangles.size() / 3);
+  if (!rcCreateHeightfield(&context, *parts.heightfield, config.width, config.height, config.bmin, config.bmax,
+                           config.cs, config.ch)) {
+    error = "the grid does not fit in memory";
+    return false;
+  }
+  const std::vector<unsigned char> areas = Areas(geometry, config, context);
+  rcRasterizeTriangles(&context, &geometry.vertices[0].x, vertexCount, geometry.triangles.data(), areas.data(),
+                       triangleCount, *parts.heightfield, config.walkableClimb);
+  rcFilterLowHangingWalkableObstacles(&context, config.walkableClimb, *parts.heightfield);
+  rcFilterLedgeSpans(&context, config.walkableHeight, config.walkableClimb, *parts.heightfield);
+  rcFilterWalkableLowHeightSpans(&context, config.walkableHeight, *parts.heightfield);
+  if (!rcBuildCompactHeightfield(&context, config.walkableHeight, config.walkableClimb, *parts.heightfield,
+                                 *parts.compact)) {
+    error = "the walkable surface does not make a mesh";
+    return false;
+  }
+  RemoveSolids(geometry, static_cast<float>(config.walkableClimb) * config.ch, *parts.compact, context);
+  const bool built =
+      rcErodeWalkableArea(&context, config.walkableRadius, *parts.compact) &&
+      rcBuildDistanceField(&context, *parts.compact) &&
+      rcBuildRegions(&context, *parts.compact, 0, config.minRegionArea, config.mergeRegionArea) &&
+      rcBuildContours(&context, *parts.compact, config.maxSimplificationError, config.maxEdgeLen, *parts.contours) &&
+      rcBuildPolyMesh(&context, *parts.contours, config.maxVertsPerPoly, *parts.polygons) &&
+      rcBuildPolyMeshDetail(&context, *parts.polygons, *parts.compact, config.detailSampleDist,
+                            config.detailSampleMaxError, *parts.detail);
+  if (!built) error = "the walkable surface does not make a mesh";
+  return built;
+}
+
+}  // namespace
+
+void NavigationGeometry::AddTriangle(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, bool isWalkable) {
+  const int first = static_cast<int>(vertices.size());
+  vertices.insert(vertices.end(), {a, b, c});
+  // Recast takes a triangle as walkable ground when it winds clockwise seen
+  // from above, as the world's left-handed axes have it.
+  triangles.insert(triangles.end(), {first, first + 1, first + 2});
+  walkable.push_back(isWalkable);
+}
+
+void NavigationGeometry::AddBox(const glm::vec3& low, const glm::vec3& high, bool isWalkable) {
+  AddBox({glm::vec3{low.x, low.y, low.z},
+          {high.x, low.y, low.z},
+          {high.x, low.y, high.z},
+          {low.x, low.y, high.z},
+          {low.x, high.y, low.z},
+          {high.x, high.y, low.z},
+          {high.x, high.y, high.z},
+          {low.x, high.y, high.z}},
+         isWalkable);
+}
+
+void NavigationGeometry::AddBox(const std::array<glm::vec3, 8>& p, bool isWalkable) {
+  // The top faces up whichever way round the base runs; the sides and the
+  // bottom only block.
+  const glm::vec3 up = glm::cross(p[7] - p[4], p[6] - p[4]);
+  if (up.y >= 0.0f) {
+    AddTriangle(p[4], p[7], p[6], isWalkable);
+    AddTriangle(p[4], p[6], p[5], isWalkable);
+  } else {
+    AddTriangle(p[4], p[6], p[7], isWalkable);
+    AddTriangle(p[4], p[5], p[6], isWalkable);
+  }
+  const int sides[4][4] = {{0, 1, 5, 4}, {1, 2, 6, 5}, {2, 3, 7, 6}, {3, 0, 4, 7}};
+  for (const auto& s : sides) {
+    AddTriangle(p[s[0]], p[s[1]], p[s[2]], false);
+    AddTriangle(p[s[0]], p[s[2]], p[s[3]], false);
+  }
+  AddTriangle(p[0], p[2], p[1], false);
+  AddTriangle(p[0], p[3], p[2], false);
+  if (isWalkable) return;
+  Volume solid{{p[0], p[1], p[2], p[3]}, p[0].y, p[0].y};
+  for (const glm::vec3& corner : p) {
+    solid.low = std::min(solid.low, corner.y);
+    solid.high = std::max(solid.high, corner.y);
+  }
+  solids.push_back(solid);
+}
+
+NavigationMesh::~NavigationMesh() {
+  dtFreeNavMeshQuery(query_);
+  dtFreeNavMesh(mesh_);
+}
+
+std::unique_ptr<NavigationMesh> NavigationMesh::Build(const NavigationGeometry& geometry,
+                                                      const NavigationSettings& settings, std::string& error) {
+  if (geometry.triangles.empty() || geometry.walkable.size() * 3 != geometry.triangles.size()) {
+    error = "no triangles to walk on";
+    return nullptr;
+  }
+  const rcConfig config = ConfigFor(geometry, settings);
+  RecastParts parts;
+  if (!BuildPolygons(geometry, config, parts, error)) return nullptr;
+  if (parts.polygons->nverts >= 0xffff) {
+    error = "the mesh has more corners than one tile holds: cut it coarser";
+    return nullptr;
+  }
+  for (int i = 0; i < parts.polygons->npolys; ++i) {
+    if (parts.polygons->areas[i] == RC_WALKABLE_AREA) parts.polygons->flags[i] = kWalkFlag;
+  }
+  dtNavMeshCreateParams params{};
+  params.verts = parts.polygons->verts;
+  params.vertCount = parts.polygons->nverts;
+  params.polys = parts.polygons->polys;
+  params.polyAreas = parts.polygons->areas;
+  params.polyFlags = parts.polygons->flags;
+  params.polyCount = parts.polygons->npolys;
+  params.nvp = parts.polygons->nvp;
+  params.detailMeshes = parts.detail->meshes;
+  params.detailVerts = parts.detail->verts;
+  params.detailVertsCount = parts.detail->nverts;
+  params.detailTris = parts.detail->tris;
+  params.detailTriCount = parts.detail->ntris;
+  params.walkableHeight = settings.agentHeight;
+  params.walkableRadius = settings.agentRadius;
+  params.walkableClimb = settings.agentClimb;
+  std::memcpy(params.bmin, parts.polygons->bmin, sizeof params.bmin);
+  std::memcpy(params.bmax, parts.polygons->bmax, sizeof params.bmax);
+  params.cs = config.cs;
+  params.ch = config.ch;
+  params.buildBvTree = true;
+  unsigned char* data = nullptr;
+  int size = 0;
+  if (params.polyCount == 0 || !dtCreateNavMeshData(&params, &data, &size)) {
+    error = "nothing walkable is left once the walls are kept at a distance";
+    return nullptr;
+  }
+  std::unique_ptr<NavigationMesh> built(new NavigationMesh());
+  built->mesh_ = dtAllocNavMesh();
+  built->query_ = dtAllocNavMeshQuery();
+  if (dtStatusFailed(built->mesh_->init(data, size, DT_TILE_FREE_DATA))) {
+    dtFree(data);
+    error = "the mesh data does not load";
+    return nullptr;
+  }
+  if (dtStatusFailed(built->query_->init(built->mesh_, kMaxQueryNodes))) {
+    error = "no memory for path queries";
+    return nullptr;
+  }
+  built->polygons_ = params.polyCount;
+  return built;
+}
+
+unsigned int NavigationMesh::NearestPolygon(const glm::vec3& point, const float* extents, glm::vec3& nearest) const {
+  dtQueryFilter filter;
+  dtPolyRef ref = 0;
+  query_->findNearestPoly(&point.x, extents, &filter, &ref, &nearest.x);
+  return ref;
+}
+
+std::vector<glm::vec3> NavigationMesh::FindPath(const glm::vec3& from, const glm::vec3& to) const {
+  glm::vec3 start, end;
+  const dtPolyRef startRef = NearestPolygon(from, searchExtents_, start);
+  const dtPolyRef endRef = NearestPolygon(to, searchExtents_, end);
+  if (!startRef || !endRef) return {};
+  dtQueryFilter filter;
+  std::vector<dtPolyRef> polygons(kMaxPathPolygons);
+  int count = 0;
+  query_->findPath(startRef, endRef, &start.x, &end.x, &filter, polygons.data(), &count, kMaxPathPolygons);
+  // A path that stops short of the goal's polygon reaches only near it.
+  if (count == 0 || polygons[static_cast<std::size_t>(count - 1)] != endRef) return {};
+  std::vector<glm::vec3> corners(kMaxPathPolygons);
+  int cornerCount = 0;
+  query_->findStraightPath(&start.x, &end.x, polygons.data(), count, &corners[0].x, nullptr, nullptr, &cornerCount,
+                           kMaxPathPolygons);
+  corners.resize(static_cast<std::size_t>(cornerCount));
+  return corners;
+}
+
+std::optional<glm::vec3> NavigationMesh::NearestPoint(const glm::vec3& point, float reach) const {
+  const float extents[3] = {reach, reach, reach};
+  glm::vec3 nearest;
+  if (!NearestPolygon(point, extents, nearest)) return std::nullopt;
+  return nearest;
+}
+
+bool NavigationMesh::Walkable(const glm::vec3& from, const glm::vec3& to) const {
+  glm::vec3 start;
+  const dtPolyRef startRef = NearestPolygon(from, searchExtents_, start);
+  if (!startRef) return false;
+  dtQueryFilter filter;
+  float hit = 0.0f;
+  float normal[3];
+  dtPolyRef visited[kMaxPathPolygons];
+  int count = 0;
+  const glm::vec3 end(to.x, start.y, to.z);
+  if (dtStatusFailed(
+          query_->raycast(startRef, &start.x, &end.x, &filter, &hit, normal, visited, &count, kMaxPathPolygons)))
+    return false;
+  return hit == FLT_MAX;
+}
+
+}  // namespace gorvak

@@ -1,0 +1,121 @@
+// A run's input written by the recorder and played back from the recording
+// reads the same in every frame, for every kind of input; a recording that
+// is cut short, comes from another version or names an unknown key is
+// refused with its file and line.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "InputTestFixture.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputRecorder.h"
+#include "platform/input/Replay.h"
+#include "platform/text/TextError.h"
+
+namespace gorvak::test {
+namespace {
+
+constexpr const char* kBindings =
+    "\"Fire1\" key \"Left Ctrl\"\n\"Fire1\" mouse left\n\"Jump\" pad a\n\"Use\" key F\n"
+    "\"Mouse X\" mouse x\n\"Mouse Y\" mouse y\n\"Zoom\" mouse wheel\n\"Look\" pad rightx\n\"Horizontal\" keys A D\n";
+constexpr const char* kVersion = "1.2.3";
+constexpr int kFrames = 8;
+
+// What the game reads of every name in one frame.
+std::string Reading() {
+  std::ostringstream out;
+  for (const char* name : {"Fire1", "Jump", "Use"}) {
+    out << name << Input::GetButton(name) << Input::GetButtonDown(name) << Input::GetButtonUp(name) << ' ';
+  }
+  for (const char* name : {"Mouse X", "Mouse Y", "Zoom", "Look", "Horizontal"}) out << Input::GetAxis(name) << ' ';
+  out << '[' << Input::inputString() << ']';
+  return out.str();
+}
+
+class ReplayTest : public InputFixture {
+ protected:
+  // Plays the script for kFrames frames; between frames, the virtual presses
+  // a behaviour would make while a frame runs. The readings of each frame.
+  std::vector<std::string> Play(InputScript script, InputRecorder* recorder, const std::string& midFrameButton) {
+    Start(kBindings);
+    input_->SetScript(std::move(script));
+    input_->SetRecorder(recorder);
+    std::vector<std::string> readings;
+    for (int frame = 1; frame <= kFrames; ++frame) {
+      Step();
+      readings.push_back(Reading());
+      if (!midFrameButton.empty() && frame == 3) input_->virtualInput().PressButton(midFrameButton);
+      if (!midFrameButton.empty() && frame == 5) input_->virtualInput().ReleaseButton(midFrameButton);
+    }
+    input_->SetRecorder(nullptr);
+    TearDown();
+    return readings;
+  }
+};
+
+TEST_F(ReplayTest, EveryKindOfInputReadsTheSameWhenReplayed) {
+  const struct {
+    const char* kind;
+    const char* script;
+    const char* midFrameButton;  // pressed by the game between frames 3 and 5
+    const char* recordedLine;    // one of the lines the recording must hold
+  } cases[] = {
+      {"key", "2 key-down \"Left Ctrl\"\n4 key-up \"Left Ctrl\"\n5 key-down F\n5 key-up F\n", "",
+       "2 key-down \"Left Ctrl\""},
+      {"mouse", "2 mouse-move 12.5 -3\n3 mouse-down left\n6 mouse-up left\n7 wheel -2\n", "", "2 mouse-move 12.5 -3"},
+      {"controller axis", "1 pad-connect\n2 pad-axis rightx 0.625\n3 pad-down a\n5 pad-up a\n6 pad-axis rightx 0\n", "",
+       "2 pad-axis rightx 0.625"},
+      {"virtual button",
+       "2 button-down \"Use\"\n4 button-up \"Use\"\n3 axis \"Horizontal\" 0.3\n6 axis-clear "
+       "\"Horizontal\"\n",
+       "Jump", "4 button-down \"Jump\""},
+      {"typed text", "2 type \"gorvak\"\n3 key-down Return\n3 key-up Return\n", "", "2 type \"gorvak\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    std::ostringstream recording;
+    InputRecorder recorder(recording);
+    recorder.Begin({kVersion, 7, 1});
+    const std::vector<std::string> played = Play(InputScript::Parse(c.script, "run.txt"), &recorder, c.midFrameButton);
+    recorder.Finish(kFrames);
+    EXPECT_NE(recording.str().find(std::string("\n") + c.recordedLine + "\n"), std::string::npos) << recording.str();
+
+    Replay replay = Replay::Parse(recording.str(), "run.replay", kVersion);
+    EXPECT_EQ(replay.header.seed, 7u);
+    EXPECT_EQ(replay.header.mission, 1);
+    EXPECT_EQ(replay.frames, static_cast<std::uint64_t>(kFrames));
+    const std::vector<std::string> replayed = Play(std::move(replay.script), nullptr, "");
+    EXPECT_EQ(replayed, played) << recording.str();
+  }
+}
+
+TEST(ReplayParseTest, BadRecordingsNameTheFileAndLine) {
+  const struct {
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"replay \"1.2.3\" seed 1 mission 1\n5 key-down A\n", "run.replay:2: the recording stops before its end line"},
+      {"replay \"1.2.3\" seed 1 mission 1\n5 key-down A\n6 key-d", "run.replay:3: unknown action: key-d"},
+      {"replay \"1.2.2\" seed 1 mission 1\nend 10\n", "run.replay:1: recorded by Gorvak 1.2.2; this is Gorvak 1.2.3"},
+      {"replay \"1.2.3\" seed 1 mission 1\n\n4 key-down Nokey\nend 10\n", "run.replay:3: unknown key: Nokey"},
+      {"5 key-down A\nend 10\n", "run.replay:1: not a recorded run"},
+      {"replay \"1.2.3\" seed -1 mission 1\nend 10\n", "run.replay:1: the seed is a whole number: -1"},
+      {"replay \"1.2.3\" seed 1 mission 1\n12 key-down A\nend 10\n", "run.replay:2: a step after the last frame"},
+      {"", "run.replay:1: not a recorded run: the file is empty"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    try {
+      Replay::Parse(c.text, "run.replay", kVersion);
+      ADD_FAILURE() << "accepted";
+    } catch (const TextError& error) {
+      EXPECT_EQ(std::string(error.what()).rfind(c.message, 0), 0u) << error.what();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace gorvak::test
