@@ -15,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,12 +28,14 @@
 #include <nlohmann/json.hpp>
 
 #include "data/DataJson.h"
+#include "data/EntryArena.h"
 #include "data/TextLoader.h"
 
 namespace {
 
 using gorvak::DataDictionary;
 using gorvak::DicEntry;
+using gorvak::EntryArena;
 using gorvak::EntryType;
 using gorvak::TextLoader;
 
@@ -165,6 +168,12 @@ double TimeJson(const Inputs& in) {
   return ThreadSeconds() - start;
 }
 
+// What the heap holds now, blocks the allocator maps on their own included.
+std::size_t HeapInUse() {
+  const struct mallinfo2 info = mallinfo2();
+  return info.uordblks + info.hblkhd;
+}
+
 // Runs the timing in a child forked from this process and returns what it
 // measured: the child starts from this heap, whatever it frees dies with it.
 double InFreshChild(double (*timing)(const Inputs&), const Inputs& in) {
@@ -227,25 +236,54 @@ void BM_SideBySide(benchmark::State& state) {
   state.counters["paired_speedup"] = Median(pairs);
 }
 
-// The heap each reader's result holds (what a fresh process must fault in).
+// The page faults this process has taken so far (a huge page is one).
+double PageFaults() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_minflt + usage.ru_majflt);
+}
+
+double TextFaults(const Inputs& in) {
+  const double before = PageFaults();
+  {
+    DataDictionary dictionary;
+    TextLoader::LoadText(in.text, dictionary);
+  }
+  return PageFaults() - before;
+}
+
+double JsonFaults(const Inputs& in) {
+  const double before = PageFaults();
+  { const nlohmann::json parsed = nlohmann::json::parse(in.json); }
+  return PageFaults() - before;
+}
+
+// The memory each reader's result holds, and the page faults a fresh child
+// of this process takes to read it and let it go (fresh pages and pages
+// copied from the parent alike): in a fresh process these are most of a
+// load's time.
 void BM_HeapOfResult(benchmark::State& state) {
   const Inputs& in = GetInputs();
-  double textBytes = 0.0, jsonBytes = 0.0;
+  double textBytes = 0.0, jsonBytes = 0.0, textFaults = 0.0, jsonFaults = 0.0;
   for (auto _ : state) {
-    const std::size_t before = mallinfo2().uordblks;
+    const std::size_t before = HeapInUse();
     {
       DataDictionary dictionary;
       TextLoader::LoadText(in.text, dictionary);
-      textBytes = static_cast<double>(mallinfo2().uordblks - before);
+      textBytes = static_cast<double>(HeapInUse() - before + EntryArena::BigBlockBytes());
     }
-    const std::size_t between = mallinfo2().uordblks;
+    const std::size_t between = HeapInUse();
     {
       nlohmann::json parsed = nlohmann::json::parse(in.json);
-      jsonBytes = static_cast<double>(mallinfo2().uordblks - between);
+      jsonBytes = static_cast<double>(HeapInUse() - between);
     }
+    textFaults = InFreshChild(&TextFaults, in);
+    jsonFaults = InFreshChild(&JsonFaults, in);
   }
   state.counters["text_heap_MB"] = textBytes / 1e6;
   state.counters["json_heap_MB"] = jsonBytes / 1e6;
+  state.counters["text_page_faults"] = textFaults;
+  state.counters["json_page_faults"] = jsonFaults;
 }
 
 // Writing: the loaded sets back to text (every top-level key in the save

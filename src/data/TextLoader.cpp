@@ -105,7 +105,8 @@ std::string FoundText(std::string_view text, std::size_t offset) {
 
 class Reader {
  public:
-  Reader(std::string_view text, DataDictionary& target) : text_(text), n_(text.size()), top_(target) {}
+  Reader(std::string_view text, DataDictionary& target)
+      : text_(text), n_(text.size()), top_(target), arena_(text.size()) {}
 
   void Run() {
     const EntryArena::Use use(arena_);

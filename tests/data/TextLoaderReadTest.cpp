@@ -241,6 +241,31 @@ TEST(TextLoaderRead, BigRecordsAndListsReadWholeAndOutliveTheirDictionary) {
   EXPECT_EQ(names->l().back()->s(), "n29");
 }
 
+// A big text fills its entries from big blocks cut in segments: rows kept
+// from the first, a middle and the last block outlive everything else read.
+TEST(TextLoaderRead, RowsOfABigTextOutliveTheRestOfIt) {
+  constexpr int kRows = 40000;
+  std::string text;
+  for (int i = 0; i < kRows; ++i) {
+    text += "Row" + std::to_string(i) + " [#a:" + std::to_string(i) + ",#b:name" + std::to_string(i) + "]\n";
+  }
+  ASSERT_GT(text.size(), 512u * 1024u);
+  const int kept[] = {0, 1, kRows / 2, kRows - 1};
+  std::vector<DicEntryPtr> rows;
+  {
+    DataDictionary dictionary;
+    TextLoader::LoadText(text, dictionary);
+    ASSERT_EQ(dictionary.size(), static_cast<std::size_t>(kRows));
+    for (const int i : kept) rows.push_back(dictionary.FindShared("Row" + std::to_string(i)));
+  }
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    SCOPED_TRACE(kept[k]);
+    ASSERT_TRUE(rows[k]);
+    EXPECT_EQ(rows[k]->d().At("a").i(), kept[k]);
+    EXPECT_EQ(rows[k]->d().At("b").s(), "name" + std::to_string(kept[k]));
+  }
+}
+
 TEST(TextLoaderRead, ErrorsAreDataErrors) {
   DataDictionary dictionary;
   EXPECT_THROW(TextLoader::LoadText("A\n", dictionary), DataError);
