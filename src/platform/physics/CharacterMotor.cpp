@@ -200,7 +200,11 @@ void CharacterMotor::RidePlatform(CharacterController& controller, float deltaTi
   movingPlatform.platformVelocity = (body && body->inPhysicsWorld())
                                         ? body->GetPointVelocity(movingPlatform.activeGlobalPoint)
                                         : moveDistance / deltaTime;
-  if (glm::dot(moveDistance, moveDistance) > 0.0f) controller.Move(moveDistance);
+  // Standing on ground that stays put, the recomputed point differs from the
+  // stored one only by rounding: moving the capsule for that would cost a
+  // whole move (its sweeps) every step for nothing.
+  constexpr float kStillSquared = 1e-10f;  // (0.01 mm)^2
+  if (glm::dot(moveDistance, moveDistance) > kStillSquared) controller.Move(moveDistance);
   const glm::quat newRotation = p.rotation() * movingPlatform.activeLocalRotation;
   const glm::quat turn = newRotation * glm::inverse(movingPlatform.activeGlobalRotation);
   const glm::vec3 turned = turn * glm::vec3(0.0f, 0.0f, 1.0f);
