@@ -245,8 +245,8 @@ TEST_F(PixelProbeTest, ManyBoxesSharingAMeshTakeFewDrawCalls) {
 
 TEST_F(PixelProbeTest, AScreenshotIsWrittenAsAPictureOfTheFrame) {
   MakeCamera({0, 0, 0}, {0, 0, 1})->backgroundColor = Color(0, 1, 0, 1);
-  const std::string path = (std::filesystem::temp_directory_path() / "gorvak-render-test" / "shot.png").string();
-  std::filesystem::remove(path);
+  const test::TestTempDir folder("render-shot");
+  const std::string path = (folder.path() / "shot.png").string();
   capture_->RequestScreenshot(path, 2);
   Frame();
   EXPECT_TRUE(capture_->screenshotPending()) << "not before its frame";

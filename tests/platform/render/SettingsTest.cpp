@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TestTempDir.h"
+
 #include "platform/render/QualitySettings.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Screenshots.h"
@@ -82,8 +84,9 @@ TEST(FogOffTest, WithoutFogEverythingIsSeen) {
 class ScreenshotDirectoryTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() / "gorvak-pictures-test";
-    std::filesystem::create_directories(dir_);
+    // A folder of its own: tests of this fixture run in parallel processes
+    // (and two runs of the suite may share the machine).
+    dir_ = folder_.path();
     Keep("XDG_PICTURES_DIR");
     Keep("XDG_CONFIG_HOME");
     Keep("HOME");
@@ -99,13 +102,13 @@ class ScreenshotDirectoryTest : public ::testing::Test {
         unsetenv(name.c_str());
       }
     }
-    std::filesystem::remove_all(dir_);
   }
   void Keep(const std::string& name) {
     const char* value = std::getenv(name.c_str());
     kept_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
   }
 
+  test::TestTempDir folder_{"pictures"};
   std::filesystem::path dir_;
   std::vector<std::pair<std::string, std::optional<std::string>>> kept_;
 };
