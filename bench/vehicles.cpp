@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,44 @@
 namespace {
 
 using namespace gorvak;
+
+// Mission 1 set up on the city (its spawners not started), as every case
+// starts: errors only in the log, the random source at 5.
+void SetUpMissionOne(Engine& engine) {
+  AddHostServices(engine);
+  Log::SetLevel(LogLevel::Error);
+  engine.world().KeepAcrossLoads(engine.world().CreateObject("StartUp"));
+  SceneManager::LoadScene("Game");
+  engine.Step();
+  Scripts::Get().Initialize();
+  MissionManager::Get().SetupMission(1);
+  Random::Seed(5);
+}
+
+// Steps the measured frames (`each` after every one) and counts, per frame:
+// stepMs (the whole frame as the frame statistics count it), each system's
+// milliseconds and rays (physics queries). Returns the number of frames.
+double MeasureFrames(benchmark::State& state, Engine& engine, const std::function<void()>& each = {}) {
+  const PhysicsWorld* physics = engine.GetSystem<PhysicsWorld>();
+  const std::uint64_t queriesBefore = physics ? physics->queryCount() : 0;
+  double step = 0.0;
+  std::array<double, kFrameSystemCount> systems{};
+  for (auto _ : state) {
+    engine.Step();
+    const FrameRecord& frame = engine.frameStats().last();
+    step += frame.frameMs;
+    for (std::size_t system = 0; system < kFrameSystemCount; ++system) systems[system] += frame.systemMs[system];
+    if (each) each();
+  }
+  const double frames = static_cast<double>(state.iterations());
+  state.counters["stepMs"] = step / frames;
+  for (std::size_t system = 0; system < kFrameSystemCount; ++system) {
+    if (systems[system] <= 0.0) continue;
+    state.counters[std::string(FrameSystemName(static_cast<FrameSystem>(system))) + "Ms"] = systems[system] / frames;
+  }
+  state.counters["rays"] = physics ? static_cast<double>(physics->queryCount() - queriesBefore) / frames : 0.0;
+  return frames;
+}
 
 constexpr int kDriven = 40;
 constexpr int kHeavy = 10;  // of the driven: 6 and 10 wheels
@@ -86,14 +125,7 @@ void BM_VehiclesFrame(benchmark::State& state) {
   bench::PrepareGameContent();
   Data::Get().Initialize(bench::ReadAsset("Texts/Globals.txt"), bench::ReadAsset("SharedData.txt"));
   Engine engine;
-  AddHostServices(engine);
-  Log::SetLevel(LogLevel::Error);
-  engine.world().KeepAcrossLoads(engine.world().CreateObject("StartUp"));
-  SceneManager::LoadScene("Game");
-  engine.Step();
-  Scripts::Get().Initialize();
-  MissionManager::Get().SetupMission(1);
-  Random::Seed(5);
+  SetUpMissionOne(engine);
 
   // Parked: along the kerbs of the north-south roads, between the crossings.
   const char* kParkedKeys[] = {"TrafficSedan", "TrafficHatchback", "TrafficTaxi", "TrafficVan", "TrafficPolice"};
@@ -123,23 +155,7 @@ void BM_VehiclesFrame(benchmark::State& state) {
   }
   for (int warm = 0; warm < 120; ++warm) engine.Step();
 
-  const PhysicsWorld* physics = engine.GetSystem<PhysicsWorld>();
-  const std::uint64_t queriesBefore = physics ? physics->queryCount() : 0;
-  double step = 0.0;
-  std::array<double, kFrameSystemCount> systems{};
-  for (auto _ : state) {
-    engine.Step();
-    const FrameRecord& frame = engine.frameStats().last();
-    step += frame.frameMs;
-    for (std::size_t system = 0; system < kFrameSystemCount; ++system) systems[system] += frame.systemMs[system];
-  }
-  const double frames = static_cast<double>(state.iterations());
-  state.counters["stepMs"] = step / frames;
-  for (std::size_t system = 0; system < kFrameSystemCount; ++system) {
-    if (systems[system] <= 0.0) continue;
-    state.counters[std::string(FrameSystemName(static_cast<FrameSystem>(system))) + "Ms"] = systems[system] / frames;
-  }
-  state.counters["rays"] = physics ? static_cast<double>(physics->queryCount() - queriesBefore) / frames : 0.0;
+  MeasureFrames(state, engine);
   state.counters["driven"] = driven;
   state.counters["parked"] = parked;
   state.counters["vehicles"] = static_cast<double>(VehicleManager::Get().vehicles.size());
@@ -160,14 +176,7 @@ void BM_Aircraft(benchmark::State& state) {
   bench::PrepareGameContent();
   Data::Get().Initialize(bench::ReadAsset("Texts/Globals.txt"), bench::ReadAsset("SharedData.txt"));
   Engine engine;
-  AddHostServices(engine);
-  Log::SetLevel(LogLevel::Error);
-  engine.world().KeepAcrossLoads(engine.world().CreateObject("StartUp"));
-  SceneManager::LoadScene("Game");
-  engine.Step();
-  Scripts::Get().Initialize();
-  MissionManager::Get().SetupMission(1);
-  Random::Seed(5);
+  SetUpMissionOne(engine);
 
   const glm::vec3 target(96.0f, 0.3f, -96.0f);
   GameObject* standIn = engine.world().CreateObject("AircraftTarget");
@@ -196,24 +205,8 @@ void BM_Aircraft(benchmark::State& state) {
   // Rotors up, the climb, the first bursts.
   for (int warm = 0; warm < 600; ++warm) engine.Step();
 
-  const PhysicsWorld* physics = engine.GetSystem<PhysicsWorld>();
-  const std::uint64_t queriesBefore = physics ? physics->queryCount() : 0;
   const int shotsBefore = ProjectileManager::Get().projectileCounter;
-  double step = 0.0;
-  std::array<double, kFrameSystemCount> systems{};
-  for (auto _ : state) {
-    engine.Step();
-    const FrameRecord& frame = engine.frameStats().last();
-    step += frame.frameMs;
-    for (std::size_t system = 0; system < kFrameSystemCount; ++system) systems[system] += frame.systemMs[system];
-  }
-  const double frames = static_cast<double>(state.iterations());
-  state.counters["stepMs"] = step / frames;
-  for (std::size_t system = 0; system < kFrameSystemCount; ++system) {
-    if (systems[system] <= 0.0) continue;
-    state.counters[std::string(FrameSystemName(static_cast<FrameSystem>(system))) + "Ms"] = systems[system] / frames;
-  }
-  state.counters["rays"] = physics ? static_cast<double>(physics->queryCount() - queriesBefore) / frames : 0.0;
+  const double frames = MeasureFrames(state, engine);
   state.counters["projectiles"] =
       static_cast<double>(ProjectileManager::Get().projectileCounter - shotsBefore) / frames;
   state.counters["aircraft"] = static_cast<double>(VehicleManager::Get().vehicles.size());
@@ -282,14 +275,7 @@ void BM_ArmourFrame(benchmark::State& state) {
   bench::PrepareGameContent();
   Data::Get().Initialize(bench::ReadAsset("Texts/Globals.txt"), bench::ReadAsset("SharedData.txt"));
   Engine engine;
-  AddHostServices(engine);
-  Log::SetLevel(LogLevel::Error);
-  engine.world().KeepAcrossLoads(engine.world().CreateObject("StartUp"));
-  SceneManager::LoadScene("Game");
-  engine.Step();
-  Scripts::Get().Initialize();
-  MissionManager::Get().SetupMission(1);
-  Random::Seed(5);
+  SetUpMissionOne(engine);
   // The mission's hero steps aside for one the shots cannot hurt.
   if (Behaviour* hero = Scripts::Get().gorvak.get()) hero->gameObject().SetActive(false);
   GameObject* standIn = engine.world().CreateObject("StandInHero");
@@ -299,29 +285,16 @@ void BM_ArmourFrame(benchmark::State& state) {
   // Into the steady state: every unit has aimed and fired its first salvo.
   for (int warm = 0; warm < 600; ++warm) engine.Step();
 
-  const PhysicsWorld* physics = engine.GetSystem<PhysicsWorld>();
-  const std::uint64_t queriesBefore = physics ? physics->queryCount() : 0;
   const int shotsBefore = ProjectileManager::Get().projectileCounter;
   double flying = 0.0;
-  std::array<double, kFrameSystemCount> systems{};
-  for (auto _ : state) {
-    engine.Step();
-    for (std::size_t system = 0; system < kFrameSystemCount; ++system) {
-      systems[system] += engine.frameStats().last().systemMs[system];
-    }
+  const double frames = MeasureFrames(state, engine, [&flying] {
     flying += static_cast<double>(ProjectileManager::Get().LiveProjectiles());
-  }
-  const double frames = static_cast<double>(state.iterations());
+  });
   std::size_t live = 0;
   for (const Handle<GameObject>& unit : armour) live += unit ? 1 : 0;
   state.counters["armour"] = static_cast<double>(live);
   state.counters["projectiles"] = flying / frames;
   state.counters["shots"] = static_cast<double>(ProjectileManager::Get().projectileCounter - shotsBefore) / frames;
-  state.counters["rays"] = physics ? static_cast<double>(physics->queryCount() - queriesBefore) / frames : 0.0;
-  for (std::size_t system = 0; system < kFrameSystemCount; ++system) {
-    if (systems[system] <= 0.0) continue;
-    state.counters[std::string(FrameSystemName(static_cast<FrameSystem>(system))) + "Ms"] = systems[system] / frames;
-  }
 }
 BENCHMARK(BM_ArmourFrame)->Name("armour")->Unit(benchmark::kMillisecond)->Iterations(1200);
 
