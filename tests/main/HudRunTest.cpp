@@ -69,7 +69,8 @@ TEST(HudRun, TwoKillsInThreeSecondsAreScoredOnceAndAnnouncedAsADoubleKill) {
 
 TEST(HudRun, AHeroWornDownBelowAThirdShowsTheHealthWarningAndTheEndlessFlash) {
   const TestTempDir dir("hud-low-health");
-  const nlohmann::json state = RunMission(dir, "hurt", {"--frames", "1500"});
+  // By 1300 frames the squad has him at about 20, alive.
+  const nlohmann::json state = RunMission(dir, "hurt", {"--frames", "1300"});
   ASSERT_TRUE(state["hero"].is_object()) << state.dump(2);
   ASSERT_LT(state["hero"]["health"].get<double>(), 34.0) << "the squad wears him down by then";
   const nlohmann::json& hud = state["hud"];

@@ -69,10 +69,10 @@ TEST(ArsenalRun, EveryWeaponSpendsItsRoundsEveryKillCountsAndNothingOfTheShotsIs
   };
   const auto killsOf = [](const nlohmann::json& state) { return state["targetProgress"].value("EnemySuit", 0); };
 
-  // The pistol's shots end by frame 300; the grenade flies at 840 and the
-  // rocket only at 1080, so what dies between 840 and 1060 is the grenade's.
+  // The pistol's shots end by frame 300; the grenade flies at 880 and the
+  // rocket only at 1080, so what dies between 880 and 1060 is the grenade's.
   EXPECT_GE(killsOf(runTo(300)), 1) << "the pistol killed nobody";
-  const int beforeGrenade = killsOf(runTo(840));
+  const int beforeGrenade = killsOf(runTo(880));
   const nlohmann::json afterGrenade = runTo(1060);
   EXPECT_EQ(afterGrenade["hero"]["grenades"], 4);
   EXPECT_EQ(killsOf(afterGrenade) - beforeGrenade, 3) << "the grenade should land among three suits";
