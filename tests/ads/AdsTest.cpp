@@ -201,11 +201,11 @@ TEST_F(AdsFixture, ALaterCopyRemovesItselfAndTheFirstLivesOn) {
   AdsScript* first = AdsScript::EnsureInstance(world());
   const GameObject* original = ResourceStore::LoadTemplate(AdsScript::kTemplate);
   ASSERT_NE(original, nullptr);
-  GameObject* second = world().Instantiate(*original, nullptr);
+  // The copy removes itself at once; its object is gone after the frame.
+  const Handle<GameObject> second = world().Instantiate(*original, nullptr);
   Run(1);
   EXPECT_EQ(AdsScript::Find(), first);
-  EXPECT_TRUE(second == nullptr || second->IsDestroying() || !world().Find("Ads") ||
-              world().FindComponents<AdsScript>().size() == 1);
+  EXPECT_FALSE(second) << "the later copy is gone";
   EXPECT_EQ(world().FindComponents<AdsScript>().size(), 1u);
 }
 
