@@ -187,9 +187,7 @@ void CheatManager::MenuKeys() const {
     Log::Info("[Cheats] U - Unlock 30 missions");
   }
   if (Input::GetKeyUp("C")) {
-    GameData& game = GameData::Get();
-    const std::int64_t sum = static_cast<std::int64_t>(game.cash) + kCashGift;
-    game.cash = static_cast<std::int32_t>(std::min<std::int64_t>(sum, std::numeric_limits<std::int32_t>::max()));
+    GameData::Get().AddCash(kCashGift);
     RefreshPanel(InterfaceScript::Panel::Shop, "BuildShopItems");
     Log::Info("[Cheats] C - Give 100000 cash");
   }

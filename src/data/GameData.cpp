@@ -1,5 +1,9 @@
 #include "data/GameData.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "data/BuildPlatform.h"
 #include "data/Data.h"
 #include "platform/core/Layers.h"
@@ -14,6 +18,12 @@ void GameData::Init() {
   skyboxLayer = Layers::NameToLayer("Skybox");
   playerLayer = Layers::NameToLayer("Player");
   destructiblesLayer = Layers::NameToLayer("Destructibles");
+}
+
+void GameData::AddCash(std::int64_t amount) {
+  const std::int64_t sum = static_cast<std::int64_t>(cash) + amount;
+  cash = static_cast<std::int32_t>(
+      std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
 void GameData::Start() {

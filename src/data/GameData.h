@@ -62,6 +62,9 @@ class GameData {
   // with the medals manager, the visual settings, the language and the
   // scene "Loading" (StartUpCode::FinishStartUp).
   void Start();
+  // Money in or out of the wallet, which stops at the largest and smallest
+  // amounts it can hold instead of wrapping round.
+  void AddCash(std::int64_t amount);
   // The mirrored fields by their keys in the globals, in copying order.
   static const RecordFields<GameData>& DataFields();
   void CopyFromGlobalsToGameData();

@@ -349,7 +349,7 @@ void MissionManager::ProcessTarget(std::string_view aTarget, std::int32_t aScore
   missionData->score += aScore;
   ShowScore(aScore);
   if (aTarget.find("Enemy") != std::string_view::npos) {
-    if (GadgetManager::Get().GadgetOwned("CashForKills")) GameData::Get().cash += aScore;
+    if (GadgetManager::Get().GadgetOwned("CashForKills")) GameData::Get().AddCash(aScore);
     CallHud("AddKillStreakKill");
     UpdateMedal(Medal::THEBUTCHER);
   }

@@ -107,9 +107,7 @@ glm::vec3 ObjectCentre(GameObject& anObject) {
 // The wallet stops at the largest amount it can hold instead of wrapping.
 void AddCash(std::int32_t amount) {
   GameData& game = GameData::Get();
-  const std::int64_t sum = static_cast<std::int64_t>(game.cash) + amount;
-  game.cash = static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(),
-                                                                 std::numeric_limits<std::int32_t>::max()));
+  game.AddCash(amount);
   Log::Info("[MissionRunner] Give " + std::to_string(amount) + " cash: the wallet holds " + std::to_string(game.cash));
 }
 
