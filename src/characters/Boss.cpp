@@ -61,6 +61,7 @@ void Boss::InitializeSpecific() {
   currentWeapon = characterData->weapon;
   TakeWeapon();
   previousWeapon = currentWeapon;
+  CharacterManager::Get().liveBoss = this;
 }
 
 void Boss::AddTauntSound() {

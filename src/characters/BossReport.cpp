@@ -7,10 +7,8 @@
 namespace gorvak {
 
 Boss* CurrentBoss() {
-  for (Character* character : CharacterManager::Get().CharactersOfClass(CharacterManager::kBossClass)) {
-    auto* boss = dynamic_cast<Boss*>(character);
-    if (boss && boss->characterData && !boss->IsDead() && !boss->gameObject().IsDestroying()) return boss;
-  }
+  auto* boss = dynamic_cast<Boss*>(CharacterManager::Get().liveBoss.get());
+  if (boss && boss->characterData && !boss->IsDead() && !boss->gameObject().IsDestroying()) return boss;
   return nullptr;
 }
 

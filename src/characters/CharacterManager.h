@@ -46,6 +46,9 @@ class CharacterManager {
   std::int32_t maximumAllowedCharacters = kDesktopCap;
   // The object "Characters" every character hangs under.
   Handle<GameObject> characterHolder;
+  // The boss set up last (it registers itself); empty once it is gone, so
+  // the HUD's bar asks every frame without walking the characters.
+  Handle<Character> liveBoss;
 
   // The type-to-class table: the hero, the four enemies and the three bosses.
   static std::vector<CharacterClass> DefaultClasses();
