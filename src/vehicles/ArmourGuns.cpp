@@ -110,6 +110,13 @@ glm::quat AimHead(Transform& aHead, const glm::vec3& aTarget, float aShare) {
   return goal;
 }
 
+bool OnTarget(const glm::quat& goal, const Transform& head, float aimToFireAngle,
+              const Handle<AudioSource>& aimingSound) {
+  const bool on = Angle(goal, head.rotation()) < aimToFireAngle;
+  SetLoop(aimingSound, !on);
+  return on;
+}
+
 void TiltGun(Transform& aGun, const Transform& aHead, const glm::vec3& aPoint, float aShare, float aLift) {
   const glm::vec3 toPoint = NormalizeOrZero(aPoint - aGun.position());
   const float climb = std::clamp(toPoint.y, kLowestClimb, kHighestClimb);

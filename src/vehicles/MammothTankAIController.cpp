@@ -33,10 +33,7 @@ std::string MammothTankAIController::StateName() const {
 }
 
 void MammothTankAIController::Update() {
-  if (Data::Get().pause || !tank_) return;
-  targetData = TargetManager::GetTargetData(gameObject());
-  if (!targetData.target) return;
-  deltaTime = Time::deltaTime();
+  if (!tank_ || !BeginFrame()) return;
   data().currentRof -= deltaTime;
   data().currentRof2 -= deltaTime;
   switch (state) {
@@ -64,11 +61,7 @@ void MammothTankAIController::Aim() {
   const glm::quat goal = ArmourGuns::AimHead(turret, targetData.position, share);
   ArmourGuns::TiltGun(data().barrel->transform(), turret, targetData.position, share);
   ArmourGuns::TiltGun(data().launcher->transform(), turret, targetData.position, share, kTubeLift);
-  if (ArmourGuns::Angle(goal, turret.rotation()) >= data().aimToFireAngle) {
-    ArmourGuns::SetLoop(data().aimingSound, true);
-    return;
-  }
-  ArmourGuns::SetLoop(data().aimingSound, false);
+  if (!ArmourGuns::OnTarget(goal, turret, data().aimToFireAngle, data().aimingSound)) return;
   if (cooldown > kLauncherFrom) {
     if (data().currentRof < 0.0f) state = State::FIRE1;
   } else if (cooldown >= 1 && data().currentRof2 < 0.0f) {

@@ -39,10 +39,7 @@ void TurretAIController::Initialize() {
 std::string TurretAIController::StateName() const { return std::string(kStateNames[static_cast<std::size_t>(state)]); }
 
 void TurretAIController::Update() {
-  if (Data::Get().pause || !turret_) return;
-  targetData = TargetManager::GetTargetData(gameObject());
-  if (!targetData.target) return;
-  deltaTime = Time::deltaTime();
+  if (!turret_ || !BeginFrame()) return;
   data().currentRof -= deltaTime;
   switch (state) {
     case State::INACTIVE: break;
@@ -65,11 +62,8 @@ void TurretAIController::Aim() {
   Transform& head = data().turret->transform();
   const glm::quat goal = ArmourGuns::AimHead(head, targetData.position, share);
   ArmourGuns::TiltGun(data().barrel->transform(), head, AimPoint(), share);
-  if (ArmourGuns::Angle(goal, head.rotation()) < data().aimToFireAngle) {
-    ArmourGuns::SetLoop(data().aimingSound, false);
-    if (data().currentRof < 0.0f) state = State::FIRE;
-  } else {
-    ArmourGuns::SetLoop(data().aimingSound, true);
+  if (ArmourGuns::OnTarget(goal, head, data().aimToFireAngle, data().aimingSound) && data().currentRof < 0.0f) {
+    state = State::FIRE;
   }
 }
 
