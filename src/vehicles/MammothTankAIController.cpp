@@ -19,7 +19,6 @@ constexpr int kLauncherFrom = 3;  // pairs left when the tubes take over
 constexpr float kRest = 5.0f;
 constexpr float kTubeLift = 60.0f;  // degrees the tubes point above the guns
 constexpr int kFlashParticles = 20;
-constexpr float kSettledDegrees = 1.0f;
 
 }  // namespace
 
@@ -102,10 +101,7 @@ void MammothTankAIController::FireLauncher() {
 
 void MammothTankAIController::CoolDown() {
   cooldownTimer -= deltaTime;
-  Transform& turret = data().turret->transform();
-  const glm::quat before = turret.rotation();
-  turret.SetRotation(Slerp(before, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), data().aimSpeed * deltaTime));
-  if (ArmourGuns::Angle(before, turret.rotation()) < kSettledDegrees) ArmourGuns::SetLoop(data().aimingSound, false);
+  ArmourGuns::SwingHome(data().turret->transform(), data().aimSpeed * deltaTime, data().aimingSound);
   if (cooldownTimer <= 0.0f) {
     cooldownTimer = kRest;
     cooldown = kSalvo;

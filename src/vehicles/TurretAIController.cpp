@@ -16,8 +16,6 @@ namespace gorvak {
 namespace {
 
 constexpr const char* kGunSound = "Weapons/M4Fire";
-// A head that turns less than this in a frame of its rest has settled.
-constexpr float kSettledDegrees = 1.0f;
 const glm::vec3 kChest(0.0f, 1.0f, 0.0f);
 
 constexpr std::string_view kStateNames[] = {"INACTIVE", "IDLE", "AIM", "FIRE", "COOLDOWN"};
@@ -90,10 +88,7 @@ void TurretAIController::Fire() {
 
 void TurretAIController::Rest() {
   cooldownTimer -= deltaTime;
-  Transform& head = data().turret->transform();
-  const glm::quat before = head.rotation();
-  head.SetRotation(Slerp(before, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), data().aimSpeed * deltaTime));
-  if (ArmourGuns::Angle(before, head.rotation()) < kSettledDegrees) ArmourGuns::SetLoop(data().aimingSound, false);
+  ArmourGuns::SwingHome(data().turret->transform(), data().aimSpeed * deltaTime, data().aimingSound);
   if (cooldownTimer <= 0.0f) {
     cooldown = BurstPairs();
     cooldownTimer = RestSeconds();
