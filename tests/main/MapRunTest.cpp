@@ -14,14 +14,10 @@
 #include "GameRun.h"
 #include "TestTempDir.h"
 #include "platform/render/Image.h"
+#include "support/RunOutput.h"
 
 namespace gorvak::test {
 namespace {
-
-nlohmann::json ReadState(const std::filesystem::path& path) {
-  std::ifstream file(path);
-  return nlohmann::json::parse(file);
-}
 
 TEST(MapRun, EveryLiveEnemyHasItsIconAfterFifteenSeconds) {
   const TestTempDir dir("map-run");

@@ -12,14 +12,10 @@
 
 #include "GameRun.h"
 #include "TestTempDir.h"
+#include "support/RunOutput.h"
 
 namespace gorvak::test {
 namespace {
-
-nlohmann::json ReadState(const std::filesystem::path& path) {
-  std::ifstream file(path);
-  return nlohmann::json::parse(file);
-}
 
 void Write(const std::filesystem::path& path, const std::string& text) { std::ofstream(path) << text; }
 

@@ -14,6 +14,7 @@
 #include "GameRun.h"
 #include "TestTempDir.h"
 #include "platform/render/Image.h"
+#include "support/RunOutput.h"
 
 namespace gorvak::test {
 namespace {
@@ -21,8 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string Script(const char* name) { return std::string(GORVAK_TEST_DATA_DIR) + "/../interface/scripts/" + name; }
-
-nlohmann::json ReadState(const fs::path& path) { return nlohmann::json::parse(ReadTestFile(path)); }
 
 TEST(SettingsRun, TheChoicesOfOneRunAreThereInTheNext) {
   const TestTempDir dir("settings-run");

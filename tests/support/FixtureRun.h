@@ -9,7 +9,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,22 +17,9 @@
 
 #include "TestTempDir.h"
 #include "main/GameRun.h"
+#include "support/RunOutput.h"
 
 namespace gorvak::test {
-
-// The state a run wrote with --state-out.
-inline nlohmann::json ReadState(const std::filesystem::path& path) {
-  std::ifstream file(path);
-  return nlohmann::json::parse(file);
-}
-
-// The row of the vehicle in the state's "vehicleList"; null when it is not there.
-inline nlohmann::json VehicleRow(const nlohmann::json& state, const std::string& key) {
-  for (const nlohmann::json& row : state["vehicleList"]) {
-    if (row["key"] == key) return row;
-  }
-  return nlohmann::json();
-}
 
 class FixtureRun {
  public:
