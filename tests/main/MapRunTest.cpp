@@ -42,7 +42,7 @@ TEST(MapRun, EveryLiveEnemyHasItsIconAfterFifteenSeconds) {
 constexpr int kWidth = 640;
 constexpr int kHeight = 360;
 
-TEST(MapRun, TheMinimapShowsTheStreetPlan) {
+TEST(MapRun, ThePictureOfTheMinimapShowsTheStreetPlan) {
   const TestTempDir dir("map-picture");
   const std::filesystem::path picture = dir.path() / "hud.png";
   const RunResult run =

@@ -23,14 +23,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Script(const std::string& name) {
-  return std::string(GORVAK_TEST_DATA_DIR) + "/../interface/scripts/" + name;
-}
-
 class MenuToMissionRunTest : public ::testing::TestWithParam<bool> {
  protected:
   // The keyboard and pointer scripts, or the pad's.
-  std::string ScriptFor(const std::string& name) const { return Script(GetParam() ? "pad-" + name : name); }
+  std::string ScriptFor(const std::string& name) const { return InterfaceScript(GetParam() ? "pad-" + name : name); }
 
   RunResult Run(const TestTempDir& dir, const std::string& script, int frames, const fs::path& state) {
     const fs::path profile = dir.path() / "p";

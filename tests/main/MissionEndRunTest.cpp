@@ -22,13 +22,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Script(const std::string& name) {
-  return std::string(GORVAK_TEST_DATA_DIR) + "/../interface/scripts/" + name;
-}
-
 RunResult RunMission(const TestTempDir& dir, const std::string& script, int frames, const fs::path& state) {
   return RunGame({"--headless", "--profile", (dir.path() / "p").string(), "--mission", "1", "--frames",
-                  std::to_string(frames), "--events", Script(script), "--state-out", state.string()},
+                  std::to_string(frames), "--events", InterfaceScript(script), "--state-out", state.string()},
                  dir.path() / "stderr.txt");
 }
 

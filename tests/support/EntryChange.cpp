@@ -26,11 +26,6 @@ std::size_t FindEntry(const std::string& text, const std::string& set, const std
   return begin == std::string::npos ? begin : FindLineStart(text, entry + " [", begin);
 }
 
-// The line number (from 1) of the text's character at `at`.
-int LineAt(const std::string& text, std::size_t at) {
-  return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n'));
-}
-
 void ExpectReported(const std::string& file, const std::string& shared, const EntryChange& change) {
   SCOPED_TRACE(std::string(change.set) + "/" + change.entry + " " + change.to);
   std::string changed = shared;
@@ -62,6 +57,12 @@ void ExpectReported(const std::string& file, const std::string& shared, const En
 }
 
 }  // namespace
+
+// The line number (from 1) of the text's character at `at`.
+int LineAt(const std::string& text, std::size_t at) {
+  return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n'));
+}
+
 
 void ExpectEntryChangesReported(std::span<const EntryChange> changes) {
   const std::string file = (std::filesystem::path(GORVAK_DEFAULT_ASSETS_DIR) / "SharedData.txt").string();

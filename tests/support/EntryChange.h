@@ -3,7 +3,9 @@
 // The cases of the data check that change one entry's line of the shipped
 // SharedData.txt and say what the check must then report, and where.
 
+#include <cstddef>
 #include <span>
+#include <string>
 
 namespace gorvak::datatool {
 
@@ -20,5 +22,9 @@ struct EntryChange {
 // message starts with the case's, its line is the line of the entry the
 // message names ("Set/Entry: ..."), and its column is the value's.
 void ExpectEntryChangesReported(std::span<const EntryChange> changes);
+
+// The line number (from 1) of the text's character at `at`: the line a
+// message about that place must name.
+int LineAt(const std::string& text, std::size_t at);
 
 }  // namespace gorvak::datatool

@@ -14,6 +14,11 @@
 
 namespace gorvak::test {
 
+// An input script of the interface's tests, by its file name.
+inline std::string InterfaceScript(const std::string& name) {
+  return std::string(GORVAK_TEST_DATA_DIR) + "/../interface/scripts/" + name;
+}
+
 // The state a run wrote with --state-out.
 inline nlohmann::json ReadState(const std::filesystem::path& path) {
   std::ifstream file(path);

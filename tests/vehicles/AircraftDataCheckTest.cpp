@@ -21,10 +21,6 @@ namespace {
 
 const std::filesystem::path kAssets(GORVAK_DEFAULT_ASSETS_DIR);
 
-int LineAt(const std::string& text, std::size_t at) {
-  return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n'));
-}
-
 TEST(AircraftDataCheck, TheSettingsOfEveryAircraftAreReportedWithTheirLineAndKey) {
   const EntryChange cases[] = {
       {"PlaneSettings", "F22", "#rof:0.35", "#rof:0.8",

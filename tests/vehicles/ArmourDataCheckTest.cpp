@@ -23,10 +23,6 @@ namespace {
 namespace fs = std::filesystem;
 
 // The line number (from 1) of the text's character at `at`.
-int LineAt(const std::string& text, std::size_t at) {
-  return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n'));
-}
-
 TEST(ArmourDataCheck, EachNameOfATankOrTurretPointsSomewhere) {
   const EntryChange cases[] = {
       {"CarSettings", "Tank", "#mass:30000.0,", "", "CarSettings/Tank: mass wants a FLOAT", ""},

@@ -16,7 +16,7 @@
 namespace gorvak::test {
 namespace {
 
-const DestructibleRequest kMisc{"Dynamic", "None", "Destructible", true};
+const DestructibleRequest kMiscChain{"Dynamic", "None", "Destructible", true};
 
 class BarrelChain : public DestructiblesFixture {
  protected:
@@ -50,7 +50,7 @@ TEST_F(BarrelChain, OneShotSetsOffAllFiveAndEachIsBookedOnce) {
   // The hero as a blast meets him: his root on his layer, noting what he takes.
   DamageCounter* heroDouble = hero->AddComponent<DamageCounter>();
   Physics::SyncTransforms();
-  DestructibleManager::Get().AddDestructiblesFromChildren(*misc, kMisc);
+  DestructibleManager::Get().AddDestructiblesFromChildren(*misc, kMiscChain);
   ASSERT_EQ(DestructibleManager::Get().destructibles.size(), 5u) << "the bands are parts of their barrels";
   const std::int32_t medal = MedalsBaseManager::Progress(3);
   Run(2);

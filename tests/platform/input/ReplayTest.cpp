@@ -18,7 +18,7 @@
 namespace gorvak::test {
 namespace {
 
-constexpr const char* kBindings =
+constexpr const char* kReplayBindings =
     "\"Fire1\" key \"Left Ctrl\"\n\"Fire1\" mouse left\n\"Jump\" pad a\n\"Use\" key F\n"
     "\"Mouse X\" mouse x\n\"Mouse Y\" mouse y\n\"Zoom\" mouse wheel\n\"Look\" pad rightx\n\"Horizontal\" keys A D\n";
 constexpr const char* kVersion = "1.2.3";
@@ -40,7 +40,7 @@ class ReplayTest : public InputFixture {
   // Plays the script for kFrames frames; between frames, the virtual presses
   // a behaviour would make while a frame runs. The readings of each frame.
   std::vector<std::string> Play(InputScript script, InputRecorder* recorder, const std::string& midFrameButton) {
-    Start(kBindings);
+    Start(kReplayBindings);
     input_->SetScript(std::move(script));
     input_->SetRecorder(recorder);
     std::vector<std::string> readings;
