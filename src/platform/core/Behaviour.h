@@ -54,8 +54,8 @@ class Behaviour : public Component {
   static void* operator new(std::size_t size) { return BehaviourStore::Allocate(size); }
   static void operator delete(void* place, std::size_t size) { BehaviourStore::Free(place, size); }
   static void* operator new(std::size_t size, std::align_val_t alignment) { return ::operator new(size, alignment); }
-  static void operator delete(void* place, std::size_t size, std::align_val_t alignment) {
-    ::operator delete(place, size, alignment);
+  static void operator delete(void* place, std::size_t, std::align_val_t alignment) {
+    ::operator delete(place, alignment);
   }
 
   virtual void OnCollisionEnter(const Collision&) {}

@@ -93,7 +93,7 @@ void BehaviourStore::Free(void* place, std::size_t size) {
   if (Packs(size)) {
     TheStore().Free(place, size);
   } else {
-    ::operator delete(place, size);
+    ::operator delete(place);
   }
 }
 
