@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <map>
 #include <sstream>
 #include <utility>
@@ -14,7 +13,9 @@ namespace gorvak {
 
 namespace {
 
-using Inside = std::function<bool(float x, float y)>;
+// Whether a point lies in a shape of these numbers. A plain function: it
+// is asked 16 times for every pixel a shape may cover.
+using Inside = bool (*)(const std::vector<float>& v, float x, float y);
 constexpr int kSamples = 4;
 
 bool ParseColour(const std::string& text, Color& colour) {
@@ -77,49 +78,45 @@ struct ShapeKind {
   bool colourFirst;
   bool convex;
   Bounds (*bounds)(const std::vector<float>&);
-  std::function<Inside(const std::vector<float>&)> make;
+  Inside inside;
 };
 
 const std::map<std::string, ShapeKind, std::less<>>& Kinds() {
   static const std::map<std::string, ShapeKind, std::less<>> kinds = {
       {"rect",
        {4, false, true, [](const std::vector<float>& v) { return Around(v[0], v[1], v[0] + v[2], v[1] + v[3]); },
-        [](const std::vector<float>& v) -> Inside {
-          return [=](float x, float y) { return x >= v[0] && x < v[0] + v[2] && y >= v[1] && y < v[1] + v[3]; };
+        [](const std::vector<float>& v, float x, float y) {
+          return x >= v[0] && x < v[0] + v[2] && y >= v[1] && y < v[1] + v[3];
         }}},
       {"round",
        {5, false, true, [](const std::vector<float>& v) { return Around(v[0], v[1], v[0] + v[2], v[1] + v[3]); },
-        [](const std::vector<float>& v) -> Inside {
-          return [=](float x, float y) {
-            const float r = std::min({v[4], v[2] * 0.5f, v[3] * 0.5f});
-            const float cx = std::clamp(x, v[0] + r, v[0] + v[2] - r);
-            const float cy = std::clamp(y, v[1] + r, v[1] + v[3] - r);
-            return x >= v[0] && x < v[0] + v[2] && y >= v[1] && y < v[1] + v[3] &&
-                   (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r;
-          };
+        [](const std::vector<float>& v, float x, float y) {
+          const float r = std::min({v[4], v[2] * 0.5f, v[3] * 0.5f});
+          const float cx = std::clamp(x, v[0] + r, v[0] + v[2] - r);
+          const float cy = std::clamp(y, v[1] + r, v[1] + v[3] - r);
+          return x >= v[0] && x < v[0] + v[2] && y >= v[1] && y < v[1] + v[3] &&
+                 (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r;
         }}},
       {"circle",
        {3, false, true, [](const std::vector<float>& v) { return Around(v[0], v[1], v[0], v[1], std::abs(v[2])); },
-        [](const std::vector<float>& v) -> Inside {
-          return [=](float x, float y) { return (x - v[0]) * (x - v[0]) + (y - v[1]) * (y - v[1]) <= v[2] * v[2]; };
+        [](const std::vector<float>& v, float x, float y) {
+          return (x - v[0]) * (x - v[0]) + (y - v[1]) * (y - v[1]) <= v[2] * v[2];
         }}},
       {"ring",
        {4, false, false, [](const std::vector<float>& v) { return Around(v[0], v[1], v[0], v[1], std::abs(v[2])); },
-        [](const std::vector<float>& v) -> Inside {
-          return [=](float x, float y) {
-            const float d = std::hypot(x - v[0], y - v[1]);
-            return d <= v[2] && d >= v[2] - v[3];
-          };
+        [](const std::vector<float>& v, float x, float y) {
+          const float d = std::hypot(x - v[0], y - v[1]);
+          return d <= v[2] && d >= v[2] - v[3];
         }}},
       {"line",
        {5, false, true,
         [](const std::vector<float>& v) { return Around(v[0], v[1], v[2], v[3], std::abs(v[4]) * 0.5f); },
-        [](const std::vector<float>& v) -> Inside {
-          return [=](float x, float y) { return SegmentDistance(x, y, v[0], v[1], v[2], v[3]) <= v[4] * 0.5f; };
+        [](const std::vector<float>& v, float x, float y) {
+          return SegmentDistance(x, y, v[0], v[1], v[2], v[3]) <= v[4] * 0.5f;
         }}},
       {"poly",
        {-1, true, false, AroundPoints,
-        [](const std::vector<float>& v) -> Inside { return [=](float x, float y) { return InPolygon(v, x, y); }; }}},
+        [](const std::vector<float>& v, float x, float y) { return InPolygon(v, x, y); }}},
   };
   return kinds;
 }
@@ -138,16 +135,17 @@ void Blend(std::uint8_t* pixel, const Color& colour, float coverage) {
 float Sample(int pixel, int sample) { return pixel + (sample + 0.5f) / kSamples; }
 
 // Samples of the pixel inside the shape, of kSamples * kSamples.
-int Hits(const Inside& inside, bool convex, int x, int y) {
+int Hits(const ShapeKind& kind, const std::vector<float>& v, int x, int y) {
   constexpr int kLast = kSamples - 1;
-  if (convex && inside(Sample(x, 0), Sample(y, 0)) && inside(Sample(x, kLast), Sample(y, 0)) &&
-      inside(Sample(x, 0), Sample(y, kLast)) && inside(Sample(x, kLast), Sample(y, kLast))) {
+  const Inside inside = kind.inside;
+  if (kind.convex && inside(v, Sample(x, 0), Sample(y, 0)) && inside(v, Sample(x, kLast), Sample(y, 0)) &&
+      inside(v, Sample(x, 0), Sample(y, kLast)) && inside(v, Sample(x, kLast), Sample(y, kLast))) {
     return kSamples * kSamples;
   }
   int hits = 0;
   for (int sy = 0; sy < kSamples; ++sy) {
     for (int sx = 0; sx < kSamples; ++sx) {
-      if (inside(Sample(x, sx), Sample(y, sy))) ++hits;
+      if (inside(v, Sample(x, sx), Sample(y, sy))) ++hits;
     }
   }
   return hits;
@@ -165,13 +163,12 @@ std::pair<int, int> Span(float low, float high, int size) {
 // would take no hit.
 void Fill(UiTexture& sheet, int originX, int originY, int width, int height, const ShapeKind& kind,
           const std::vector<float>& numbers, const Color& colour) {
-  const Inside inside = kind.make(numbers);
   const Bounds bounds = kind.bounds(numbers);
   const auto [left, right] = Span(bounds.left, bounds.right, width);
   const auto [top, bottom] = Span(bounds.top, bounds.bottom, height);
   for (int y = top; y < bottom; ++y) {
     for (int x = left; x < right; ++x) {
-      const int hits = Hits(inside, kind.convex, x, y);
+      const int hits = Hits(kind, numbers, x, y);
       if (hits > 0) Blend(sheet.Pixel(originX + x, originY + y), colour, float(hits) / (kSamples * kSamples));
     }
   }
