@@ -11,7 +11,7 @@ namespace gorvak::test {
 namespace {
 
 // A size no other behaviour of the tests has, so its places are its own.
-class Odd : public Behaviour {
+class OddSized : public Behaviour {
  public:
   char settings[700] = {};
   int updates = 0;
@@ -20,21 +20,21 @@ class Odd : public Behaviour {
   void Update() override { ++updates; }
 };
 
-std::uintptr_t At(const Behaviour* behaviour) { return reinterpret_cast<std::uintptr_t>(behaviour); }
+std::uintptr_t AddressOf(const Behaviour* behaviour) { return reinterpret_cast<std::uintptr_t>(behaviour); }
 
 TEST(BehaviourStoreTest, BehavioursOfOneSizeSitSideBySideAndAFreedPlaceIsTakenAgain) {
   if (!BehaviourStore::Packing()) GTEST_SKIP() << "a build that checks memory allocates each on its own";
   Engine engine;
   World& world = engine.world();
-  std::vector<Odd*> made;
-  for (int i = 0; i < 3; ++i) made.push_back(world.CreateObject("Actor")->AddComponent<Odd>());
-  const std::uintptr_t stride = (sizeof(Odd) + 15) / 16 * 16;
-  EXPECT_EQ(At(made[1]) - At(made[0]), stride);
-  EXPECT_EQ(At(made[2]) - At(made[1]), stride);
-  const std::uintptr_t freed = At(made[1]);
+  std::vector<OddSized*> made;
+  for (int i = 0; i < 3; ++i) made.push_back(world.CreateObject("Actor")->AddComponent<OddSized>());
+  const std::uintptr_t stride = (sizeof(OddSized) + 15) / 16 * 16;
+  EXPECT_EQ(AddressOf(made[1]) - AddressOf(made[0]), stride);
+  EXPECT_EQ(AddressOf(made[2]) - AddressOf(made[1]), stride);
+  const std::uintptr_t freed = AddressOf(made[1]);
   world.DestroyImmediate(&made[1]->gameObject());
-  Odd* next = world.CreateObject("Next")->AddComponent<Odd>();
-  EXPECT_EQ(At(next), freed);
+  OddSized* next = world.CreateObject("Next")->AddComponent<OddSized>();
+  EXPECT_EQ(AddressOf(next), freed);
   engine.Step();
   EXPECT_EQ(next->updates, 1);
   EXPECT_EQ(made[2]->updates, 1) << "its neighbour's place taken again, it is untouched";
