@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <sstream>
-#include <utility>
 #include <vector>
 
 #include "platform/text/WordLines.h"
@@ -13,9 +13,7 @@ namespace gorvak {
 
 namespace {
 
-// Whether a point lies in a shape of these numbers. A plain function: it
-// is asked 16 times for every pixel a shape may cover.
-using Inside = bool (*)(const std::vector<float>& v, float x, float y);
+using Inside = std::function<bool(float x, float y)>;
 constexpr int kSamples = 4;
 
 bool ParseColour(const std::string& text, Color& colour) {
@@ -48,75 +46,43 @@ bool InPolygon(const std::vector<float>& xy, float x, float y) {
   return inside;
 }
 
-// The part of a sprite a shape may cover, in pixels from its top left.
-struct Bounds {
-  float left, top, right, bottom;
-};
-
-Bounds Around(float x0, float y0, float x1, float y1, float margin = 0.0f) {
-  return Bounds{std::min(x0, x1) - margin, std::min(y0, y1) - margin, std::max(x0, x1) + margin,
-                std::max(y0, y1) + margin};
-}
-
-Bounds AroundPoints(const std::vector<float>& xy) {
-  Bounds bounds = Around(xy[0], xy[1], xy[0], xy[1]);
-  for (std::size_t i = 2; i + 1 < xy.size(); i += 2) {
-    bounds.left = std::min(bounds.left, xy[i]);
-    bounds.right = std::max(bounds.right, xy[i]);
-    bounds.top = std::min(bounds.top, xy[i + 1]);
-    bounds.bottom = std::max(bounds.bottom, xy[i + 1]);
-  }
-  return bounds;
-}
-
-// Shapes by name: how many numbers they take (-1: pairs after the colour),
-// whether the shape is convex (then a pixel whose four outer samples are
-// inside is inside at every sample), what they may cover and how to test a
-// point.
+// Shapes by name: how many numbers they take (-1: pairs after the colour)
+// and how to test a point.
 struct ShapeKind {
   int numbers;
   bool colourFirst;
-  bool convex;
-  Bounds (*bounds)(const std::vector<float>&);
-  Inside inside;
+  std::function<Inside(const std::vector<float>&)> make;
 };
 
 const std::map<std::string, ShapeKind, std::less<>>& Kinds() {
   static const std::map<std::string, ShapeKind, std::less<>> kinds = {
-      {"rect",
-       {4, false, true, [](const std::vector<float>& v) { return Around(v[0], v[1], v[0] + v[2], v[1] + v[3]); },
-        [](const std::vector<float>& v, float x, float y) {
-          return x >= v[0] && x < v[0] + v[2] && y >= v[1] && y < v[1] + v[3];
-        }}},
-      {"round",
-       {5, false, true, [](const std::vector<float>& v) { return Around(v[0], v[1], v[0] + v[2], v[1] + v[3]); },
-        [](const std::vector<float>& v, float x, float y) {
-          const float r = std::min({v[4], v[2] * 0.5f, v[3] * 0.5f});
-          const float cx = std::clamp(x, v[0] + r, v[0] + v[2] - r);
-          const float cy = std::clamp(y, v[1] + r, v[1] + v[3] - r);
-          return x >= v[0] && x < v[0] + v[2] && y >= v[1] && y < v[1] + v[3] &&
-                 (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r;
-        }}},
-      {"circle",
-       {3, false, true, [](const std::vector<float>& v) { return Around(v[0], v[1], v[0], v[1], std::abs(v[2])); },
-        [](const std::vector<float>& v, float x, float y) {
-          return (x - v[0]) * (x - v[0]) + (y - v[1]) * (y - v[1]) <= v[2] * v[2];
-        }}},
-      {"ring",
-       {4, false, false, [](const std::vector<float>& v) { return Around(v[0], v[1], v[0], v[1], std::abs(v[2])); },
-        [](const std::vector<float>& v, float x, float y) {
-          const float d = std::hypot(x - v[0], y - v[1]);
-          return d <= v[2] && d >= v[2] - v[3];
-        }}},
-      {"line",
-       {5, false, true,
-        [](const std::vector<float>& v) { return Around(v[0], v[1], v[2], v[3], std::abs(v[4]) * 0.5f); },
-        [](const std::vector<float>& v, float x, float y) {
-          return SegmentDistance(x, y, v[0], v[1], v[2], v[3]) <= v[4] * 0.5f;
-        }}},
-      {"poly",
-       {-1, true, false, AroundPoints,
-        [](const std::vector<float>& v, float x, float y) { return InPolygon(v, x, y); }}},
+      {"rect", {4, false, [](const std::vector<float>& v) -> Inside {
+         return [=](float x, float y) { return x >= v[0] && x < v[0] + v[2] && y >= v[1] && y < v[1] + v[3]; };
+       }}},
+      {"round", {5, false, [](const std::vector<float>& v) -> Inside {
+         return [=](float x, float y) {
+           const float r = std::min({v[4], v[2] * 0.5f, v[3] * 0.5f});
+           const float cx = std::clamp(x, v[0] + r, v[0] + v[2] - r);
+           const float cy = std::clamp(y, v[1] + r, v[1] + v[3] - r);
+           return x >= v[0] && x < v[0] + v[2] && y >= v[1] && y < v[1] + v[3] &&
+                  (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r;
+         };
+       }}},
+      {"circle", {3, false, [](const std::vector<float>& v) -> Inside {
+         return [=](float x, float y) { return (x - v[0]) * (x - v[0]) + (y - v[1]) * (y - v[1]) <= v[2] * v[2]; };
+       }}},
+      {"ring", {4, false, [](const std::vector<float>& v) -> Inside {
+         return [=](float x, float y) {
+           const float d = std::hypot(x - v[0], y - v[1]);
+           return d <= v[2] && d >= v[2] - v[3];
+         };
+       }}},
+      {"line", {5, false, [](const std::vector<float>& v) -> Inside {
+         return [=](float x, float y) { return SegmentDistance(x, y, v[0], v[1], v[2], v[3]) <= v[4] * 0.5f; };
+       }}},
+      {"poly", {-1, true, [](const std::vector<float>& v) -> Inside {
+         return [=](float x, float y) { return InPolygon(v, x, y); };
+       }}},
   };
   return kinds;
 }
@@ -132,43 +98,15 @@ void Blend(std::uint8_t* pixel, const Color& colour, float coverage) {
   pixel[3] = std::uint8_t(std::lround(out * 255.0f));
 }
 
-float Sample(int pixel, int sample) { return pixel + (sample + 0.5f) / kSamples; }
-
-// Samples of the pixel inside the shape, of kSamples * kSamples.
-int Hits(const ShapeKind& kind, const std::vector<float>& v, int x, int y) {
-  constexpr int kLast = kSamples - 1;
-  const Inside inside = kind.inside;
-  if (kind.convex && inside(v, Sample(x, 0), Sample(y, 0)) && inside(v, Sample(x, kLast), Sample(y, 0)) &&
-      inside(v, Sample(x, 0), Sample(y, kLast)) && inside(v, Sample(x, kLast), Sample(y, kLast))) {
-    return kSamples * kSamples;
-  }
-  int hits = 0;
-  for (int sy = 0; sy < kSamples; ++sy) {
-    for (int sx = 0; sx < kSamples; ++sx) {
-      if (inside(v, Sample(x, sx), Sample(y, sy))) ++hits;
-    }
-  }
-  return hits;
-}
-
-// The first and one past the last pixel of 0..size that a shape spanning
-// low..high may touch, with a pixel to spare on each side.
-std::pair<int, int> Span(float low, float high, int size) {
-  const float first = std::clamp(std::floor(low) - 1.0f, 0.0f, static_cast<float>(size));
-  const float end = std::clamp(std::ceil(high) + 1.0f, 0.0f, static_cast<float>(size));
-  return {static_cast<int>(first), static_cast<int>(end)};
-}
-
-// Only the pixels the shape may cover are sampled: the rest of the sprite
-// would take no hit.
-void Fill(UiTexture& sheet, int originX, int originY, int width, int height, const ShapeKind& kind,
-          const std::vector<float>& numbers, const Color& colour) {
-  const Bounds bounds = kind.bounds(numbers);
-  const auto [left, right] = Span(bounds.left, bounds.right, width);
-  const auto [top, bottom] = Span(bounds.top, bounds.bottom, height);
-  for (int y = top; y < bottom; ++y) {
-    for (int x = left; x < right; ++x) {
-      const int hits = Hits(kind, numbers, x, y);
+void Fill(UiTexture& sheet, int originX, int originY, int width, int height, const Inside& inside, const Color& colour) {
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      int hits = 0;
+      for (int sy = 0; sy < kSamples; ++sy) {
+        for (int sx = 0; sx < kSamples; ++sx) {
+          if (inside(x + (sx + 0.5f) / kSamples, y + (sy + 0.5f) / kSamples)) ++hits;
+        }
+      }
       if (hits > 0) Blend(sheet.Pixel(originX + x, originY + y), colour, float(hits) / (kSamples * kSamples));
     }
   }
@@ -203,9 +141,8 @@ std::string DrawShape(std::string_view line, UiTexture& sheet, int originX, int 
   if (wanted >= 0 && int(numbers.size()) != wanted) {
     return "\"" + name + "\" takes " + std::to_string(wanted) + " numbers and a colour";
   }
-  if (wanted < 0 && (numbers.size() < 6 || numbers.size() % 2 != 0))
-    return "\"poly\" takes a colour and three or more x y pairs";
-  Fill(sheet, originX, originY, width, height, kind->second, numbers, colour);
+  if (wanted < 0 && (numbers.size() < 6 || numbers.size() % 2 != 0)) return "\"poly\" takes a colour and three or more x y pairs";
+  Fill(sheet, originX, originY, width, height, kind->second.make(numbers), colour);
   return {};
 }
 
