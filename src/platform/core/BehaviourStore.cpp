@@ -47,7 +47,7 @@ class Store {
       return place;
     }
     const std::size_t rounded = (ClassOf(size) + 1) * kGrain;
-    if (kind.next + rounded > kind.end || !kind.next) {
+    if (!kind.next || static_cast<std::size_t>(kind.end - kind.next) < rounded) {
       // The blocks are never given back: behaviours come and go with every
       // scene, and the next scene reuses them.
       kind.next = static_cast<char*>(::operator new(kBlockBytes));
