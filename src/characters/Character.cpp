@@ -78,13 +78,7 @@ glm::vec3 Character::MoveDirection() const {
 
 bool Character::Raycast(const GameObject& aCaster, const glm::vec3& anOrigin, const glm::vec3& aDirection,
                         RaycastHit& aHit, float aMaxDistance, std::uint32_t aLayerMask) {
-  for (const RaycastHit& hit : Physics::RaycastAll(anOrigin, aDirection, aMaxDistance, aLayerMask)) {
-    const GameObject* object = hit.gameObject();
-    if (object && (object == &aCaster || object->IsChildOf(aCaster))) continue;
-    aHit = hit;
-    return true;
-  }
-  return false;
+  return Physics::RaycastSkipping(anOrigin, aDirection, aHit, aMaxDistance, aLayerMask, aCaster);
 }
 
 void Character::FixedUpdate() {

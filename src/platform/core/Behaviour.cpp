@@ -27,7 +27,7 @@ std::string Describe(std::exception_ptr error) {
 Behaviour::Behaviour(const Behaviour& other) : Component(other) {}
 
 Behaviour::~Behaviour() {
-  sequences_.clear();
+  if (timed_) timed_->sequences.clear();
   if (scheduleOrder_ != 0 && attached() && gameObject().world()) gameObject().world()->Unschedule(*this);
 }
 
@@ -40,65 +40,76 @@ void Behaviour::LeavePass(BehaviourList::Slot slot) {
   if (scheduleOrder_ != 0 && attached() && gameObject().world()) gameObject().world()->LeavePass(*this, slot);
 }
 
+Behaviour::TimedWork& Behaviour::Timed() {
+  if (!timed_) timed_ = std::make_unique<TimedWork>();
+  return *timed_;
+}
+
 void Behaviour::JoinTimedPass() {
   if (scheduleOrder_ != 0 && attached() && gameObject().world()) gameObject().world()->JoinTimedPass(*this);
 }
 
 Behaviour::SequenceId Behaviour::StartSequence(Sequence sequence) {
   if (!sequence.valid()) return 0;
-  const SequenceId id = nextSequenceId_++;
+  TimedWork& timed = Timed();
+  const SequenceId id = timed.nextSequenceId++;
   if (const std::exception_ptr error = sequence.Resume()) {
     Log::Error("[" + ClassName() + "] sequence failed: " + Describe(error));
     return id;
   }
   if (!sequence.done()) {
-    sequences_.push_back(RunningSequence{id, std::move(sequence)});
+    timed.sequences.push_back(RunningSequence{id, std::move(sequence)});
     JoinTimedPass();
   }
   return id;
 }
 
 void Behaviour::StopSequence(SequenceId id) {
-  for (RunningSequence& s : sequences_) {
+  if (!timed_) return;
+  for (RunningSequence& s : timed_->sequences) {
     if (s.id == id) s.stopped = true;
   }
   DropStoppedSequences();
 }
 
 void Behaviour::StopAllSequences() {
-  for (RunningSequence& s : sequences_) s.stopped = true;
+  if (!timed_) return;
+  for (RunningSequence& s : timed_->sequences) s.stopped = true;
   DropStoppedSequences();
 }
 
 bool Behaviour::IsSequenceRunning(SequenceId id) const {
-  return std::any_of(sequences_.begin(), sequences_.end(),
+  if (!timed_) return false;
+  return std::any_of(timed_->sequences.begin(), timed_->sequences.end(),
                      [id](const RunningSequence& s) { return s.id == id && !s.stopped; });
 }
 
 std::size_t Behaviour::RunningSequenceCount() const {
-  return static_cast<std::size_t>(
-      std::count_if(sequences_.begin(), sequences_.end(), [](const RunningSequence& s) { return !s.stopped; }));
+  if (!timed_) return 0;
+  return static_cast<std::size_t>(std::count_if(timed_->sequences.begin(), timed_->sequences.end(),
+                                                [](const RunningSequence& s) { return !s.stopped; }));
 }
 
 void Behaviour::DropStoppedSequences() {
   // A routine that is running right now cannot be freed under its own feet;
   // it is dropped once the pass that runs it is over.
-  if (runningSequences_) return;
-  std::erase_if(sequences_, [](const RunningSequence& s) { return s.stopped; });
+  if (runningSequences_ || !timed_) return;
+  std::erase_if(timed_->sequences, [](const RunningSequence& s) { return s.stopped; });
 }
 
 void Behaviour::RunSequences() {
-  if (sequences_.empty()) return;
+  if (!timed_ || timed_->sequences.empty()) return;
+  std::deque<RunningSequence>& sequences = timed_->sequences;
   runningSequences_ = true;
   const std::uint64_t frame = Time::frameCount();
   const double gameTime = Time::time();
   const double realTime = Time::realtimeSinceStartup();
-  const std::size_t count = sequences_.size();
+  const std::size_t count = sequences.size();
   for (std::size_t i = 0; i < count; ++i) {
-    if (sequences_[i].stopped || !sequences_[i].sequence.wait().IsOver(frame, gameTime, realTime)) continue;
-    const std::exception_ptr error = sequences_[i].sequence.Resume();
+    if (sequences[i].stopped || !sequences[i].sequence.wait().IsOver(frame, gameTime, realTime)) continue;
+    const std::exception_ptr error = sequences[i].sequence.Resume();
     if (error) Log::Error("[" + ClassName() + "] sequence failed: " + Describe(error));
-    if (sequences_[i].sequence.done()) sequences_[i].stopped = true;
+    if (sequences[i].sequence.done()) sequences[i].stopped = true;
   }
   runningSequences_ = false;
   DropStoppedSequences();
@@ -113,28 +124,32 @@ void Behaviour::Invoke(std::string_view operation, float delaySeconds, TimeKind 
 }
 
 void Behaviour::InvokeRepeating(std::string_view operation, float delaySeconds, float intervalSeconds, TimeKind clock) {
-  calls_.push_back(PendingCall{std::string(operation), clock, Now(clock) + std::max(delaySeconds, 0.0f),
-                               Time::frameCount(), intervalSeconds});
+  Timed().calls.push_back(PendingCall{std::string(operation), clock, Now(clock) + std::max(delaySeconds, 0.0f),
+                                      Time::frameCount(), intervalSeconds});
   JoinTimedPass();
 }
 
 bool Behaviour::IsInvoking(std::string_view operation) const {
-  return std::any_of(calls_.begin(), calls_.end(),
+  if (!timed_) return false;
+  return std::any_of(timed_->calls.begin(), timed_->calls.end(),
                      [&](const PendingCall& c) { return !c.cancelled && c.operation == operation; });
 }
 
 bool Behaviour::IsInvoking() const {
-  return std::any_of(calls_.begin(), calls_.end(), [](const PendingCall& c) { return !c.cancelled; });
+  if (!timed_) return false;
+  return std::any_of(timed_->calls.begin(), timed_->calls.end(), [](const PendingCall& c) { return !c.cancelled; });
 }
 
 void Behaviour::CancelInvoke(std::string_view operation) {
-  for (PendingCall& c : calls_) {
+  if (!timed_) return;
+  for (PendingCall& c : timed_->calls) {
     if (c.operation == operation) c.cancelled = true;
   }
 }
 
 void Behaviour::CancelInvoke() {
-  for (PendingCall& c : calls_) c.cancelled = true;
+  if (!timed_) return;
+  for (PendingCall& c : timed_->calls) c.cancelled = true;
 }
 
 bool Behaviour::CallOperation(std::string_view name, std::string_view argument) {
@@ -149,11 +164,13 @@ bool Behaviour::CallOperation(std::string_view name, std::string_view argument) 
 }
 
 void Behaviour::RunPendingCalls() {
-  if (calls_.empty()) return;
+  if (!timed_ || timed_->calls.empty()) return;
+  // The work stays while the behaviour lives, so the list does too.
+  std::vector<PendingCall>& calls = timed_->calls;
   const std::uint64_t frame = Time::frameCount();
-  const std::size_t count = calls_.size();
+  const std::size_t count = calls.size();
   for (std::size_t i = 0; i < count; ++i) {
-    PendingCall& call = calls_[i];
+    PendingCall& call = calls[i];
     if (call.cancelled || frame <= call.afterFrame || Now(call.clock) < call.due) continue;
     const std::string operation = call.operation;
     if (call.interval >= 0.0f) {
@@ -162,7 +179,7 @@ void Behaviour::RunPendingCalls() {
     } else {
       call.cancelled = true;
     }
-    // The call may add calls of its own: calls_ can move under `call`.
+    // The call may add calls of its own: the list can move under `call`.
     try {
       if (!CallOperation(operation)) {
         Log::Warning("[" + ClassName() + "] Invoke: no operation named " + operation);
@@ -174,7 +191,7 @@ void Behaviour::RunPendingCalls() {
     }
     if (IsDestroying()) break;
   }
-  std::erase_if(calls_, [](const PendingCall& c) { return c.cancelled; });
+  std::erase_if(calls, [](const PendingCall& c) { return c.cancelled; });
 }
 
 }  // namespace gorvak

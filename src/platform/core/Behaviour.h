@@ -5,11 +5,13 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/core/BehaviourList.h"
+#include "platform/core/BehaviourStore.h"
 #include "platform/core/Component.h"
 #include "platform/core/Operations.h"
 #include "platform/core/Sequence.h"
@@ -47,6 +49,15 @@ class Behaviour : public Component {
   Behaviour(const Behaviour& other);
   ~Behaviour() override;
 
+  // Behaviours are packed by size (BehaviourStore), so the passes of a frame
+  // read them in a run. Over-aligned ones take the ordinary aligned kind.
+  static void* operator new(std::size_t size) { return BehaviourStore::Allocate(size); }
+  static void operator delete(void* place, std::size_t size) { BehaviourStore::Free(place, size); }
+  static void* operator new(std::size_t size, std::align_val_t alignment) { return ::operator new(size, alignment); }
+  static void operator delete(void* place, std::size_t, std::align_val_t alignment) {
+    ::operator delete(place, alignment);
+  }
+
   virtual void OnCollisionEnter(const Collision&) {}
   virtual void OnTriggerEnter(Collider&) {}
 
@@ -77,9 +88,7 @@ class Behaviour : public Component {
   // When it joined the world: the passes of a frame go in this order.
   std::uint64_t scheduleOrder() const { return scheduleOrder_; }
   // Whether the main loop steps it in this frame.
-  bool isLiveForSteps(std::uint64_t frame) const {
-    return live() && !IsDestroying() && steppableFrom_ <= frame;
-  }
+  bool isLiveForSteps(std::uint64_t frame) const { return live() && !IsDestroying() && steppableFrom_ <= frame; }
 
  protected:
   virtual void Start() {}
@@ -95,11 +104,12 @@ class Behaviour : public Component {
   friend class LifecycleCalls;
   friend class BehaviourList;
 
-  // Where it stands on one of the world's behaviour lists.
+  // Where it stands on one of the world's behaviour lists (four bytes: the
+  // frame's passes read many behaviours, and a small one fits fewer lines).
   struct ListPlace {
-    std::uint32_t index = 0;
-    bool joining = false;
-    bool member = false;
+    std::uint32_t index : 30 = 0;
+    std::uint32_t joining : 1 = 0;
+    std::uint32_t member : 1 = 0;
   };
 
   struct RunningSequence {
@@ -115,7 +125,18 @@ class Behaviour : public Component {
     float interval;  // below 0: fires once
     bool cancelled = false;
   };
+  // Sequences and delayed calls, made on the first one: most behaviours
+  // never have either, and the passes that step them read less without.
+  struct TimedWork {
+    // A deque: a sequence may start another while it runs, and the one
+    // running must stay where it is.
+    std::deque<RunningSequence> sequences;
+    std::vector<PendingCall> calls;
+    SequenceId nextSequenceId = 1;
+  };
 
+  TimedWork& Timed();
+  bool HasTimedWork() const { return timed_ && (!timed_->sequences.empty() || !timed_->calls.empty()); }
   void RunSequences();
   void RunPendingCalls();
   void DropStoppedSequences();
@@ -128,17 +149,13 @@ class Behaviour : public Component {
   // What every pass reads first, near the start of the object.
   bool started_ = false;
   bool runningSequences_ = false;
-  std::uint64_t steppableFrom_ = 0;
-  // A deque: a sequence may start another while it runs, and the one
-  // running must stay where it is.
-  std::deque<RunningSequence> sequences_;
-  std::vector<PendingCall> calls_;
-  std::unique_ptr<Operations> operations_;
-  SequenceId nextSequenceId_ = 1;
-  // Set when it joins the world; 0 while it is not in one.
-  std::uint64_t scheduleOrder_ = 0;
   // Passes whose callback it turned out not to have.
   std::uint8_t skippedPasses_ = 0;
+  std::uint64_t steppableFrom_ = 0;
+  // Set when it joins the world; 0 while it is not in one.
+  std::uint64_t scheduleOrder_ = 0;
+  std::unique_ptr<TimedWork> timed_;
+  std::unique_ptr<Operations> operations_;
   std::array<ListPlace, BehaviourList::kSlotCount> places_{};
 };
 

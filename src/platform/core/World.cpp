@@ -561,7 +561,7 @@ void World::RunSequencesAndCalls() {
     b = timed_[i];
     if (b && !b->IsDestroying() && b->gameObject().activeInHierarchy()) b->RunSequences();
     b = timed_[i];
-    if (b && b->sequences_.empty() && b->calls_.empty()) timed_.Remove(*b);
+    if (b && !b->HasTimedWork()) timed_.Remove(*b);
   }
 }
 

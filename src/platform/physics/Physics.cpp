@@ -42,6 +42,12 @@ std::vector<RaycastHit> Physics::RaycastAll(const glm::vec3& origin, const glm::
   return world->RaycastAll(origin, direction, maxDistance, layerMask);
 }
 
+bool Physics::RaycastSkipping(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit, float maxDistance,
+                              std::uint32_t layerMask, const GameObject& skipped) {
+  PhysicsWorld* world = PhysicsWorld::Current();
+  return world && world->RaycastSkipping(origin, direction, maxDistance, layerMask, skipped, hit);
+}
+
 bool Physics::Linecast(const glm::vec3& start, const glm::vec3& end, RaycastHit& hit, std::uint32_t layerMask) {
   return Raycast(start, end - start, hit, glm::length(end - start), layerMask);
 }

@@ -11,6 +11,7 @@
 namespace gorvak {
 
 class Collider;
+class GameObject;
 
 // Physics queries and settings for game code. Queries ask the running
 // PhysicsWorld and find nothing when there is none.
@@ -39,6 +40,11 @@ class Physics {
   static std::vector<RaycastHit> RaycastAll(const glm::vec3& origin, const glm::vec3& direction,
                                             float maxDistance = kInfinity,
                                             std::uint32_t layerMask = kDefaultRaycastLayers);
+  // The nearest collider on the ray that is not on `skipped` or below it:
+  // the first of RaycastAll's hits that is not, found without walking the
+  // whole ray (a character's aim passes its own colliders).
+  static bool RaycastSkipping(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit, float maxDistance,
+                              std::uint32_t layerMask, const GameObject& skipped);
   // Whether anything on the mask lies on the segment between two points.
   static bool Linecast(const glm::vec3& start, const glm::vec3& end, RaycastHit& hit,
                        std::uint32_t layerMask = kDefaultRaycastLayers);

@@ -1056,6 +1056,87 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const glm::vec3& origin, const 
   return hits;
 }
 
+namespace {
+
+// Walks the broadphase along one piece of a ray, and tests each object it
+// meets against the whole ray, just as a walk of the whole ray would: the
+// hits are the whole ray's, to the last bit.
+struct PieceOfRay final : btBroadphaseRayCallback {
+  PieceOfRay(const btVector3& pieceFrom, const btVector3& pieceTo, const btVector3& rayFrom, const btVector3& rayTo,
+             RayCallback& result)
+      : result(result) {
+    rayFromTrans.setIdentity();
+    rayFromTrans.setOrigin(rayFrom);
+    rayToTrans.setIdentity();
+    rayToTrans.setOrigin(rayTo);
+    const btVector3 direction = (pieceTo - pieceFrom).normalized();
+    for (int i = 0; i < 3; ++i) {
+      m_rayDirectionInverse[i] = direction[i] == 0.0f ? btScalar(BT_LARGE_FLOAT) : 1.0f / direction[i];
+      m_signs[i] = m_rayDirectionInverse[i] < 0.0f;
+    }
+    m_lambda_max = direction.dot(pieceTo - pieceFrom);
+  }
+
+  bool process(const btBroadphaseProxy* proxy) override {
+    auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+    if (result.needsCollision(object->getBroadphaseHandle())) {
+      btCollisionWorld::rayTestSingle(rayFromTrans, rayToTrans, object, object->getCollisionShape(),
+                                      object->getWorldTransform(), result);
+    }
+    return true;
+  }
+
+  RayCallback& result;
+  btTransform rayFromTrans;
+  btTransform rayToTrans;
+};
+
+bool IsOrIsUnder(const GameObject& object, const GameObject& top) { return &object == &top || object.IsChildOf(top); }
+
+}  // namespace
+
+bool PhysicsWorld::RaycastSkipping(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                                   std::uint32_t layerMask, const GameObject& skipped, RaycastHit& hit) {
+  ++queryCount_;
+  const float length = glm::length(direction);
+  if (!(length > 0.0f) || !(maxDistance > 0.0f)) return false;
+  const float reach = std::min(maxDistance, kLongestRay);
+  const glm::vec3 unit = direction / length;
+  const btVector3 rayFrom = ToBt(origin);
+  const btVector3 rayTo = ToBt(origin + unit * reach);
+  // Every hit is the whole ray's (as RaycastAll has them), but the
+  // broadphase is walked in growing pieces: once the nearest hit not
+  // skipped lies within the pieces walked, nothing further on can be nearer.
+  RayCallback callback(origin, origin, origin + unit * reach, layerMask, true);
+  std::size_t looked = 0;
+  std::size_t best = 0;
+  bool found = false;
+  float start = 0.0f;
+  float piece = 16.0f;
+  while (start < reach) {
+    const float end = std::min(start + piece, reach);
+    const btVector3 pieceFrom = ToBt(origin + unit * start);
+    const btVector3 pieceTo = ToBt(origin + unit * end);
+    PieceOfRay walk(pieceFrom, pieceTo, rayFrom, rayTo, callback);
+    broadphase_->rayTest(pieceFrom, pieceTo, walk);
+    for (; looked < callback.hits.size(); ++looked) {
+      if (IsOrIsUnder(callback.hits[looked].collider->gameObject(), skipped)) continue;
+      if (!found || callback.hits[looked].fraction < callback.hits[best].fraction) best = looked;
+      found = true;
+    }
+    if (found && callback.hits[best].fraction * reach <= end) break;
+    start = end;
+    piece *= 2.0f;
+  }
+  if (!found) return false;
+  const RayCallback::Found& nearest = callback.hits[best];
+  hit.collider = nearest.collider;
+  hit.distance = nearest.fraction * reach;
+  hit.point = origin + unit * hit.distance;
+  hit.normal = nearest.normal;
+  return true;
+}
+
 std::vector<Collider*> PhysicsWorld::OverlapSphere(const glm::vec3& center, float radius, std::uint32_t layerMask) {
   ++queryCount_;
   btSphereShape sphere(std::max(radius, 0.0001f));

@@ -22,6 +22,7 @@ namespace gorvak {
 
 class CharacterController;
 class Collider;
+class GameObject;
 class Rigidbody;
 
 // The physics host service: one Bullet world for the running scene.
@@ -60,6 +61,8 @@ class PhysicsWorld final : public EngineSystem {
                std::uint32_t layerMask, RaycastHit& hit);
   std::vector<RaycastHit> RaycastAll(const glm::vec3& origin, const glm::vec3& direction,
                                      float maxDistance, std::uint32_t layerMask);
+  bool RaycastSkipping(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                       std::uint32_t layerMask, const GameObject& skipped, RaycastHit& hit);
   std::vector<Collider*> OverlapSphere(const glm::vec3& center, float radius, std::uint32_t layerMask);
 
   // Moves colliders and kinematic bodies to their transforms now.

@@ -3,7 +3,22 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/ui/CanvasList.h"
+
 namespace gorvak {
+
+Canvas::Canvas() { CanvasList::Add(*this); }
+
+Canvas::Canvas(const Canvas& other)
+    : Component(other),
+      referenceResolution(other.referenceResolution),
+      matchWidthOrHeight(other.matchWidthOrHeight),
+      sortOrder(other.sortOrder),
+      screenSize_(other.screenSize_) {
+  CanvasList::Add(*this);
+}
+
+Canvas::~Canvas() { CanvasList::Remove(*this); }
 
 float Canvas::scaleFactor() const {
   if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f) return 1.0f;

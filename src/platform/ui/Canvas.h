@@ -16,6 +16,11 @@ class Canvas : public Component {
  public:
   static const FieldTable<Canvas>& Fields();
 
+  // Every canvas is on the CanvasList from its making to its end.
+  Canvas();
+  Canvas(const Canvas& other);
+  ~Canvas() override;
+
   glm::vec2 referenceResolution{1280.0f, 720.0f};
   float matchWidthOrHeight = 0.5f;
   // Canvases with a higher order draw later, on top.

@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasList.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 
@@ -48,19 +49,6 @@ void CollectGraphics(const GameObject& object, std::vector<Graphic*>& out) {
   for (const auto& child : object.children()) CollectGraphics(*child, out);
 }
 
-std::vector<Canvas*> SortedCanvases() {
-  std::vector<Canvas*> canvases;
-  if (!World::HasCurrent()) return canvases;
-  for (Canvas* canvas : World::Current().FindComponents<Canvas>()) {
-    // Nested canvases draw as part of the canvas above them.
-    const GameObject* parent = canvas->gameObject().parent();
-    if (canvas->isActiveAndEnabled() && !(parent && parent->GetComponentInParent<Canvas>())) canvases.push_back(canvas);
-  }
-  std::stable_sort(canvases.begin(), canvases.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
-  return canvases;
-}
-
 std::vector<Graphic*> DrawOrderOf(const std::vector<Canvas*>& canvases) {
   std::vector<Graphic*> graphics;
   for (const Canvas* canvas : canvases) CollectGraphics(canvas->gameObject(), graphics);
@@ -69,7 +57,7 @@ std::vector<Graphic*> DrawOrderOf(const std::vector<Canvas*>& canvases) {
 
 }  // namespace
 
-std::vector<Graphic*> CollectDrawOrder() { return DrawOrderOf(SortedCanvases()); }
+std::vector<Graphic*> CollectDrawOrder() { return DrawOrderOf(CanvasList::Shown()); }
 
 GameObject* FindEventTarget(GameObject* object) {
   for (GameObject* o = object; o; o = o->parent()) {
@@ -96,7 +84,7 @@ Graphic* EventSystem::Raycast(const glm::vec2& pixel) {
   // which spares a walk of the whole world each frame of a run that never
   // moved the pointer.
   if (!(pixel.x >= 0.0f && pixel.y >= 0.0f)) return nullptr;
-  const std::vector<Canvas*> canvases = SortedCanvases();
+  const std::vector<Canvas*> canvases = CanvasList::Shown();
   const bool inside = std::any_of(canvases.begin(), canvases.end(), [&pixel](const Canvas* canvas) {
     const glm::vec2 size = canvas->screenSize();
     return pixel.x >= 0.0f && pixel.y >= 0.0f && pixel.x < size.x && pixel.y < size.y;

@@ -6,6 +6,7 @@
 
 #include "platform/core/World.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasList.h"
 #include "platform/ui/CanvasRenderer.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
@@ -49,14 +50,8 @@ void Perform(EventSystem& events, Action action) {
 
 // The top-level canvas drawn first, which holds the game's interface.
 const Canvas* InterfaceCanvas() {
-  if (!World::HasCurrent()) return nullptr;
-  const Canvas* first = nullptr;
-  for (const Canvas* canvas : World::Current().FindComponents<Canvas>()) {
-    const GameObject* parent = canvas->gameObject().parent();
-    if (!canvas->isActiveAndEnabled() || (parent && parent->GetComponentInParent<Canvas>())) continue;
-    if (!first || canvas->sortOrder < first->sortOrder) first = canvas;
-  }
-  return first;
+  const std::vector<Canvas*> shown = CanvasList::Shown();
+  return shown.empty() ? nullptr : shown.front();
 }
 
 // A canvas point (y up, as rectangles are laid out) as a window pixel.
@@ -109,7 +104,7 @@ void UiSystem::FrameStart() {
   if (window_ && World::HasCurrent()) {
     int width = 0, height = 0;
     window_->drawableSize(width, height);
-    for (Canvas* canvas : World::Current().FindComponents<Canvas>(true)) canvas->SetScreenSize(glm::vec2(width, height));
+    for (Canvas* canvas : CanvasList::InWorld()) canvas->SetScreenSize(glm::vec2(width, height));
   }
   // A handler may queue more; those wait for the next frame.
   std::vector<SDL_Event> events;

@@ -28,10 +28,12 @@ class Meddler : public Behaviour {
  public:
   std::function<void()> inFixedUpdate;
   std::function<void()> inUpdate;
+  std::function<void()> inLateUpdate;
 
  protected:
   void FixedUpdate() override { Run(inFixedUpdate); }
   void Update() override { Run(inUpdate); }
+  void LateUpdate() override { Run(inLateUpdate); }
 
  private:
   static void Run(std::function<void()>& action) {
@@ -148,6 +150,51 @@ TEST_F(BehaviourPassesTest, ABehaviourStoppedMidFrameTakesNoFurtherCallbackThatF
   }
 }
 
+TEST_F(BehaviourPassesTest, ABehaviourAddedDuringAFrameStartsInTheNextExactlyOnce) {
+  struct Case {
+    const char* name;
+    std::function<void()> Meddler::*when;
+    bool onInactiveObject;  // attached to an inactive object, switched on at that moment
+  };
+  const Case cases[] = {
+      {"attached in a fixed step", &Meddler::inFixedUpdate, false},
+      {"attached in an update", &Meddler::inUpdate, false},
+      {"attached in a late update", &Meddler::inLateUpdate, false},
+      {"its object switched on in an update", &Meddler::inUpdate, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    journal.clear();
+    Meddler* meddler = world.CreateObject("Meddler")->AddComponent<Meddler>();
+    GameObject* host = world.CreateObject("Host");
+    if (c.onInactiveObject) {
+      host->SetActive(false);
+      host->AddComponent<Recorder>(&journal, "n");
+    }
+    engine.Step();
+    StepUntilAFixedStepIsDue();
+    meddler->*c.when = [&c, host, this] {
+      if (c.onInactiveObject) {
+        host->SetActive(true);
+      } else {
+        host->AddComponent<Recorder>(&journal, "n");
+      }
+    };
+    engine.Step();
+    EXPECT_EQ(Only(journal, "Start"), Journal{}) << "not in the frame it came";
+    EXPECT_EQ(Only(journal, "Update"), Journal{});
+    engine.Step();
+    const auto start = std::find(journal.begin(), journal.end(), "n.Start");
+    const auto update = std::find(journal.begin(), journal.end(), "n.Update");
+    EXPECT_TRUE(start != journal.end() && start < update) << "its Start comes before its first step";
+    for (int i = 0; i < 3; ++i) engine.Step();
+    EXPECT_EQ(Only(journal, "Start"), Journal{"n.Start"});
+    EXPECT_EQ(Only(journal, "Update").size(), 4u);
+    world.DestroyImmediate(&meddler->gameObject());
+    world.DestroyImmediate(host);
+  }
+}
+
 TEST_F(BehaviourPassesTest, ABehaviourWithOnlyALateUpdateGetsItEveryFrame) {
   LateOnly* late = world.CreateObject("Camera")->AddComponent<LateOnly>();
   for (int i = 0; i < 5; ++i) engine.Step();
@@ -181,6 +228,28 @@ TEST_F(BehaviourPassesTest, SequencesAndCallsRunInAttachOrderWhoeverAskedFirst) 
   timed[1]->Invoke("Ring", 0.0f);
   engine.Step();
   EXPECT_EQ(journal, (Journal{"b.Call"}));
+}
+
+// Sequences live apart from the behaviour once it has one: a behaviour whose
+// sequences all ended and that starts new ones keeps counting their ids, so
+// an old id never names a new sequence.
+TEST_F(BehaviourPassesTest, SequenceIdsGoOnCountingAfterEverySequenceEnded) {
+  Timed* timed = world.CreateObject("t")->AddComponent<Timed>();
+  timed->journal = &journal;
+  timed->tag = "t";
+  EXPECT_FALSE(timed->IsSequenceRunning(1));
+  EXPECT_FALSE(timed->IsInvoking());
+  engine.Step();
+  const Behaviour::SequenceId first = timed->StartSequence(timed->OneFrame());
+  engine.Step();
+  engine.Step();
+  EXPECT_EQ(timed->RunningSequenceCount(), 0u);
+  const Behaviour::SequenceId second = timed->StartSequence(timed->OneFrame());
+  EXPECT_GT(second, first);
+  EXPECT_FALSE(timed->IsSequenceRunning(first));
+  EXPECT_TRUE(timed->IsSequenceRunning(second));
+  engine.Step();
+  EXPECT_EQ(journal, (Journal{"t.Sequence", "t.Sequence"}));
 }
 
 }  // namespace

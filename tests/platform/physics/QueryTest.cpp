@@ -177,5 +177,61 @@ TEST_F(QueryTest, DisabledCollidersAreGoneFromQueries) {
   EXPECT_FALSE(Physics::Raycast(glm::vec3(0), glm::vec3(0, 0, 1), 100.0f));
 }
 
+// A ray that skips its caster finds, to the last bit, the first hit of
+// RaycastAll that is not the caster's, though it walks only the pieces of
+// the ray up to that hit: near and far, straight and slanted, through the
+// caster's own colliders and its children's, past a long wall whose box the
+// first pieces already cross.
+TEST_F(QueryTest, RaySkippingItsCasterFindsRaycastAllsFirstOtherHit) {
+  GameObject* caster = world.CreateObject("Caster");
+  CapsuleCollider* body = caster->AddComponent<CapsuleCollider>();
+  body->SetRadius(0.4f);
+  body->SetHeight(1.8f);
+  GameObject* gun = world.CreateObject("Gun", caster);
+  gun->transform().SetLocalPosition(glm::vec3(0.0f, 0.0f, 0.6f));
+  gun->AddComponent<BoxCollider>()->SetSize(glm::vec3(0.1f, 0.1f, 0.8f));
+  StaticBox("Near", glm::vec3(1.0f, 0.0f, 9.0f), glm::vec3(2.0f));
+  GameObject* ball = world.CreateObject("Ball");
+  ball->transform().SetPosition(glm::vec3(-6.0f, 1.0f, 31.0f));
+  ball->AddComponent<SphereCollider>()->SetRadius(2.5f);
+  GameObject* wall = StaticBox("Wall", glm::vec3(20.0f, 0.0f, 60.0f), glm::vec3(1.0f, 6.0f, 120.0f));
+  wall->transform().SetEulerAngles(glm::vec3(0.0f, 35.0f, 0.0f));
+  DynamicBox("Crate", glm::vec3(0.0f, 0.3f, 45.0f), glm::vec3(3.0f));
+  StaticBox("Far", glm::vec3(0.0f, 0.0f, 400.0f), glm::vec3(40.0f));
+  physics.SyncTransforms();
+
+  struct Ray {
+    glm::vec3 direction;
+    float reach;
+  };
+  const Ray rays[] = {
+      {{0.0f, 0.0f, 1.0f}, 1000.0f},   {{0.1f, 0.0f, 1.0f}, 1000.0f},   {{-0.19f, 0.03f, 1.0f}, 1000.0f},
+      {{0.35f, 0.0f, 1.0f}, 1000.0f},  {{0.02f, 0.005f, 1.0f}, 50.0f},  {{0.0f, 0.0f, -1.0f}, 1000.0f},
+      {{0.6f, -0.01f, 1.0f}, 1000.0f}, {{0.0f, 0.0f, 1.0f}, 5.0f},      {{0.04f, 0.0f, 1.0f}, 500.0f},
+  };
+  int hits = 0;
+  for (const Ray& ray : rays) {
+    SCOPED_TRACE(testing::Message() << ray.direction.x << " " << ray.direction.y << " " << ray.direction.z);
+    const RaycastHit* expected = nullptr;
+    const std::vector<RaycastHit> all = Physics::RaycastAll(glm::vec3(0.0f), ray.direction, ray.reach);
+    for (const RaycastHit& hit : all) {
+      if (hit.gameObject() == caster || hit.gameObject()->IsChildOf(*caster)) continue;
+      expected = &hit;
+      break;
+    }
+    RaycastHit found;
+    const bool hit = Physics::RaycastSkipping(glm::vec3(0.0f), ray.direction, found, ray.reach,
+                                              Physics::kDefaultRaycastLayers, *caster);
+    ASSERT_EQ(hit, expected != nullptr);
+    if (!hit) continue;
+    ++hits;
+    EXPECT_EQ(found.collider, expected->collider);
+    EXPECT_EQ(found.distance, expected->distance);
+    EXPECT_EQ(found.point, expected->point);
+    EXPECT_EQ(found.normal, expected->normal);
+  }
+  EXPECT_GE(hits, 6) << "most rays meet something";
+}
+
 }  // namespace
 }  // namespace gorvak::test

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/core/Log.h"
+#include "platform/ui/SpriteShapes.h"
 #include "platform/ui/SpriteSheet.h"
 #include "platform/ui/Utf8.h"
 
@@ -29,6 +33,68 @@ TEST(SpriteSheetTest, DrawsShapesIntoPackedSprites) {
   EXPECT_EQ(corner[3], 0);
   // Sprites never overlap.
   EXPECT_GE(sprites[1]->x, sprites[0]->x + sprites[0]->width);
+}
+
+// A shape is sampled only where it may reach, and a pixel whose outer
+// samples all lie in a convex shape counts as covered without the rest:
+// the sprite must come out as if every sample of every pixel were tested.
+TEST(SpriteSheetTest, ShapesCoverTheSamplesTheyContainAndNoOthers) {
+  using Inside = bool (*)(float x, float y);
+  struct Case {
+    const char* line;
+    Inside inside;  // the shape, as plainly as it can be said
+  };
+  const Case cases[] = {
+      {"rect 2.3 3.6 9.1 5.2 #ffffff",
+       [](float x, float y) { return x >= 2.3f && x < 2.3f + 9.1f && y >= 3.6f && y < 3.6f + 5.2f; }},
+      {"rect 12 -4 9 9 #ffffff", [](float x, float y) { return x >= 12 && x < 21 && y >= -4 && y < 5; }},
+      {"circle 8.4 7.7 5.3 #ffffff",
+       [](float x, float y) { return (x - 8.4f) * (x - 8.4f) + (y - 7.7f) * (y - 7.7f) <= 5.3f * 5.3f; }},
+      {"ring 8 8 7.5 2.2 #ffffff",
+       [](float x, float y) {
+         const float d = std::hypot(x - 8.0f, y - 8.0f);
+         return d <= 7.5f && d >= 7.5f - 2.2f;
+       }},
+      {"round 1 1 14 12 4 #ffffff",
+       [](float x, float y) {
+         const float cx = std::clamp(x, 5.0f, 11.0f), cy = std::clamp(y, 5.0f, 9.0f);
+         return x >= 1 && x < 15 && y >= 1 && y < 13 && (x - cx) * (x - cx) + (y - cy) * (y - cy) <= 16.0f;
+       }},
+      {"line 1 2 14.5 11 2.5 #ffffff",
+       [](float x, float y) {
+         // Distance from the segment (1, 2) to (14.5, 11) at most 1.25.
+         const float dx = 13.5f, dy = 9.0f;
+         const float t = std::clamp(((x - 1) * dx + (y - 2) * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
+         return std::hypot(x - (1 + dx * t), y - (2 + dy * t)) <= 1.25f;
+       }},
+      {"poly #ffffff 2 2 14 4 6 13",
+       [](float x, float y) {
+         const float xy[] = {2, 2, 14, 4, 6, 13};
+         bool in = false;
+         for (int i = 0, j = 2; i < 3; j = i++) {
+           const float xi = xy[i * 2], yi = xy[i * 2 + 1], xj = xy[j * 2], yj = xy[j * 2 + 1];
+           if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) in = !in;
+         }
+         return in;
+       }},
+  };
+  constexpr int kSize = 16;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    UiTexture sheet(kSize + 4, kSize + 4);
+    ASSERT_EQ(DrawShape(c.line, sheet, 2, 2, kSize, kSize), "");
+    for (int y = 0; y < sheet.height; ++y) {
+      for (int x = 0; x < sheet.width; ++x) {
+        const bool inSprite = x >= 2 && x < kSize + 2 && y >= 2 && y < kSize + 2;
+        int hits = 0;
+        for (int sy = 0; inSprite && sy < 4; ++sy) {
+          for (int sx = 0; sx < 4; ++sx) hits += c.inside(x - 2 + (sx + 0.5f) / 4, y - 2 + (sy + 0.5f) / 4) ? 1 : 0;
+        }
+        // White over nothing: the alpha is the share of samples inside.
+        ASSERT_EQ(sheet.Pixel(x, y)[3], std::lround(hits / 16.0f * 255.0f)) << "pixel " << x << ", " << y;
+      }
+    }
+  }
 }
 
 TEST(SpriteSheetTest, BadLinesAreReportedWithFileAndLine) {
@@ -92,8 +158,12 @@ TEST(SpriteSheetTest, SpritesLargerThanTheSheetAreRefused) {
 
 TEST(Utf8Test, DecodesAllLengthsAndReplacesBrokenBytes) {
   EXPECT_EQ(DecodeUtf8("A\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"), (std::vector<char32_t>{U'A', 0xE9, 0x20AC, 0x1F600}));
-  EXPECT_EQ(DecodeUtf8("\xFF" "b"), (std::vector<char32_t>{0xFFFD, U'b'}));
-  EXPECT_EQ(DecodeUtf8("\xE2\x82" "c"), (std::vector<char32_t>{0xFFFD, U'c'}));
+  EXPECT_EQ(DecodeUtf8("\xFF"
+                       "b"),
+            (std::vector<char32_t>{0xFFFD, U'b'}));
+  EXPECT_EQ(DecodeUtf8("\xE2\x82"
+                       "c"),
+            (std::vector<char32_t>{0xFFFD, U'c'}));
   EXPECT_EQ(DecodeUtf8("\xC0\xAF"), (std::vector<char32_t>{0xFFFD}));
 }
 
