@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the game and its unit tests with clang under AddressSanitizer and
 # UndefinedBehaviorSanitizer into build-asan/ (or $GORVAK_ASAN_BUILD_DIR),
-# then runs there a headless run of the game, a check of every file of
+# then runs there the menu and a mission headless, a check of every file of
 # assets/ and the unit tests. Any fault the sanitizers find (a bad read or
 # write, a leak, undefined behaviour) ends its program with an error, so the
 # run fails. The tools are built too (gorvak-data checks the assets here);
@@ -41,18 +41,20 @@ if [ -z "${LD_PRELOAD:-}" ]; then
   echo "sanitizers.sh: no software GL driver (swrast_dri.so) found; tests that draw may report its memory" >&2
 fi
 
-echo "== headless run under the sanitizers"
+echo "== headless runs under the sanitizers"
 profile="$(mktemp -d)"
 trap 'rm -rf "$profile"' EXIT
 "$build_dir/src/gorvak" --headless --frames 600 --seed 1 --profile "$profile" --log-level warning
+# Twenty seconds of the first mission: the city, the hero, enemies that
+# spawn, hunt and shoot, the HUD and the radar.
+"$build_dir/src/gorvak" --headless --mission 1 --frames 1200 --seed 1 --profile "$profile" --log-level warning
 
 echo "== every file of assets/ checked under the sanitizers"
 find assets -type f -print0 | xargs -0 "$build_dir/tools/gorvak-data" check
 
 echo "== unit tests under the sanitizers"
 # Installing and packaging are the plain build's tests; here they would only
-# package instrumented binaries. The long picture runs of the built game
-# (label "picture") run there too: here they would take minutes on the
-# software renderer and reach no code the short picture tests do not.
-ctest --test-dir "$build_dir" --output-on-failure --timeout 300 -j "$jobs" -LE 'install|picture'
-
+# package instrumented binaries. The plays of the built game in processes of
+# their own (label "run") are the plain build's too: here they would take
+# most of the time on two cores. The mission above stands for them.
+ctest --test-dir "$build_dir" --output-on-failure --timeout 300 -j "$jobs" -LE 'install|run'
