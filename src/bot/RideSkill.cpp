@@ -9,7 +9,10 @@ namespace gorvak {
 BotVehicleSkill& RideSkill::Skill(const BotView& view) const {
   if (!skill_ || target_ != view.missionTarget) {
     target_ = view.missionTarget;
-    skill_ = std::make_unique<BotVehicleSkill>(target_);
+    BotNavigation* const* navigation = &navigation_;
+    skill_ = std::make_unique<BotVehicleSkill>(target_, [navigation](const glm::vec3& from, const glm::vec3& to) {
+      return *navigation ? (*navigation)->FindPath(from, to) : std::vector<glm::vec3>();
+    });
   }
   return *skill_;
 }
@@ -21,6 +24,7 @@ bool RideSkill::Takes(const BotView& view) const {
 }
 
 void RideSkill::Play(const BotView& view, BotContext& context) {
+  navigation_ = &context.navigation;
   BotVehicleSkill& skill = Skill(view);
   const Handle<GameObject> rideBefore = skill.ride();
   const Handle<GameObject> targetBefore = skill.targeted();
