@@ -38,6 +38,20 @@ constexpr float kThrowInterval = 2.0f;
 // A goal that moved this far needs a new path.
 constexpr float kGoalMoved = 4.0f;
 constexpr float kSnapReach = 10.0f;
+// Firing spots: so many bearings round the target at the stand-off distance,
+// taken where the mesh lies no nearer than this short of it nor further
+// than this beyond it, thought over this often; the eyes at this height.
+constexpr int kSpotBearings = 16;
+constexpr float kSpotInside = 8.0f;
+constexpr float kSpotOutside = 15.0f;
+// An armed target is shot from this far beyond its stand-off at most.
+constexpr float kShootBeyond = 20.0f;
+constexpr float kSpotInterval = 1.5f;
+constexpr float kEyeHeight = 1.6f;
+// Another armed one's reach counts this much short of its stand-off.
+constexpr float kReachMargin = 8.0f;
+// What an armed one covers counts as this much further off.
+constexpr float kCoveredPenalty = 1000.0f;
 
 glm::vec3 Across(const glm::vec3& v) { return {v.x, 0.0f, v.z}; }
 
@@ -47,6 +61,25 @@ glm::vec3 Unit(const glm::vec3& v) {
 }
 
 bool Armed(const SightedVehicle& vehicle) { return vehicle.manned; }
+
+}  // namespace
+
+// Nearer is better, but what an armed one's guns cover waits until the guns
+// are gone: the defences first, as a player clears a yard.
+float HeavyFootSkill::Weight(const glm::vec3& hero, const SightedVehicle& vehicle) const {
+  float weight = glm::distance(hero, vehicle.position);
+  if (Armed(vehicle)) return weight;
+  for (const SightedVehicle& other : scene_.vehicles) {
+    if (!Armed(other) || other.wrecked || other.object == vehicle.object) continue;
+    if (glm::distance(Across(other.position), Across(vehicle.position)) <
+        BotHeavyTargets::StandOff(other.key) - kReachMargin) {
+      weight += kCoveredPenalty;
+    }
+  }
+  return weight;
+}
+
+namespace {
 
 }  // namespace
 
@@ -91,20 +124,26 @@ const SightedVehicle* HeavyFootSkill::ChooseTarget(const BotView& view, BotConte
   if (current && clock_ < nextChoice_) return current;
   nextChoice_ = clock_ + kChoiceInterval;
   std::erase_if(ignored_, [this](const IgnoredVehicle& one) { return !one.vehicle || one.until <= clock_; });
-  std::vector<SightedVehicle> candidates;
+  const SightedVehicle* chosen = nullptr;
+  float chosenWeight = 0.0f;
   for (const SightedVehicle& seen : scene_.vehicles) {
-    if (!Ignored(seen.object.get())) candidates.push_back(seen);
+    if (seen.wrecked || seen.ridden || Ignored(seen.object.get())) continue;
+    if (!BotHeavyTargets::Counts(view.missionTarget, seen.key)) continue;
+    const float weight = Weight(view.hero.position, seen);
+    if (!chosen || weight < chosenWeight) {
+      chosen = &seen;
+      chosenWeight = weight;
+    }
   }
-  const auto nearest = BotHeavyTargets::NearestTarget(view.missionTarget, candidates, view.hero.position);
-  if (!nearest) return current;
-  const SightedVehicle& best = candidates[*nearest];
-  if (current && best.object != current->object &&
-      glm::distance(view.hero.position, best.position) >
-          kKeepShare * glm::distance(view.hero.position, current->position)) {
+  if (!chosen) return current;
+  const SightedVehicle& best = *chosen;
+  if (current && best.object != current->object && chosenWeight > kKeepShare * Weight(view.hero.position, *current)) {
     return current;
   }
   if (best.object == target_) return current;
   target_ = best.object;
+  spot_.reset();
+  nextSpot_ = 0.0f;
   inSight_ = false;
   nextSight_ = 0.0f;
   hasPath_ = false;
@@ -127,7 +166,13 @@ void HeavyFootSkill::Play(const BotView& view, BotContext& context) {
     inSight_ = BotVehicleSight::InSight(view.camera.position, *target, nullptr);
   }
   ChooseWeapon(view, context, distance);
-  const bool inRange = distance <= standOff;
+  // An armed one is shot from its firing spot, a little beyond the stand-off.
+  const bool inRange = distance <= standOff + (Armed(*target) ? kShootBeyond : 0.0f);
+  if (Armed(*target) && clock_ >= nextSpot_) {
+    nextSpot_ = clock_ + kSpotInterval;
+    spot_ = FiringSpot(view, context, *target);
+  }
+  if (!Armed(*target)) spot_.reset();
   glm::vec3 walking(0.0f);
   if (inRange && inSight_) {
     path_.Clear();
@@ -142,12 +187,38 @@ void HeavyFootSkill::Play(const BotView& view, BotContext& context) {
       walking = glm::vec3(toTarget.z, 0.0f, -toTarget.x) * strafe_;
     }
   } else {
-    walking = Walk(view, context, target->position);
+    walking = Walk(view, context, spot_.value_or(target->position));
   }
   const bool close = distance <= standOff * kLookAheadShare;
   const float lookX = Aim(view, context, target, walking, close);
   Move(view, context, walking, lookX);
   Shoot(view, context, *target, inSight_ && inRange);
+}
+
+std::optional<glm::vec3> HeavyFootSkill::FiringSpot(const BotView& view, BotContext& context,
+                                                    const SightedVehicle& target) const {
+  const float standOff = BotHeavyTargets::StandOff(target.key);
+  std::optional<glm::vec3> best;
+  float bestDistance = 0.0f;
+  for (int i = 0; i < kSpotBearings; ++i) {
+    const float bearing = glm::radians(360.0f * static_cast<float>(i) / kSpotBearings);
+    const glm::vec3 wanted = target.position + glm::vec3(std::sin(bearing), 0.0f, std::cos(bearing)) * standOff;
+    const std::optional<glm::vec3> spot = context.navigation.NearestPoint(wanted, kSnapReach);
+    if (!spot) continue;
+    const float fromTarget = glm::distance(Across(*spot), Across(target.position));
+    if (fromTarget < standOff - kSpotInside || fromTarget > standOff + kSpotOutside) continue;
+    const float distance = glm::distance(view.hero.position, *spot);
+    if (best && distance >= bestDistance) continue;
+    const bool exposed = std::any_of(scene_.vehicles.begin(), scene_.vehicles.end(), [&](const SightedVehicle& other) {
+      return Armed(other) && !other.wrecked && other.object != target.object &&
+             glm::distance(Across(other.position), Across(*spot)) < BotHeavyTargets::StandOff(other.key) - kReachMargin;
+    });
+    if (exposed) continue;
+    if (!BotVehicleSight::InSight(*spot + glm::vec3(0.0f, kEyeHeight, 0.0f), target, nullptr)) continue;
+    best = spot;
+    bestDistance = distance;
+  }
+  return best;
 }
 
 glm::vec3 HeavyFootSkill::Walk(const BotView& view, BotContext& context, const glm::vec3& goal) {

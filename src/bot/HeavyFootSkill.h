@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -37,6 +38,8 @@ class HeavyFootSkill : public BotSkill {
  private:
   const SightedVehicle* ChooseTarget(const BotView& view, BotContext& context);
   const SightedVehicle* Target() const;
+  // How far the vehicle counts for the choice (lower is better).
+  float Weight(const glm::vec3& hero, const SightedVehicle& vehicle) const;
   glm::vec3 Walk(const BotView& view, BotContext& context, const glm::vec3& goal);
   void Move(const BotView& view, BotContext& context, const glm::vec3& direction, float lookX);
   float Aim(const BotView& view, BotContext& context, const SightedVehicle* target, const glm::vec3& walking,
@@ -44,6 +47,10 @@ class HeavyFootSkill : public BotSkill {
   void Shoot(const BotView& view, BotContext& context, const SightedVehicle& target, bool inSight);
   void ChooseWeapon(const BotView& view, BotContext& context, float distance);
   bool Ignored(const GameObject* vehicle) const;
+  // Where to shoot an armed target from: a walkable point round it at the
+  // stand-off distance from which it is in sight, out of the reach of the
+  // other armed ones, the nearest such to the hero; none when there is none.
+  std::optional<glm::vec3> FiringSpot(const BotView& view, BotContext& context, const SightedVehicle& target) const;
 
   struct IgnoredVehicle {
     Handle<GameObject> vehicle;
@@ -66,6 +73,8 @@ class HeavyFootSkill : public BotSkill {
   float nextStrafe_ = 0.0f;
   float strafe_ = 0.0f;
   bool inSight_ = false;
+  std::optional<glm::vec3> spot_;
+  float nextSpot_ = 0.0f;
 };
 
 }  // namespace gorvak
