@@ -1,7 +1,9 @@
 #include "bot/BotVehicleSight.h"
 
+#include <cmath>
 #include "camera/CameraManager.h"
 #include "characters/Gorvak.h"
+
 #include "data/GameLayers.h"
 #include "platform/core/Interpolation.h"
 #include "platform/physics/Physics.h"
@@ -87,9 +89,10 @@ VehicleScene Look() {
   return scene;
 }
 
+constexpr std::uint32_t kSolid =
+    (1u << GameLayers::kDefault) | (1u << GameLayers::kBuildings) | (1u << GameLayers::kDestructibles);
+
 bool Blocked(const glm::vec3& from, const glm::vec3& direction, float distance) {
-  constexpr std::uint32_t kSolid =
-      (1u << GameLayers::kDefault) | (1u << GameLayers::kBuildings) | (1u << GameLayers::kDestructibles);
   const glm::vec3 along = NormalizeOrZero(direction);
   if (along == glm::vec3(0.0f)) return false;
   return Physics::Raycast(from, along, distance, kSolid);

@@ -25,8 +25,9 @@ constexpr float kUnseenSeconds = 2.5f;
 constexpr float kOrbitStep = 55.0f;
 // Beyond this across the ground it travels instead of fighting.
 constexpr float kTravelDistance = 110.0f;
-// A tank stops this close to its prey and shoots.
-constexpr float kTankFightDistance = 45.0f;
+// A tank stops once its prey is in sight this near and shoots: its shells
+// carry further than any gun that could answer.
+constexpr float kTankFightDistance = 150.0f;
 constexpr float kGunReach = 250.0f;
 // A way's corner this close is passed.
 constexpr float kCornerReach = 8.0f;

@@ -79,9 +79,7 @@ float HeavyFootSkill::Weight(const glm::vec3& hero, const SightedVehicle& vehicl
   return weight;
 }
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 bool HeavyFootSkill::Takes(const BotView& view) const {
   if (!view.missionRunning || !view.hero.present || view.hero.inVehicle || !view.camera.present) return false;
@@ -170,7 +168,15 @@ void HeavyFootSkill::Play(const BotView& view, BotContext& context) {
   const bool inRange = distance <= standOff + (Armed(*target) ? kShootBeyond : 0.0f);
   if (Armed(*target) && clock_ >= nextSpot_) {
     nextSpot_ = clock_ + kSpotInterval;
-    spot_ = FiringSpot(view, context, *target);
+    spot_ = FiringSpot(view, context, *target, true);
+    if (!spot_) spot_ = FiringSpot(view, context, *target, false);
+    if (!spot_ && !(inSight_ && distance <= standOff + kShootBeyond)) {
+      // Nowhere to shoot it from outside its reach: another one first.
+      ignored_.push_back({target_, clock_ + kUnreachableSeconds});
+      target_ = nullptr;
+      context.input.ReleaseAll();
+      return;
+    }
   }
   if (!Armed(*target)) spot_.reset();
   glm::vec3 walking(0.0f);
@@ -196,7 +202,7 @@ void HeavyFootSkill::Play(const BotView& view, BotContext& context) {
 }
 
 std::optional<glm::vec3> HeavyFootSkill::FiringSpot(const BotView& view, BotContext& context,
-                                                    const SightedVehicle& target) const {
+                                                    const SightedVehicle& target, bool clearOfOthers) const {
   const float standOff = BotHeavyTargets::StandOff(target.key);
   std::optional<glm::vec3> best;
   float bestDistance = 0.0f;
@@ -213,7 +219,7 @@ std::optional<glm::vec3> HeavyFootSkill::FiringSpot(const BotView& view, BotCont
       return Armed(other) && !other.wrecked && other.object != target.object &&
              glm::distance(Across(other.position), Across(*spot)) < BotHeavyTargets::StandOff(other.key) - kReachMargin;
     });
-    if (exposed) continue;
+    if (exposed && clearOfOthers) continue;
     if (!BotVehicleSight::InSight(*spot + glm::vec3(0.0f, kEyeHeight, 0.0f), target, nullptr)) continue;
     best = spot;
     bestDistance = distance;

@@ -49,8 +49,10 @@ class HeavyFootSkill : public BotSkill {
   bool Ignored(const GameObject* vehicle) const;
   // Where to shoot an armed target from: a walkable point round it at the
   // stand-off distance from which it is in sight, out of the reach of the
-  // other armed ones, the nearest such to the hero; none when there is none.
-  std::optional<glm::vec3> FiringSpot(const BotView& view, BotContext& context, const SightedVehicle& target) const;
+  // other armed ones when asked, the nearest such to the hero; none when
+  // there is none.
+  std::optional<glm::vec3> FiringSpot(const BotView& view, BotContext& context, const SightedVehicle& target,
+                                      bool clearOfOthers) const;
 
   struct IgnoredVehicle {
     Handle<GameObject> vehicle;

@@ -2,6 +2,7 @@
 
 #include "bot/BotHeavyTargets.h"
 #include "bot/BotInput.h"
+#include "bot/BotRoads.h"
 #include "bot/BotView.h"
 
 namespace gorvak {
@@ -9,10 +10,8 @@ namespace gorvak {
 BotVehicleSkill& RideSkill::Skill(const BotView& view) const {
   if (!skill_ || target_ != view.missionTarget) {
     target_ = view.missionTarget;
-    BotNavigation* const* navigation = &navigation_;
-    skill_ = std::make_unique<BotVehicleSkill>(target_, [navigation](const glm::vec3& from, const glm::vec3& to) {
-      return *navigation ? (*navigation)->FindPath(from, to) : std::vector<glm::vec3>();
-    });
+    // A wide hull keeps to the middle of the roads.
+    skill_ = std::make_unique<BotVehicleSkill>(target_, BotRoads::Route);
   }
   return *skill_;
 }
@@ -24,7 +23,6 @@ bool RideSkill::Takes(const BotView& view) const {
 }
 
 void RideSkill::Play(const BotView& view, BotContext& context) {
-  navigation_ = &context.navigation;
   BotVehicleSkill& skill = Skill(view);
   const Handle<GameObject> rideBefore = skill.ride();
   const Handle<GameObject> targetBefore = skill.targeted();

@@ -32,8 +32,6 @@ class RideSkill : public BotSkill {
   mutable VehicleScene scene_;
   mutable std::unique_ptr<BotVehicleSkill> skill_;
   mutable std::string target_;
-  // The ways a tank drives: the bot's, set by Play before the skill asks.
-  BotNavigation* navigation_ = nullptr;
 };
 
 }  // namespace gorvak
