@@ -84,9 +84,16 @@ namespace {}  // namespace
 bool HeavyFootSkill::Takes(const BotView& view) const {
   if (!view.missionRunning || !view.hero.present || view.hero.inVehicle || !view.camera.present) return false;
   if (!BotHeavyTargets::TargetIsVehicle(view.missionTarget)) return false;
+  seenClock_ += view.deltaTime;
+  const bool yielding = seenClock_ < yieldUntil_;
   for (const SeenCharacter& figure : view.characters) {
-    if (glm::distance(view.hero.position, figure.position) < kThreatRange) return false;
+    const float distance = glm::distance(view.hero.position, figure.position);
+    if (distance < kThreatRange || (yielding && distance < kClearRange)) {
+      yieldUntil_ = std::max(yieldUntil_, seenClock_ + (distance < kThreatRange ? kYieldSeconds : 0.0f));
+      return false;
+    }
   }
+  if (yielding) return false;
   if (view.hero.health < kLowHealth) {
     for (const SeenPickUp& pickUp : view.pickUps) {
       const bool heals = pickUp.kind.rfind("Health", 0) == 0;

@@ -29,6 +29,10 @@ class HeavyFootSkill : public BotSkill {
   static constexpr float kPickUpReach = 70.0f;
   // A vehicle no way leads to is left alone this long.
   static constexpr float kUnreachableSeconds = 10.0f;
+  // Once it has left a figure to the on-foot skill, it lets it fight this
+  // long at least, and until nobody is this near.
+  static constexpr float kYieldSeconds = 4.0f;
+  static constexpr float kClearRange = 30.0f;
 
   std::string_view name() const override { return "on foot against vehicles"; }
   bool Takes(const BotView& view) const override;
@@ -61,6 +65,8 @@ class HeavyFootSkill : public BotSkill {
 
   // Takes looks at the scene; Play acts on what it saw in the same frame.
   mutable VehicleScene scene_;
+  mutable float seenClock_ = 0.0f;
+  mutable float yieldUntil_ = -1.0f;
   Handle<GameObject> target_;
   std::vector<IgnoredVehicle> ignored_;
   PathFollower path_;
