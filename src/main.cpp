@@ -30,6 +30,7 @@
 #include "platform/resources/SceneViewer.h"
 #include "platform/storage/PersistentStore.h"
 #include "platform/storage/ProfileLock.h"
+#include "bot/BotRun.h"
 #include "startup/GameClasses.h"
 #include "startup/GameOptions.h"
 #include "startup/GameState.h"
@@ -55,6 +56,14 @@ void AddMissionRunner(Engine& engine, MissionEvents events) {
   runner->playInput = [&engine](InputScript script) {
     if (InputSystem* input = engine.GetSystem<InputSystem>()) input->SetScript(std::move(script));
   };
+}
+
+// --bot: the player bot plays every hero, and the mission's end ends the run.
+void AddBotRun(Engine& engine) {
+  if (!MissionRunOptions::Get().bot) return;
+  GameObject* holder = engine.world().CreateObject("BotRun");
+  engine.world().KeepAcrossLoads(holder);
+  holder->AddComponent<BotRun>()->quit = [&engine](int code) { engine.Quit(code); };
 }
 
 // However the run ended; an unwritable file turns the exit code to 1.
@@ -201,6 +210,7 @@ int Play(const CommandLine& options, MissionEvents events) {
     if (!StartPrefabViewer(engine.world(), options.viewPrefab)) return 1;
   } else {
     AddMissionRunner(engine, std::move(events));
+    AddBotRun(engine);
     StartGame();
   }
   ScreenCapture* capture = engine.GetSystem<ScreenCapture>();
@@ -209,6 +219,7 @@ int Play(const CommandLine& options, MissionEvents events) {
   int code = 0;
   try {
     code = engine.Run(frames, options.seconds);
+    if (MissionRunOptions::Get().bot) code = BotRun::OutcomeOf(code);
   } catch (...) {
     WriteStateOut(1);
     throw;

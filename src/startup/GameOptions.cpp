@@ -36,6 +36,8 @@ const std::vector<GameOption>& GameOptions() {
       {"--intro", "", "start with the intro scene (consent dialog, rating) as the phone build does", nullptr},
       {"--platform", "NAME", "play this run as the platform NAME (PC, iOS, Android); never saved", AnyPath},
       {"--ads", "WORD", "how the phone build's stand-in ads answer: fill, none, fail or slow (default fill)", AnyPath},
+      {"--bot", "", "the player bot plays: with --mission N the run ends with the mission (exit 0 completed, 3 not)",
+       nullptr},
   };
   return options;
 }
@@ -49,6 +51,7 @@ std::string ApplyGameOptions(const std::map<std::string, std::string>& values) {
   if (const auto found = values.find("--events"); found != values.end()) run.eventsFile = found->second;
   if (const auto found = values.find("--state-out"); found != values.end()) run.stateOut = found->second;
   if (values.count("--intro") > 0) run.intro = true;
+  if (values.count("--bot") > 0) run.bot = true;
   if (const auto found = values.find("--platform"); found != values.end()) {
     if (!IsPlatformName(found->second)) return "--platform " + found->second + ": not a platform (PC, iOS, Android)";
     run.platform = found->second;
