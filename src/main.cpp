@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bot/MenuPilot.h"
 #include "platform/animation/FigureViewer.h"
 #include "platform/app/Application.h"
 #include "platform/app/AssetsLocation.h"
@@ -55,6 +56,17 @@ void AddMissionRunner(Engine& engine, MissionEvents events) {
   runner->playInput = [&engine](InputScript script) {
     if (InputSystem* input = engine.GetSystem<InputSystem>()) input->SetScript(std::move(script));
   };
+}
+
+// --from-menu: the pilot presses the interface's buttons up to the mission.
+void AddMenuPilot(Engine& engine) {
+  const MissionRunOptions& run = MissionRunOptions::Get();
+  if (!run.fromMenu || !run.mission) return;
+  GameObject* holder = engine.world().CreateObject("MenuPilot");
+  engine.world().KeepAcrossLoads(holder);
+  auto* pilot = holder->AddComponent<MenuPilot>();
+  pilot->mission = *run.mission;
+  pilot->quit = [&engine](int code) { engine.Quit(code); };
 }
 
 // However the run ended; an unwritable file turns the exit code to 1.
@@ -113,6 +125,10 @@ int Play(const CommandLine& options, MissionEvents events) {
   }
   if (replay && !MissionRunOptions::Get().eventsFile.empty()) {
     std::cerr << "gorvak: --replay plays the recorded input; --events would play its input a second time\n";
+    return 2;
+  }
+  if (replay && MissionRunOptions::Get().fromMenu) {
+    std::cerr << "gorvak: --replay plays the recorded input; --from-menu would press the menu's buttons a second time\n";
     return 2;
   }
   std::ofstream recordFile;
@@ -186,7 +202,8 @@ int Play(const CommandLine& options, MissionEvents events) {
   if (!options.inputScript.empty() && input) input->SetScript(InputScript::Load(options.inputScript));
   if (replay && input) input->SetScript(std::move(replay->script));
   if (!options.record.empty() && input) {
-    recorder.Begin({GORVAK_VERSION, settings.seed, MissionRunOptions::Get().mission.value_or(0)});
+    // A run through the menu is replayed through the menu: its clicks are recorded.
+    recorder.Begin({GORVAK_VERSION, settings.seed, MissionRunOptions::Get().StraightMission()});
     input->SetRecorder(&recorder);
   }
   RegisterHostClasses();
@@ -201,6 +218,7 @@ int Play(const CommandLine& options, MissionEvents events) {
     if (!StartPrefabViewer(engine.world(), options.viewPrefab)) return 1;
   } else {
     AddMissionRunner(engine, std::move(events));
+    AddMenuPilot(engine);
     StartGame();
   }
   ScreenCapture* capture = engine.GetSystem<ScreenCapture>();
