@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bot/BotRun.h"
 #include "bot/MenuPilot.h"
 #include "platform/animation/FigureViewer.h"
 #include "platform/app/Application.h"
@@ -69,6 +70,16 @@ void AddMenuPilot(Engine& engine) {
   pilot->quit = [&engine](int code) { engine.Quit(code); };
 }
 
+// --bot: the player bot plays every hero, and the mission's end ends the run.
+void AddBotRun(Engine& engine) {
+  if (!MissionRunOptions::Get().bot) return;
+  GameObject* holder = engine.world().CreateObject("BotRun");
+  engine.world().KeepAcrossLoads(holder);
+  auto* bot = holder->AddComponent<BotRun>();
+  // A soak run plays on after each mission.
+  if (!MissionRunOptions::Get().soak) bot->quit = [&engine](int code) { engine.Quit(code); };
+}
+
 // However the run ended; an unwritable file turns the exit code to 1.
 int WriteStateOut(int code) {
   const std::string& path = MissionRunOptions::Get().stateOut;
@@ -127,8 +138,13 @@ int Play(const CommandLine& options, MissionEvents events) {
     std::cerr << "gorvak: --replay plays the recorded input; --events would play its input a second time\n";
     return 2;
   }
+  if (replay && MissionRunOptions::Get().bot) {
+    std::cerr << "gorvak: --replay plays the recorded input; --bot would play the hero a second time\n";
+    return 2;
+  }
   if (replay && MissionRunOptions::Get().fromMenu) {
-    std::cerr << "gorvak: --replay plays the recorded input; --from-menu would press the menu's buttons a second time\n";
+    std::cerr
+        << "gorvak: --replay plays the recorded input; --from-menu would press the menu's buttons a second time\n";
     return 2;
   }
   std::ofstream recordFile;
@@ -218,6 +234,7 @@ int Play(const CommandLine& options, MissionEvents events) {
     if (!StartPrefabViewer(engine.world(), options.viewPrefab)) return 1;
   } else {
     AddMissionRunner(engine, std::move(events));
+    AddBotRun(engine);
     AddMenuPilot(engine);
     StartGame();
   }
@@ -227,6 +244,7 @@ int Play(const CommandLine& options, MissionEvents events) {
   int code = 0;
   try {
     code = engine.Run(frames, options.seconds);
+    if (MissionRunOptions::Get().bot) code = BotRun::OutcomeOf(code);
   } catch (...) {
     WriteStateOut(1);
     throw;

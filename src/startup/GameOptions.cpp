@@ -52,10 +52,16 @@ const std::vector<GameOption>& GameOptions() {
       {"--intro", "", "start with the intro scene (consent dialog, rating) as the phone build does", nullptr},
       {"--platform", "NAME", "play this run as the platform NAME (PC, iOS, Android); never saved", AnyPath},
       {"--ads", "WORD", "how the phone build's stand-in ads answer: fill, none, fail or slow (default fill)", AnyPath},
-      {"--from-menu", "", "with --mission N: reach the mission through the splash, the menu and mission select by "
-       "button presses", nullptr},
-      {"--soak", "LIST", "play the missions of LIST (\"1,3,6\" or \"all\") in turn, a failed one retried twice, "
-       "going back to the menu after each, until --seconds run out", AnyPath},
+      {"--bot", "", "the player bot plays: with --mission N the run ends with the mission (exit 0 completed, 3 not)",
+       nullptr},
+      {"--from-menu", "",
+       "with --mission N: reach the mission through the splash, the menu and mission select by "
+       "button presses",
+       nullptr},
+      {"--soak", "LIST",
+       "play the missions of LIST (\"1,3,6\" or \"all\") in turn, a failed one retried twice, "
+       "going back to the menu after each, until --seconds run out",
+       AnyPath},
   };
   return options;
 }
@@ -69,6 +75,7 @@ std::string ApplyGameOptions(const std::map<std::string, std::string>& values) {
   if (const auto found = values.find("--events"); found != values.end()) run.eventsFile = found->second;
   if (const auto found = values.find("--state-out"); found != values.end()) run.stateOut = found->second;
   if (values.count("--intro") > 0) run.intro = true;
+  if (values.count("--bot") > 0) run.bot = true;
   run.fromMenu = values.count("--from-menu") > 0;
   if (run.fromMenu && !run.mission) return "--from-menu needs --mission N: the mission whose button it presses";
   if (const auto found = values.find("--soak"); found != values.end()) {

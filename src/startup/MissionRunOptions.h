@@ -27,6 +27,8 @@ class MissionRunOptions {
   // --ads WORD: how the phone build's stand-in ad service answers ("fill",
   // "none", "fail", "slow").
   std::string ads = "fill";
+  // --bot: the player bot plays the hero.
+  bool bot = false;
   // The scene is only looked at (--view-scene): the level stays idle.
   bool viewingScene = false;
   // --from-menu: the mission is reached through the splash, the menu and

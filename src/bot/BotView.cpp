@@ -1,0 +1,155 @@
+#include "bot/BotView.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "camera/CameraManager.h"
+#include "camera/CameraScript.h"
+#include "characters/Boss.h"
+#include "characters/Character.h"
+#include "characters/CharacterManager.h"
+#include "characters/Gorvak.h"
+#include "data/Data.h"
+#include "data/GameData.h"
+#include "missions/MissionManager.h"
+#include "missions/PickUp.h"
+#include "missions/PickUpManager.h"
+#include "missions/TargetGroups.h"
+#include "platform/core/Time.h"
+#include "startup/Scripts.h"
+#include "vehicles/VehicleManager.h"
+
+namespace gorvak {
+
+namespace {
+
+// The speed of a weapon's shots, from its projectile's data; 0 when the data
+// does not say (the aim then leads nothing).
+float ProjectileSpeedOf(const Weapon& weapon) {
+  const DicEntry* set = Data::Get().Shared ? Data::Get().Shared->Find("Projectiles") : nullptr;
+  if (!set || set->type != EntryType::DICT) return 0.0f;
+  const DicEntry* entry = set->d().Find(weapon.projectile);
+  if (!entry || entry->type != EntryType::DICT) return 0.0f;
+  const DicEntry* speed = entry->d().Find("speed");
+  return speed && speed->type == EntryType::FLOAT ? speed->f() : 0.0f;
+}
+
+void SeeWeapons(const Gorvak& gorvak, SeenHero& hero) {
+  hero.weapons.resize(gorvak.weapons.size());
+  for (std::size_t slot = 0; slot < gorvak.weapons.size(); ++slot) {
+    const Weapon& weapon = *gorvak.weapons[slot];
+    SeenWeapon& seen = hero.weapons[slot];
+    seen.kind = weapon.type;
+    seen.owned = weapon.initialized;
+    seen.ammo = weapon.ammo;
+    seen.unlimited = weapon.unlimitedAmmo;
+    if (seen.owned && seen.projectileSpeed == 0.0f) seen.projectileSpeed = ProjectileSpeedOf(weapon);
+    if (&weapon == gorvak.weapon) hero.weaponSlot = static_cast<int>(slot);
+  }
+}
+
+void SeeHero(SeenHero& hero) {
+  auto* gorvak = dynamic_cast<Gorvak*>(Scripts::Get().gorvak.get());
+  hero.present = gorvak && !gorvak->IsDead();
+  if (!hero.present) {
+    hero.object = nullptr;
+    hero.weapons.clear();
+    return;
+  }
+  const Transform& at = gorvak->transform();
+  hero.object = &gorvak->gameObject();
+  hero.position = at.position();
+  hero.forward = at.forward();
+  hero.right = at.right();
+  hero.health = gorvak->characterData->healthAsPercentage;
+  hero.inVehicle = gorvak->vehicleData.isInVehicle;
+  hero.vehicle = hero.inVehicle ? gorvak->vehicleData.vehicle : Handle<GameObject>();
+  hero.enterable = gorvak->vehicleData.canEnterVehicle ? gorvak->vehicleData.vehicle : Handle<GameObject>();
+  SeeWeapons(*gorvak, hero);
+  hero.grenades = gorvak->explosive ? gorvak->explosive->explosiveData.ammo : 0;
+  hero.underCrosshair = GameData::Get().currentObjectUnderMouse;
+}
+
+void SeeCamera(SeenCamera& camera) {
+  const CameraManager& cameras = CameraManager::Get();
+  const GameObject* view = cameras.activeCamera.get();
+  camera.present = view != nullptr;
+  if (!view) return;
+  camera.position = view->transform().position();
+  camera.forward = view->transform().forward();
+  const float sensitivity = GameData::Get().mouseSensitivity;
+  const CameraScript* script = cameras.activeCameraScript.get();
+  if (!script || !script->mouseSettings) return;
+  const CameraMouseSettings& mouse = *script->mouseSettings;
+  camera.yawPerUnit = mouse.mouseLookX ? mouse.mouseSensitivity.x * sensitivity : 0.0f;
+  camera.pitchPerUnit =
+      mouse.mouseLookY ? mouse.mouseSensitivity.y * sensitivity * (mouse.invertMouse ? -1.0f : 1.0f) : 0.0f;
+  camera.lowestPitch = mouse.mouseLookYLimit.x;
+  camera.highestPitch = mouse.mouseLookYLimit.y;
+}
+
+void SeeCharacters(const std::string& target, const GameObject* heroObject, std::vector<SeenCharacter>& seen) {
+  seen.clear();
+  const GameObject* holder = CharacterManager::Get().characterHolder.get();
+  if (!holder) return;
+  for (const std::unique_ptr<GameObject>& child : holder->children()) {
+    if (child.get() == heroObject || child->IsDestroying() || !child->activeInHierarchy()) continue;
+    const auto* character = child->GetComponent<Character>();
+    if (!character || character->IsDead()) continue;
+    SeenCharacter& one = seen.emplace_back();
+    one.object = child.get();
+    one.type = character->type;
+    one.position = child->transform().position();
+    one.boss = dynamic_cast<const Boss*>(character) != nullptr;
+    one.counts = CountsForMission(one.type, target);
+  }
+}
+
+void SeePickUps(std::vector<SeenPickUp>& seen) {
+  seen.clear();
+  for (const Handle<GameObject>& object : PickUpManager::Get().pickUps) {
+    if (!object || object->IsDestroying() || !object->activeInHierarchy()) continue;
+    const auto* pickUp = object->GetComponent<PickUp>();
+    if (!pickUp || !pickUp->pickUpActive) continue;
+    seen.push_back({object, pickUp->pickUp, object->transform().position()});
+  }
+}
+
+void SeeVehicles(const std::string& target, const GameObject* driven, std::vector<SeenVehicle>& seen) {
+  seen.clear();
+  for (const Handle<GameObject>& object : VehicleManager::Get().vehicles) {
+    if (!object || object->IsDestroying() || !object->activeInHierarchy()) continue;
+    const std::string& name = object->name();
+    const std::size_t suffix = VehicleManager::kPrefabSuffixLength;
+    SeenVehicle& one = seen.emplace_back();
+    one.object = object;
+    one.key = name.size() > suffix ? name.substr(0, name.size() - suffix) : name;
+    one.position = object->transform().position();
+    one.counts = CountsForMission(one.key, target);
+    one.driven = object.get() == driven;
+  }
+}
+
+}  // namespace
+
+bool CountsForMission(const std::string& type, const std::string& missionTarget) {
+  if (type == missionTarget) return true;
+  const std::vector<std::string>* members = TargetGroups::Members(missionTarget);
+  return members && std::find(members->begin(), members->end(), type) != members->end();
+}
+
+void Perceive(BotView& view) {
+  const MissionManager& missions = MissionManager::Get();
+  const MissionData* mission = missions.missionData.get();
+  view.missionTarget = mission ? mission->target : std::string();
+  view.targetsLeft = mission ? mission->targetsLeft : 0;
+  view.missionRunning = missions.missionInProgress && !Data::Get().pause;
+  view.deltaTime = Time::deltaTime();
+  SeeHero(view.hero);
+  SeeCamera(view.camera);
+  SeeCharacters(view.missionTarget, view.hero.object.get(), view.characters);
+  SeePickUps(view.pickUps);
+  SeeVehicles(view.missionTarget, view.hero.vehicle.get(), view.vehicles);
+}
+
+}  // namespace gorvak

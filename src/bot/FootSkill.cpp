@@ -1,0 +1,402 @@
+#include "bot/FootSkill.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
+
+#include "bot/BotAim.h"
+#include "bot/TargetChoice.h"
+#include "bot/WeaponChoice.h"
+#include "characters/Character.h"
+#include "data/GameData.h"
+#include "platform/physics/RaycastHit.h"
+#include "weapons/ProjectileManager.h"
+
+namespace gorvak {
+
+namespace {
+
+// A figure's chest, where shots are aimed.
+constexpr float kChestHeight = 1.2f;
+// The hero's hands, where his shots start.
+constexpr float kHandHeight = 1.4f;
+// How often the choice of target and the way there are thought over.
+constexpr float kChoiceInterval = 0.25f;
+constexpr float kPathInterval = 1.0f;
+constexpr float kSightInterval = 0.1f;
+// Between two weapon switches and two grenades.
+constexpr float kSwitchInterval = 0.4f;
+constexpr float kThrowInterval = 2.5f;
+// Grenades fly this far, and are worth it against this many figures
+// together (a boss is worth one alone).
+constexpr float kThrowNearest = 8.0f;
+constexpr float kThrowFurthest = 28.0f;
+constexpr int kThrowBunch = 3;
+constexpr float kBunchRange = 6.0f;
+// A figure no way leads to is left alone this long.
+constexpr float kUnreachableSeconds = 8.0f;
+// Looking: the share of the remaining angle turned a frame, and the most
+// units an axis takes.
+constexpr float kLookGain = 0.5f;
+constexpr float kLookMost = 25.0f;
+// A shot is fired when the view is this near the aim point: the larger of
+// the angle and what a half-metre figure spans at its distance.
+constexpr float kLeastAimError = 1.5f;
+constexpr float kFigureHalfWidth = 0.35f;
+// The hero backs off from a crowd for this long, this far.
+constexpr float kRetreatSeconds = 2.0f;
+constexpr float kRetreatDistance = 12.0f;
+// While looking around the city the hero gives up on a point after this long.
+constexpr float kExploreSeconds = 25.0f;
+// A goal that moved this far since the last path needs a new one.
+constexpr float kGoalMoved = 3.0f;
+// How far from a point the mesh is searched for the nearest walkable one.
+constexpr float kSnapReach = 8.0f;
+
+glm::vec3 Across(const glm::vec3& v) { return {v.x, 0.0f, v.z}; }
+
+glm::vec3 Unit(const glm::vec3& v) {
+  const float length = glm::length(v);
+  return length > 1e-5f ? v / length : glm::vec3(0.0f);
+}
+
+const char* ErrandName(int errand) {
+  static constexpr const char* kNames[] = {"fight", "health", "ammunition", "back off", "look around"};
+  return kNames[errand];
+}
+
+std::string Where(const glm::vec3& at) {
+  char text[64];
+  std::snprintf(text, sizeof text, "(%.0f, %.0f, %.0f)", at.x, at.y, at.z);
+  return text;
+}
+
+bool IsBelow(const GameObject* object, const GameObject* root) {
+  for (; object; object = object->parent()) {
+    if (object == root) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool FootSkill::Takes(const BotView& view) const {
+  return view.missionRunning && view.hero.present && !view.hero.inVehicle && view.camera.present;
+}
+
+void FootSkill::Leave(BotContext& context) {
+  context.input.ReleaseAll();
+  target_ = nullptr;
+  path_.Clear();
+  pathGoal_.reset();
+  errand_.reset();
+}
+
+void FootSkill::Play(const BotView& view, BotContext& context) {
+  clock_ += view.deltaTime;
+  if (!home_) home_ = view.hero.position;
+  if (clock_ >= nextChoice_) {
+    nextChoice_ = clock_ + kChoiceInterval;
+    ChooseTarget(view, context);
+  }
+  TrackTarget(view);
+  ChooseWeapon(view, context);
+
+  glm::vec3 goal{0.0f};
+  const Errand errand = ChooseErrand(view, context, goal);
+  Announce(context, errand, goal);
+  const SeenCharacter* target = Target(view);
+  const bool holdGround =
+      errand == Errand::Fight && target && inSight_ && glm::distance(view.hero.position, target->position) <= kCloseIn;
+  glm::vec3 walking = Walk(view, context, goal, holdGround);
+  if (holdGround) {
+    // Side steps while shooting, so the enemies' bursts miss more often.
+    if (clock_ >= nextStrafe_) {
+      nextStrafe_ = clock_ + context.chance.Range(0.8f, 2.0f);
+      strafe_ = context.chance.Range(-1.0f, 1.0f);
+    }
+    const glm::vec3 toTarget = Unit(Across(target->position - view.hero.position));
+    walking = glm::vec3(toTarget.z, 0.0f, -toTarget.x) * strafe_;
+  }
+  const float lookX = Aim(view, context, walking);
+  Move(view, context, walking, lookX);
+  Shoot(view, context);
+}
+
+void FootSkill::ChooseTarget(const BotView& view, BotContext& context) {
+  std::erase_if(ignored_, [this](const IgnoredFigure& one) { return !one.figure || one.until <= clock_; });
+  std::vector<SeenCharacter> candidates;
+  candidates.reserve(view.characters.size());
+  for (const SeenCharacter& figure : view.characters) {
+    if (!Ignored(figure.object.get())) candidates.push_back(figure);
+  }
+  const std::optional<std::size_t> chosen = TargetChoice::Choose(view.hero.position, candidates, target_.get());
+  GameObject* next = chosen ? candidates[*chosen].object.get() : nullptr;
+  if (next == target_.get()) return;
+  target_ = next;
+  inSight_ = false;
+  nextSightCheck_ = 0.0f;
+  targetVelocity_ = glm::vec3(0.0f);
+  if (!next) return;
+  targetLast_ = candidates[*chosen].position;
+  const float distance = glm::distance(view.hero.position, targetLast_);
+  context.LogTarget(candidates[*chosen].type + " " + std::to_string(static_cast<int>(distance)) + " m away at " +
+                    Where(targetLast_));
+}
+
+const SeenCharacter* FootSkill::Target(const BotView& view) const {
+  if (!target_) return nullptr;
+  for (const SeenCharacter& figure : view.characters) {
+    if (figure.object == target_) return &figure;
+  }
+  return nullptr;
+}
+
+void FootSkill::TrackTarget(const BotView& view) {
+  const SeenCharacter* target = Target(view);
+  if (!target) {
+    target_ = nullptr;
+    return;
+  }
+  if (view.deltaTime > 0.0f) {
+    const glm::vec3 measured = (target->position - targetLast_) / view.deltaTime;
+    targetVelocity_ = glm::mix(targetVelocity_, measured, 0.3f);
+  }
+  targetLast_ = target->position;
+}
+
+std::optional<glm::vec3> FootSkill::NearestPickUp(const BotView& view, bool health) const {
+  std::optional<glm::vec3> nearest;
+  float best = kPickUpReach;
+  for (const SeenPickUp& pickUp : view.pickUps) {
+    const bool heals = pickUp.kind.rfind("Health", 0) == 0;
+    const bool arms = pickUp.kind == "Weapon" || pickUp.kind == "Explosive";
+    if (health ? !heals : !arms) continue;
+    const float distance = glm::distance(view.hero.position, pickUp.position);
+    if (distance < best) {
+      best = distance;
+      nearest = pickUp.position;
+    }
+  }
+  return nearest;
+}
+
+FootSkill::Errand FootSkill::ChooseErrand(const BotView& view, BotContext& context, glm::vec3& goal) {
+  const glm::vec3 hero = view.hero.position;
+  if (clock_ < retreatUntil_) {
+    goal = retreatGoal_;
+    return Errand::Retreat;
+  }
+  int near = 0;
+  glm::vec3 crowd{0.0f};
+  for (const SeenCharacter& figure : view.characters) {
+    if (glm::distance(hero, figure.position) > kCrowdRange) continue;
+    ++near;
+    crowd += figure.position;
+  }
+  if (near >= kCrowd) {
+    retreatUntil_ = clock_ + kRetreatSeconds;
+    retreatGoal_ = RetreatGoal(view, context, crowd / static_cast<float>(near));
+    goal = retreatGoal_;
+    return Errand::Retreat;
+  }
+  if (view.hero.health < kLowHealth) {
+    if (const std::optional<glm::vec3> health = NearestPickUp(view, true)) {
+      goal = *health;
+      return Errand::Heal;
+    }
+  }
+  bool armed = view.hero.grenades > 0;
+  for (const SeenWeapon& weapon : view.hero.weapons) armed = armed || (weapon.usable() && !weapon.unlimited);
+  const SeenCharacter* target = Target(view);
+  const bool targetNear = target && glm::distance(hero, target->position) < kCloseIn;
+  if (!armed && !targetNear) {
+    if (const std::optional<glm::vec3> arms = NearestPickUp(view, false)) {
+      goal = *arms;
+      return Errand::Restock;
+    }
+  }
+  if (target) {
+    goal = target->position;
+    return Errand::Fight;
+  }
+  goal = ExploreGoal(view, context);
+  return Errand::Explore;
+}
+
+glm::vec3 FootSkill::RetreatGoal(const BotView& view, BotContext& context, const glm::vec3& from) const {
+  glm::vec3 away = Unit(Across(view.hero.position - from));
+  if (away == glm::vec3(0.0f)) away = -Unit(Across(view.hero.forward));
+  const glm::vec3 wanted = view.hero.position + away * kRetreatDistance;
+  return context.navigation.NearestPoint(wanted, kSnapReach).value_or(wanted);
+}
+
+glm::vec3 FootSkill::ExploreGoal(const BotView& view, BotContext& context) {
+  const bool reached = explore_ && glm::length(Across(*explore_ - view.hero.position)) < PathFollower::kReach * 2.0f;
+  if (explore_ && !reached && clock_ < exploreUntil_) return *explore_;
+  explore_.reset();
+  for (int attempt = 0; attempt < 8 && !explore_; ++attempt) {
+    const float angle = context.chance.Range(0.0f, 360.0f);
+    const float distance = context.chance.Range(kExploreRadius * 0.3f, kExploreRadius);
+    const glm::vec3 wanted =
+        *home_ + glm::vec3(std::sin(glm::radians(angle)), 0.0f, std::cos(glm::radians(angle))) * distance;
+    const std::optional<glm::vec3> onMesh = context.navigation.NearestPoint(wanted, kSnapReach);
+    if (onMesh && !context.navigation.FindPath(view.hero.position, *onMesh).empty()) explore_ = onMesh;
+  }
+  if (!explore_) explore_ = *home_;
+  exploreUntil_ = clock_ + kExploreSeconds;
+  return *explore_;
+}
+
+glm::vec3 FootSkill::Walk(const BotView& view, BotContext& context, const glm::vec3& goal, bool standInReach) {
+  if (standInReach) {
+    path_.Clear();
+    pathGoal_.reset();
+    return glm::vec3(0.0f);
+  }
+  const bool goalMoved = !pathGoal_ || glm::distance(*pathGoal_, goal) > kGoalMoved;
+  if (goalMoved || clock_ >= nextPath_ || !path_.active()) {
+    nextPath_ = clock_ + kPathInterval;
+    pathGoal_ = goal;
+    const glm::vec3 end = context.navigation.NearestPoint(goal, kSnapReach).value_or(goal);
+    std::vector<glm::vec3> corners = context.navigation.FindPath(view.hero.position, end);
+    if (corners.empty()) corners = {view.hero.position, goal};
+    path_.Follow(std::move(corners));
+  }
+  const PathFollower::Step step = path_.Advance(view.hero.position, view.deltaTime);
+  if (step.jump) context.input.Tap(BotInput::kJump);
+  if (step.giveUp) {
+    // No headway however he jumps: leave this figure for a while, or find
+    // another point to look at.
+    if (target_) Ignore(target_.get(), kUnreachableSeconds);
+    target_ = nullptr;
+    explore_.reset();
+    path_.Clear();
+  }
+  return step.direction;
+}
+
+void FootSkill::Move(const BotView& view, BotContext& context, const glm::vec3& direction, float lookX) {
+  // The move axes count along the hero's heading as it will be when they are
+  // read: after this frame's look input has turned him.
+  const float turn = lookX * kHeroYawPerUnit * GameData::Get().mouseSensitivity;
+  const float heading = glm::radians(BotAim::HeadingOf(view.hero.forward) + turn);
+  const glm::vec3 forward(std::sin(heading), 0.0f, std::cos(heading));
+  const glm::vec3 right(forward.z, 0.0f, -forward.x);
+  context.input.SetAxis(BotInput::kHorizontal, std::clamp(glm::dot(direction, right), -1.0f, 1.0f));
+  context.input.SetAxis(BotInput::kVertical, std::clamp(glm::dot(direction, forward), -1.0f, 1.0f));
+}
+
+float FootSkill::Aim(const BotView& view, BotContext& context, const glm::vec3& walking) {
+  const SeenCharacter* target = Target(view);
+  glm::vec3 wanted;
+  if (target) {
+    const SeenWeapon* weapon = view.hero.weaponSlot < static_cast<int>(view.hero.weapons.size())
+                                   ? &view.hero.weapons[view.hero.weaponSlot]
+                                   : nullptr;
+    const float speed = weapon ? weapon->projectileSpeed : 0.0f;
+    const glm::vec3 chest = target->position + glm::vec3(0.0f, kChestHeight, 0.0f);
+    wanted = BotAim::LeadPoint(view.camera.position, chest, targetVelocity_, speed) - view.camera.position;
+  } else {
+    // Nobody to aim at: look where he walks, level.
+    wanted = walking == glm::vec3(0.0f) ? Across(view.camera.forward) : walking;
+  }
+  const BotAim::LookAxes look = BotAim::LookToward(view.camera.forward, wanted, view.camera.yawPerUnit,
+                                                   view.camera.pitchPerUnit, kLookGain, kLookMost);
+  context.input.SetAxis(BotInput::kLookX, look.x);
+  context.input.SetAxis(BotInput::kLookY, look.y);
+  return look.x;
+}
+
+void FootSkill::Shoot(const BotView& view, BotContext& context) {
+  const SeenCharacter* target = Target(view);
+  const bool sight = target && InSight(view, *target);
+  bool fire = false;
+  if (sight) {
+    const glm::vec3 chest = target->position + glm::vec3(0.0f, kChestHeight, 0.0f);
+    const float distance = glm::distance(view.camera.position, chest);
+    const float tolerance = std::max(kLeastAimError, glm::degrees(std::atan(kFigureHalfWidth / distance)));
+    const SeenWeapon* weapon = view.hero.weaponSlot < static_cast<int>(view.hero.weapons.size())
+                                   ? &view.hero.weapons[view.hero.weaponSlot]
+                                   : nullptr;
+    const glm::vec3 aim =
+        BotAim::LeadPoint(view.camera.position, chest, targetVelocity_, weapon ? weapon->projectileSpeed : 0.0f);
+    fire = BotAim::AngleBetween(view.camera.forward, aim - view.camera.position) <= tolerance;
+
+    int bunch = 0;
+    for (const SeenCharacter& figure : view.characters) {
+      if (glm::distance(figure.position, target->position) <= kBunchRange) ++bunch;
+    }
+    const float heroDistance = glm::distance(view.hero.position, target->position);
+    const bool worthIt = target->boss || bunch >= kThrowBunch;
+    if (fire && worthIt && view.hero.grenades > 0 && clock_ >= nextThrow_ && heroDistance >= kThrowNearest &&
+        heroDistance <= kThrowFurthest) {
+      nextThrow_ = clock_ + kThrowInterval;
+      context.input.Tap(BotInput::kThrow);
+    }
+  }
+  context.input.Hold(BotInput::kFire, fire);
+}
+
+void FootSkill::ChooseWeapon(const BotView& view, BotContext& context) {
+  if (clock_ < nextSwitch_ || view.hero.weapons.empty()) return;
+  const SeenCharacter* target = Target(view);
+  WeaponChoice::Need need;
+  need.distance = target ? glm::distance(view.hero.position, target->position) : kCloseIn;
+  need.heavy = target && (target->boss || target->type == "EnemyArmored");
+  const int wanted = WeaponChoice::Best(view.hero.weapons, view.hero.weaponSlot, need);
+  const std::string_view button = WeaponChoice::SwitchToward(view.hero.weaponSlot, wanted);
+  if (button.empty()) return;
+  nextSwitch_ = clock_ + kSwitchInterval;
+  context.input.Tap(button);
+}
+
+// Whether a shot would reach the figure's chest: the first thing met, both
+// on the line from the camera (where the aim ray runs) and on the line from
+// the hero's hands (where the shot flies), is part of the figure. A shot
+// that would clip a lamp post beside the hero instead sets it off, and the
+// blast of a prop hurts whoever stands next to it.
+bool FootSkill::InSight(const BotView& view, const SeenCharacter& figure) {
+  if (sightOf_ != figure.object) {
+    sightOf_ = figure.object;
+    nextSightCheck_ = 0.0f;
+  }
+  if (clock_ < nextSightCheck_) return inSight_;
+  nextSightCheck_ = clock_ + kSightInterval;
+  const GameObject* hero = view.hero.object.get();
+  const glm::vec3 chest = figure.position + glm::vec3(0.0f, kChestHeight, 0.0f);
+  const auto reaches = [&](const glm::vec3& from) {
+    const glm::vec3 line = chest - from;
+    RaycastHit hit;
+    return Character::Raycast(*hero, from, line, hit, glm::length(line) + 1.0f,
+                              ProjectileManager::Get().projectileLayerMask) &&
+           IsBelow(hit.gameObject(), figure.object.get());
+  };
+  inSight_ = hero && reaches(view.camera.position) && reaches(view.hero.position + glm::vec3(0.0f, kHandHeight, 0.0f));
+  return inSight_;
+}
+
+void FootSkill::Ignore(GameObject* figure, float seconds) {
+  if (!figure) return;
+  ignored_.push_back({figure, clock_ + seconds});
+}
+
+bool FootSkill::Ignored(const GameObject* figure) const {
+  return std::any_of(ignored_.begin(), ignored_.end(),
+                     [&](const IgnoredFigure& one) { return one.figure.get() == figure && one.until > clock_; });
+}
+
+void FootSkill::Announce(BotContext& context, Errand errand, const glm::vec3& goal) {
+  const bool sameGoal = announcedGoal_ && glm::distance(*announcedGoal_, goal) < kGoalMoved;
+  const bool again = errand_ == errand || (errand == Errand::Explore && sameGoal);
+  errand_ = errand;
+  // Fights are announced with their target; a walk to the same point once.
+  if (again || errand == Errand::Fight) return;
+  announcedGoal_ = goal;
+  context.LogTarget(std::string(ErrandName(static_cast<int>(errand))) + " at " + Where(goal));
+}
+
+}  // namespace gorvak

@@ -1,0 +1,51 @@
+#include "bot/PathFollower.h"
+
+#include <glm/geometric.hpp>
+
+namespace gorvak {
+
+namespace {
+
+glm::vec3 Across(const glm::vec3& v) { return {v.x, 0.0f, v.z}; }
+
+}  // namespace
+
+void PathFollower::Follow(std::vector<glm::vec3> corners) {
+  corners_ = std::move(corners);
+  // The first corner is where the walk starts.
+  next_ = corners_.size() > 1 ? 1 : corners_.size();
+  windowTime_ = 0.0f;
+  stuckWindows_ = 0;
+  windowStart_ = corners_.empty() ? glm::vec3(0.0f) : corners_.front();
+}
+
+void PathFollower::Clear() {
+  corners_.clear();
+  next_ = 0;
+}
+
+std::optional<glm::vec3> PathFollower::goal() const {
+  if (corners_.empty()) return std::nullopt;
+  return corners_.back();
+}
+
+PathFollower::Step PathFollower::Advance(const glm::vec3& position, float deltaTime) {
+  Step step;
+  while (next_ < corners_.size() && glm::length(Across(corners_[next_] - position)) < kReach) ++next_;
+  if (!active()) return step;
+  const glm::vec3 toCorner = Across(corners_[next_] - position);
+  step.direction = toCorner / glm::length(toCorner);
+
+  windowTime_ += deltaTime;
+  if (windowTime_ >= kHeadwayWindow) {
+    const bool headway = glm::length(Across(position - windowStart_)) >= kLeastHeadway;
+    stuckWindows_ = headway ? 0 : stuckWindows_ + 1;
+    step.jump = !headway;
+    step.giveUp = stuckWindows_ >= kStuckWindowsToGiveUp;
+    windowStart_ = position;
+    windowTime_ = 0.0f;
+  }
+  return step;
+}
+
+}  // namespace gorvak

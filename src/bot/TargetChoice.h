@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "bot/BotView.h"
+
+namespace gorvak {
+
+// Which figure to fight: the nearest one the mission counts, unless a figure
+// it does not count is close enough to be shooting at the hero (a boss's
+// guards), and the one already fought stays chosen until another is clearly
+// nearer, so the bot does not swing between two.
+class TargetChoice {
+ public:
+  // Figures the mission does not count are fought only this near.
+  static constexpr float kThreatRange = 22.0f;
+  // Others must be this much nearer (as a share of the distance) to take
+  // the current target's place.
+  static constexpr float kKeepShare = 0.7f;
+  // The mission's own targets count as this much nearer than they are.
+  static constexpr float kCountedShare = 0.6f;
+
+  // The index in characters of the figure to fight; none when there is
+  // none worth walking to.
+  static std::optional<std::size_t> Choose(const glm::vec3& hero, const std::vector<SeenCharacter>& characters,
+                                           const GameObject* current);
+
+  // How near the figure counts for the choice (lower is better); none for
+  // a figure not worth fighting.
+  static std::optional<float> Weight(const glm::vec3& hero, const SeenCharacter& figure, bool isCurrent);
+};
+
+}  // namespace gorvak
