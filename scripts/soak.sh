@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The soak run: the bot plays every playable mission in turn in one run of
 # the game, headless and as fast as the machine goes, going back to the menu
-# after each and retrying a failed one twice, for SECONDS of game time (an
-# hour by default). It prints what the game reports in the menu after each
+# after each and retrying a failed one twice (one still running after the
+# mission's own time is given up and counts as failed), for SECONDS of game
+# time (an hour by default). It prints what the game reports in the menu after each
 # mission (objects alive, registry entries, resident memory), the peak
 # memory and every error line. It fails when the game logged an error, ended
 # with a code other than 0 or 3 (3: the last mission was cut short), or when
@@ -46,7 +47,8 @@ changed=$(awk -v first="$first_objects" '$3 != first { print "mission " $1 " (" 
 echo "missions played to their end: $missions in $elapsed s of real time, exit code $code"
 echo "completed: $(awk '$2 == "Completed"' <<<"$figures" | grep -c . || true)"
 awk 'NR == 1 { first = $5 } { last = $5 } END { if (NR) printf "resident after the first mission: %s MB, after the last: %s MB\n", first, last }' <<<"$figures"
-echo "peak memory: $(awk '{ printf "%.1f MB", $1 / 1024 }' "$profile/peak-kb" 2>/dev/null || echo unknown)"
+# time writes a line of its own before the figure when the exit code is not 0.
+echo "peak memory: $(tail -n 1 "$profile/peak-kb" 2>/dev/null | awk '{ printf "%.1f MB", $1 / 1024 }')"
 errors="$(grep '^error: ' "$log" || true)"
 echo "error lines: $(grep -c . <<<"$errors" || true)"
 [ -n "$errors" ] && echo "$errors"

@@ -18,11 +18,11 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/MeshRenderer.h"
 #include "startup/BuildScenes.h"
 #include "startup/GameState.h"
 #include "startup/MissionRunOptions.h"
-#include "platform/physics/Collider.h"
-#include "platform/render/MeshRenderer.h"
 #include "startup/Scripts.h"
 #include "vehicles/VehicleManager.h"
 #include "weapons/HitData.h"
@@ -57,20 +57,28 @@ std::string Megabytes(std::size_t bytes) {
   return text;
 }
 
+// A soak gives up a mission still running after the mission's own time.
+bool OverItsTime() {
+  const MissionData* mission = MissionManager::Get().missionData.get();
+  if (!mission || mission->time <= mission->targetTime) return false;
+  Log::Warning("[MissionRunner] Soak: mission " + std::to_string(mission->mission) + " still runs after its time (" +
+               std::to_string(mission->targetTime / 1000) + " s): given up");
+  return true;
+}
+
 // The figures a soak compares from one mission to the next.
 void LogSoakFigures(std::int32_t mission, MissionState ended) {
   const GameState* state = ServiceSlot<GameState>::Find();
   Log::Info("[MissionRunner] Soak: after mission " + std::to_string(mission) + " (" + MissionStateName(ended) +
-            "), in the menu: " +
-            std::to_string(World::Current().ObjectCount()) + " objects alive, " +
+            "), in the menu: " + std::to_string(World::Current().ObjectCount()) + " objects alive, " +
             std::to_string(state ? state->RegistrySize() : 0) + " registry entries, " +
             Megabytes(ProcessMemory::ResidentBytes()) + " resident (peak " +
             Megabytes(ProcessMemory::PeakResidentBytes()) + ")");
 }
 
 const char* ActionName(MissionEvents::Action action) {
-  static constexpr const char* kNames[] = {"target", "complete", "fail", "abort", "retry", "quit",
-                                           "timescale", "pickup", "cash", "buy", "vehicle", "hit"};
+  static constexpr const char* kNames[] = {"target",    "complete", "fail", "abort", "retry",   "quit",
+                                           "timescale", "pickup",   "cash", "buy",   "vehicle", "hit"};
   return kNames[static_cast<int>(action)];
 }
 
@@ -112,7 +120,8 @@ void PlacePickUp(const MissionEvents::Event& event) {
 void PlaceVehicle(const MissionEvents::Event& event) {
   const Transform* origin = PickUpOrigin();
   if (!origin) {
-    Log::Warning("[MissionRunner] vehicle " + event.type + ": there is neither a hero nor a start point to place it at");
+    Log::Warning("[MissionRunner] vehicle " + event.type +
+                 ": there is neither a hero nor a start point to place it at");
     return;
   }
   SpawnData spawn;
@@ -240,8 +249,15 @@ void MissionRunner::DriveSoak() {
   const MissionState state = MissionManager::Get().missionState;
   switch (soakStep_) {
     case SoakStep::Playing:
-      if (state != MissionState::Completed && state != MissionState::Failed) return;
-      soakEnded_ = state;
+      if (state == MissionState::InProgress && OverItsTime()) {
+        // Not won within the mission's time: it counts as lost, and the
+        // quit below aborts it.
+        soakEnded_ = MissionState::Aborted;
+      } else if (state == MissionState::Completed || state == MissionState::Failed) {
+        soakEnded_ = state;
+      } else {
+        return;
+      }
       soakStep_ = SoakStep::Ended;
       soakSince_ = now;
       return;
