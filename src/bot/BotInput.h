@@ -24,6 +24,7 @@ class BotInput {
   static constexpr std::string_view kThrow = "Fire2";
   static constexpr std::string_view kJump = "Jump";
   static constexpr std::string_view kUse = "Use";
+  static constexpr std::string_view kBulletTime = "GorvakTime";
   static constexpr std::string_view kNextWeapon = "NextPrimaryWeapon";
   static constexpr std::string_view kPreviousWeapon = "PreviousPrimaryWeapon";
 
@@ -33,8 +34,8 @@ class BotInput {
   void SetAxis(std::string_view name, float value);
   // Held from now until let go.
   void Hold(std::string_view name, bool held);
-  // Pressed for one frame: held now, let go at the next call of EndFrame
-  // after the press was read, so a reader of "pressed this frame" sees it.
+  // Pressed for one frame: held now and let go at the next BeginFrame, so a
+  // reader of "pressed this frame" (or "held") sees it in one frame.
   void Tap(std::string_view name);
   // Lets go of the taps of the last frame.
   void BeginFrame();

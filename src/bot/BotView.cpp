@@ -11,11 +11,13 @@
 #include "characters/Gorvak.h"
 #include "data/Data.h"
 #include "data/GameData.h"
+#include "interface/BossBar.h"
 #include "missions/MissionManager.h"
 #include "missions/PickUp.h"
 #include "missions/PickUpManager.h"
 #include "missions/TargetGroups.h"
 #include "platform/core/Time.h"
+#include "platform/core/World.h"
 #include "startup/Scripts.h"
 #include "vehicles/VehicleManager.h"
 
@@ -23,14 +25,18 @@ namespace gorvak {
 
 namespace {
 
+const DataDictionary* EntryIn(std::string_view set, std::string_view name) {
+  const DicEntry* table = Data::Get().Shared ? Data::Get().Shared->Find(set) : nullptr;
+  if (!table || table->type != EntryType::DICT) return nullptr;
+  const DicEntry* entry = table->d().Find(name);
+  return entry && entry->type == EntryType::DICT ? &entry->d() : nullptr;
+}
+
 // The speed of a weapon's shots, from its projectile's data; 0 when the data
 // does not say (the aim then leads nothing).
 float ProjectileSpeedOf(const Weapon& weapon) {
-  const DicEntry* set = Data::Get().Shared ? Data::Get().Shared->Find("Projectiles") : nullptr;
-  if (!set || set->type != EntryType::DICT) return 0.0f;
-  const DicEntry* entry = set->d().Find(weapon.projectile);
-  if (!entry || entry->type != EntryType::DICT) return 0.0f;
-  const DicEntry* speed = entry->d().Find("speed");
+  const DataDictionary* entry = EntryIn("Projectiles", weapon.projectile);
+  const DicEntry* speed = entry ? entry->Find("speed") : nullptr;
   return speed && speed->type == EntryType::FLOAT ? speed->f() : 0.0f;
 }
 
@@ -67,6 +73,8 @@ void SeeHero(SeenHero& hero) {
   hero.enterable = gorvak->vehicleData.canEnterVehicle ? gorvak->vehicleData.vehicle : Handle<GameObject>();
   SeeWeapons(*gorvak, hero);
   hero.grenades = gorvak->explosive ? gorvak->explosive->explosiveData.ammo : 0;
+  hero.bulletTimeCharge = gorvak->characterData->bulletTimeAsPercentage;
+  hero.inBulletTime = gorvak->isInBulletTime;
   hero.underCrosshair = GameData::Get().currentObjectUnderMouse;
 }
 
@@ -88,7 +96,33 @@ void SeeCamera(SeenCamera& camera) {
   camera.highestPitch = mouse.mouseLookYLimit.y;
 }
 
-void SeeCharacters(const std::string& target, const GameObject* heroObject, std::vector<SeenCharacter>& seen) {
+// The attack radius of a kind's AI, from its "Characters" entry's AIData.
+float ReachOf(const std::string& type, std::map<std::string, float, std::less<>>& known) {
+  if (const auto found = known.find(type); found != known.end()) return found->second;
+  float reach = 0.0f;
+  if (const DataDictionary* character = EntryIn("Characters", type)) {
+    const DicEntry* ai = character->Find("AIData");
+    const DataDictionary* tuning = ai && ai->type == EntryType::STRING ? EntryIn("CharactersAIData", ai->s()) : nullptr;
+    const DicEntry* radius = tuning ? tuning->Find("attackRadius") : nullptr;
+    if (radius && radius->type == EntryType::FLOAT) reach = radius->f();
+  }
+  known.emplace(type, reach);
+  return reach;
+}
+
+void SeeBossBar(BotView& view) {
+  if (!view.bossBarSearched && World::HasCurrent()) {
+    view.bossBarSearched = true;
+    view.bossBarShown = World::Current().FindComponent<BossBar>(true);
+  }
+  const BossBar* bar = view.bossBarShown.get();
+  view.bossBar = bar && bar->gameObject().activeInHierarchy() ? bar->shown() : 0.0f;
+}
+
+void SeeCharacters(BotView& view) {
+  const std::string& target = view.missionTarget;
+  const GameObject* heroObject = view.hero.object.get();
+  std::vector<SeenCharacter>& seen = view.characters;
   seen.clear();
   const GameObject* holder = CharacterManager::Get().characterHolder.get();
   if (!holder) return;
@@ -102,6 +136,8 @@ void SeeCharacters(const std::string& target, const GameObject* heroObject, std:
     one.position = child->transform().position();
     one.boss = dynamic_cast<const Boss*>(character) != nullptr;
     one.counts = CountsForMission(one.type, target);
+    one.reach = ReachOf(one.type, view.reachOfType);
+    one.asleep = one.boss && view.bossBar <= 0.0f;
   }
 }
 
@@ -145,9 +181,11 @@ void Perceive(BotView& view) {
   view.targetsLeft = mission ? mission->targetsLeft : 0;
   view.missionRunning = missions.missionInProgress && !Data::Get().pause;
   view.deltaTime = Time::deltaTime();
+  view.realDeltaTime = Time::unscaledDeltaTime();
   SeeHero(view.hero);
   SeeCamera(view.camera);
-  SeeCharacters(view.missionTarget, view.hero.object.get(), view.characters);
+  SeeBossBar(view);
+  SeeCharacters(view);
   SeePickUps(view.pickUps);
   SeeVehicles(view.missionTarget, view.hero.vehicle.get(), view.vehicles);
 }

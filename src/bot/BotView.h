@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,8 @@
 #include "platform/core/Handle.h"
 
 namespace gorvak {
+
+class BossBar;
 
 // One weapon slot of the hero, as the HUD shows it.
 struct SeenWeapon {
@@ -36,6 +39,8 @@ struct SeenHero {
   std::vector<SeenWeapon> weapons;  // the slots in order
   int weaponSlot = 0;               // the one in hand
   int grenades = 0;
+  float bulletTimeCharge = 0.0f;  // the HUD's bullet-time gauge, 0 to 1
+  bool inBulletTime = false;
   // What lies under the crosshair (the HUD colours it over enemies).
   Handle<GameObject> underCrosshair;
 };
@@ -54,11 +59,16 @@ struct SeenCamera {
 
 // A figure in the scene: an enemy or a boss, by its look (type) and place.
 struct SeenCharacter {
+  // A boss still asleep: it neither shoots nor takes hurt.
+  bool asleep = false;
   Handle<GameObject> object;
   std::string type;  // "EnemySuit"
   glm::vec3 position{0.0f};
   bool boss = false;
   bool counts = false;  // the mission counts it toward its target
+  // How near it comes before it stops and shoots, as a player learns each
+  // kind's habits (its attack radius); 0 when its kind has none.
+  float reach = 0.0f;
 };
 
 struct SeenPickUp {
@@ -81,12 +91,20 @@ struct BotView {
   std::string missionTarget;  // the mission's target kind: "Enemy", "Traffic", "EnemyZelka"
   bool missionRunning = false;
   int targetsLeft = 0;
-  float deltaTime = 0.0f;
+  float deltaTime = 0.0f;      // game seconds since the last frame
+  float realDeltaTime = 0.0f;  // real seconds (bullet time slows only the game)
   SeenHero hero;
   SeenCamera camera;
   std::vector<SeenCharacter> characters;
   std::vector<SeenPickUp> pickUps;
   std::vector<SeenVehicle> vehicles;
+  // The HUD's boss bar: the awake boss's share of health; 0 while it is
+  // hidden (no boss, or one still asleep, who takes no hurt).
+  float bossBar = 0.0f;
+  Handle<BossBar> bossBarShown;
+  bool bossBarSearched = false;
+  // Each kind's reach, looked up once.
+  std::map<std::string, float, std::less<>> reachOfType;
 };
 
 // Whether a destroyed thing of this type counts toward the mission's target:

@@ -19,6 +19,29 @@ namespace gorvak {
 
 namespace {
 
+// Stepping clear: how often the way is thought over, how many ways are
+// tried and how far each step looks; standing still (a sure mark) costs as
+// much as a figure three and a half metres too near, and keeping the last
+// way is worth a metre.
+constexpr float kStandoffInterval = 0.25f;
+constexpr int kStandoffDirections = 12;
+constexpr float kStandoffStep = 5.0f;
+constexpr float kStandingCost = 12.0f;
+constexpr float kKeepDirectionBonus = 1.0f;
+constexpr float kBeyondRangeWeight = 0.3f;
+// A figure whose kind has no reach is kept this far off; and a little more
+// than the reach, so a step towards him does not bring him to shoot.
+constexpr float kUnknownReach = 20.0f;
+constexpr float kReachMargin = 3.0f;
+// A sleeping boss is walked up to this near.
+constexpr float kWakeDistance = 5.0f;
+// Targets are fought from within this distance.
+constexpr float kFightRange = 30.0f;
+// A click of the trigger every so many real seconds.
+constexpr float kClickInterval = 0.14f;
+// Bullet time starts on a full gauge and is let go of when it is spent.
+constexpr float kBulletTimeFull = 0.95f;
+constexpr float kBulletTimeLeast = 0.02f;
 // A figure's chest, where shots are aimed.
 constexpr float kChestHeight = 1.2f;
 // The hero's hands, where his shots start.
@@ -97,6 +120,7 @@ void FootSkill::Leave(BotContext& context) {
 
 void FootSkill::Play(const BotView& view, BotContext& context) {
   clock_ += view.deltaTime;
+  realClock_ += view.realDeltaTime;
   if (!home_) home_ = view.hero.position;
   if (clock_ >= nextChoice_) {
     nextChoice_ = clock_ + kChoiceInterval;
@@ -109,14 +133,19 @@ void FootSkill::Play(const BotView& view, BotContext& context) {
   const Errand errand = ChooseErrand(view, context, goal);
   Announce(context, errand, goal);
   const SeenCharacter* target = Target(view);
-  const bool holdGround =
-      errand == Errand::Fight && target && inSight_ && glm::distance(view.hero.position, target->position) <= kCloseIn;
-  glm::vec3 walking = Walk(view, context, goal, holdGround);
-  if (holdGround) {
+  const bool holdGround = errand == Errand::Fight && target && inSight_ &&
+                          glm::distance(view.hero.position, target->position) <= HoldDistance(*target);
+  glm::vec3 walking{0.0f};
+  if (const std::optional<glm::vec3> away = Standoff(view, context, errand)) {
+    walking = *away;
+  } else {
+    walking = Walk(view, context, goal, holdGround);
+  }
+  if (holdGround && !standoff_) {
     // Side steps while shooting, so the enemies' bursts miss more often.
     if (clock_ >= nextStrafe_) {
-      nextStrafe_ = clock_ + context.chance.Range(0.8f, 2.0f);
-      strafe_ = context.chance.Range(-1.0f, 1.0f);
+      nextStrafe_ = clock_ + context.chance.Range(0.6f, 1.6f);
+      strafe_ = context.chance.Value() < 0.5f ? -1.0f : 1.0f;
     }
     const glm::vec3 toTarget = Unit(Across(target->position - view.hero.position));
     walking = glm::vec3(toTarget.z, 0.0f, -toTarget.x) * strafe_;
@@ -124,6 +153,71 @@ void FootSkill::Play(const BotView& view, BotContext& context) {
   const float lookX = Aim(view, context, walking);
   Move(view, context, walking, lookX);
   Shoot(view, context);
+}
+
+float FootSkill::SafeDistance(const SeenCharacter& figure) {
+  if (figure.asleep) return 0.0f;
+  return (figure.reach > 0.0f ? figure.reach : kUnknownReach) + kReachMargin;
+}
+
+// Where the hero stops walking up to a figure in sight: just beyond its
+// reach, within a shot; right up to a boss that sleeps, whom only the hero's
+// coming wakes.
+float FootSkill::HoldDistance(const SeenCharacter& figure) {
+  if (figure.asleep) return kWakeDistance;
+  return std::clamp(SafeDistance(figure) + 1.0f, kCloseIn, kFightRange);
+}
+
+// Stepping clear of the figures that could shoot: when one stands within
+// its reach (and a little more), the hero steps the way that leaves the
+// fewest of them in reach and keeps his target within a shot, along ground
+// he can walk. None when nobody is that near.
+std::optional<glm::vec3> FootSkill::Standoff(const BotView& view, BotContext& context, Errand errand) {
+  if (clock_ < nextStandoff_) return standoff_;
+  nextStandoff_ = clock_ + kStandoffInterval;
+  // On the way to health only a figure right beside him turns the hero aside.
+  const float share = errand == Errand::Heal ? 0.5f : 1.0f;
+  const glm::vec3 hero = view.hero.position;
+  const bool pressed = std::any_of(view.characters.begin(), view.characters.end(), [&](const SeenCharacter& figure) {
+    return glm::distance(hero, figure.position) < SafeDistance(figure) * share;
+  });
+  if (!pressed) {
+    standoff_.reset();
+    return standoff_;
+  }
+  const SeenCharacter* target = Target(view);
+  const std::optional<glm::vec3> start = context.navigation.NearestPoint(hero, kSnapReach);
+  glm::vec3 best{0.0f};
+  float bestCost = StandoffCost(view, target, hero) + kStandingCost;
+  for (int i = 0; i < kStandoffDirections; ++i) {
+    const float angle = glm::radians(360.0f * static_cast<float>(i) / kStandoffDirections);
+    const glm::vec3 direction(std::sin(angle), 0.0f, std::cos(angle));
+    const glm::vec3 step = hero + direction * kStandoffStep;
+    float cost = StandoffCost(view, target, step);
+    if (standoff_ && glm::dot(*standoff_, direction) > 0.9f) cost -= kKeepDirectionBonus;
+    if (cost >= bestCost) continue;
+    if (start) {
+      const std::optional<glm::vec3> end = context.navigation.NearestPoint(step, kStandoffStep * 0.5f);
+      if (!end || !context.navigation.Walkable(*start, *end)) continue;
+    }
+    best = direction;
+    bestCost = cost;
+  }
+  standoff_ = best;
+  return standoff_;
+}
+
+float FootSkill::StandoffCost(const BotView& view, const SeenCharacter* target, const glm::vec3& at) {
+  float cost = 0.0f;
+  for (const SeenCharacter& figure : view.characters) {
+    const float inside = SafeDistance(figure) - glm::distance(at, figure.position);
+    if (inside > 0.0f) cost += inside * inside;
+  }
+  if (target) {
+    const float beyond = glm::distance(at, target->position) - kFightRange;
+    if (beyond > 0.0f) cost += beyond * beyond * kBeyondRangeWeight;
+  }
+  return cost;
 }
 
 void FootSkill::ChooseTarget(const BotView& view, BotContext& context) {
@@ -294,9 +388,7 @@ float FootSkill::Aim(const BotView& view, BotContext& context, const glm::vec3& 
   const SeenCharacter* target = Target(view);
   glm::vec3 wanted;
   if (target) {
-    const SeenWeapon* weapon = view.hero.weaponSlot < static_cast<int>(view.hero.weapons.size())
-                                   ? &view.hero.weapons[view.hero.weaponSlot]
-                                   : nullptr;
+    const SeenWeapon* weapon = InHand(view);
     const float speed = weapon ? weapon->projectileSpeed : 0.0f;
     const glm::vec3 chest = target->position + glm::vec3(0.0f, kChestHeight, 0.0f);
     wanted = BotAim::LeadPoint(view.camera.position, chest, targetVelocity_, speed) - view.camera.position;
@@ -319,9 +411,7 @@ void FootSkill::Shoot(const BotView& view, BotContext& context) {
     const glm::vec3 chest = target->position + glm::vec3(0.0f, kChestHeight, 0.0f);
     const float distance = glm::distance(view.camera.position, chest);
     const float tolerance = std::max(kLeastAimError, glm::degrees(std::atan(kFigureHalfWidth / distance)));
-    const SeenWeapon* weapon = view.hero.weaponSlot < static_cast<int>(view.hero.weapons.size())
-                                   ? &view.hero.weapons[view.hero.weaponSlot]
-                                   : nullptr;
+    const SeenWeapon* weapon = InHand(view);
     const glm::vec3 aim =
         BotAim::LeadPoint(view.camera.position, chest, targetVelocity_, weapon ? weapon->projectileSpeed : 0.0f);
     fire = BotAim::AngleBetween(view.camera.forward, aim - view.camera.position) <= tolerance;
@@ -331,14 +421,54 @@ void FootSkill::Shoot(const BotView& view, BotContext& context) {
       if (glm::distance(figure.position, target->position) <= kBunchRange) ++bunch;
     }
     const float heroDistance = glm::distance(view.hero.position, target->position);
-    const bool worthIt = target->boss || bunch >= kThrowBunch;
+    const bool worthIt = (target->boss && !target->asleep) || bunch >= kThrowBunch;
     if (fire && worthIt && view.hero.grenades > 0 && clock_ >= nextThrow_ && heroDistance >= kThrowNearest &&
         heroDistance <= kThrowFurthest) {
       nextThrow_ = clock_ + kThrowInterval;
       context.input.Tap(BotInput::kThrow);
     }
   }
-  context.input.Hold(BotInput::kFire, fire);
+  Pull(view, context, fire);
+  SlowTime(view, context, sight);
+}
+
+// A weapon that fires as long as the trigger is held is held; the others
+// fire once a press, at once after a release, so they are clicked, as fast
+// as a quick finger does it.
+void FootSkill::Pull(const BotView& view, BotContext& context, bool fire) {
+  const SeenWeapon* weapon = InHand(view);
+  const bool automatic = weapon && WeaponChoice::Automatic(weapon->kind);
+  if (!fire || automatic) {
+    context.input.Hold(BotInput::kFire, fire);
+    return;
+  }
+  context.input.Hold(BotInput::kFire, false);
+  if (realClock_ < nextClick_) return;
+  nextClick_ = realClock_ + kClickInterval;
+  context.input.Tap(BotInput::kFire);
+}
+
+// Bullet time when it counts: a full gauge, and an awake boss in sight, a
+// crowd in reach, or little health left with a figure in reach. The button
+// is held until the gauge runs out (the game ends it there).
+void FootSkill::SlowTime(const BotView& view, BotContext& context, bool sight) {
+  if (view.hero.inBulletTime) {
+    context.input.Hold(BotInput::kBulletTime, view.hero.bulletTimeCharge > kBulletTimeLeast);
+    return;
+  }
+  int inReach = 0;
+  for (const SeenCharacter& figure : view.characters) {
+    if (glm::distance(view.hero.position, figure.position) < SafeDistance(figure)) ++inReach;
+  }
+  const SeenCharacter* target = Target(view);
+  const bool boss = target && target->boss && !target->asleep && sight;
+  const bool worth = boss || inReach >= kCrowd || (view.hero.health < kLowHealth + 0.1f && inReach > 0);
+  context.input.Hold(BotInput::kBulletTime, worth && view.hero.bulletTimeCharge >= kBulletTimeFull);
+}
+
+const SeenWeapon* FootSkill::InHand(const BotView& view) {
+  const int slot = view.hero.weaponSlot;
+  return slot >= 0 && slot < static_cast<int>(view.hero.weapons.size()) ? &view.hero.weapons[slot] : nullptr;
 }
 
 void FootSkill::ChooseWeapon(const BotView& view, BotContext& context) {

@@ -52,11 +52,18 @@ class FootSkill : public BotSkill {
   std::optional<glm::vec3> NearestPickUp(const BotView& view, bool health) const;
   glm::vec3 ExploreGoal(const BotView& view, BotContext& context);
   glm::vec3 RetreatGoal(const BotView& view, BotContext& context, const glm::vec3& from) const;
+  static float SafeDistance(const SeenCharacter& figure);
+  static float HoldDistance(const SeenCharacter& figure);
+  std::optional<glm::vec3> Standoff(const BotView& view, BotContext& context, Errand errand);
+  static float StandoffCost(const BotView& view, const SeenCharacter* target, const glm::vec3& at);
   // The walking direction across, of unit length, or zero to stand.
   glm::vec3 Walk(const BotView& view, BotContext& context, const glm::vec3& goal, bool standInReach);
   void Move(const BotView& view, BotContext& context, const glm::vec3& direction, float lookX);
   float Aim(const BotView& view, BotContext& context, const glm::vec3& walking);
   void Shoot(const BotView& view, BotContext& context);
+  void Pull(const BotView& view, BotContext& context, bool fire);
+  void SlowTime(const BotView& view, BotContext& context, bool sight);
+  static const SeenWeapon* InHand(const BotView& view);
   void ChooseWeapon(const BotView& view, BotContext& context);
   bool InSight(const BotView& view, const SeenCharacter& figure);
   void Ignore(GameObject* figure, float seconds);
@@ -66,7 +73,9 @@ class FootSkill : public BotSkill {
   Handle<GameObject> target_;
   glm::vec3 targetLast_{0.0f};
   glm::vec3 targetVelocity_{0.0f};
-  float clock_ = 0.0f;
+  float clock_ = 0.0f;      // game seconds played
+  float realClock_ = 0.0f;  // real seconds played
+  float nextClick_ = 0.0f;
   float nextChoice_ = 0.0f;
   float nextPath_ = 0.0f;
   float nextSwitch_ = 0.0f;
@@ -81,6 +90,8 @@ class FootSkill : public BotSkill {
   float exploreUntil_ = 0.0f;
   float retreatUntil_ = 0.0f;
   glm::vec3 retreatGoal_{0.0f};
+  std::optional<glm::vec3> standoff_;
+  float nextStandoff_ = 0.0f;
   float strafe_ = 0.0f;
   float nextStrafe_ = 0.0f;
   std::optional<Errand> errand_;

@@ -29,6 +29,8 @@ constexpr float kRocketNearest = 8.0f;
 
 }  // namespace
 
+bool WeaponChoice::Automatic(std::string_view kind) { return kind == "AK47"; }
+
 float WeaponChoice::Worth(const SeenWeapon& weapon, const Need& need) {
   if (!weapon.usable()) return 0.0f;
   for (const KindWorth& kind : kKinds) {

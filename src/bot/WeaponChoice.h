@@ -17,6 +17,9 @@ class WeaponChoice {
     bool heavy = false;  // a boss, or an armoured figure: worth the rockets
   };
 
+  // Whether a kind fires for as long as the trigger is held (the others
+  // fire once a press).
+  static bool Automatic(std::string_view kind);
   // How much a kind is worth for the need; 0: not at all (empty, unknown).
   static float Worth(const SeenWeapon& weapon, const Need& need);
   // The slot to hold; the slot in hand when nothing is better.

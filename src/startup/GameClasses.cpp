@@ -10,6 +10,7 @@
 #include "missions/MissionClasses.h"
 #include "resources/ResourceClasses.h"
 #include "startup/BuildScenes.h"
+#include "startup/GameNavigation.h"
 #include "startup/StartUpClasses.h"
 #include "vehicles/AircraftClasses.h"
 #include "vehicles/VehicleClasses.h"
@@ -35,6 +36,7 @@ void RegisterGameClasses() {
   ProjectileKinds::RegisterClasses();
   RegisterDestructibleClasses();
   RegisterAdsClasses();
+  RegisterGameNavigation();
 }
 
 // The build list, then the scene "StartUp", whose start-up object brings up

@@ -9,6 +9,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/input/InputSystem.h"
+#include "platform/navigation/SceneNavigation.h"
 #include "platform/physics/PhysicsClasses.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/RenderClasses.h"
@@ -26,6 +27,8 @@ void AddHostServices(Engine& engine) {
   WindowBackend* window = engine.window();
   InputSystem& input = engine.AddSystem(InputSystem::Create(window), FrameSystem::Input);
   engine.AddSystem(std::make_unique<PhysicsWorld>(), FrameSystem::Physics);
+  // The navigation mesh of each scene, built when the scene is.
+  engine.AddSystem(std::make_unique<SceneNavigation>());
   // A headless run mixes its sound frame by frame and plays it nowhere.
   engine.AddSystem(std::make_unique<AudioSystem>(engine.headless() ? AudioOutput::Loopback : AudioOutput::Speakers),
                    FrameSystem::Audio);

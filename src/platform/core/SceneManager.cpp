@@ -23,6 +23,9 @@ struct Scenes {
   std::string pending;
   std::shared_ptr<SceneLoad> async;
   SceneManager::ReplacedListener replaced;
+  std::vector<std::pair<int, SceneManager::BuiltListener>> built;
+  int nextBuiltId = 1;
+  std::uint64_t loads = 0;
 };
 
 Scenes& TheScenes() {
@@ -35,6 +38,7 @@ void Build(World& world, const std::string& name) {
   const auto found = s.builders.find(name);
   world.DestroySceneObjects();
   s.active = name;
+  ++s.loads;
   // The old scene is gone either way: without the new one there is nothing
   // to play.
   if (s.replaced) {
@@ -53,6 +57,16 @@ void Build(World& world, const std::string& name) {
     found->second(world);
   } catch (const std::exception& e) {
     FatalError::Report("[SceneManager] Scene " + name + " failed to build: " + e.what());
+    return;
+  }
+  // A copy: a listener may add or take away listeners.
+  const auto listeners = s.built;
+  for (const auto& [id, listener] : listeners) {
+    try {
+      listener(world, name);
+    } catch (const std::exception& e) {
+      Log::Error("[SceneManager] After building scene " + name + ": " + e.what());
+    }
   }
 }
 
@@ -128,6 +142,20 @@ void SceneManager::ProcessPendingLoads(World& world) {
 }
 
 void SceneManager::SetReplacedListener(ReplacedListener listener) { TheScenes().replaced = std::move(listener); }
+
+int SceneManager::AddBuiltListener(BuiltListener listener) {
+  Scenes& s = TheScenes();
+  s.built.emplace_back(s.nextBuiltId, std::move(listener));
+  return s.nextBuiltId++;
+}
+
+void SceneManager::RemoveBuiltListener(int id) {
+  auto& built = TheScenes().built;
+  built.erase(std::remove_if(built.begin(), built.end(), [id](const auto& entry) { return entry.first == id; }),
+              built.end());
+}
+
+std::uint64_t SceneManager::LoadCount() { return TheScenes().loads; }
 
 void SceneManager::Reset() {
   Scenes& s = TheScenes();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -50,6 +51,17 @@ class SceneManager {
   // name. One listener (none: an empty function).
   using ReplacedListener = std::function<void(const std::string&)>;
   static void SetReplacedListener(ReplacedListener listener);
+
+  // Called once a scene has been built into the world, with the world and
+  // the scene's name; not after a build that failed. Host services that
+  // keep something made from a scene (its navigation mesh) rebuild it here.
+  // Listeners run in the order they were added; the id takes one away.
+  using BuiltListener = std::function<void(World&, const std::string&)>;
+  static int AddBuiltListener(BuiltListener listener);
+  static void RemoveBuiltListener(int id);
+  // How many scene loads have begun since the process started: what was made
+  // from the scene of an older count is out of date.
+  static std::uint64_t LoadCount();
 
   // For the main loop, at the end of each frame.
   static void ProcessPendingLoads(World& world);

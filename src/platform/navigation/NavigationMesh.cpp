@@ -130,6 +130,10 @@ void NavigationGeometry::AddTriangle(const glm::vec3& a, const glm::vec3& b, con
   walkable.push_back(isWalkable);
 }
 
+bool NavigationGeometry::HasGround() const {
+  return std::find(walkable.begin(), walkable.end(), true) != walkable.end();
+}
+
 void NavigationGeometry::AddBox(const glm::vec3& low, const glm::vec3& high, bool isWalkable) {
   AddBox({glm::vec3{low.x, low.y, low.z},
           {high.x, low.y, low.z},

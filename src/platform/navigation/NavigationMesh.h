@@ -31,6 +31,8 @@ struct NavigationGeometry {
   std::vector<Volume> solids;
 
   void AddTriangle(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, bool isWalkable);
+  // Whether any triangle is ground: without, no mesh is worth building.
+  bool HasGround() const;
   // An axis-aligned box from its two corners: its top is walkable ground
   // (a raised pavement) or, for an obstacle, not, and it is solid.
   void AddBox(const glm::vec3& low, const glm::vec3& high, bool isWalkable);
