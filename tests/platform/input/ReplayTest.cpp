@@ -109,6 +109,26 @@ TEST_F(ReplayTest, EveryKindOfInputReadsTheSameWhenReplayed) {
   }
 }
 
+TEST_F(ReplayTest, NothingAfterTheRunsLastFrameIsRecorded) {
+  std::ostringstream recording;
+  InputRecorder recorder(recording);
+  recorder.Begin({kVersion, 7, 1});
+  Start(kBindings);
+  input_->SetRecorder(&recorder);
+  Step();
+  input_->virtualInput().SetAxis("Horizontal", 1.0f);
+  Step();
+  // Pressed in the last frame for one the run never has.
+  input_->virtualInput().PressButton("Jump");
+  recorder.Finish(2);
+  // The game shutting down lets go of what its behaviours held.
+  input_->virtualInput().ReleaseAll();
+  recorder.Finish(3);
+  input_->SetRecorder(nullptr);
+  EXPECT_EQ(recording.str(), "replay \"1.2.3\" seed 7 mission 1\n2 axis \"Horizontal\" 1\nend 2\n");
+  EXPECT_NO_THROW(Replay::Parse(recording.str(), "run.replay", kVersion));
+}
+
 TEST(ReplayParseTest, BadRecordingsNameTheFileAndLine) {
   const struct {
     const char* text;
@@ -121,6 +141,8 @@ TEST(ReplayParseTest, BadRecordingsNameTheFileAndLine) {
       {"5 key-down A\nend 10\n", "run.replay:1: not a recorded run"},
       {"replay \"1.2.3\" seed -1 mission 1\nend 10\n", "run.replay:1: the seed is a whole number: -1"},
       {"replay \"1.2.3\" seed 1 mission 1\n12 key-down A\nend 10\n", "run.replay:2: a step after the last frame"},
+      {"replay \"1.2.3\" seed 1 mission 1\n2 key-down A\nend 10\n11 key-up A\nend 11\n",
+       "run.replay:3: the end line comes before the last line"},
       {"", "run.replay:1: not a recorded run: the file is empty"},
   };
   for (const auto& c : cases) {
