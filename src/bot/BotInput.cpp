@@ -12,15 +12,17 @@ void BotInput::SetAxis(std::string_view name, float value) {
   axes_.emplace(name);
 }
 
+// The layer's own state counts: the interface lets go of the touch buttons
+// at times (a mission's end), and a button let go there is pressed again.
 void BotInput::Hold(std::string_view name, bool held) {
   if (!layer_) return;
-  const auto found = held_.find(name);
-  if (held && found == held_.end()) {
-    layer_->PressButton(name);
+  const bool down = layer_->ButtonHeld(name);
+  if (held) {
+    if (!down) layer_->PressButton(name);
     held_.emplace(name);
-  } else if (!held && found != held_.end()) {
-    layer_->ReleaseButton(name);
-    held_.erase(found);
+  } else {
+    if (down && held_.count(name) > 0) layer_->ReleaseButton(name);
+    if (const auto found = held_.find(name); found != held_.end()) held_.erase(found);
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "camera/CameraManager.h"
 #include "camera/CameraScript.h"
+#include "camera/CameraSettingsFollow.h"
 #include "characters/Boss.h"
 #include "characters/Character.h"
 #include "characters/CharacterManager.h"
@@ -24,6 +25,10 @@
 namespace gorvak {
 
 namespace {
+
+// The hero turns a unit of "Mouse X" into this many degrees at mouse
+// sensitivity 1 (desktop turning).
+constexpr float kHeroYawPerUnit = 10.0f;
 
 const DataDictionary* EntryIn(std::string_view set, std::string_view name) {
   const DicEntry* table = Data::Get().Shared ? Data::Get().Shared->Find(set) : nullptr;
@@ -68,6 +73,7 @@ void SeeHero(SeenHero& hero) {
   hero.forward = at.forward();
   hero.right = at.right();
   hero.health = gorvak->characterData->healthAsPercentage;
+  hero.yawPerUnit = kHeroYawPerUnit * GameData::Get().mouseSensitivity;
   hero.inVehicle = gorvak->vehicleData.isInVehicle;
   hero.vehicle = hero.inVehicle ? gorvak->vehicleData.vehicle : Handle<GameObject>();
   hero.enterable = gorvak->vehicleData.canEnterVehicle ? gorvak->vehicleData.vehicle : Handle<GameObject>();
@@ -78,7 +84,7 @@ void SeeHero(SeenHero& hero) {
   hero.underCrosshair = GameData::Get().currentObjectUnderMouse;
 }
 
-void SeeCamera(SeenCamera& camera) {
+void SeeCamera(const SeenHero& hero, SeenCamera& camera) {
   const CameraManager& cameras = CameraManager::Get();
   const GameObject* view = cameras.activeCamera.get();
   camera.present = view != nullptr;
@@ -90,6 +96,9 @@ void SeeCamera(SeenCamera& camera) {
   if (!script || !script->mouseSettings) return;
   const CameraMouseSettings& mouse = *script->mouseSettings;
   camera.yawPerUnit = mouse.mouseLookX ? mouse.mouseSensitivity.x * sensitivity : 0.0f;
+  // A view riding on the hero turns as the look input turns him.
+  const CameraSettingsFollow* follow = script->follow.get();
+  if (follow && follow->parentToTarget && follow->target == hero.object) camera.yawPerUnit += hero.yawPerUnit;
   camera.pitchPerUnit =
       mouse.mouseLookY ? mouse.mouseSensitivity.y * sensitivity * (mouse.invertMouse ? -1.0f : 1.0f) : 0.0f;
   camera.lowestPitch = mouse.mouseLookYLimit.x;
@@ -117,6 +126,9 @@ void SeeBossBar(BotView& view) {
   }
   const BossBar* bar = view.bossBarShown.get();
   view.bossBar = bar && bar->gameObject().activeInHierarchy() ? bar->shown() : 0.0f;
+  // Once woken a boss stays awake, though the bar hides while she changes
+  // her ways.
+  view.bossWoken = view.bossWoken || view.bossBar > 0.0f;
 }
 
 void SeeCharacters(BotView& view) {
@@ -137,7 +149,7 @@ void SeeCharacters(BotView& view) {
     one.boss = dynamic_cast<const Boss*>(character) != nullptr;
     one.counts = CountsForMission(one.type, target);
     one.reach = ReachOf(one.type, view.reachOfType);
-    one.asleep = one.boss && view.bossBar <= 0.0f;
+    one.asleep = one.boss && !view.bossWoken;
   }
 }
 
@@ -183,7 +195,7 @@ void Perceive(BotView& view) {
   view.deltaTime = Time::deltaTime();
   view.realDeltaTime = Time::unscaledDeltaTime();
   SeeHero(view.hero);
-  SeeCamera(view.camera);
+  SeeCamera(view.hero, view.camera);
   SeeBossBar(view);
   SeeCharacters(view);
   SeePickUps(view.pickUps);

@@ -32,7 +32,8 @@ struct SeenHero {
   glm::vec3 position{0.0f};
   glm::vec3 forward{0.0f, 0.0f, 1.0f};
   glm::vec3 right{1.0f, 0.0f, 0.0f};
-  float health = 1.0f;  // share of full health, as the HUD's bar
+  float health = 1.0f;      // share of full health, as the HUD's bar
+  float yawPerUnit = 0.0f;  // degrees a unit of "Mouse X" turns him in one frame
   bool inVehicle = false;
   Handle<GameObject> vehicle;       // the one he drives
   Handle<GameObject> enterable;     // a vehicle near enough to climb into
@@ -101,6 +102,7 @@ struct BotView {
   // The HUD's boss bar: the awake boss's share of health; 0 while it is
   // hidden (no boss, or one still asleep, who takes no hurt).
   float bossBar = 0.0f;
+  bool bossWoken = false;  // the bar has shown in this scene
   Handle<BossBar> bossBarShown;
   bool bossBarSearched = false;
   // Each kind's reach, looked up once.

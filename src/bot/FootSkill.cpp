@@ -376,7 +376,7 @@ glm::vec3 FootSkill::Walk(const BotView& view, BotContext& context, const glm::v
 void FootSkill::Move(const BotView& view, BotContext& context, const glm::vec3& direction, float lookX) {
   // The move axes count along the hero's heading as it will be when they are
   // read: after this frame's look input has turned him.
-  const float turn = lookX * kHeroYawPerUnit * GameData::Get().mouseSensitivity;
+  const float turn = lookX * view.hero.yawPerUnit;
   const float heading = glm::radians(BotAim::HeadingOf(view.hero.forward) + turn);
   const glm::vec3 forward(std::sin(heading), 0.0f, std::cos(heading));
   const glm::vec3 right(forward.z, 0.0f, -forward.x);

@@ -32,9 +32,6 @@ class FootSkill : public BotSkill {
   static constexpr float kPickUpReach = 70.0f;
   // The hero looks around within this many metres of where he started.
   static constexpr float kExploreRadius = 55.0f;
-  // The hero turns a unit of "Mouse X" into this many degrees at mouse
-  // sensitivity 1, whatever the camera does.
-  static constexpr float kHeroYawPerUnit = 10.0f;
 
   std::string_view name() const override { return "on foot"; }
   bool Takes(const BotView& view) const override;

@@ -16,7 +16,7 @@ void PathFollower::Follow(std::vector<glm::vec3> corners) {
   next_ = corners_.size() > 1 ? 1 : corners_.size();
   windowTime_ = 0.0f;
   stuckWindows_ = 0;
-  windowStart_ = corners_.empty() ? glm::vec3(0.0f) : corners_.front();
+  windowStarted_ = false;
 }
 
 void PathFollower::Clear() {
@@ -36,6 +36,11 @@ PathFollower::Step PathFollower::Advance(const glm::vec3& position, float deltaT
   const glm::vec3 toCorner = Across(corners_[next_] - position);
   step.direction = toCorner / glm::length(toCorner);
 
+  // Headway counts from where the hero stood when he set out.
+  if (!windowStarted_) {
+    windowStarted_ = true;
+    windowStart_ = position;
+  }
   windowTime_ += deltaTime;
   if (windowTime_ >= kHeadwayWindow) {
     const bool headway = glm::length(Across(position - windowStart_)) >= kLeastHeadway;

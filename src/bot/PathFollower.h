@@ -41,6 +41,7 @@ class PathFollower {
   std::vector<glm::vec3> corners_;
   std::size_t next_ = 0;
   glm::vec3 windowStart_{0.0f};
+  bool windowStarted_ = false;
   float windowTime_ = 0.0f;
   int stuckWindows_ = 0;
 };

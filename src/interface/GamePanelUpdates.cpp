@@ -295,8 +295,9 @@ void GamePanel::UpdateBulletTime() {
 }
 
 // Bullet time clears the screen of all but the bars, the boxes, the
-// crosshair and the player's icon; the touch controls stay, so the hero can
-// still be steered, but a finger held on one lets go.
+// crosshair and the player's icon; the touch controls stay, and so do the
+// fingers held on them: the bullet-time button is held for as long as the
+// slow motion lasts, and a release here would end it at the next frame.
 void GamePanel::EnterBulletTimeDisplay() {
   if (AudioManager* audio = Scripts::Get().audioManager.get()) audio->SetAllMusicVolume(0.1f);
   StartWarningTween(bulletTimeTween_.get(), nullptr);
@@ -307,7 +308,6 @@ void GamePanel::EnterBulletTimeDisplay() {
   SetShown(player_, true);
   killStreakWasShown_ = killStreak_ && killStreak_->activeSelf();
   SetShown(killStreak_, false);
-  ReleaseTouchButtons();
 }
 
 void GamePanel::LeaveBulletTimeDisplay() {

@@ -70,13 +70,16 @@ class CameraFixture : public ::testing::Test {
 
   void SetUp() override { Start(kCameraSets); }
 
-  void Start(const std::string& aSharedText) {
+  // The look axes alone, as the camera reads them.
+  static constexpr const char* kLookAxes = "\"Mouse X\" mouse x\n\"Mouse Y\" mouse y\n";
+
+  void Start(const std::string& aSharedText, const std::string& inputConfig = kLookAxes) {
     Data::Get().Initialize(ReadAsset("Texts/Globals.txt"), aSharedText);
     Data::Get().quality = "Simple";
     Random::Seed(7);
     engine_ = std::make_unique<Engine>(EngineSettings{});
     engine_->AddSystem(std::make_unique<InputSystem>(
-        InputConfig::Parse("\"Mouse X\" mouse x\n\"Mouse Y\" mouse y\n", "CameraTestInput.txt")));
+        InputConfig::Parse(inputConfig, "CameraTestInput.txt")));
     engine_->AddSystem(std::make_unique<PhysicsWorld>());
     RegisterHostClasses();
     RegisterCameraClasses();

@@ -270,7 +270,9 @@ TEST_F(GorvakTest, UseBesideAVehicleInBulletTimeEndsBulletTimeAndEntersIt) {
     SCOPED_TRACE(row.name);
     GameObject* car = world().CreateObject("Car_Prefab");
     car->SetLayer(GameLayers::kVehicles);
-    car->transform().SetPosition({0, 1.0f, row.distance + 1.0f});  // ahead of him, on screen
+    // Ahead of him (he faces -x after his spawn turn), on screen: the view
+    // looks where he faces.
+    car->transform().SetPosition({-(row.distance + 1.0f), 1.0f, 0});
     car->AddComponent<BoxCollider>()->SetSize({2, 2, 2});
     auto* behaviour = car->AddComponent<StandInCar>();
     VehicleManager::Get().vehicles = {car};
