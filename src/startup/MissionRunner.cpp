@@ -18,11 +18,11 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
-#include "platform/physics/Collider.h"
-#include "platform/render/MeshRenderer.h"
 #include "startup/BuildScenes.h"
 #include "startup/GameState.h"
 #include "startup/MissionRunOptions.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/MeshRenderer.h"
 #include "startup/Scripts.h"
 #include "vehicles/VehicleManager.h"
 #include "weapons/HitData.h"
@@ -77,8 +77,8 @@ void LogSoakFigures(std::int32_t mission, MissionState ended) {
 }
 
 const char* ActionName(MissionEvents::Action action) {
-  static constexpr const char* kNames[] = {"target",    "complete", "fail", "abort", "retry",   "quit",
-                                           "timescale", "pickup",   "cash", "buy",   "vehicle", "hit"};
+  static constexpr const char* kNames[] = {"target", "complete", "fail", "abort", "retry", "quit",
+                                           "timescale", "pickup", "cash", "buy", "vehicle", "hit"};
   return kNames[static_cast<int>(action)];
 }
 
@@ -120,8 +120,7 @@ void PlacePickUp(const MissionEvents::Event& event) {
 void PlaceVehicle(const MissionEvents::Event& event) {
   const Transform* origin = PickUpOrigin();
   if (!origin) {
-    Log::Warning("[MissionRunner] vehicle " + event.type +
-                 ": there is neither a hero nor a start point to place it at");
+    Log::Warning("[MissionRunner] vehicle " + event.type + ": there is neither a hero nor a start point to place it at");
     return;
   }
   SpawnData spawn;
