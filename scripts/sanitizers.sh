@@ -51,5 +51,8 @@ find assets -type f -print0 | xargs -0 "$build_dir/tools/gorvak-data" check
 
 echo "== unit tests under the sanitizers"
 # Installing and packaging are the plain build's tests; here they would only
-# package instrumented binaries.
-ctest --test-dir "$build_dir" --output-on-failure --timeout 300 -j "$jobs" -LE install
+# package instrumented binaries. The long picture runs of the built game
+# (label "picture") run there too: here they would take minutes on the
+# software renderer and reach no code the short picture tests do not.
+ctest --test-dir "$build_dir" --output-on-failure --timeout 300 -j "$jobs" -LE 'install|picture'
+

@@ -43,4 +43,9 @@ inline std::string ReadTestFile(const std::filesystem::path& path) {
   return text.str();
 }
 
+// Writes the text as the whole file, replacing what was there.
+inline void WriteTestFile(const std::filesystem::path& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
 }  // namespace gorvak::test

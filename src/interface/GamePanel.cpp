@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <iterator>
+#include <utility>
 
 #include "characters/Gorvak.h"
 #include "data/Data.h"
@@ -54,13 +56,6 @@ Text* TextOf(GameObject& holder, std::string_view name) {
 
 void SetLabel(GameObject& holder, std::string_view name, const std::string& text) {
   if (Text* label = TextOf(holder, name)) label->text = text;
-}
-
-// A tween plays from its start when it is switched on again.
-void Restart(KTweener* tween) {
-  if (!tween) return;
-  tween->SetEnabled(false);
-  tween->SetEnabled(true);
 }
 
 struct Goal {
@@ -174,6 +169,13 @@ void GamePanel::FindElements() {
   cycleWeaponButton_ = Element("MobileButtons/CycleWeaponButton");
 }
 
+// A tween plays from its start when it is switched on again.
+void GamePanel::Restart(KTweener* tween) {
+  if (!tween) return;
+  tween->SetEnabled(false);
+  tween->SetEnabled(true);
+}
+
 void GamePanel::ReleaseTouchButtons() {
   if (auto* interface = dynamic_cast<InterfaceScript*>(Scripts::Get().interfaceScript.get())) {
     interface->ResetDynamicallySetButtons();
@@ -279,15 +281,15 @@ void GamePanel::CreateParticleGameObject(const GameObject& original, float lifeT
 // What is on screen -----------------------------------------------------------
 
 std::string GamePanel::ElementText(std::string_view element) const {
-  const Text* text = nullptr;
-  if (element == "Score") text = scoreValueText_.get();
-  if (element == "Cash") text = cashValueText_.get();
-  if (element == "Target") text = targetValue_.get();
-  if (element == "Time") text = timeValueText_.get();
-  if (element == "WeaponAmmo") text = weaponAmmo_.get();
-  if (element == "ExplosiveAmmo") text = explosiveAmmo_.get();
-  if (element == "Message") text = messageText_.get();
-  if (element == "KillStreak") text = killStreakText_.get();
+  static constexpr std::pair<std::string_view, Handle<Text> GamePanel::*> kTexts[] = {
+      {"Score", &GamePanel::scoreValueText_},  {"Cash", &GamePanel::cashValueText_},
+      {"Target", &GamePanel::targetValue_},    {"Time", &GamePanel::timeValueText_},
+      {"WeaponAmmo", &GamePanel::weaponAmmo_}, {"ExplosiveAmmo", &GamePanel::explosiveAmmo_},
+      {"Message", &GamePanel::messageText_},   {"KillStreak", &GamePanel::killStreakText_},
+  };
+  const auto named =
+      std::find_if(std::begin(kTexts), std::end(kTexts), [element](const auto& row) { return row.first == element; });
+  const Text* text = named == std::end(kTexts) ? nullptr : (this->*named->second).get();
   return text && text->gameObject().activeSelf() ? text->text : std::string();
 }
 

@@ -193,6 +193,7 @@ class GamePanel : public Behaviour {
   void EnterBulletTimeDisplay();
   void LeaveBulletTimeDisplay();
   void SetShown(const Handle<GameObject>& element, bool shown);
+  static void Restart(KTweener* tween);
   void ReleaseTouchButtons();
   void SetVehicleButtons(std::string_view vehicleName);
   void LookUpVehicleHint(const std::string& vehicleName);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "audio/AudioManager.h"
@@ -212,14 +213,8 @@ void GamePanel::AddKillStreakKill() {
   if (hero && hero->isInBulletTime) return;
   SetShown(killStreak_, true);
   if (Text* text = killStreakText_.get()) text->text = "x" + std::to_string(killStreakAmount);
-  if (killStreakTweenScale_) {
-    killStreakTweenScale_->SetEnabled(false);
-    killStreakTweenScale_->SetEnabled(true);
-  }
-  if (killStreakTweenAlpha_) {
-    killStreakTweenAlpha_->SetEnabled(false);
-    killStreakTweenAlpha_->SetEnabled(true);
-  }
+  Restart(killStreakTweenScale_.get());
+  Restart(killStreakTweenAlpha_.get());
   killStreakTimer = kKillStreakSeconds;
 }
 
@@ -236,13 +231,20 @@ void GamePanel::UpdateKillStreak() {
 
 // A long streak pays every tier it reached, the highest last.
 void GamePanel::AwardKillStreak() {
+  struct Tier {
+    std::int32_t fewest;  // kills
+    std::int32_t most;
+    std::string_view pickUp;
+  };
+  static constexpr std::int32_t kAny = std::numeric_limits<std::int32_t>::max();
+  static constexpr Tier kTiers[] = {
+      {1, 1, "OneKill"},      {2, 2, "DoubleKill"},    {3, 3, "TripleKill"},
+      {4, kAny, "MultiKill"}, {10, kAny, "UltraKill"}, {25, kAny, "GodLikeKill"},
+  };
   const std::int32_t kills = killStreakAmount;
-  if (kills == 1) PickUp("OneKill");
-  if (kills == 2) PickUp("DoubleKill");
-  if (kills == 3) PickUp("TripleKill");
-  if (kills >= 4) PickUp("MultiKill");
-  if (kills >= 10) PickUp("UltraKill");
-  if (kills >= 25) PickUp("GodLikeKill");
+  for (const Tier& tier : kTiers) {
+    if (kills >= tier.fewest && kills <= tier.most) PickUp(tier.pickUp);
+  }
 }
 
 // Hit flash -------------------------------------------------------------------

@@ -27,6 +27,7 @@
 #include "platform/app/Application.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/text/TextFile.h"
 #include "platform/ui/Button.h"
 #include "resources/PoolManager.h"
 #include "startup/Scripts.h"
@@ -211,28 +212,7 @@ Json StateReport::Build() {
 bool StateReport::Write(const std::string& path, std::string& error) {
   const std::filesystem::path target(path);
   const std::filesystem::path temporary = target.string() + ".tmp-" + std::to_string(::getpid());
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) {
-      error = std::strerror(errno);
-      return false;
-    }
-    out << Build().dump(2) << '\n';
-    out.close();
-    if (!out) {
-      error = "the write did not complete";
-      std::filesystem::remove(temporary);
-      return false;
-    }
-  }
-  std::error_code code;
-  std::filesystem::rename(temporary, target, code);
-  if (code) {
-    error = code.message();
-    std::filesystem::remove(temporary, code);
-    return false;
-  }
-  return true;
+  return ReplaceWholeFile(target, temporary, Build().dump(2) + '\n', error);
 }
 
 }  // namespace gorvak

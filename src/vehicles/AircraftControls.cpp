@@ -19,6 +19,22 @@ constexpr float kBeyondAircraft = 3.0f;
 
 }  // namespace
 
+void TakeControls(GameObject& root, Rigidbody* body) {
+  // Upright, through its object: the body takes the pose at its next step,
+  // wherever it was placed since its last one.
+  Transform& transform = root.transform();
+  transform.SetRotation(EulerDegreesToQuat(glm::vec3(0.0f, transform.eulerAngles().y, 0.0f)));
+  if (!body) return;
+  body->SetUseGravity(false);
+  body->SetFreezeRotation(true);
+}
+
+void ReleaseControls(Rigidbody* body) {
+  if (!body) return;
+  body->SetConstraints(RigidbodyConstraints::None);
+  body->SetUseGravity(true);
+}
+
 void ReadFlightInput(VehicleInputController& aControls) {
   aControls.horAxis = Input::GetAxis("Horizontal");
   aControls.verAxis = Input::GetAxis("Vertical");

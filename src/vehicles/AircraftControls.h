@@ -16,6 +16,12 @@ class VehicleInputController;
 // screen's centre.
 namespace AircraftControls {
 
+// The player takes the controls: the aircraft stands upright about its
+// heading, its body weightless and turned by the controls alone.
+void TakeControls(GameObject& root, Rigidbody* body);
+// The player leaves: the body is free again and falls.
+void ReleaseControls(Rigidbody* body);
+
 // The axes, "Jump" up, "Crouch" down, "Fire1" (or its trigger) and "Use"
 // pressed this frame.
 void ReadFlightInput(VehicleInputController& aControls);

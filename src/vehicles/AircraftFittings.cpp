@@ -7,6 +7,7 @@
 #include "data/ServiceSlot.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Transform.h"
+#include "platform/physics/MeshCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "resources/Loader.h"
 #include "vehicles/AircraftParts.h"
@@ -69,6 +70,20 @@ bool AimRay(const GameObject& aCaster, const glm::vec3& anOrigin, const glm::vec
             RaycastHit& aHit) {
   if (glm::dot(aDirection, aDirection) < 1e-12f || aLength <= 0.0f) return false;
   return Character::Raycast(aCaster, anOrigin, aDirection, aHit, aLength, ProjectileManager::Get().projectileLayerMask);
+}
+
+Rigidbody& MakeBody(GameObject& root, float mass) {
+  Rigidbody* body = root.GetComponent<Rigidbody>();
+  if (!body) body = root.AddComponent<Rigidbody>();
+  body->SetMass(mass);
+  body->SetInterpolation(RigidbodyInterpolation::Interpolate);
+  return *body;
+}
+
+MeshCollider* MakeHullConvex(GameObject& hull) {
+  MeshCollider* collider = hull.GetComponent<MeshCollider>();
+  if (collider) collider->SetConvex(true);
+  return collider;
 }
 
 void PlaceAt(GameObject& aRoot, Rigidbody* aBody, const glm::vec3& aPosition) {

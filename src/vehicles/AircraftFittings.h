@@ -11,6 +11,7 @@
 namespace gorvak {
 
 class AudioSource;
+class MeshCollider;
 class Rigidbody;
 struct AircraftPart;
 
@@ -40,6 +41,13 @@ void PlayShotSound(const std::string& aSound, GameObject* aBindTo);
 // or one of its parts.
 bool AimRay(const GameObject& aCaster, const glm::vec3& anOrigin, const glm::vec3& aDirection, float aLength,
             RaycastHit& aHit);
+
+// The root's body (added when the template has none) of the mass, moved
+// smoothly between physics steps.
+Rigidbody& MakeBody(GameObject& root, float mass);
+// The hull's mesh collider made convex, as a moving body needs; null when
+// the hull has none.
+MeshCollider* MakeHullConvex(GameObject& hull);
 
 // Places the root (and its body) at once: the AI flies by position.
 void PlaceAt(GameObject& aRoot, Rigidbody* aBody, const glm::vec3& aPosition);

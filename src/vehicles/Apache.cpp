@@ -47,15 +47,8 @@ void Apache::InitializeSpecific() {
   apacheData.muzzleFlash3 = &AircraftFittings::AttachFlash(*apacheData.launchers[2], apacheData.muzzleFlash);
   apacheData.muzzleFlash4 = &AircraftFittings::AttachFlash(*apacheData.launchers[3], apacheData.muzzleFlash);
 
-  Rigidbody* body = root.GetComponent<Rigidbody>();
-  if (!body) body = root.AddComponent<Rigidbody>();
-  body->SetMass(static_cast<float>(vehicleData->mass));
-  body->SetInterpolation(RigidbodyInterpolation::Interpolate);
-  apacheData.rigidBody = body;
-  if (MeshCollider* hull = vehicle->GetComponent<MeshCollider>()) {
-    hull->SetConvex(true);
-    apacheData.collider = hull;
-  }
+  apacheData.rigidBody = &AircraftFittings::MakeBody(root, static_cast<float>(vehicleData->mass));
+  apacheData.collider = AircraftFittings::MakeHullConvex(*vehicle);
   apacheData.rotorSound = AircraftFittings::MakeLoop(kRotorLoop, *vehicle);
 }
 

@@ -17,18 +17,11 @@ namespace gorvak {
 
 namespace {
 
-// The rotor spins up by this much a frame to this top speed (degrees a frame).
-constexpr float kRotorStep = 0.1f;
-constexpr float kRotorTop = 20.0f;
-constexpr float kClimbHeight = 25.0f;
+// The rotor spins up by 0.1 a frame to 20 (degrees a frame).
+constexpr AircraftAI::RotorSpinUp kSpinUp{0.1f, 20.0f};
 constexpr int kBurst = 5;
 constexpr int kBurstsBeforeRockets = 2;
 constexpr float kRest = 1.0f;
-constexpr float kLegRate = 0.5f;
-constexpr float kArrival = 1.0f;
-constexpr float kNoseDown = 30.0f;
-constexpr float kLowestAim = -0.3f;
-constexpr float kHighestAim = 0.7f;
 // The gun aims a little above the target, the rockets below it.
 const glm::vec3 kGunAimOffset(0.0f, 0.5f, 0.0f);
 const glm::vec3 kRocketAimOffset(0.0f, -1.0f, 0.0f);
@@ -36,23 +29,13 @@ const glm::vec3 kRocketAimOffset(0.0f, -1.0f, 0.0f);
 constexpr float kWobbleRate = 4.0f;
 constexpr float kWobbleLeg = 0.25f;
 
-float AngleBetween(const glm::quat& a, const glm::quat& b) {
-  const float dot = std::min(1.0f, std::abs(glm::dot(glm::normalize(a), glm::normalize(b))));
-  return glm::degrees(2.0f * std::acos(dot));
-}
-
 }  // namespace
 
 void ApacheAIController::Initialize() {
   apache_ = gameObject().GetComponent<Apache>();
   Apache* apache = apache_.get();
   if (!apache) return;
-  if (Rigidbody* body = apache->apacheData.rigidBody.get()) {
-    body->SetDrag(2.0f);
-    body->SetAngularDrag(2.0f);
-    body->SetFreezeRotation(true);
-    body->SetUseGravity(false);
-  }
+  AircraftAI::HoldForHover(apache->apacheData.rigidBody.get());
   apache->SetRotorSoundOn(true);
 }
 
@@ -90,13 +73,7 @@ void ApacheAIController::Update() {
 
 bool ApacheAIController::LiftOff(Apache& anApache) {
   ApacheData& data = anApache.apacheData;
-  if (data.rotorSpeed < kRotorTop) {
-    data.rotorSpeed += kRotorStep;
-    data.baseHeight = OwnPosition().y + kClimbHeight;
-    return false;
-  }
-  if (OwnPosition().y < data.baseHeight) {
-    AircraftFittings::PlaceAt(gameObject(), data.rigidBody.get(), AircraftAI::ClimbStep(OwnPosition(), deltaTime));
+  if (!AircraftAI::LiftOff(gameObject(), data.rigidBody.get(), data.rotorSpeed, data.baseHeight, kSpinUp, deltaTime)) {
     return false;
   }
   SetPositions();
@@ -155,12 +132,11 @@ bool ApacheAIController::Cooldown() {
 bool ApacheAIController::Move(Apache& anApache) {
   if (!clearPath) CalculateNewPosition();
   if (!clearPath) return true;
-  movementTimer += deltaTime * kLegRate;
-  const glm::vec3 goal = movingPositions[static_cast<std::size_t>(currentPosition)];
-  AircraftFittings::PlaceAt(gameObject(), anApache.apacheData.rigidBody.get(),
-                            Lerp(startPosition, goal, movementTimer));
+  const bool arrived =
+      AircraftAI::FlyLeg(gameObject(), anApache.apacheData.rigidBody.get(), startPosition,
+                         movingPositions[static_cast<std::size_t>(currentPosition)], movementTimer, deltaTime);
   Aim(anApache);
-  if (glm::distance(OwnPosition(), goal) < kArrival) {
+  if (arrived) {
     movementTimer = 0.0f;
     cooldownTimer = kRest;
     fired = 0;
@@ -186,21 +162,12 @@ void ApacheAIController::Aim(Apache& anApache) {
   GameObject* body = data.body.get();
   GameObject* gun = data.gun.get();
   if (!body || !gun) return;
-  const float blend = data.aimSpeed * deltaTime;
   Transform& hull = body->transform();
-  const glm::vec3 hullAt = hull.position();
-  const glm::vec3 flat = NormalizeOrZero(glm::vec3(targetData.position.x, hullAt.y, targetData.position.z) - hullAt);
-  const glm::quat goal = LookRotationOr(flat, hull.rotation()) * EulerDegreesToQuat(glm::vec3(kNoseDown, 0.0f, 0.0f));
-  hull.SetRotation(Slerp(hull.rotation(), goal, blend));
-
-  const glm::vec3 direction = NormalizeOrZero(targetData.position - gun->transform().position());
-  const float elevation = std::clamp(direction.y, kLowestAim, kHighestAim);
-  const glm::vec3 forward = hull.forward();
-  const glm::quat gunGoal = LookRotationOr(glm::vec3(forward.x, elevation, forward.z), gun->transform().rotation());
-  gun->transform().SetRotation(Slerp(gun->transform().rotation(), gunGoal, blend));
+  const AircraftAI::AimGoals goals =
+      AircraftAI::TurnTowards(hull, gun->transform(), targetData.position, data.aimSpeed * deltaTime);
 
   // The attack helicopter turns its whole body onto the target.
-  if (AngleBetween(goal, hull.rotation()) >= data.aimToFireAngle || state != State::AIM) return;
+  if (AircraftAI::AngleBetween(goals.hull, hull.rotation()) >= data.aimToFireAngle || state != State::AIM) return;
   // Aimed frames count the gun's reload down twice.
   data.currentRof -= deltaTime;
   if (fired < kBurstsBeforeRockets) {

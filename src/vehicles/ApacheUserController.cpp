@@ -17,14 +17,8 @@ void ApacheUserController::Initialize() {
   Apache* apache = apache_.get();
   if (!apache) return;
   ApacheData& data = apache->apacheData;
-  // Upright, through its object: the body takes the pose at its next step,
-  // wherever it was placed since its last one.
-  transform().SetRotation(EulerDegreesToQuat(glm::vec3(0.0f, transform().eulerAngles().y, 0.0f)));
+  AircraftControls::TakeControls(gameObject(), data.rigidBody.get());
   data.rotorSpeed = kRotorSpeed;
-  if (Rigidbody* body = data.rigidBody.get()) {
-    body->SetUseGravity(false);
-    body->SetFreezeRotation(true);
-  }
   apache->SetRotorSoundOn(true);
   continuesX = !GameData::Get().mobile;
 }
@@ -65,10 +59,7 @@ void ApacheUserController::Fly(Apache& anApache) {
 
 void ApacheUserController::Leave(Apache& anApache) {
   ApacheData& data = anApache.apacheData;
-  if (Rigidbody* body = data.rigidBody.get()) {
-    body->SetConstraints(RigidbodyConstraints::None);
-    body->SetUseGravity(true);
-  }
+  AircraftControls::ReleaseControls(data.rigidBody.get());
   data.rotorSpeed = 0.0f;
   anApache.SetRotorSoundOn(false);
   anApache.ExitVehicle();
@@ -76,26 +67,13 @@ void ApacheUserController::Leave(Apache& anApache) {
 
 void ApacheUserController::FireGun(Apache& anApache) {
   ApacheData& data = anApache.apacheData;
-  if (!primaryFire) {
-    data.currentRof = 0.0f;
-    return;
-  }
-  data.currentRof -= deltaTime;
-  if (data.currentRof >= 0.0f) return;
-  data.currentRof = data.rof;
-  anApache.Fire1();
+  if (FiresWhileHeld(primaryFire, data.currentRof, data.rof, deltaTime)) anApache.Fire1();
 }
 
 void ApacheUserController::FireRockets(Apache& anApache) {
   ApacheData& data = anApache.apacheData;
-  if (!secondaryFire) {
-    data.currentRof2 = 0.0f;
-    return;
-  }
-  data.currentRof2 -= deltaTime;
-  if (data.currentRof2 >= 0.0f) return;
+  if (!FiresWhileHeld(secondaryFire, data.currentRof2, data.rof2, deltaTime)) return;
   ++currentLauncher;
-  data.currentRof2 = data.rof2;
   if (GameObject* launcher = data.launchers[static_cast<std::size_t>(currentLauncher % 4)].get()) {
     anApache.Fire2(*launcher, false);
   }

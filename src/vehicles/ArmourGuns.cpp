@@ -19,6 +19,8 @@ namespace gorvak::ArmourGuns {
 
 namespace {
 
+// A head that turns less than this in a frame of its swing home has settled.
+constexpr float kSettledDegrees = 1.0f;
 // A gun climbs no steeper than this, nor dips below this, towards its aim.
 constexpr float kLowestClimb = -0.3f;
 constexpr float kHighestClimb = 0.7f;
@@ -108,6 +110,19 @@ glm::quat AimHead(Transform& aHead, const glm::vec3& aTarget, float aShare) {
   const glm::quat goal = LookRotationOr(flat, aHead.rotation());
   aHead.SetRotation(Slerp(aHead.rotation(), goal, aShare));
   return goal;
+}
+
+bool OnTarget(const glm::quat& goal, const Transform& head, float aimToFireAngle,
+              const Handle<AudioSource>& aimingSound) {
+  const bool on = Angle(goal, head.rotation()) < aimToFireAngle;
+  SetLoop(aimingSound, !on);
+  return on;
+}
+
+void SwingHome(Transform& head, float share, const Handle<AudioSource>& aimingSound) {
+  const glm::quat before = head.rotation();
+  head.SetRotation(Slerp(before, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), share));
+  if (Angle(before, head.rotation()) < kSettledDegrees) SetLoop(aimingSound, false);
 }
 
 void TiltGun(Transform& aGun, const Transform& aHead, const glm::vec3& aPoint, float aShare, float aLift) {

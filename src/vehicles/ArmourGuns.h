@@ -48,6 +48,13 @@ float Angle(const glm::quat& a, const glm::quat& b);
 // Turns a head about the vertical towards the target by a share of the way
 // (clamped to 0..1); returns the rotation it turns to.
 glm::quat AimHead(Transform& aHead, const glm::vec3& aTarget, float aShare);
+// Whether the head is within aimToFireAngle degrees of its goal; the
+// aiming loop plays while it is not.
+bool OnTarget(const glm::quat& goal, const Transform& head, float aimToFireAngle,
+              const Handle<AudioSource>& aimingSound);
+// One frame of a head's swing back to its rest (facing world +z) by a share
+// of the way; the aiming loop stops once it turns less than a degree a frame.
+void SwingHome(Transform& head, float share, const Handle<AudioSource>& aimingSound);
 // Tilts a gun below a head towards a point, along the head's heading: the
 // climb of the direction is held within -0.3..0.7, then the gun pitches up
 // by aLift degrees more (the heavy tank's grenade tubes).

@@ -60,17 +60,11 @@ void F22::InitializeSpecific() {
   GameObject* rails[4];
   for (std::size_t rail = 0; rail < 4; ++rail) rails[rail] = &AircraftFittings::RequirePart(root, parts[2 + rail]);
 
-  Rigidbody* body = root.GetComponent<Rigidbody>();
-  if (!body) body = root.AddComponent<Rigidbody>();
-  body->SetMass(static_cast<float>(vehicleData->mass));
-  body->SetDrag(0.0f);
-  body->SetAngularDrag(0.0f);
-  body->SetInterpolation(RigidbodyInterpolation::Interpolate);
-  f22Data.rigidBody = body;
-  if (MeshCollider* hull = vehicle->GetComponent<MeshCollider>()) {
-    hull->SetConvex(true);
-    f22Data.collider = hull;
-  }
+  Rigidbody& body = AircraftFittings::MakeBody(root, static_cast<float>(vehicleData->mass));
+  body.SetDrag(0.0f);
+  body.SetAngularDrag(0.0f);
+  f22Data.rigidBody = &body;
+  f22Data.collider = AircraftFittings::MakeHullConvex(*vehicle);
 
   f22Data.muzzleFlash1 = &AircraftFittings::AttachFlash(*rails[0], f22Data.muzzleFlash);
   f22Data.muzzleFlash2 = &AircraftFittings::AttachFlash(*rails[1], f22Data.muzzleFlash);

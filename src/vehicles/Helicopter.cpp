@@ -36,17 +36,10 @@ void Helicopter::InitializeSpecific() {
                                                  helicopterData);
   helicopterData.currentRof = helicopterData.rof;
 
-  Rigidbody* body = gameObject().GetComponent<Rigidbody>();
-  if (!body) body = gameObject().AddComponent<Rigidbody>();
-  body->SetMass(static_cast<float>(vehicleData->mass));
-  body->SetInterpolation(RigidbodyInterpolation::Interpolate);
-  helicopterData.rigidBody = body;
-  if (MeshCollider* hull = vehicle->GetComponent<MeshCollider>()) {
-    hull->SetConvex(true);
-    helicopterData.collider = hull;
-  }
-
   GameObject& root = gameObject();
+  helicopterData.rigidBody = &AircraftFittings::MakeBody(root, static_cast<float>(vehicleData->mass));
+  helicopterData.collider = AircraftFittings::MakeHullConvex(*vehicle);
+
   const std::vector<AircraftPart> parts = HelicopterParts(BodyName());
   helicopterData.body = &AircraftFittings::RequirePart(root, parts[0]);
   helicopterData.barrel = &AircraftFittings::RequirePart(root, parts[1]);

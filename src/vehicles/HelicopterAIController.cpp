@@ -20,28 +20,13 @@ namespace gorvak {
 
 namespace {
 
-// The rotor spins up by this much a frame to this top speed before the climb.
-constexpr float kRotorStep = 6.0f;
-constexpr float kRotorTop = 1200.0f;
-constexpr float kClimbHeight = 25.0f;
+// The rotor spins up by 6 a frame to 1200 (degrees a second) before the climb.
+constexpr AircraftAI::RotorSpinUp kSpinUp{6.0f, 1200.0f};
 constexpr int kBurst = 5;
 constexpr int kBurstsBeforeMoving = 2;
 constexpr float kRest = 3.0f;
-// A leg between two points takes two seconds; closer than this it has arrived.
-constexpr float kLegRate = 0.5f;
-constexpr float kArrival = 1.0f;
-// The body dips its nose this far towards the target.
-constexpr float kNoseDown = 30.0f;
-// The guns look no further down or up than this (the y of their direction).
-constexpr float kLowestAim = -0.3f;
-constexpr float kHighestAim = 0.7f;
 constexpr int kFlashParticles = 20;
 constexpr const char* kGunSound = "Weapons/M4Fire";
-
-float AngleBetween(const glm::quat& a, const glm::quat& b) {
-  const float dot = std::min(1.0f, std::abs(glm::dot(glm::normalize(a), glm::normalize(b))));
-  return glm::degrees(2.0f * std::acos(dot));
-}
 
 }  // namespace
 
@@ -49,12 +34,7 @@ void HelicopterAIController::Initialize() {
   helicopter_ = gameObject().GetComponent<Helicopter>();
   Helicopter* helicopter = helicopter_.get();
   if (!helicopter) return;
-  if (Rigidbody* body = helicopter->helicopterData.rigidBody.get()) {
-    body->SetDrag(2.0f);
-    body->SetAngularDrag(2.0f);
-    body->SetFreezeRotation(true);
-    body->SetUseGravity(false);
-  }
+  AircraftAI::HoldForHover(helicopter->helicopterData.rigidBody.get());
   helicopter->SetRotorSoundOn(true);
 }
 
@@ -95,13 +75,7 @@ void HelicopterAIController::Update() {
 
 void HelicopterAIController::LiftOff(Helicopter& aHelicopter) {
   HelicopterData& data = aHelicopter.helicopterData;
-  if (data.rotorSpeed < kRotorTop) {
-    data.rotorSpeed += kRotorStep;
-    data.baseHeight = OwnPosition().y + kClimbHeight;
-    return;
-  }
-  if (OwnPosition().y < data.baseHeight) {
-    AircraftFittings::PlaceAt(gameObject(), data.rigidBody.get(), AircraftAI::ClimbStep(OwnPosition(), deltaTime));
+  if (!AircraftAI::LiftOff(gameObject(), data.rigidBody.get(), data.rotorSpeed, data.baseHeight, kSpinUp, deltaTime)) {
     return;
   }
   SetPositions();
@@ -131,12 +105,11 @@ void HelicopterAIController::FireBurst(Helicopter& aHelicopter) {
 void HelicopterAIController::Move(Helicopter& aHelicopter) {
   if (!clearPath) CalculateNewPosition();
   if (!clearPath) return;
-  movementTimer += deltaTime * kLegRate;
-  const glm::vec3 goal = movingPositions[static_cast<std::size_t>(currentPosition)];
-  AircraftFittings::PlaceAt(gameObject(), aHelicopter.helicopterData.rigidBody.get(),
-                            Lerp(startPosition, goal, movementTimer));
+  const bool arrived =
+      AircraftAI::FlyLeg(gameObject(), aHelicopter.helicopterData.rigidBody.get(), startPosition,
+                         movingPositions[static_cast<std::size_t>(currentPosition)], movementTimer, deltaTime);
   AimAI(aHelicopter);
-  if (glm::distance(OwnPosition(), goal) < kArrival) {
+  if (arrived) {
     movementTimer = 0.0f;
     fired = 0;
     cooldown = kBurst;
@@ -150,24 +123,13 @@ void HelicopterAIController::AimAI(Helicopter& aHelicopter) {
   GameObject* body = data.body.get();
   GameObject* barrel = data.barrel.get();
   if (!body || !barrel) return;
-  const float blend = data.aimSpeed * deltaTime;
   Transform& hull = body->transform();
-  const glm::vec3 hullAt = hull.position();
-  const glm::vec3 flat = NormalizeOrZero(glm::vec3(targetData.position.x, hullAt.y, targetData.position.z) - hullAt);
-  const glm::quat heading = LookRotationOr(flat, hull.rotation());
-  const glm::quat goal = heading * EulerDegreesToQuat(glm::vec3(kNoseDown, 0.0f, 0.0f));
-  hull.SetRotation(Slerp(hull.rotation(), goal, blend));
-
-  const glm::vec3 direction = NormalizeOrZero(targetData.position - barrel->transform().position());
-  const float elevation = std::clamp(direction.y, kLowestAim, kHighestAim);
-  const glm::vec3 forward = hull.forward();
-  const glm::quat barrelGoal =
-      LookRotationOr(glm::vec3(forward.x, elevation, forward.z), barrel->transform().rotation());
-  barrel->transform().SetRotation(Slerp(barrel->transform().rotation(), barrelGoal, blend));
+  const AircraftAI::AimGoals goals =
+      AircraftAI::TurnTowards(hull, barrel->transform(), targetData.position, data.aimSpeed * deltaTime);
 
   // The guns' goal against the body's own turn: the guns look down on the
   // target, so the tolerance must take in that dip.
-  if (AngleBetween(barrelGoal, hull.rotation()) < data.aimToFireAngle && state == State::AIM &&
+  if (AircraftAI::AngleBetween(goals.guns, hull.rotation()) < data.aimToFireAngle && state == State::AIM &&
       data.currentRof <= 0.0f) {
     state = State::FIRE;
   }

@@ -15,13 +15,7 @@ void HelicopterUserController::Initialize() {
   helicopter_ = gameObject().GetComponent<Helicopter>();
   Helicopter* helicopter = helicopter_.get();
   if (!helicopter) return;
-  // Upright, through its object: the body takes the pose at its next step,
-  // wherever it was placed since its last one.
-  transform().SetRotation(EulerDegreesToQuat(glm::vec3(0.0f, transform().eulerAngles().y, 0.0f)));
-  if (Rigidbody* body = helicopter->helicopterData.rigidBody.get()) {
-    body->SetUseGravity(false);
-    body->SetFreezeRotation(true);
-  }
+  AircraftControls::TakeControls(gameObject(), helicopter->helicopterData.rigidBody.get());
   helicopter->SetRotorSoundOn(true);
   continuesX = !GameData::Get().mobile;
 }
@@ -41,14 +35,7 @@ void HelicopterUserController::ReadInput() { AircraftControls::ReadFlightInput(*
 
 void HelicopterUserController::FireGuns(Helicopter& aHelicopter) {
   HelicopterData& data = aHelicopter.helicopterData;
-  if (!primaryFire) {
-    // The next press fires at once.
-    data.currentRof = 0.0f;
-    return;
-  }
-  data.currentRof -= deltaTime;
-  if (data.currentRof >= 0.0f) return;
-  data.currentRof = data.rof;
+  if (!FiresWhileHeld(primaryFire, data.currentRof, data.rof, deltaTime)) return;
   ++currentBarrel;
   GameObject* flash = currentBarrel % 2 == 0 ? data.muzzleFlash1.get() : data.muzzleFlash2.get();
   if (flash) aHelicopter.Fire(*flash);
@@ -67,10 +54,7 @@ void HelicopterUserController::AimAtViewCentre(Helicopter& aHelicopter) {
 
 void HelicopterUserController::Leave(Helicopter& aHelicopter) {
   HelicopterData& data = aHelicopter.helicopterData;
-  if (Rigidbody* body = data.rigidBody.get()) {
-    body->SetConstraints(RigidbodyConstraints::None);
-    body->SetUseGravity(true);
-  }
+  AircraftControls::ReleaseControls(data.rigidBody.get());
   data.rotorSpeed = 0.0f;
   aHelicopter.SetRotorSoundOn(false);
   // Left in the air, it falls (damped by its own flight model).

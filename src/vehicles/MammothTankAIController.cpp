@@ -19,7 +19,6 @@ constexpr int kLauncherFrom = 3;  // pairs left when the tubes take over
 constexpr float kRest = 5.0f;
 constexpr float kTubeLift = 60.0f;  // degrees the tubes point above the guns
 constexpr int kFlashParticles = 20;
-constexpr float kSettledDegrees = 1.0f;
 
 }  // namespace
 
@@ -33,10 +32,7 @@ std::string MammothTankAIController::StateName() const {
 }
 
 void MammothTankAIController::Update() {
-  if (Data::Get().pause || !tank_) return;
-  targetData = TargetManager::GetTargetData(gameObject());
-  if (!targetData.target) return;
-  deltaTime = Time::deltaTime();
+  if (!tank_ || !BeginFrame()) return;
   data().currentRof -= deltaTime;
   data().currentRof2 -= deltaTime;
   switch (state) {
@@ -64,11 +60,7 @@ void MammothTankAIController::Aim() {
   const glm::quat goal = ArmourGuns::AimHead(turret, targetData.position, share);
   ArmourGuns::TiltGun(data().barrel->transform(), turret, targetData.position, share);
   ArmourGuns::TiltGun(data().launcher->transform(), turret, targetData.position, share, kTubeLift);
-  if (ArmourGuns::Angle(goal, turret.rotation()) >= data().aimToFireAngle) {
-    ArmourGuns::SetLoop(data().aimingSound, true);
-    return;
-  }
-  ArmourGuns::SetLoop(data().aimingSound, false);
+  if (!ArmourGuns::OnTarget(goal, turret, data().aimToFireAngle, data().aimingSound)) return;
   if (cooldown > kLauncherFrom) {
     if (data().currentRof < 0.0f) state = State::FIRE1;
   } else if (cooldown >= 1 && data().currentRof2 < 0.0f) {
@@ -109,10 +101,7 @@ void MammothTankAIController::FireLauncher() {
 
 void MammothTankAIController::CoolDown() {
   cooldownTimer -= deltaTime;
-  Transform& turret = data().turret->transform();
-  const glm::quat before = turret.rotation();
-  turret.SetRotation(Slerp(before, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), data().aimSpeed * deltaTime));
-  if (ArmourGuns::Angle(before, turret.rotation()) < kSettledDegrees) ArmourGuns::SetLoop(data().aimingSound, false);
+  ArmourGuns::SwingHome(data().turret->transform(), data().aimSpeed * deltaTime, data().aimingSound);
   if (cooldownTimer <= 0.0f) {
     cooldownTimer = kRest;
     cooldown = kSalvo;

@@ -17,12 +17,10 @@ class MammothTankAIController : public ArmourAIController {
  public:
   enum class State : std::int32_t { INACTIVE = 0, IDLE = 1, AIM = 2, FIRE1 = 3, FIRE2 = 4, COOLDOWN = 5 };
 
-  TargetData targetData;
   State state = State::IDLE;
   int currentWeaponSide = -1;  // -1 or 1, turning at every shot
   float cooldownTimer = 5.0f;
   int cooldown = 6;  // pairs of shots left: down to 3 from the guns, then to 0 from the tubes
-  float deltaTime = 0.0f;
 
   void Initialize() override;
   std::string StateName() const override;

@@ -30,10 +30,7 @@ void MammothTankUserController::Initialize() {
 }
 
 void MammothTankUserController::Destroy() {
-  if (tank_ && tank_->mammothTankData) {
-    ArmourGuns::SetLoop(data().drivingSound, false);
-    ArmourGuns::SetLoop(data().aimingSound, false);
-  }
+  if (tank_ && tank_->mammothTankData) StopLoops(data().drivingSound, data().aimingSound);
   VehicleInputController::Destroy();
 }
 
@@ -44,45 +41,18 @@ void MammothTankUserController::Update() {
 }
 
 bool MammothTankUserController::UserInput() {
-  horAxis = Input::GetAxis("Horizontal");
-  verAxis = Input::GetAxis("Vertical");
-  horAxisAsBool = Input::GetButton("Horizontal");
-  verAxisAsBool = Input::GetButton("Vertical");
+  ReadDriveAndTurret(data().turret->transform(), data().drivingSound, data().aimingSound);
   primaryFire = Input::GetButton("Fire1") || Input::GetAxis("Fire1 Joystick Trigger") > 0.0f;
   secondaryFire = Input::GetButton("Fire2") || Input::GetAxis("Fire2 Joystick Trigger") > 0.0f;
-  use = Input::GetButtonDown("Use");
-  ArmourGuns::SetLoop(data().drivingSound, horAxis != 0.0f || verAxis != 0.0f);
-  const float mx = Input::GetAxis("Mouse X");
-  ArmourGuns::Swing(data().turret->transform(), mx, continuesX, storedY, maxAngle, lerpFactor);
-  ArmourGuns::SetLoop(data().aimingSound, mx != 0.0f);
-  // Each weapon keeps its own reload; letting go of its button reloads it.
-  if (primaryFire) {
-    data().currentRof -= deltaTime;
-    if (data().currentRof < 0.0f) {
-      ++currentBarrel1;
-      data().currentRof = data().rof;
-      if (currentBarrel1 % 2 == 0) {
-        Fire1(*data().muzzlePoints[0], data().muzzleFlash1.get());
-      } else {
-        Fire1(*data().muzzlePoints[1], data().muzzleFlash2.get());
-      }
-    }
-  } else {
-    data().currentRof = 0.0f;
+  // Each weapon keeps its own reload; the guns and the tubes each fire in turn.
+  if (FiresWhileHeld(primaryFire, data().currentRof, data().rof, deltaTime)) {
+    const bool first = ++currentBarrel1 % 2 == 0;
+    Fire1(*data().muzzlePoints[first ? 0 : 1], first ? data().muzzleFlash1.get() : data().muzzleFlash2.get());
   }
-  if (secondaryFire) {
-    data().currentRof2 -= deltaTime;
-    if (data().currentRof2 < 0.0f) {
-      data().currentRof2 = data().rof2;
-      ++currentBarrel2;
-      if (currentBarrel2 % 2 == 0) {
-        Fire2(*data().muzzlePoints[2], data().muzzleFlash3.get(), grenadeTarget.get());
-      } else {
-        Fire2(*data().muzzlePoints[3], data().muzzleFlash4.get(), grenadeTarget.get());
-      }
-    }
-  } else {
-    data().currentRof2 = 0.0f;
+  if (FiresWhileHeld(secondaryFire, data().currentRof2, data().rof2, deltaTime)) {
+    const bool first = ++currentBarrel2 % 2 == 0;
+    Fire2(*data().muzzlePoints[first ? 2 : 3], first ? data().muzzleFlash3.get() : data().muzzleFlash4.get(),
+          grenadeTarget.get());
   }
   if (!use) return true;
   tank_->ExitVehicle();  // this controller goes with it

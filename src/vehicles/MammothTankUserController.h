@@ -2,7 +2,7 @@
 
 #include "platform/core/Handle.h"
 #include "vehicles/MammothTank.h"
-#include "vehicles/VehicleInputController.h"
+#include "vehicles/TrackedUserController.h"
 
 namespace gorvak {
 
@@ -10,16 +10,12 @@ namespace gorvak {
 // button fires the guns in turn, the second lobs grenades in turn at the
 // point under the view's centre (the shared object
 // "MammothTankGrenadeTarget" marks it), each at its own rate.
-class MammothTankUserController : public VehicleInputController {
+class MammothTankUserController : public TrackedUserController {
  public:
   float deltaTime = 0.0f;
   Handle<GameObject> grenadeTarget;
   int currentBarrel1 = 0;
   int currentBarrel2 = 0;
-  bool continuesX = true;
-  float storedY = 0.0f;
-  float maxAngle = 45.0f;
-  float lerpFactor = 0.7f;
 
   void Initialize() override;
   // Leaves no motor or engine loop running in the parked tank.

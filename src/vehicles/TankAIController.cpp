@@ -28,10 +28,7 @@ void TankAIController::Initialize() {
 std::string TankAIController::StateName() const { return std::string(kStateNames[static_cast<std::size_t>(state)]); }
 
 void TankAIController::Update() {
-  if (Data::Get().pause || !tank_) return;
-  targetData = TargetManager::GetTargetData(gameObject());
-  if (!targetData.target) return;
-  deltaTime = Time::deltaTime();
+  if (!tank_ || !BeginFrame()) return;
   data().currentRof -= deltaTime;
   switch (state) {
     case State::INACTIVE: break;
@@ -65,11 +62,8 @@ void TankAIController::Aim() {
   Transform& turret = data().turret->transform();
   const glm::quat goal = ArmourGuns::AimHead(turret, targetData.position, share);
   ArmourGuns::TiltGun(data().barrel->transform(), turret, targetData.position, share);
-  if (ArmourGuns::Angle(goal, turret.rotation()) < data().aimToFireAngle) {
-    ArmourGuns::SetLoop(data().aimingSound, false);
-    if (data().currentRof < 0.0f) state = State::FIRE;
-  } else {
-    ArmourGuns::SetLoop(data().aimingSound, true);
+  if (ArmourGuns::OnTarget(goal, turret, data().aimToFireAngle, data().aimingSound) && data().currentRof < 0.0f) {
+    state = State::FIRE;
   }
 }
 

@@ -18,12 +18,10 @@ class TankAIController : public ArmourAIController {
  public:
   enum class State : std::int32_t { INACTIVE = 0, IDLE = 1, AIM = 2, FIRE = 3, COOLDOWN = 4 };
 
-  TargetData targetData;
   State state = State::IDLE;
   float driveTimer = 5.0f;  // seconds of this cooldown's drive left
   int driveDirection = 1;   // forwards 1, backwards -1, turning at each drive
   int cooldown = 5;         // shots left in the salvo
-  float deltaTime = 0.0f;
 
   void Initialize() override;
   std::string StateName() const override;

@@ -25,10 +25,7 @@ void TankUserController::Initialize() {
 }
 
 void TankUserController::Destroy() {
-  if (tank_ && tank_->tankData) {
-    ArmourGuns::SetLoop(data().drivingSound, false);
-    ArmourGuns::SetLoop(data().aimingSound, false);
-  }
+  if (tank_ && tank_->tankData) StopLoops(data().drivingSound, data().aimingSound);
   VehicleInputController::Destroy();
 }
 
@@ -38,26 +35,9 @@ void TankUserController::Update() {
 }
 
 bool TankUserController::UserInput() {
-  horAxis = Input::GetAxis("Horizontal");
-  verAxis = Input::GetAxis("Vertical");
-  horAxisAsBool = Input::GetButton("Horizontal");
-  verAxisAsBool = Input::GetButton("Vertical");
+  ReadDriveAndTurret(data().turret->transform(), data().drivingSound, data().aimingSound);
   primaryFire = Input::GetButton("Fire1") || Input::GetAxis("Fire1 Joystick Trigger") > 0.0f;
-  use = Input::GetButtonDown("Use");
-  ArmourGuns::SetLoop(data().drivingSound, horAxis != 0.0f || verAxis != 0.0f);
-  const float mx = Input::GetAxis("Mouse X");
-  ArmourGuns::Swing(data().turret->transform(), mx, continuesX, storedY, maxAngle, lerpFactor);
-  ArmourGuns::SetLoop(data().aimingSound, mx != 0.0f);
-  // Letting go reloads at once: the next press fires straight away.
-  if (primaryFire) {
-    data().currentRof -= Time::deltaTime();
-    if (data().currentRof < 0.0f) {
-      data().currentRof = data().rof;
-      Fire();
-    }
-  } else {
-    data().currentRof = 0.0f;
-  }
+  if (FiresWhileHeld(primaryFire, data().currentRof, data().rof, Time::deltaTime())) Fire();
   if (!use) return true;
   tank_->ExitVehicle();  // this controller goes with it
   return false;

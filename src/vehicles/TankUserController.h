@@ -2,7 +2,7 @@
 
 #include "platform/core/Handle.h"
 #include "vehicles/Tank.h"
-#include "vehicles/VehicleInputController.h"
+#include "vehicles/TrackedUserController.h"
 
 namespace gorvak {
 
@@ -10,13 +10,8 @@ namespace gorvak {
 // turret, the barrel follows the point under the view's centre, the fire
 // button fires the cannon (a new press fires at once) and "Use" gets him
 // out on top of the turret.
-class TankUserController : public VehicleInputController {
+class TankUserController : public TrackedUserController {
  public:
-  bool continuesX = true;  // the mouse turns the turret; a phone's drag swings it about storedY
-  float storedY = 0.0f;
-  float maxAngle = 45.0f;
-  float lerpFactor = 0.7f;
-
   void Initialize() override;
   // Leaves no motor or engine loop running in the parked tank.
   void Destroy() override;

@@ -16,8 +16,6 @@ namespace gorvak {
 namespace {
 
 constexpr const char* kGunSound = "Weapons/M4Fire";
-// A head that turns less than this in a frame of its rest has settled.
-constexpr float kSettledDegrees = 1.0f;
 const glm::vec3 kChest(0.0f, 1.0f, 0.0f);
 
 constexpr std::string_view kStateNames[] = {"INACTIVE", "IDLE", "AIM", "FIRE", "COOLDOWN"};
@@ -39,10 +37,7 @@ void TurretAIController::Initialize() {
 std::string TurretAIController::StateName() const { return std::string(kStateNames[static_cast<std::size_t>(state)]); }
 
 void TurretAIController::Update() {
-  if (Data::Get().pause || !turret_) return;
-  targetData = TargetManager::GetTargetData(gameObject());
-  if (!targetData.target) return;
-  deltaTime = Time::deltaTime();
+  if (!turret_ || !BeginFrame()) return;
   data().currentRof -= deltaTime;
   switch (state) {
     case State::INACTIVE: break;
@@ -65,11 +60,8 @@ void TurretAIController::Aim() {
   Transform& head = data().turret->transform();
   const glm::quat goal = ArmourGuns::AimHead(head, targetData.position, share);
   ArmourGuns::TiltGun(data().barrel->transform(), head, AimPoint(), share);
-  if (ArmourGuns::Angle(goal, head.rotation()) < data().aimToFireAngle) {
-    ArmourGuns::SetLoop(data().aimingSound, false);
-    if (data().currentRof < 0.0f) state = State::FIRE;
-  } else {
-    ArmourGuns::SetLoop(data().aimingSound, true);
+  if (ArmourGuns::OnTarget(goal, head, data().aimToFireAngle, data().aimingSound) && data().currentRof < 0.0f) {
+    state = State::FIRE;
   }
 }
 
@@ -96,10 +88,7 @@ void TurretAIController::Fire() {
 
 void TurretAIController::Rest() {
   cooldownTimer -= deltaTime;
-  Transform& head = data().turret->transform();
-  const glm::quat before = head.rotation();
-  head.SetRotation(Slerp(before, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), data().aimSpeed * deltaTime));
-  if (ArmourGuns::Angle(before, head.rotation()) < kSettledDegrees) ArmourGuns::SetLoop(data().aimingSound, false);
+  ArmourGuns::SwingHome(data().turret->transform(), data().aimSpeed * deltaTime, data().aimingSound);
   if (cooldownTimer <= 0.0f) {
     cooldown = BurstPairs();
     cooldownTimer = RestSeconds();

@@ -22,12 +22,10 @@ class TurretAIController : public ArmourAIController {
 
   TurretAIController();
 
-  TargetData targetData;
   State state = State::IDLE;
   int currentBarrel = -1;   // turns between -1 and 1 at every shot
   int cooldown = 0;         // pairs of shots left in the burst
   float cooldownTimer = 0;  // seconds of rest left
-  float deltaTime = 0.0f;
 
   void Initialize() override;
   std::string StateName() const override;

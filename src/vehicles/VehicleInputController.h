@@ -31,6 +31,12 @@ class VehicleInputController : public Behaviour {
   virtual void Reset() {}
   // When it is replaced: undoes what Initialize set up, then removes itself.
   virtual void Destroy();
+
+ protected:
+  // A weapon the player fires by holding its button: held, its reload runs
+  // down by the frame's time and it fires whenever the reload has run out,
+  // which starts the reload again; let go, the next press fires at once.
+  static bool FiresWhileHeld(bool held, float& currentRof, float rof, float deltaTime);
 };
 
 // The controller of parked and dead vehicles, and of every kind whose class

@@ -20,6 +20,7 @@
 #include "platform/storage/PersistentStore.h"
 #include "startup/GameClasses.h"
 #include "startup/GameState.h"
+#include "support/GameEngine.h"
 
 namespace gorvak::test {
 
@@ -32,11 +33,7 @@ class IntroFixture : public ::testing::Test {
   void SetUp() override {
     Paths::SetAssetsDir(GORVAK_DEFAULT_ASSETS_DIR);
     PersistentStore::OpenInMemory();
-    engine_ = std::make_unique<Engine>(EngineSettings{});
-    AddHostServices(*engine_);
-    RegisterHostClasses();
-    RegisterGameClasses();
-    ContentFiles::InstallTemplateLoader();
+    engine_ = StartGameEngine();
     LinkOpener::SetEnabled(true);
     LinkOpener::SetLauncher([this](const std::string& url) {
       opened_.push_back(url);

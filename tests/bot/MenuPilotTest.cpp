@@ -14,7 +14,7 @@
 namespace gorvak {
 namespace {
 
-std::set<std::string, std::less<>> Page(int first, std::set<std::string, std::less<>> more = {}) {
+std::set<std::string, std::less<>> MissionPage(int first, std::set<std::string, std::less<>> more = {}) {
   for (int mission = first; mission < first + 10; ++mission) more.insert(std::to_string(mission));
   return more;
 }
@@ -30,12 +30,12 @@ TEST(MenuPilot, ItClicksTheButtonThatLeadsTowardsTheMission) {
       {"the title show", {"MenuSkipButton"}, 1, "MenuSkipButton"},
       {"the menu", {"MenuSkipButton", "PlayButton", "ShopButton"}, 1, "PlayButton"},
       {"the rating panel over the menu", {"PlayButton", "RateCloseButton"}, 1, "RateCloseButton"},
-      {"the mission's page", Page(1, {"NextPageButton", "MissionSelectBackButton"}), 3, "3"},
+      {"the mission's page", MissionPage(1, {"NextPageButton", "MissionSelectBackButton"}), 3, "3"},
       {"its page still being built", {"1", "2", "NextPageButton"}, 7, std::nullopt},
-      {"an earlier page", Page(1, {"NextPageButton", "MissionSelectBackButton"}), 12, "NextPageButton"},
-      {"a later page", Page(21, {"PreviousPageButton", "NextPageButton"}), 12, "PreviousPageButton"},
-      {"no page button yet", Page(1), 12, std::nullopt},
-      {"the rating panel over mission select", Page(11, {"RateCloseButton"}), 12, "RateCloseButton"},
+      {"an earlier page", MissionPage(1, {"NextPageButton", "MissionSelectBackButton"}), 12, "NextPageButton"},
+      {"a later page", MissionPage(21, {"PreviousPageButton", "NextPageButton"}), 12, "PreviousPageButton"},
+      {"no page button yet", MissionPage(1), 12, std::nullopt},
+      {"the rating panel over mission select", MissionPage(11, {"RateCloseButton"}), 12, "RateCloseButton"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.situation);

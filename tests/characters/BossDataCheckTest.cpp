@@ -12,15 +12,12 @@
 #include "Checkers.h"
 #include "TestTempDir.h"
 #include "platform/core/Log.h"
+#include "support/EntryChange.h"
 
 namespace gorvak::datatool {
 namespace {
 
 namespace fs = std::filesystem;
-
-int LineAt(const std::string& text, std::size_t at) {
-  return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n'));
-}
 
 class BossDataCheck : public ::testing::Test {
  protected:

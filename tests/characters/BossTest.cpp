@@ -30,7 +30,7 @@
 namespace gorvak::test {
 namespace {
 
-using States = CharacterBossInput::States;
+using BossStates = CharacterBossInput::States;
 
 const std::string kArena = std::string(GORVAK_TEST_DATA_DIR) + "/fixture/BossMission1.scene";
 
@@ -104,7 +104,7 @@ class BossTest : public EnemyFixture {
   }
 
   // Steps until the AI is in aState; the frames it took, or -1 after aLimit.
-  int StepUntil(Boss& boss, States aState, int aLimit) {
+  int StepUntil(Boss& boss, BossStates aState, int aLimit) {
     for (int frame = 0; frame < aLimit; ++frame) {
       if (AI(boss).state == aState) return frame;
       Step();
@@ -121,7 +121,7 @@ TEST_F(BossTest, ASleepingBossIsUntouchedUntilTheHeroWalksIntoTheTrigger) {
   Seconds(2.0f);
   EXPECT_FALSE(Hit(*boss, 500.0f));
   EXPECT_FLOAT_EQ(boss->characterData->health, 1200.0f) << "a sleeping boss takes no hits";
-  EXPECT_EQ(AI(*boss).state, States::IDLE);
+  EXPECT_EQ(AI(*boss).state, BossStates::IDLE);
   EXPECT_LT(glm::distance(At(*boss), start), 0.05f);
   EXPECT_FALSE(BossReport()["active"].get<bool>());
 
@@ -131,7 +131,7 @@ TEST_F(BossTest, ASleepingBossIsUntouchedUntilTheHeroWalksIntoTheTrigger) {
   EXPECT_TRUE(boss->bossData->active);
   EXPECT_TRUE(log.Contains("BossTrigger activated: Activation"));
   EXPECT_FALSE(world().Find("Mission1")->Find("Activation")->activeSelf()) << "the trigger fires once";
-  EXPECT_EQ(AI(*boss).state, States::ATTACK);
+  EXPECT_EQ(AI(*boss).state, BossStates::ATTACK);
   Hit(*boss, 100.0f);
   EXPECT_FLOAT_EQ(boss->characterData->health, 1100.0f);
 }
@@ -189,12 +189,12 @@ TEST_F(BossTest, TheStageChangesOnTheFrameHealthReachesItsLineDroppingTheAttack)
   Boss* boss = AwakeBoss();
   ASSERT_NE(boss, nullptr);
   Seconds(1.0f);
-  ASSERT_EQ(AI(*boss).state, States::ATTACK);
+  ASSERT_EQ(AI(*boss).state, BossStates::ATTACK);
   ASSERT_TRUE(AI(*boss).primaryFire);
   Hit(*boss, 599.0f);  // 50.08 %: not yet
   Step();
   EXPECT_EQ(boss->bossData->currentStage, 0);
-  EXPECT_EQ(AI(*boss).state, States::ATTACK);
+  EXPECT_EQ(AI(*boss).state, BossStates::ATTACK);
   Hit(*boss, 1.0f);  // 50 %
   Step();
   EXPECT_EQ(boss->bossData->currentStage, 1);
@@ -215,8 +215,8 @@ TEST_F(BossTest, AnAttackDummyCloseByIsAttackedInPlaceAndOneFurtherIsWalkedTo) {
     ASSERT_NE(boss, nullptr);
     const glm::vec3 start = At(*boss);
     Step(2);
-    EXPECT_EQ(AI(*boss).state, row.walks ? States::MOVE : States::ATTACK);
-    ASSERT_GE(StepUntil(*boss, States::ATTACK, 180), 0);
+    EXPECT_EQ(AI(*boss).state, row.walks ? BossStates::MOVE : BossStates::ATTACK);
+    ASSERT_GE(StepUntil(*boss, BossStates::ATTACK, 180), 0);
     const float moved = glm::distance(At(*boss), start);
     if (row.walks) {
       EXPECT_GT(moved, row.distance - CharacterBossInput::kArrived - 0.05f);
@@ -247,10 +247,10 @@ TEST_F(BossTest, AnAttackLastsFiveSecondsOfGameTime) {
     SCOPED_TRACE(scale);
     Boss* boss = AwakeBoss();
     ASSERT_NE(boss, nullptr);
-    ASSERT_GE(StepUntil(*boss, States::ATTACK, 10), 0);
+    ASSERT_GE(StepUntil(*boss, BossStates::ATTACK, 10), 0);
     Time::SetTimeScale(scale);
     int frames = 0;
-    while (AI(*boss).state == States::ATTACK && frames < 1200) {
+    while (AI(*boss).state == BossStates::ATTACK && frames < 1200) {
       Step();
       ++frames;
     }
@@ -284,7 +284,7 @@ TEST_F(BossTest, AJumpDummyCloseByStillJumpsAndThenTheStageGoesOn) {
   Boss* boss = AwakeBoss();
   ASSERT_NE(boss, nullptr);
   Step(2);
-  EXPECT_EQ(AI(*boss).state, States::MOVE) << "a near Jump dummy is walked to, not stood at";
+  EXPECT_EQ(AI(*boss).state, BossStates::MOVE) << "a near Jump dummy is walked to, not stood at";
   bool landed = false;
   bool restarted = false;
   for (int frame = 0; frame < 600 && !restarted; ++frame) {
@@ -340,7 +340,7 @@ TEST_F(BossTest, AWaitEndsWithTheHeroInPlainViewInACar) {
   Boss* second = AwakeBoss();
   ASSERT_NE(second, nullptr);
   Seconds(1.0f);
-  EXPECT_EQ(AI(*second).state, States::WAIT);
+  EXPECT_EQ(AI(*second).state, BossStates::WAIT);
   EXPECT_EQ(second->bossData->currentDummy, 0);
 }
 
@@ -369,7 +369,7 @@ TEST_F(BossTest, ATwoSecondTauntPausesAndComesAgainUntilItsFiveSecondsAreOver) {
   AudioSource* sound = boss->bossData->tauntSound.get();
   ASSERT_NE(sound, nullptr) << "the taunt recipe makes the clip";
   ASSERT_NEAR(sound->clip->length(), 2.0f, 0.01f);
-  ASSERT_GE(StepUntil(*boss, States::TAUNT, 10), 0);
+  ASSERT_GE(StepUntil(*boss, BossStates::TAUNT, 10), 0);
   const auto after = [&](float seconds) {
     Seconds(seconds);
     return sound->enabled();
@@ -378,7 +378,7 @@ TEST_F(BossTest, ATwoSecondTauntPausesAndComesAgainUntilItsFiveSecondsAreOver) {
   EXPECT_FALSE(after(0.2f));  // 2.1 s
   EXPECT_FALSE(after(1.3f));  // 3.4 s
   EXPECT_TRUE(after(0.2f));   // 3.6 s
-  EXPECT_EQ(AI(*boss).state, States::TAUNT);
+  EXPECT_EQ(AI(*boss).state, BossStates::TAUNT);
   Seconds(1.3f);  // 4.9 s
   EXPECT_EQ(boss->bossData->currentDummy, 0);
   Seconds(0.2f);  // 5.1 s

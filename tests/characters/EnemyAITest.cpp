@@ -22,7 +22,7 @@
 namespace gorvak::test {
 namespace {
 
-using States = CharacterEnemyInput::States;
+using EnemyStates = CharacterEnemyInput::States;
 
 class EnemyAITest : public EnemyFixture {
  protected:
@@ -46,17 +46,17 @@ TEST_F(EnemyAITest, TheHuntFollowsTheHomeAndAttackRadii) {
     const char* what;
     glm::vec3 hero;  // from the enemy's feet
     float roof;      // the enemy stands on a roof this high (0: the street)
-    States state;    // after a second
+    EnemyStates state;    // after a second
     bool fires;
     bool walks;  // moved forward by more than a step
   };
   const Row rows[] = {
-      {"at the home radius it turns and walks", {0.0f, 0.0f, 50.0f}, 0.0f, States::HOME, false, true},
-      {"just beyond it stays idle", {0.0f, 0.0f, 50.01f}, 0.0f, States::IDLE, false, false},
-      {"the attack test is horizontal, the home test straight", {0.0f, 20.0f, 9.0f}, 0.0f, States::ATTACK, true, false},
-      {"beside it but outside the attack radius it closes in", {-20.0f, 0.0f, 15.0f}, 0.0f, States::HOME, false, true},
-      {"at a ledge it shoots from three times its radius", {0.0f, -8.0f, 25.0f}, 8.0f, States::ATTACK, true, false},
-      {"on the street the same distance is walked", {0.0f, 0.0f, 25.0f}, 0.0f, States::HOME, false, true},
+      {"at the home radius it turns and walks", {0.0f, 0.0f, 50.0f}, 0.0f, EnemyStates::HOME, false, true},
+      {"just beyond it stays idle", {0.0f, 0.0f, 50.01f}, 0.0f, EnemyStates::IDLE, false, false},
+      {"the attack test is horizontal, the home test straight", {0.0f, 20.0f, 9.0f}, 0.0f, EnemyStates::ATTACK, true, false},
+      {"beside it but outside the attack radius it closes in", {-20.0f, 0.0f, 15.0f}, 0.0f, EnemyStates::HOME, false, true},
+      {"at a ledge it shoots from three times its radius", {0.0f, -8.0f, 25.0f}, 8.0f, EnemyStates::ATTACK, true, false},
+      {"on the street the same distance is walked", {0.0f, 0.0f, 25.0f}, 0.0f, EnemyStates::HOME, false, true},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
@@ -93,7 +93,7 @@ TEST_F(EnemyAITest, WithoutAHeroItIdlesAndNeverFires) {
   ASSERT_NE(enemy, nullptr);
   Seconds(3.0f);
   const CharacterEnemyInput& ai = *enemy->enemyInput();
-  EXPECT_EQ(ai.state, States::IDLE);
+  EXPECT_EQ(ai.state, EnemyStates::IDLE);
   EXPECT_FALSE(ai.primaryFire);
   EXPECT_EQ(ai.verAxis, 0.0f);
   EXPECT_FALSE(ai.targetData.target);
@@ -111,7 +111,7 @@ TEST_F(EnemyAITest, TheSpawnWalkEndsOnArrivalOnTimeAtAnObstacleAndOnAReset) {
     bool reset;        // input off and on right after it appears
     float timer;       // the walk's time limit
     float seconds;     // looked at after
-    States state;
+    EnemyStates state;
     float endZ;  // where it stands then (along +Z)
   };
   const Row rows[] = {
@@ -122,7 +122,7 @@ TEST_F(EnemyAITest, TheSpawnWalkEndsOnArrivalOnTimeAtAnObstacleAndOnAReset) {
        false,
        1.0f,
        2.0f,
-       States::IDLE,
+       EnemyStates::IDLE,
        7.0f},
       {"14 units at speed 7 end after 2 s, arrived or not",
        {0.0f, 0.0f, 14.0f},
@@ -131,7 +131,7 @@ TEST_F(EnemyAITest, TheSpawnWalkEndsOnArrivalOnTimeAtAnObstacleAndOnAReset) {
        false,
        2.0f,
        1.9f,
-       States::SPAWN,
+       EnemyStates::SPAWN,
        0.0f},
       {"14 units at speed 7 end after 2 s, arrived or not (later)",
        {0.0f, 0.0f, 14.0f},
@@ -140,7 +140,7 @@ TEST_F(EnemyAITest, TheSpawnWalkEndsOnArrivalOnTimeAtAnObstacleAndOnAReset) {
        false,
        2.0f,
        2.1f,
-       States::IDLE,
+       EnemyStates::IDLE,
        0.0f},
       {"it stops half a unit short of a wall",
        {0.0f, 0.0f, 10.0f},
@@ -149,7 +149,7 @@ TEST_F(EnemyAITest, TheSpawnWalkEndsOnArrivalOnTimeAtAnObstacleAndOnAReset) {
        false,
        4.0f / 7.0f,
        2.0f,
-       States::IDLE,
+       EnemyStates::IDLE,
        4.0f},
       {"switching input off and on ends the walk",
        {0.0f, 0.0f, 14.0f},
@@ -158,7 +158,7 @@ TEST_F(EnemyAITest, TheSpawnWalkEndsOnArrivalOnTimeAtAnObstacleAndOnAReset) {
        true,
        2.0f,
        1.0f,
-       States::IDLE,
+       EnemyStates::IDLE,
        0.0f},
   };
   for (const Row& row : rows) {
@@ -201,10 +201,10 @@ TEST_F(StillEnemyTest, AnEnemyThatCannotWalkEndsItsSpawnWalkAtOnce) {
   ASSERT_NE(enemy, nullptr);
   ASSERT_EQ(enemy->characterData->speed, 0.0f);
   const CharacterEnemyInput& ai = *enemy->enemyInput();
-  EXPECT_EQ(ai.state, States::IDLE);
+  EXPECT_EQ(ai.state, EnemyStates::IDLE);
   EXPECT_EQ(ai.targetLocationTimer(), 0.0f);
   Step(5);
-  EXPECT_EQ(ai.state, States::IDLE);
+  EXPECT_EQ(ai.state, EnemyStates::IDLE);
   EXPECT_FALSE(std::isnan(Feet(*enemy).x) || std::isnan(Feet(*enemy).z));
   EXPECT_LT(std::abs(Feet(*enemy).z), 0.1f);
 }
@@ -257,7 +257,7 @@ TEST_F(EnemyAITest, EachTypeFiresAtTheHeroFromTenMetresAndHurtsOnlyHim) {
     Gorvak* hero = PlaceGorvak(Feet(*enemy) + glm::vec3(0.0f, 0.0f, 10.0f));
     ASSERT_NE(hero, nullptr);
     Seconds(4.0f);
-    EXPECT_EQ(enemy->enemyInput()->state, States::ATTACK);
+    EXPECT_EQ(enemy->enemyInput()->state, EnemyStates::ATTACK);
     // Held up in the aim pose, the barrel points the way the enemy faces
     // (a long gun held across the body, within some 50 degrees).
     EXPECT_GT(glm::dot(enemy->weapon->bulletDirection(), enemy->gameObject().transform().forward()), 0.6f);

@@ -33,6 +33,7 @@
 #include "startup/GameClasses.h"
 #include "startup/GameState.h"
 #include "startup/Scripts.h"
+#include "support/GameEngine.h"
 
 namespace gorvak::test {
 
@@ -46,11 +47,7 @@ class EnemyFixture : public ::testing::Test {
     ResetGlobals();
     Paths::SetAssetsDir(GORVAK_DEFAULT_ASSETS_DIR);
     Data::Get().Initialize(ReadTestFile(Paths::AssetsDir() + "/Texts/Globals.txt"), SharedText());
-    engine_ = std::make_unique<Engine>(EngineSettings{});
-    AddHostServices(*engine_);
-    RegisterHostClasses();
-    RegisterGameClasses();
-    ContentFiles::InstallTemplateLoader();
+    engine_ = StartGameEngine();
     ResourceStore::ClearTemplateCache();
     CharacterManager::Get().Initialize();
     Box("Ground", {0.0f, -0.5f, 0.0f}, {400.0f, 1.0f, 400.0f});

@@ -28,6 +28,7 @@
 #include "startup/GameClasses.h"
 #include "startup/GameState.h"
 #include "startup/Scripts.h"
+#include "support/GameEngine.h"
 #include "weapons/ProjectileData.h"
 
 namespace gorvak::test {
@@ -40,11 +41,7 @@ class HeroFixture : public ::testing::Test {
     gameState_.Reset();
     Data::Get().Initialize(ReadTestFile(Paths::AssetsDir() + "/Texts/Globals.txt"),
                            ReadTestFile(Paths::AssetsDir() + "/SharedData.txt"));
-    engine_ = std::make_unique<Engine>(EngineSettings{});
-    AddHostServices(*engine_);
-    RegisterHostClasses();
-    RegisterGameClasses();
-    ContentFiles::InstallTemplateLoader();
+    engine_ = StartGameEngine();
     Scripts::Get().Initialize();
     GameObject* floor = world().CreateObject("Floor");
     floor->transform().SetPosition({0, -0.5f, 0});

@@ -15,19 +15,16 @@
 #include "data/GameLayers.h"
 #include "data/TextLoader.h"
 #include "startup/GameState.h"
+#include "support/ShippedGlobals.h"
 
 namespace gorvak {
 namespace {
-
-std::string ShippedGlobals() {
-  return ReadWholeFile(std::string(GORVAK_DEFAULT_ASSETS_DIR) + "/Texts/Globals.txt");
-}
 
 using test::ErrorOf;
 
 // The shipped text with one entry line replaced (or removed, with "").
 std::string GlobalsWith(const std::string& key, const std::string& line) {
-  std::string text = ShippedGlobals();
+  std::string text = test::ShippedGlobals();
   std::size_t at = text.find("\n" + key + " ");
   EXPECT_NE(at, std::string::npos) << key;
   std::size_t end = text.find('\n', at + 1);
@@ -43,7 +40,7 @@ class Globals : public testing::Test {
 };
 
 TEST_F(Globals, ShippedTextDefinesEveryKeyWithItsKind) {
-  Data::Get().Initialize(ShippedGlobals(), "");
+  Data::Get().Initialize(test::ShippedGlobals(), "");
   EXPECT_EQ(Data::Get().scene, "Menu");
   EXPECT_EQ(Data::Get().platform, "PC");
   EXPECT_EQ(Data::Get().quality, "Simple");
@@ -71,7 +68,7 @@ TEST_F(Globals, ShippedTextDefinesEveryKeyWithItsKind) {
 
 TEST_F(Globals, LayerIdsByName) {
   GameLayers::NameHostLayers();
-  Data::Get().Initialize(ShippedGlobals(), "");
+  Data::Get().Initialize(test::ShippedGlobals(), "");
   EXPECT_EQ(GameData::Get().defaultLayer, 0);
   EXPECT_EQ(GameData::Get().interfaceLayer, 5);
   EXPECT_EQ(GameData::Get().skyboxLayer, 16);
@@ -132,7 +129,7 @@ TEST_F(Globals, MissingKeyFails) {
 }
 
 TEST_F(Globals, FormatErrorInEitherTextFails) {
-  EXPECT_THROW(Data::Get().Initialize(ShippedGlobals(), "Weapons_Begin\r\nGun\r\n"), DataFormatError);
+  EXPECT_THROW(Data::Get().Initialize(test::ShippedGlobals(), "Weapons_Begin\r\nGun\r\n"), DataFormatError);
   EXPECT_THROW(Data::Get().Initialize("Cash\r\n", ""), DataFormatError);
 }
 
@@ -145,7 +142,7 @@ TEST_F(Globals, SecondCopyInAppendsBoughtShopItems) {
 }
 
 TEST_F(Globals, CopyOutWritesFieldsAndRebuildsLists) {
-  Data::Get().Initialize(ShippedGlobals(), "");
+  Data::Get().Initialize(test::ShippedGlobals(), "");
   GameData::Get().cash = 1500;
   GameData::Get().mouseSensitivity = 0.75f;
   GameData::Get().boughtShopItems = {"Armor", "Jetpack"};
@@ -163,7 +160,7 @@ TEST_F(Globals, CopyOutWritesFieldsAndRebuildsLists) {
 }
 
 TEST_F(Globals, MedalProgressionIsSharedWithTheGlobals) {
-  Data::Get().Initialize(ShippedGlobals(), "");
+  Data::Get().Initialize(test::ShippedGlobals(), "");
   // GameData.Start takes the dictionary object itself.
   GameData::Get().medalProgression = Data::Get().GetGlobals()["MedalProgression"].dShared();
   GameData::Get().medalProgression->At("Medal3").i(4);

@@ -15,13 +15,10 @@
 #include "data/TextLoader.h"
 #include "platform/core/Paths.h"
 #include "startup/GameState.h"
+#include "support/ShippedGlobals.h"
 
 namespace gorvak {
 namespace {
-
-std::string ShippedGlobals() {
-  return test::ReadTestFile(Paths::AssetsDir() + "/Texts/Globals.txt");
-}
 
 // A value of the field's kind other than the one it holds.
 FieldValue Changed(const FieldValue& now) {
@@ -63,7 +60,7 @@ TEST(MirrorTable, EveryMirroredFieldGoesOutAndComesBackThroughTheText) {
   std::vector<FieldValue> gameData;
   {
     GameState state;
-    Data::Get().Initialize(ShippedGlobals(), "");
+    Data::Get().Initialize(test::ShippedGlobals(), "");
     data = ChangeEvery(Data::DataFields(), Data::Get());
     gameData = ChangeEvery(GameData::DataFields(), GameData::Get());
     Data::Get().CopyFromDataToGlobals();
@@ -80,7 +77,7 @@ TEST(MirrorTable, EveryMirroredFieldGoesOutAndComesBackThroughTheText) {
 TEST(MirrorTable, EveryKeyOfTheGlobalsTextIsMirroredOnce) {
   GameState state;
   DataDictionary globals;
-  TextLoader::LoadText(ShippedGlobals(), globals);
+  TextLoader::LoadText(test::ShippedGlobals(), globals);
   EXPECT_TRUE(CheckFields(Data::DataFields(), globals).empty());
   EXPECT_TRUE(CheckFields(GameData::DataFields(), globals).empty());
   std::vector<std::string> keys;
@@ -102,7 +99,7 @@ TEST(MirrorTable, EveryKeyOfTheGlobalsTextIsMirroredOnce) {
 
 TEST(MirrorTable, AMissingKeyAndAWrongKindAreNamed) {
   DataDictionary globals;
-  TextLoader::LoadText(ShippedGlobals(), globals);
+  TextLoader::LoadText(test::ShippedGlobals(), globals);
   globals.Erase("Quality");
   globals.Set("Cash", DicEntry(2.5f));
   const std::vector<FieldProblem> data = CheckFields(Data::DataFields(), globals);
@@ -122,7 +119,7 @@ TEST(MirrorTable, OneResetPutsEveryMirroredFieldBack) {
   for (const auto& field : Data::DataFields().fields()) data.push_back(field.get(fresh));
   std::vector<FieldValue> gameData;
   for (const auto& field : GameData::DataFields().fields()) gameData.push_back(field.get(freshGame));
-  Data::Get().Initialize(ShippedGlobals(), "");
+  Data::Get().Initialize(test::ShippedGlobals(), "");
   ChangeEvery(Data::DataFields(), Data::Get());
   ChangeEvery(GameData::DataFields(), GameData::Get());
   Data::Get().retried = true;

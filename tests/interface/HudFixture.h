@@ -41,6 +41,7 @@
 #include "startup/GameClasses.h"
 #include "startup/GameState.h"
 #include "startup/Scripts.h"
+#include "support/GameEngine.h"
 
 namespace gorvak::test {
 
@@ -53,11 +54,7 @@ class HudFixture : public ::testing::Test {
     gameState_.Reset();
     Data::Get().Initialize(ReadWholeFile(Paths::AssetsDir() + "/Texts/Globals.txt"),
                            ReadWholeFile(Paths::AssetsDir() + "/SharedData.txt"));
-    engine_ = std::make_unique<Engine>(EngineSettings{});
-    AddHostServices(*engine_);
-    RegisterHostClasses();
-    RegisterGameClasses();
-    ContentFiles::InstallTemplateLoader();
+    engine_ = StartGameEngine();
     Scripts::Get().Initialize();
     KLocalization::Get().SetLanguage("English (US)");
     AtlasManager::Get().Initialize();

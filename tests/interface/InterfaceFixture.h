@@ -37,6 +37,7 @@
 #include "startup/GameState.h"
 #include "startup/MissionRunOptions.h"
 #include "startup/Scripts.h"
+#include "support/GameEngine.h"
 
 namespace gorvak::test {
 
@@ -122,11 +123,7 @@ class InterfaceFixture : public ::testing::Test {
     Time::SetFixedDeltaTime(Time::kDefaultFixedDeltaTime);
     Data::Get().Initialize(ReadWholeFile(Paths::AssetsDir() + "/Texts/Globals.txt"),
                            ReadWholeFile(Paths::AssetsDir() + "/SharedData.txt"));
-    engine_ = std::make_unique<Engine>(EngineSettings{});
-    AddHostServices(*engine_);
-    RegisterHostClasses();
-    RegisterGameClasses();
-    ContentFiles::InstallTemplateLoader();
+    engine_ = StartGameEngine();
     Scripts::Get().Initialize();
     KLocalization::Get().SetLanguage("English (US)");
     GameData::Get().soundDebug = true;

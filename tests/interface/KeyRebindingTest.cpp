@@ -43,7 +43,7 @@ InputBinding Pad(int button) {
   return b;
 }
 
-std::string Text(const InputConfig& config, const char* button) {
+std::string ButtonText(const InputConfig& config, const char* button) {
   return KeyRebinding::SlotText(config, SlotOf(button));
 }
 
@@ -118,9 +118,9 @@ TEST(KeyRebindingTest, APressTakesTheSlotAndSwapsWithWhoeverHadIt) {
     if (changed) {
       EXPECT_EQ(*changed, *c.changed);
     }
-    for (const auto& [button, text] : c.texts) EXPECT_EQ(Text(config, button), text) << button;
+    for (const auto& [button, text] : c.texts) EXPECT_EQ(ButtonText(config, button), text) << button;
     if (!changed) {
-      EXPECT_EQ(Text(config, "RebindCrouchKeyButton"), Text(before, "RebindCrouchKeyButton"));
+      EXPECT_EQ(ButtonText(config, "RebindCrouchKeyButton"), ButtonText(before, "RebindCrouchKeyButton"));
     }
   }
 }
@@ -128,7 +128,7 @@ TEST(KeyRebindingTest, APressTakesTheSlotAndSwapsWithWhoeverHadIt) {
 TEST(KeyRebindingTest, TheStickHalvesHaveNoPadSlotAndEveryNameIsFreeOfTheChoiceWords) {
   const InputConfig config = Shipped();
   EXPECT_FALSE(KeyRebinding::Rebindable(config, SlotOf("RebindMoveForwardPadButton")));
-  EXPECT_EQ(Text(config, "RebindMoveForwardPadButton"), "Stick");
+  EXPECT_EQ(ButtonText(config, "RebindMoveForwardPadButton"), "Stick");
   EXPECT_TRUE(KeyRebinding::Rebindable(config, SlotOf("RebindJumpPadButton")));
   const char* const words[] = {"MusicVolume", "SoundVolume", "FullscreenResolution", "EffectsQuality",
                                "MouseSensitivity"};

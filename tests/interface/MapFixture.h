@@ -34,6 +34,7 @@
 #include "startup/GameClasses.h"
 #include "startup/GameState.h"
 #include "startup/Scripts.h"
+#include "support/GameEngine.h"
 #include "vehicles/VehicleManager.h"
 
 namespace gorvak::test {
@@ -67,11 +68,7 @@ class MapFixture : public ::testing::Test {
   void SetUp() override {
     Paths::SetAssetsDir(GORVAK_DEFAULT_ASSETS_DIR);
     Data::Get().Initialize(ReadWholeFile(Paths::AssetsDir() + "/Texts/Globals.txt"), kMapShared);
-    engine_ = std::make_unique<Engine>(EngineSettings{});
-    AddHostServices(*engine_);
-    RegisterHostClasses();
-    RegisterGameClasses();
-    ContentFiles::InstallTemplateLoader();
+    engine_ = StartGameEngine();
     SetMissionTarget("Enemy");
   }
 

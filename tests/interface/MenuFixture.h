@@ -26,6 +26,7 @@
 #include "startup/GameClasses.h"
 #include "startup/GameState.h"
 #include "startup/Scripts.h"
+#include "support/GameEngine.h"
 
 namespace gorvak::test {
 
@@ -56,11 +57,7 @@ class MenuFixture : public ::testing::Test {
     Paths::SetAssetsDir(GORVAK_DEFAULT_ASSETS_DIR);
     PersistentStore::OpenInMemory();
     Time::SetTimeScale(1.0f);
-    engine_ = std::make_unique<Engine>(EngineSettings{});
-    AddHostServices(*engine_);
-    RegisterHostClasses();
-    RegisterGameClasses();
-    ContentFiles::InstallTemplateLoader();
+    engine_ = StartGameEngine();
     Data::Get().Initialize(ShippedText("Texts/Globals.txt"), ShippedText("SharedData.txt"));
     KLocalization::Get().SetLanguage("English (US)");
     GameObject* holder = world().CreateObject("StandInController");

@@ -14,14 +14,10 @@
 #include "GameRun.h"
 #include "TestTempDir.h"
 #include "platform/render/Image.h"
+#include "support/RunOutput.h"
 
 namespace gorvak::test {
 namespace {
-
-nlohmann::json ReadState(const std::filesystem::path& path) {
-  std::ifstream file(path);
-  return nlohmann::json::parse(file);
-}
 
 TEST(MapRun, EveryLiveEnemyHasItsIconAfterFifteenSeconds) {
   const TestTempDir dir("map-run");
@@ -46,7 +42,7 @@ TEST(MapRun, EveryLiveEnemyHasItsIconAfterFifteenSeconds) {
 constexpr int kWidth = 640;
 constexpr int kHeight = 360;
 
-TEST(MapRun, TheMinimapShowsTheStreetPlan) {
+TEST(MapRun, ThePictureOfTheMinimapShowsTheStreetPlan) {
   const TestTempDir dir("map-picture");
   const std::filesystem::path picture = dir.path() / "hud.png";
   const RunResult run =

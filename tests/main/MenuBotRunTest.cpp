@@ -17,23 +17,14 @@
 #include "GameRun.h"
 #include "ProfileWithMissions.h"
 #include "TestTempDir.h"
+#include "support/RunOutput.h"
 
 namespace gorvak::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Each line is found after the one before it.
-void ExpectInOrder(const std::string& log, const std::vector<std::string>& lines) {
-  std::size_t at = 0;
-  for (const std::string& line : lines) {
-    const std::size_t found = log.find(line, at);
-    ASSERT_NE(found, std::string::npos) << "\"" << line << "\" not found after the lines before it\n" << log;
-    at = found + line.size();
-  }
-}
-
-std::vector<std::string> OnProfile(const fs::path& profile, int unlocked, std::vector<std::string> more) {
+std::vector<std::string> MenuBotArguments(const fs::path& profile, int unlocked, std::vector<std::string> more) {
   WriteProfileWithMissions(profile, unlocked);
   std::vector<std::string> arguments = {"--headless", "--profile", profile.string()};
   arguments.insert(arguments.end(), more.begin(), more.end());
@@ -43,10 +34,11 @@ std::vector<std::string> OnProfile(const fs::path& profile, int unlocked, std::v
 TEST(MenuBotRun, FromTheMenuTheBotWinsMissionOneAndItsReplayEndsInTheSameStateFile) {
   const TestTempDir dir("menu-bot");
   const fs::path recording = dir.path() / "run.replay";
-  const RunResult run = RunGame(OnProfile(dir.path() / "a", 10,
-                                          {"--bot", "--from-menu", "--mission", "1", "--seed", "1", "--record",
-                                           recording.string(), "--state-out", (dir.path() / "recorded.json").string()}),
-                                dir.path() / "recorded.log");
+  const RunResult run =
+      RunGame(MenuBotArguments(dir.path() / "a", 10,
+                               {"--bot", "--from-menu", "--mission", "1", "--seed", "1", "--record", recording.string(),
+                                "--state-out", (dir.path() / "recorded.json").string()}),
+              dir.path() / "recorded.log");
   ASSERT_EQ(run.code, 0) << run.stderrText;
   EXPECT_EQ(run.stderrText.find("error:"), std::string::npos) << run.stderrText;
   ExpectInOrder(run.stderrText,
@@ -71,10 +63,10 @@ TEST(MenuBotRun, FromTheMenuTheBotWinsMissionOneAndItsReplayEndsInTheSameStateFi
     EXPECT_NE(recorded.find(step), std::string::npos) << step;
   }
 
-  const RunResult replayed =
-      RunGame(OnProfile(dir.path() / "b", 10,
-                        {"--replay", recording.string(), "--state-out", (dir.path() / "replayed.json").string()}),
-              dir.path() / "replayed.log");
+  const RunResult replayed = RunGame(
+      MenuBotArguments(dir.path() / "b", 10,
+                       {"--replay", recording.string(), "--state-out", (dir.path() / "replayed.json").string()}),
+      dir.path() / "replayed.log");
   ASSERT_EQ(replayed.code, 0) << replayed.stderrText;
   EXPECT_EQ(replayed.stderrText.find("[MenuPilot]"), std::string::npos);
   EXPECT_EQ(replayed.stderrText.find("[PlayerBot]"), std::string::npos);
@@ -85,7 +77,7 @@ TEST(MenuBotRun, FromTheMenuTheBotWinsMissionOneAndItsReplayEndsInTheSameStateFi
 TEST(MenuBotRun, AMissionLockedOnTheProfileEndsTheRunWithTheReason) {
   const TestTempDir dir("menu-pilot-locked");
   const RunResult run =
-      RunGame(OnProfile(dir.path() / "p", 2, {"--bot", "--from-menu", "--mission", "4", "--frames", "1400"}),
+      RunGame(MenuBotArguments(dir.path() / "p", 2, {"--bot", "--from-menu", "--mission", "4", "--frames", "1400"}),
               dir.path() / "stderr.txt");
   EXPECT_EQ(run.code, 1) << run.stderrText;
   EXPECT_NE(run.stderrText.find("gorvak: --from-menu --mission 4: its button in mission select is locked (missions "

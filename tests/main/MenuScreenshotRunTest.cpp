@@ -23,13 +23,13 @@ namespace fs = std::filesystem;
 
 // Pictures are drawn at half the canvas's 1280 x 720, which is four times
 // cheaper on a machine drawing without a graphics card.
-constexpr int kWidth = 640;
-constexpr int kHeight = 360;
+constexpr int kMenuWidth = 640;
+constexpr int kMenuHeight = 360;
 
 // The mean colour of a square of the picture around a canvas point.
 Color MeanAround(const Image& image, int canvasX, int canvasY, int half = 3) {
-  const int x = canvasX * kWidth / 1280;
-  const int y = canvasY * kHeight / 720;
+  const int x = canvasX * kMenuWidth / 1280;
+  const int y = canvasY * kMenuHeight / 720;
   Color sum{0.0f, 0.0f, 0.0f, 0.0f};
   int count = 0;
   for (int dy = -half; dy <= half; ++dy) {
@@ -67,13 +67,13 @@ TEST_P(MenuScreenshotRunTest, ThePictureShowsTheButtonOverTheScene) {
   const fs::path picture = dir.path() / "menu.png";
   const RunResult run =
       RunGame({"--screenshot", picture.string(), "--frames", std::to_string(c.frames), "--resolution",
-               std::to_string(kWidth) + "x" + std::to_string(kHeight), "--profile", profile.string(), "--input-script",
+               std::to_string(kMenuWidth) + "x" + std::to_string(kMenuHeight), "--profile", profile.string(), "--input-script",
                std::string(GORVAK_TEST_DATA_DIR) + "/../interface/scripts/" + c.script},
               dir.path() / "stderr.txt");
   ASSERT_EQ(run.code, 0) << run.stderrText;
   const Image image = LoadImageFile(picture.string());
-  ASSERT_EQ(image.width, kWidth);
-  ASSERT_EQ(image.height, kHeight);
+  ASSERT_EQ(image.width, kMenuWidth);
+  ASSERT_EQ(image.height, kMenuHeight);
   std::set<std::tuple<int, int, int>> colours;
   for (int y = 0; y < image.height; y += 2) {
     for (int x = 0; x < image.width; x += 2) {

@@ -16,35 +16,17 @@
 #include "GameRun.h"
 #include "ProfileWithMissions.h"
 #include "TestTempDir.h"
+#include "support/RunOutput.h"
 
 namespace gorvak::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string Script(const std::string& name) {
-  return std::string(GORVAK_TEST_DATA_DIR) + "/../interface/scripts/" + name;
-}
-
-nlohmann::json ReadState(const fs::path& path) {
-  std::ifstream in(path);
-  return nlohmann::json::parse(in);
-}
-
-// Each line is found after the one before it.
-void ExpectInOrder(const std::string& log, const std::vector<std::string>& lines) {
-  std::size_t at = 0;
-  for (const std::string& line : lines) {
-    const std::size_t found = log.find(line, at);
-    ASSERT_NE(found, std::string::npos) << "\"" << line << "\" not found after the lines before it\n" << log;
-    at = found + line.size();
-  }
-}
-
 class MenuToMissionRunTest : public ::testing::TestWithParam<bool> {
  protected:
   // The keyboard and pointer scripts, or the pad's.
-  std::string ScriptFor(const std::string& name) const { return Script(GetParam() ? "pad-" + name : name); }
+  std::string ScriptFor(const std::string& name) const { return InterfaceScript(GetParam() ? "pad-" + name : name); }
 
   RunResult Run(const TestTempDir& dir, const std::string& script, int frames, const fs::path& state) {
     const fs::path profile = dir.path() / "p";

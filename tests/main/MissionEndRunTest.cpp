@@ -15,34 +15,16 @@
 
 #include "GameRun.h"
 #include "TestTempDir.h"
+#include "support/RunOutput.h"
 
 namespace gorvak::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string Script(const std::string& name) {
-  return std::string(GORVAK_TEST_DATA_DIR) + "/../interface/scripts/" + name;
-}
-
-nlohmann::json ReadState(const fs::path& path) {
-  std::ifstream in(path);
-  return nlohmann::json::parse(in);
-}
-
-// Each line is found after the one before it.
-void ExpectInOrder(const std::string& log, const std::vector<std::string>& lines) {
-  std::size_t at = 0;
-  for (const std::string& line : lines) {
-    const std::size_t found = log.find(line, at);
-    ASSERT_NE(found, std::string::npos) << "\"" << line << "\" not found after the lines before it\n" << log;
-    at = found + line.size();
-  }
-}
-
 RunResult RunMission(const TestTempDir& dir, const std::string& script, int frames, const fs::path& state) {
   return RunGame({"--headless", "--profile", (dir.path() / "p").string(), "--mission", "1", "--frames",
-                  std::to_string(frames), "--events", Script(script), "--state-out", state.string()},
+                  std::to_string(frames), "--events", InterfaceScript(script), "--state-out", state.string()},
                  dir.path() / "stderr.txt");
 }
 

@@ -12,16 +12,10 @@
 
 #include "GameRun.h"
 #include "TestTempDir.h"
+#include "support/RunOutput.h"
 
 namespace gorvak::test {
 namespace {
-
-nlohmann::json ReadState(const std::filesystem::path& path) {
-  std::ifstream file(path);
-  return nlohmann::json::parse(file);
-}
-
-void Write(const std::filesystem::path& path, const std::string& text) { std::ofstream(path) << text; }
 
 // The five pickups lie 2 m apart ahead of him (he starts facing -x along
 // the square); W held for 2.5 s walks him through all of them and some 20 m
@@ -49,8 +43,8 @@ std::vector<std::string> Collected(const std::string& log) {
 TEST(PickUpRun, TheHeroCollectsARowBuysAnItemAndTheNextStartKeepsBoth) {
   TestTempDir dir("pickup-run");
   const std::string profile = (dir.path() / "P").string();
-  Write(dir.path() / "row.txt", RowEvents());
-  Write(dir.path() / "buy.txt", "5 cash 20000\n10 buy ShopItem13\n20 abort\n");
+  WriteTestFile(dir.path() / "row.txt", RowEvents());
+  WriteTestFile(dir.path() / "buy.txt", "5 cash 20000\n10 buy ShopItem13\n20 abort\n");
 
   const RunResult row =
       RunGame({"--headless", "--profile", profile, "--mission", "1", "--events", (dir.path() / "row.txt").string(),

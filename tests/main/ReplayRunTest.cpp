@@ -15,8 +15,6 @@
 namespace gorvak::test {
 namespace {
 
-void Write(const std::filesystem::path& path, const std::string& text) { std::ofstream(path) << text; }
-
 // He walks, turns with the mouse, fires, jumps and strafes with the
 // virtual stick, so the state at the end depends on every kind of step.
 constexpr const char* kPlay =
@@ -40,7 +38,7 @@ std::vector<std::string> Headless(const std::filesystem::path& dir, const std::s
 
 TEST(ReplayRun, ARecordedMissionReplaysToTheSameStateFile) {
   TestTempDir dir("replay-run");
-  Write(dir.path() / "play.txt", kPlay);
+  WriteTestFile(dir.path() / "play.txt", kPlay);
   const RunResult recorded =
       RunGame(Headless(dir.path(), "A",
                        {"--mission", "1", "--seed", "5", "--input-script", (dir.path() / "play.txt").string(),
@@ -81,7 +79,7 @@ TEST(ReplayRun, ABadRecordingStopsTheRunNamingTheFileAndLine) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    Write(dir.path() / "bad.replay", c.text);
+    WriteTestFile(dir.path() / "bad.replay", c.text);
     const RunResult run =
         RunGame(Headless(dir.path(), "P", {"--replay", (dir.path() / "bad.replay").string()}), dir.path() / "bad.log");
     EXPECT_EQ(run.code, 1);

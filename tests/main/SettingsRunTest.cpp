@@ -14,21 +14,18 @@
 #include "GameRun.h"
 #include "TestTempDir.h"
 #include "platform/render/Image.h"
+#include "support/RunOutput.h"
 
 namespace gorvak::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string Script(const char* name) { return std::string(GORVAK_TEST_DATA_DIR) + "/../interface/scripts/" + name; }
-
-nlohmann::json ReadState(const fs::path& path) { return nlohmann::json::parse(ReadTestFile(path)); }
-
 TEST(SettingsRun, TheChoicesOfOneRunAreThereInTheNext) {
   const TestTempDir dir("settings-run");
   const fs::path profile = dir.path() / "p";
   const RunResult first = RunGame(
-      {"--headless", "--profile", profile.string(), "--frames", "600", "--input-script", Script("settings.txt")},
+      {"--headless", "--profile", profile.string(), "--frames", "600", "--input-script", InterfaceScript("settings.txt")},
       dir.path() / "first.txt");
   ASSERT_EQ(first.code, 0) << first.stderrText;
   const fs::path state = dir.path() / "s.json";
@@ -50,7 +47,7 @@ TEST(SettingsRun, AKeyBoundInTheSettingsMakesTheHeroJumpInAMission) {
   const TestTempDir dir("rebind-run");
   const fs::path profile = dir.path() / "p";
   const RunResult bind = RunGame(
-      {"--headless", "--profile", profile.string(), "--frames", "600", "--input-script", Script("rebind-jump.txt")},
+      {"--headless", "--profile", profile.string(), "--frames", "600", "--input-script", InterfaceScript("rebind-jump.txt")},
       dir.path() / "bind.txt");
   ASSERT_EQ(bind.code, 0) << bind.stderrText;
   EXPECT_NE(ReadTestFile(profile / "Bindings.txt").find("\"Jump\" key J\n"), std::string::npos);

@@ -23,14 +23,14 @@ namespace fs = std::filesystem;
 // Frame 1 is the first running frame of the first mission; the count goes on
 // across the reloads (about 500 frames from one mission's end to the next
 // one running).
-constexpr const char* kEnds =
+constexpr const char* kSoakEnds =
     "30 complete\n"
     "700 fail\n"
     "1400 complete\n";
 
 TEST(SoakRun, EachMissionEndsInTheMenuWithTheSameObjectsAliveAndTheScheduleGoesOn) {
   const TestTempDir dir("soak-run");
-  std::ofstream(dir.path() / "ends.txt") << kEnds;
+  std::ofstream(dir.path() / "ends.txt") << kSoakEnds;
   const RunResult run = RunGame({"--headless", "--profile", (dir.path() / "p").string(), "--soak", "1,2", "--frames",
                                  "2100", "--events", (dir.path() / "ends.txt").string()},
                                 dir.path() / "stderr.txt");

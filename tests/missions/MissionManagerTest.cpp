@@ -17,6 +17,7 @@
 #include "platform/core/Paths.h"
 #include "platform/storage/PersistentStore.h"
 #include "startup/GameState.h"
+#include "support/ShippedGlobals.h"
 
 namespace gorvak {
 namespace {
@@ -27,10 +28,6 @@ constexpr const char* kShared =
     "Mission2 [#target:Traffic,#targetAmount:3]\n"
     "Missions_End\n";
 
-std::string ShippedGlobals() {
-  return test::ReadTestFile(Paths::AssetsDir() + "/Texts/Globals.txt");
-}
-
 class MissionManagerTest : public ::testing::Test {
  protected:
   // A fresh game state for every test, gone after TearDown.
@@ -38,7 +35,7 @@ class MissionManagerTest : public ::testing::Test {
 
   void SetUp() override {
     PersistentStore::OpenInMemory();
-    Data::Get().Initialize(ShippedGlobals(), kShared);
+    Data::Get().Initialize(test::ShippedGlobals(), kShared);
   }
   void TearDown() override {
   }

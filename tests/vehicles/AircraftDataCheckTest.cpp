@@ -14,30 +14,15 @@
 #include "ShotNames.h"
 #include "TestTempDir.h"
 #include "WeaponNames.h"
+#include "support/EntryChange.h"
 
 namespace gorvak::datatool {
 namespace {
 
 const std::filesystem::path kAssets(GORVAK_DEFAULT_ASSETS_DIR);
 
-int LineAt(const std::string& text, std::size_t at) {
-  return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n'));
-}
-
 TEST(AircraftDataCheck, TheSettingsOfEveryAircraftAreReportedWithTheirLineAndKey) {
-  const std::string file = (kAssets / "SharedData.txt").string();
-  const std::string shared = test::ReadTestFile(file);
-  ASSERT_FALSE(CheckSharedDataFile(file, shared)) << "the shipped data checks";
-
-  struct Case {
-    const char* set;
-    const char* entry;
-    const char* from;  // replaced in the entry's line
-    const char* to;
-    const char* message;  // empty: no problem
-    const char* value;    // where the column points; empty: the entry's start
-  };
-  const Case cases[] = {
+  const EntryChange cases[] = {
       {"PlaneSettings", "F22", "#rof:0.35", "#rof:0.8",
        "PlaneSettings/F22: rof 0.8 is above 0.5: four bombs must fit one pass", "0.8"},
       {"PlaneSettings", "F22", "#rof:0.35", "#rof:0.5", "", ""},
@@ -64,28 +49,7 @@ TEST(AircraftDataCheck, TheSettingsOfEveryAircraftAreReportedWithTheirLineAndKey
       {"Vehicles", "F22", "#typeSetting:F22", "#typeSetting:Jet",
        "Vehicles/F22: typeSetting Jet is not in PlaneSettings", "Jet"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.entry) + " " + c.to);
-    std::string changed = shared;
-    const std::size_t at =
-        changed.find("\n" + std::string(c.entry) + " [", changed.find(std::string(c.set) + "_Begin"));
-    ASSERT_NE(at, std::string::npos);
-    const std::size_t from = changed.find(c.from, at);
-    ASSERT_LT(from, changed.find('\n', at + 1));
-    changed.replace(from, std::string(c.from).size(), c.to);
-    const std::optional<CheckProblem> problem = CheckSharedDataFile(file, changed);
-    if (!*c.message) {
-      EXPECT_FALSE(problem) << problem->message;
-      continue;
-    }
-    ASSERT_TRUE(problem);
-    EXPECT_EQ(problem->message.substr(0, std::string(c.message).size()), c.message) << problem->message;
-    EXPECT_EQ(problem->line, LineAt(changed, at + 1));
-    if (*c.value) {
-      const std::size_t lineStart = at + 1;
-      EXPECT_EQ(problem->column, static_cast<int>(changed.find(c.value, lineStart) - lineStart) + 1);
-    }
-  }
+  ExpectEntryChangesReported(cases);
 }
 
 TEST(AircraftDataCheck, ATemplateWithoutARotorGunPodRailOrExhaustIsReportedAtItsParent) {

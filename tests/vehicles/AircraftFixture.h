@@ -27,6 +27,7 @@
 #include "startup/GameClasses.h"
 #include "startup/GameState.h"
 #include "startup/Scripts.h"
+#include "support/GameEngine.h"
 #include "vehicles/Vehicle.h"
 #include "vehicles/VehicleManager.h"
 #include "weapons/AreaDamageManager.h"
@@ -51,11 +52,7 @@ class AircraftFixture : public ::testing::Test {
     Paths::SetAssetsDir(GORVAK_DEFAULT_ASSETS_DIR);
     shared_ = ReadTestFile(std::string(GORVAK_DEFAULT_ASSETS_DIR) + "/SharedData.txt");
     ReadData();
-    engine_ = std::make_unique<Engine>(EngineSettings{});
-    AddHostServices(*engine_);
-    RegisterHostClasses();
-    RegisterGameClasses();
-    ContentFiles::InstallTemplateLoader();
+    engine_ = StartGameEngine();
     Random::Seed(7);
     Time::SetTimeScale(1.0f);
     Time::SetFixedDeltaTime(Time::kDefaultFixedDeltaTime);

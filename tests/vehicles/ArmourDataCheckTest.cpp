@@ -15,6 +15,7 @@
 #include "ShotNames.h"
 #include "TestTempDir.h"
 #include "WeaponNames.h"
+#include "support/EntryChange.h"
 
 namespace gorvak::datatool {
 namespace {
@@ -22,24 +23,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // The line number (from 1) of the text's character at `at`.
-int LineAt(const std::string& text, std::size_t at) {
-  return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n'));
-}
-
 TEST(ArmourDataCheck, EachNameOfATankOrTurretPointsSomewhere) {
-  const std::string file = (fs::path(GORVAK_DEFAULT_ASSETS_DIR) / "SharedData.txt").string();
-  const std::string shared = test::ReadTestFile(file);
-  ASSERT_FALSE(CheckSharedDataFile(file, shared)) << "the shipped armour checks";
-
-  struct Case {
-    const char* set;
-    const char* entry;
-    const char* from;  // replaced in the entry's line
-    const char* to;
-    const char* message;  // empty: no problem
-    const char* value;    // where the column points; empty: column 1
-  };
-  const Case cases[] = {
+  const EntryChange cases[] = {
       {"CarSettings", "Tank", "#mass:30000.0,", "", "CarSettings/Tank: mass wants a FLOAT", ""},
       {"CarSettings", "Tank", "#mass:30000.0", "#mass:30000", "CarSettings/Tank: mass wants a FLOAT", ""},
       {"CarSettings", "MammothTank", "#mass:55000.0,", "", "CarSettings/MammothTank: mass wants a FLOAT", ""},
@@ -63,32 +48,7 @@ TEST(ArmourDataCheck, EachNameOfATankOrTurretPointsSomewhere) {
       {"Projectiles", "GrenadeShell", "GrenadeShell [", "// GrenadeShell [",
        "Vehicles/MammothTank: fires GrenadeShell, which needs a Projectiles entry", ""},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.to);
-    std::string changed = shared;
-    const std::size_t at =
-        changed.find("\n" + std::string(c.entry) + " [", changed.find(std::string(c.set) + "_Begin"));
-    ASSERT_NE(at, std::string::npos);
-    const std::size_t from = changed.find(c.from, at);
-    ASSERT_LT(from, changed.find('\n', at + 1));
-    changed.replace(from, std::string(c.from).size(), c.to);
-    const std::optional<CheckProblem> problem = CheckSharedDataFile(file, changed);
-    if (!*c.message) {
-      EXPECT_FALSE(problem) << problem->message;
-      continue;
-    }
-    ASSERT_TRUE(problem);
-    EXPECT_EQ(problem->message.substr(0, std::string(c.message).size()), c.message) << problem->message;
-    // The problem's line is the line of the entry that names it.
-    const std::string named = std::string(c.message).substr(0, std::string(c.message).find(':'));
-    const std::string namedSet = named.substr(0, named.find('/'));
-    const std::string namedEntry = named.substr(named.find('/') + 1);
-    const std::size_t namedAt = changed.find("\n" + namedEntry + " [", changed.find(namedSet + "_Begin")) + 1;
-    EXPECT_EQ(problem->line, LineAt(changed, namedAt));
-    if (*c.value) {
-      EXPECT_EQ(problem->column, static_cast<int>(changed.find(c.value, namedAt) - namedAt) + 1);
-    }
-  }
+  ExpectEntryChangesReported(cases);
 }
 
 // The parts are checked in a copy of the asset tree whose template lost one.

@@ -34,6 +34,7 @@
 #include "startup/GameClasses.h"
 #include "startup/GameState.h"
 #include "startup/Scripts.h"
+#include "support/GameEngine.h"
 #include "vehicles/Vehicle.h"
 #include "vehicles/VehicleManager.h"
 #include "weapons/AreaDamageManager.h"
@@ -60,11 +61,7 @@ class ArmourFixture : public ::testing::Test {
     Paths::SetAssetsDir(assets_);
     shared_ = ReadTestFile(assets_ + "/SharedData.txt");
     LoadData();
-    engine_ = std::make_unique<Engine>(EngineSettings{});
-    AddHostServices(*engine_);
-    RegisterHostClasses();
-    RegisterGameClasses();
-    ContentFiles::InstallTemplateLoader();
+    engine_ = StartGameEngine();
     Random::Seed(5);
     Time::SetTimeScale(1.0f);
     Time::SetFixedDeltaTime(Time::kDefaultFixedDeltaTime);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "ArmourFixture.h"
+#include "DamageCounter.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/core/Log.h"
 #include "platform/input/InputConfig.h"
@@ -30,17 +31,6 @@ using CONTROLLER = VehicleManager::CONTROLLER;
 float ElevationDegrees(const glm::vec3& aForward) {
   return glm::degrees(std::asin(std::clamp(aForward.y, -1.0f, 1.0f)));
 }
-
-// Something on the enemies' layer that counts what it takes.
-class Dummy : public Behaviour, public Damageable {
- public:
-  float taken = 0.0f;
-  bool Damage(const ProjectileData& aProjectileData, const HitData&) override {
-    taken += aProjectileData.damage;
-    return false;
-  }
-  std::string GetImpactType(float) const override { return "EnemyHitSmall"; }
-};
 
 class ArmourPlayer : public ArmourFixture {
  protected:
@@ -211,7 +201,7 @@ TEST_F(ArmourPlayer, AGunTurretsSkyShotRightAfterACloseHitLeavesTheEarlierTarget
   box->transform().SetPosition(glm::vec3(0.0f, 2.0f, 5.0f));
   box->transform().SetLocalScale(glm::vec3(2.0f, 2.0f, 1.0f));
   box->AddComponent<BoxCollider>();
-  Dummy* dummy = box->AddComponent<Dummy>();
+  DamageCounter* dummy = box->AddComponent<DamageCounter>();
   Physics::SyncTransforms();
   GameObject* camera = Camera(glm::vec3(0.0f, 2.5f, -5.0f), glm::vec3(0.0f, 2.0f, 5.0f));
   Run(2);

@@ -13,11 +13,10 @@
 
 #include "../main/GameRun.h"
 #include "TestTempDir.h"
+#include "support/FixtureRun.h"
 
 namespace gorvak::test {
 namespace {
-
-const std::string kFixtures = std::string(GORVAK_TEST_DATA_DIR) + "/fixture";
 
 // The armour of the list (the level's player cars are there too).
 nlohmann::json Armour(const nlohmann::json& aVehicles) {
@@ -28,32 +27,13 @@ nlohmann::json Armour(const nlohmann::json& aVehicles) {
   return armour;
 }
 
-nlohmann::json ReadState(const std::filesystem::path& path) {
-  std::ifstream file(path);
-  return nlohmann::json::parse(file);
-}
-
 TEST(ArmourRun, TheHeroTakesTheHeavyTankWrecksTheEnemyTankAndStandsOnHisTurret) {
-  TestTempDir dir("armour-run");
-  const std::filesystem::path armour = dir.path() / "ARMOUR";
-  const std::string make = "bash '" + kFixtures + "/make-armour.sh' '" + armour.string() + "'";
-  ASSERT_EQ(std::system(make.c_str()), 0) << make;
-
-  const auto runTo = [&](int frames) {
-    const std::string name = "s" + std::to_string(frames);
-    const std::filesystem::path state = dir.path() / (name + ".json");
-    const RunResult run =
-        RunGame({"--headless", "--profile", (dir.path() / ("P" + name)).string(), "--assets", armour.string(),
-                 "--mission", "5", "--seed", "2", "--input-script", kFixtures + "/armour.txt", "--frames",
-                 std::to_string(frames), "--state-out", state.string()},
-                dir.path() / (name + ".log"));
-    EXPECT_EQ(run.code, 0) << run.stderrText;
-    EXPECT_EQ(run.stderrText.find("error:"), std::string::npos) << run.stderrText;
-    return ReadState(state);
-  };
+  FixtureRun run("armour-run", "make-armour.sh", "ARMOUR",
+                 {"--mission", "5", "--seed", "2", "--input-script", FixtureRun::Fixture("armour.txt")});
+  ASSERT_TRUE(run.MakeCopy());
 
   // In the heavy tank, with the enemy tank aiming at him.
-  const nlohmann::json inside = runTo(120);
+  const nlohmann::json inside = run.RunTo(120);
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_TRUE(inside["hero"]["inVehicle"].get<bool>()) << inside["hero"].dump();
   ASSERT_EQ(Armour(inside["vehicleList"]).size(), 2u) << inside["vehicleList"].dump(2);
@@ -67,7 +47,7 @@ TEST(ArmourRun, TheHeroTakesTheHeavyTankWrecksTheEnemyTankAndStandsOnHisTurret) 
     }
   }
 
-  const nlohmann::json s = runTo(1200);
+  const nlohmann::json s = run.RunTo(1200);
   ASSERT_FALSE(HasFatalFailure());
   // The enemy tank is the one target taken: 1000 points, three tanks to go.
   EXPECT_EQ(s["targetProgress"], nlohmann::json({{"Tank", 1}})) << s.dump(2);

@@ -18,7 +18,7 @@ namespace gorvak::test {
 namespace {
 
 const DestructibleRequest kBuildings{"Building", "None", "DestructibleBuilding", false};
-const DestructibleRequest kMisc{"Dynamic", "None", "Destructible", true};
+const DestructibleRequest kMiscRequest{"Dynamic", "None", "Destructible", true};
 
 constexpr glm::vec3 kFoot{10.0f, 0.2f, 20.0f};
 constexpr glm::vec3 kSize{12.0f, 30.0f, 8.0f};
@@ -154,7 +154,7 @@ TEST_F(BuildingCollapse, APropOnItsRoofBreaksAsTheCollapseStartsAndCountsOnce) {
   GameObject* misc = world().CreateObject("Misc");
   GameObject* bench = Prop("Bench_Roof", kFoot + glm::vec3(0.0f, kSize.y + 0.3f, 0.0f), misc);
   Physics::SyncTransforms();
-  DestructibleManager::Get().AddDestructiblesFromChildren(*misc, kMisc);
+  DestructibleManager::Get().AddDestructiblesFromChildren(*misc, kMiscRequest);
   ASSERT_EQ(bench->parent(), object_.get()) << "it hangs under the building it stands on";
   Destructible* prop = bench->GetComponent<Destructible>();
   Shoot(object_.get(), 600.0f);

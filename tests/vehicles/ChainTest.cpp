@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "DamageCounter.h"
 #include "DestructiblesFixture.h"
 #include "missions/MedalsBaseManager.h"
 #include "missions/MedalsManager.h"
@@ -15,18 +16,7 @@
 namespace gorvak::test {
 namespace {
 
-const DestructibleRequest kMisc{"Dynamic", "None", "Destructible", true};
-
-// The hero as a blast meets him: his root on his layer, noting what he takes.
-class HeroDouble : public Behaviour, public Damageable {
- public:
-  float taken = 0.0f;
-  bool Damage(const ProjectileData& aProjectileData, const HitData&) override {
-    taken += aProjectileData.damage;
-    return false;
-  }
-  std::string GetImpactType(float) const override { return "EnemyHitSmall"; }
-};
+const DestructibleRequest kMiscChain{"Dynamic", "None", "Destructible", true};
 
 class BarrelChain : public DestructiblesFixture {
  protected:
@@ -57,9 +47,10 @@ TEST_F(BarrelChain, OneShotSetsOffAllFiveAndEachIsBookedOnce) {
   hero->transform().SetPosition(glm::vec3(-3.0f, 0.9f, 0.0f));
   hero->transform().SetLocalScale(glm::vec3(0.6f, 1.8f, 0.6f));
   hero->AddComponent<BoxCollider>();
-  HeroDouble* heroDouble = hero->AddComponent<HeroDouble>();
+  // The hero as a blast meets him: his root on his layer, noting what he takes.
+  DamageCounter* heroDouble = hero->AddComponent<DamageCounter>();
   Physics::SyncTransforms();
-  DestructibleManager::Get().AddDestructiblesFromChildren(*misc, kMisc);
+  DestructibleManager::Get().AddDestructiblesFromChildren(*misc, kMiscChain);
   ASSERT_EQ(DestructibleManager::Get().destructibles.size(), 5u) << "the bands are parts of their barrels";
   const std::int32_t medal = MedalsBaseManager::Progress(3);
   Run(2);

@@ -14,39 +14,19 @@
 
 #include "../main/GameRun.h"
 #include "TestTempDir.h"
+#include "support/FixtureRun.h"
 
 namespace gorvak::test {
 namespace {
 
-const std::string kFixtures = std::string(GORVAK_TEST_DATA_DIR) + "/fixture";
-
-nlohmann::json ReadState(const std::filesystem::path& path) {
-  std::ifstream file(path);
-  return nlohmann::json::parse(file);
-}
-
 TEST(DemolitionRun, OneShotSetsOffFiveBarrelsAndABuildingSinksEachBookedOnce) {
-  TestTempDir dir("demolition-run");
-  const std::filesystem::path demolition = dir.path() / "DEMOLITION";
-  const std::string make = "bash '" + kFixtures + "/make-demolition.sh' '" + demolition.string() + "'";
-  ASSERT_EQ(std::system(make.c_str()), 0) << make;
-
-  const auto runTo = [&](int frames) {
-    const std::string name = "s" + std::to_string(frames);
-    const std::filesystem::path state = dir.path() / (name + ".json");
-    const RunResult run =
-        RunGame({"--headless", "--profile", (dir.path() / ("P" + name)).string(), "--assets", demolition.string(),
-                 "--mission", "1", "--seed", "4", "--events", kFixtures + "/demolition.txt", "--frames",
-                 std::to_string(frames), "--state-out", state.string()},
-                dir.path() / (name + ".log"));
-    EXPECT_EQ(run.code, 0) << run.stderrText;
-    EXPECT_EQ(run.stderrText.find("error:"), std::string::npos) << run.stderrText;
-    return ReadState(state);
-  };
+  FixtureRun run("demolition-run", "make-demolition.sh", "DEMOLITION",
+                 {"--mission", "1", "--seed", "4", "--events", FixtureRun::Fixture("demolition.txt")});
+  ASSERT_TRUE(run.MakeCopy());
 
   // The shot lands at frame 120 and the row has gone up by 200: five
   // barrels lie as debris, thrown up, and the building still stands.
-  const nlohmann::json chain = runTo(200);
+  const nlohmann::json chain = run.RunTo(200);
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(chain["targetProgress"], nlohmann::json({{"RedBarrel", 5}})) << chain.dump(2);
   EXPECT_EQ(chain["score"], 500);
@@ -55,11 +35,11 @@ TEST(DemolitionRun, OneShotSetsOffFiveBarrelsAndABuildingSinksEachBookedOnce) {
   EXPECT_EQ(chain["medals"]["Medal3"]["progress"], 5);
 
   // The building is hit at frame 400: it sinks for about two seconds.
-  const nlohmann::json sinking = runTo(460);
+  const nlohmann::json sinking = run.RunTo(460);
   EXPECT_EQ(sinking["destructibles"]["collapsing"], 1) << sinking.dump(2);
   EXPECT_EQ(sinking["destructibles"]["debris"], 0) << "the barrels' 4 s are over";
 
-  const nlohmann::json s = runTo(1500);
+  const nlohmann::json s = run.RunTo(1500);
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(s["targetProgress"], nlohmann::json({{"RedBarrel", 5}, {"Building", 1}})) << s.dump(2);
   EXPECT_EQ(s["score"], 1000);

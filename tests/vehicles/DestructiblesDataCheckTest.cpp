@@ -15,59 +15,29 @@
 #include "TestTempDir.h"
 #include "WeaponNames.h"
 #include "platform/core/Log.h"
+#include "support/EntryChange.h"
 
 namespace gorvak::datatool {
 namespace {
 
-struct Case {
-  const char* entry;
-  const char* from;  // replaced in the entry's line ("" removes the line)
-  const char* to;
-  const char* message;  // empty: no problem
-  const char* value;    // where the column points
-};
-
-const Case kCases[] = {
-    {"Kiosk", "#explosion:GlassBreak", "#explosion:GlassShatter",
+const EntryChange kChanges[] = {
+    {"Destructibles", "Kiosk", "#explosion:GlassBreak", "#explosion:GlassShatter",
      "Destructibles/Kiosk: explosion GlassShatter names no Explosions entry", "GlassShatter"},
-    {"Kiosk", "#explosion:GlassBreak", "#explosion:None", "", ""},
-    {"Kiosk", "#impact:RicochetGlass", "#impact:Glass", "Destructibles/Kiosk: impact Glass names no Impacts entry",
-     "Glass"},
-    {"Lamp", "#pickUps:[]", "#pickUps:[Random,CashSmall,Coin]",
+    {"Destructibles", "Kiosk", "#explosion:GlassBreak", "#explosion:None", "", ""},
+    {"Destructibles", "Kiosk", "#impact:RicochetGlass", "#impact:Glass",
+     "Destructibles/Kiosk: impact Glass names no Impacts entry", "Glass"},
+    {"Destructibles", "Lamp", "#pickUps:[]", "#pickUps:[Random,CashSmall,Coin]",
      "Destructibles/Lamp: pickup Coin names no PickUps entry", "[Random"},
-    {"Lamp", "#pickUps:[]", "#pickUps:[],#spawners:[Random,HealthPoint,Squad9]",
+    {"Destructibles", "Lamp", "#pickUps:[]", "#pickUps:[],#spawners:[Random,HealthPoint,Squad9]",
      "Destructibles/Lamp: spawner Squad9 names no Spawners entry", "[Random"},
-    {"Bin", "#mass:15", "#mass:0", "Destructibles/Bin: a dynamic destructible needs a mass above 0", "0,#impact"},
-    {"Bin", "#mass:15,", "", "Destructibles/Bin: a dynamic destructible needs a mass above 0", "true"},
-    {"Bin", "#health:30.0", "#health:30", "Destructibles/Bin: health: Got uninitialized float", ""},
+    {"Destructibles", "Bin", "#mass:15", "#mass:0", "Destructibles/Bin: a dynamic destructible needs a mass above 0",
+     "0,#impact"},
+    {"Destructibles", "Bin", "#mass:15,", "", "Destructibles/Bin: a dynamic destructible needs a mass above 0", "true"},
+    {"Destructibles", "Bin", "#health:30.0", "#health:30", "Destructibles/Bin: health: Got uninitialized float", ""},
 };
 
 TEST(DestructiblesDataCheck, EveryNameOfAnEntryPointsSomewhereAtItsLineAndColumn) {
-  const std::string file = (std::filesystem::path(GORVAK_DEFAULT_ASSETS_DIR) / "SharedData.txt").string();
-  const std::string shared = test::ReadTestFile(file);
-  EXPECT_FALSE(CheckSharedDataFile(file, shared)) << "the shipped destructibles check";
-  for (const Case& c : kCases) {
-    SCOPED_TRACE(std::string(c.entry) + " " + c.to);
-    std::string changed = shared;
-    const std::size_t at = changed.find("\n" + std::string(c.entry) + " [", changed.find("Destructibles_Begin"));
-    ASSERT_NE(at, std::string::npos);
-    const std::size_t from = changed.find(c.from, at);
-    ASSERT_LT(from, changed.find('\n', at + 1));
-    changed.replace(from, std::string(c.from).size(), c.to);
-    const std::optional<CheckProblem> problem = CheckSharedDataFile(file, changed);
-    if (!*c.message) {
-      EXPECT_FALSE(problem) << problem->message;
-      continue;
-    }
-    ASSERT_TRUE(problem);
-    EXPECT_EQ(problem->message.substr(0, std::string(c.message).size()), c.message);
-    EXPECT_EQ(problem->line,
-              1 + static_cast<int>(std::count(changed.begin(), changed.begin() + static_cast<long>(at) + 1, '\n')));
-    if (*c.value) {
-      const std::size_t valueAt = changed.find(c.value, at + 1);
-      EXPECT_EQ(problem->column, static_cast<int>(valueAt - at - 1) + 1);
-    }
-  }
+  ExpectEntryChangesReported(kChanges);
 }
 
 TEST(DestructiblesDataCheck, TheEntriesEverythingFallsBackOnMustBeThere) {

@@ -30,6 +30,7 @@
 #include "resources/PoolManager.h"
 #include "startup/GameClasses.h"
 #include "startup/GameState.h"
+#include "support/GameEngine.h"
 #include "vehicles/Destructible.h"
 #include "vehicles/DestructibleBuilding.h"
 #include "vehicles/DestructibleManager.h"
@@ -49,11 +50,7 @@ class DestructiblesFixture : public ::testing::Test {
     Paths::SetAssetsDir(GORVAK_DEFAULT_ASSETS_DIR);
     shared_ = ReadTestFile(std::string(GORVAK_DEFAULT_ASSETS_DIR) + "/SharedData.txt");
     LoadData();
-    engine_ = std::make_unique<Engine>(EngineSettings{});
-    AddHostServices(*engine_);
-    RegisterHostClasses();
-    RegisterGameClasses();
-    ContentFiles::InstallTemplateLoader();
+    engine_ = StartGameEngine();
     Random::Seed(11);
     Time::SetTimeScale(1.0f);
     Time::SetFixedDeltaTime(Time::kDefaultFixedDeltaTime);

@@ -14,16 +14,12 @@
 
 #include "../main/GameRun.h"
 #include "TestTempDir.h"
+#include "support/RunOutput.h"
 
 namespace gorvak::test {
 namespace {
 
 const std::string kFixtures = std::string(GORVAK_TEST_DATA_DIR) + "/fixture";
-
-nlohmann::json ReadState(const std::filesystem::path& path) {
-  std::ifstream file(path);
-  return nlohmann::json::parse(file);
-}
 
 class DriveRun : public ::testing::Test {
  protected:

@@ -17,7 +17,7 @@ namespace {
 // The branches as mission set-up hands them over.
 const DestructibleRequest kStreet{"Dynamic", "Street", "", false};
 const DestructibleRequest kBuildings{"Building", "None", "DestructibleBuilding", false};
-const DestructibleRequest kMisc{"Dynamic", "None", "Destructible", true};
+const DestructibleRequest kMiscEntry{"Dynamic", "None", "Destructible", true};
 
 struct ChoiceCase {
   const char* name;
@@ -46,7 +46,7 @@ const ChoiceCase kCases[] = {
      "Destructible", GameLayers::kDestructibles},
     {"AKeyWhoseEntryIsGoneFallsBackToDefault", "Hydrant_3_3", &kStreet, "Hydrant", "", true, "Default", "Default",
      "Destructible", GameLayers::kDestructibles},
-    {"AMiscPropTakesItsEntry", "Kiosk_4_4_0", &kMisc, "", "", true, "Kiosk", "Kiosk", "Destructible",
+    {"AMiscPropTakesItsEntry", "Kiosk_4_4_0", &kMiscEntry, "", "", true, "Kiosk", "Kiosk", "Destructible",
      GameLayers::kDestructibles},
     {"ABuildingOfAHeightClassIsABuilding", "BuildingTall_5_4_1", &kBuildings, "", "", true, "BuildingTall", "Building",
      "DestructibleBuilding", GameLayers::kBuildings},
@@ -57,10 +57,10 @@ const ChoiceCase kCases[] = {
     {"ANameWithBuildingButNoEntryTakesTheBranchsEntry", "BuildingOdd_1", &kBuildings, "", "", true, "Building",
      "Building", "DestructibleBuilding", GameLayers::kBuildings},
     {"NothingBecomesDestructibleWithCreateDestructiblesOff", "Lamp_0_0_1", &kStreet, "", "", false, "", "", "", 0},
-    {"WithoutDefaultAnObjectWithoutAnEntryStaysScenery", "Mailbox_4", &kMisc, "Default", "", true, "", "", "", 0, 1},
-    {"WithoutDefaultAnObjectWithAnEntryStillBecomesOne", "Lamp_5", &kMisc, "Default", "", true, "Lamp", "Lamp",
+    {"WithoutDefaultAnObjectWithoutAnEntryStaysScenery", "Mailbox_4", &kMiscEntry, "Default", "", true, "", "", "", 0, 1},
+    {"WithoutDefaultAnObjectWithAnEntryStillBecomesOne", "Lamp_5", &kMiscEntry, "Default", "", true, "Lamp", "Lamp",
      "Destructible", GameLayers::kDestructibles},
-    {"AnEntryThatDoesNotMapLeavesItsObjectsScenery", "Lamp_6", &kMisc, "Lamp", "Lamp [#health:tall,#score:20]", true,
+    {"AnEntryThatDoesNotMapLeavesItsObjectsScenery", "Lamp_6", &kMiscEntry, "Lamp", "Lamp [#health:tall,#score:20]", true,
      "", "", "", 0, 1},
 };
 
@@ -104,7 +104,7 @@ TEST_F(EntrySetUp, AMiscPropHangsUnderTheSurfaceBelowItNeverUnderItselfOrItsPart
   // A part of its own right below its pivot: the probe passes through it.
   GameObject* shelf = Prop("KioskShelf", glm::vec3(0.0f, 0.9f, 0.0f), kiosk, glm::vec3(0.9f, 0.05f, 0.9f));
   Physics::SyncTransforms();
-  DestructibleManager::Get().AddDestructiblesFromChildren(*misc, kMisc);
+  DestructibleManager::Get().AddDestructiblesFromChildren(*misc, kMiscEntry);
   ASSERT_NE(kiosk->GetComponent<Destructible>(), nullptr);
   ASSERT_NE(kiosk->parent(), nullptr);
   EXPECT_EQ(kiosk->parent()->name(), "Street_Ground");
@@ -120,7 +120,7 @@ TEST_F(EntrySetUp, TheWalkGoesOverTheBranchAsItWasSoAMovedPropIsSetUpOnce) {
   for (int k = 0; k < 4; ++k)
     benches.push_back(Prop("Bench_" + std::to_string(k), glm::vec3(k * 3.0f, 0.3f, 0.0f), misc));
   Physics::SyncTransforms();
-  DestructibleManager::Get().AddDestructiblesFromChildren(*misc, kMisc);
+  DestructibleManager::Get().AddDestructiblesFromChildren(*misc, kMiscEntry);
   for (GameObject* bench : benches) {
     EXPECT_EQ(bench->GetComponents<Destructible>().size(), 1u) << bench->name();
     EXPECT_EQ(bench->parent()->name(), "Street_Ground") << bench->name();
@@ -134,7 +134,7 @@ TEST_F(EntrySetUp, ADynamicPropGetsABodyOfItsMassAndAMassOfNothingBecomesOneKilo
   GameObject* crate = Prop("Crate_1", glm::vec3(0.0f, 0.5f, 0.0f), misc);
   GameObject* bin = Prop("Bin_1", glm::vec3(4.0f, 0.5f, 0.0f), misc);
   LogCapture log;
-  DestructibleManager::Get().AddDestructiblesFromChildren(*misc, kMisc);
+  DestructibleManager::Get().AddDestructiblesFromChildren(*misc, kMiscEntry);
   ASSERT_NE(crate->GetComponent<Rigidbody>(), nullptr);
   EXPECT_FLOAT_EQ(crate->GetComponent<Rigidbody>()->mass(), 20.0f);
   EXPECT_EQ(crate->parent(), misc) << "a loose body hangs under nothing";

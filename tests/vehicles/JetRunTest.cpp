@@ -13,63 +13,37 @@
 
 #include "../main/GameRun.h"
 #include "TestTempDir.h"
+#include "support/FixtureRun.h"
 
 namespace gorvak::test {
 namespace {
 
-const std::string kFixtures = std::string(GORVAK_TEST_DATA_DIR) + "/fixture";
-
-nlohmann::json ReadState(const std::filesystem::path& path) {
-  std::ifstream file(path);
-  return nlohmann::json::parse(file);
-}
-
-nlohmann::json Row(const nlohmann::json& state, const std::string& key) {
-  for (const nlohmann::json& row : state["vehicleList"]) {
-    if (row["key"] == key) return row;
-  }
-  return nlohmann::json();
-}
-
 TEST(JetRun, TheHeroBombsTheParkedTruckFromTheJetAndLeavesItToFall) {
-  TestTempDir dir("jet-run");
-  const std::filesystem::path assets = dir.path() / "JET";
-  const std::string make = "bash '" + kFixtures + "/make-jet.sh' '" + assets.string() + "'";
-  ASSERT_EQ(std::system(make.c_str()), 0) << make;
-  const auto runTo = [&](int frames) {
-    const std::string name = "s" + std::to_string(frames);
-    const std::filesystem::path state = dir.path() / (name + ".json");
-    const RunResult run =
-        RunGame({"--headless", "--profile", (dir.path() / ("P" + name)).string(), "--assets", assets.string(),
-                 "--mission", "1", "--seed", "3", "--input-script", kFixtures + "/jet.txt", "--frames",
-                 std::to_string(frames), "--state-out", state.string()},
-                dir.path() / (name + ".log"));
-    EXPECT_EQ(run.code, 0) << run.stderrText;
-    EXPECT_EQ(run.stderrText.find("error:"), std::string::npos) << run.stderrText;
-    return ReadState(state);
-  };
+  FixtureRun run("jet-run", "make-jet.sh", "JET",
+                 {"--mission", "1", "--seed", "3", "--input-script", FixtureRun::Fixture("jet.txt")});
+  ASSERT_TRUE(run.MakeCopy());
 
   // Over the roofs, the bomb away and the truck still standing.
-  const nlohmann::json climbing = runTo(120);
+  const nlohmann::json climbing = run.RunTo(120);
   EXPECT_TRUE(climbing["hero"]["inVehicle"].get<bool>());
-  EXPECT_EQ(Row(climbing, "F22")["controller"], "User");
-  EXPECT_GT(Row(climbing, "F22")["position"][1].get<float>(), 18.0f) << "above the houses by the road";
-  EXPECT_TRUE(Row(climbing, "ArmyTruck").is_object());
+  EXPECT_EQ(VehicleRow(climbing, "F22")["controller"], "User");
+  EXPECT_GT(VehicleRow(climbing, "F22")["position"][1].get<float>(), 18.0f) << "above the houses by the road";
+  EXPECT_TRUE(VehicleRow(climbing, "ArmyTruck").is_object());
 
   // Out at 60 m.
-  const nlohmann::json out = runTo(191);
+  const nlohmann::json out = run.RunTo(191);
   EXPECT_FALSE(out["hero"]["inVehicle"].get<bool>());
-  const nlohmann::json jet = Row(out, "F22");
+  const nlohmann::json jet = VehicleRow(out, "F22");
   EXPECT_EQ(jet["controller"], "Empty");
   EXPECT_NEAR(jet["position"][1].get<float>(), 60.0f, 3.0f);
 
-  const nlohmann::json s = runTo(900);
+  const nlohmann::json s = run.RunTo(900);
   ASSERT_FALSE(HasFatalFailure());
   // The truck, and whatever of the street the blast broke beside it.
   EXPECT_EQ(s["targetProgress"].value("ArmyTruck", 0), 1) << s["targetProgress"].dump();
   EXPECT_GE(s["score"].get<int>(), 700);
-  EXPECT_TRUE(Row(s, "ArmyTruck").is_null()) << "the truck is a wreck";
-  EXPECT_LT(Row(s, "F22")["position"][1].get<float>(), 5.0f) << "the jet came down";
+  EXPECT_TRUE(VehicleRow(s, "ArmyTruck").is_null()) << "the truck is a wreck";
+  EXPECT_LT(VehicleRow(s, "F22")["position"][1].get<float>(), 5.0f) << "the jet came down";
   EXPECT_FALSE(s["hero"]["dead"].get<bool>());
   EXPECT_EQ(s["missionState"], "InProgress");
 }

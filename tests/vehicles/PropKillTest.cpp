@@ -14,7 +14,7 @@
 namespace gorvak::test {
 namespace {
 
-const DestructibleRequest kMisc{"Dynamic", "None", "Destructible", false};
+const DestructibleRequest kMiscKept{"Dynamic", "None", "Destructible", false};
 
 class PropKill : public DestructiblesFixture {
  protected:
@@ -24,7 +24,7 @@ class PropKill : public DestructiblesFixture {
     if (!branch_) branch_ = world().CreateObject("Street");
     GameObject* lamp = Prop(aName, anAt, branch_, glm::vec3(0.25f, 6.0f, 0.25f));
     Physics::SyncTransforms();
-    return DestructibleManager::Get().AddDestructible(*lamp, kMisc);
+    return DestructibleManager::Get().AddDestructible(*lamp, kMiscKept);
   }
   GameObject* ground_ = nullptr;
   GameObject* branch_ = nullptr;
@@ -121,7 +121,7 @@ TEST_P(PickUpRadius, ThePickupsLieWithinTheRadiusOfItsBounds) {
   }
   if (c.collider) safe->AddComponent<BoxCollider>();
   Physics::SyncTransforms();
-  Destructible* destructible = DestructibleManager::Get().AddDestructible(*safe, kMisc);
+  Destructible* destructible = DestructibleManager::Get().AddDestructible(*safe, kMiscKept);
   ASSERT_NE(destructible, nullptr);
   Run(1);
   destructible->Kill();

@@ -16,53 +16,27 @@
 
 #include "../main/GameRun.h"
 #include "TestTempDir.h"
+#include "support/FixtureRun.h"
 
 namespace gorvak::test {
 namespace {
 
-const std::string kFixtures = std::string(GORVAK_TEST_DATA_DIR) + "/fixture";
-
-nlohmann::json ReadState(const std::filesystem::path& path) {
-  std::ifstream file(path);
-  return nlohmann::json::parse(file);
-}
-
 TEST(SkyRun, TheHeroShootsDownTheHoveringGunshipFromHisAttackHelicopterAndGetsOutNearTheGround) {
-  TestTempDir dir("sky-run");
-  const std::filesystem::path sky = dir.path() / "SKY";
-  const std::string make = "bash '" + kFixtures + "/make-sky.sh' '" + sky.string() + "'";
-  ASSERT_EQ(std::system(make.c_str()), 0) << make;
-
-  const auto runTo = [&](int frames) {
-    const std::string name = "s" + std::to_string(frames);
-    const std::filesystem::path state = dir.path() / (name + ".json");
-    const RunResult run =
-        RunGame({"--headless", "--profile", (dir.path() / ("P" + name)).string(), "--assets", sky.string(), "--mission",
-                 "7", "--seed", "3", "--input-script", kFixtures + "/sky.txt", "--frames", std::to_string(frames),
-                 "--state-out", state.string()},
-                dir.path() / (name + ".log"));
-    EXPECT_EQ(run.code, 0) << run.stderrText;
-    EXPECT_EQ(run.stderrText.find("error:"), std::string::npos) << run.stderrText;
-    return ReadState(state);
-  };
-  const auto vehicle = [](const nlohmann::json& state, const std::string& key) {
-    for (const nlohmann::json& row : state["vehicleList"]) {
-      if (row["key"] == key) return row;
-    }
-    return nlohmann::json();
-  };
+  FixtureRun run("sky-run", "make-sky.sh", "SKY",
+                 {"--mission", "7", "--seed", "3", "--input-script", FixtureRun::Fixture("sky.txt")});
+  ASSERT_TRUE(run.MakeCopy());
 
   // In the air: the hero flies, the gunship climbs out and hovers 25 m up.
-  const nlohmann::json climbing = runTo(470);
+  const nlohmann::json climbing = run.RunTo(470);
   EXPECT_TRUE(climbing["hero"]["inVehicle"].get<bool>());
-  EXPECT_EQ(vehicle(climbing, "Apache")["controller"], "User");
-  const nlohmann::json gunship = vehicle(climbing, "Helicopter");
+  EXPECT_EQ(VehicleRow(climbing, "Apache")["controller"], "User");
+  const nlohmann::json gunship = VehicleRow(climbing, "Helicopter");
   ASSERT_TRUE(gunship.is_object()) << climbing.dump(2);
   EXPECT_EQ(gunship["controller"], "AI");
   EXPECT_NEAR(gunship["position"][1].get<float>(), 25.0f, 0.5f);
-  EXPECT_GT(vehicle(climbing, "Apache")["position"][1].get<float>(), 25.0f);
+  EXPECT_GT(VehicleRow(climbing, "Apache")["position"][1].get<float>(), 25.0f);
 
-  const nlohmann::json s = runTo(1800);
+  const nlohmann::json s = run.RunTo(1800);
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(s["targetProgress"], nlohmann::json({{"Helicopter", 1}})) << s.dump(2);
   EXPECT_EQ(s["targetsLeft"], 2);
@@ -71,8 +45,8 @@ TEST(SkyRun, TheHeroShootsDownTheHoveringGunshipFromHisAttackHelicopterAndGetsOu
   ASSERT_TRUE(s["hero"].is_object());
   EXPECT_FALSE(s["hero"]["inVehicle"].get<bool>()) << "on foot";
   EXPECT_LT(s["hero"]["position"][1].get<float>(), 3.0f);
-  EXPECT_TRUE(vehicle(s, "Helicopter").is_null()) << "the gunship is a wreck";
-  const nlohmann::json apache = vehicle(s, "Apache");
+  EXPECT_TRUE(VehicleRow(s, "Helicopter").is_null()) << "the gunship is a wreck";
+  const nlohmann::json apache = VehicleRow(s, "Apache");
   ASSERT_TRUE(apache.is_object()) << "the Apache is still on the list";
   EXPECT_EQ(apache["controller"], "Empty");
   EXPECT_LT(apache["position"][1].get<float>(), 0.5f) << "it dropped the last 2 m";

@@ -17,16 +17,10 @@
 
 #include "../main/GameRun.h"
 #include "TestTempDir.h"
+#include "support/FixtureRun.h"
 
 namespace gorvak::test {
 namespace {
-
-const std::string kFixtures = std::string(GORVAK_TEST_DATA_DIR) + "/fixture";
-
-nlohmann::json ReadState(const std::filesystem::path& path) {
-  std::ifstream file(path);
-  return nlohmann::json::parse(file);
-}
 
 // The streak awards the HUD announced in a run's log, at their "PickUps"
 // values.
@@ -46,38 +40,20 @@ int StreakAwards(const std::string& log) {
 }
 
 TEST(ArsenalRun, EveryWeaponSpendsItsRoundsEveryKillCountsAndNothingOfTheShotsIsLeft) {
-  TestTempDir dir("arsenal-run");
-  const std::filesystem::path arsenal = dir.path() / "ARSENAL";
-  const std::string make = "bash '" + kFixtures + "/make-arsenal.sh' '" + arsenal.string() + "'";
-  ASSERT_EQ(std::system(make.c_str()), 0) << make;
-
-  // The same run cut short at a frame gives the state of that moment: the
-  // seed makes every run alike.
-  std::string lastLog;
-  const auto runTo = [&](int frames) {
-    const std::string name = "s" + std::to_string(frames);
-    const std::filesystem::path state = dir.path() / (name + ".json");
-    const RunResult run = RunGame({"--headless", "--profile", (dir.path() / ("P" + name)).string(), "--assets",
-                                   arsenal.string(), "--mission", "1", "--seed", "3", "--input-script",
-                                   kFixtures + "/arsenal.txt", "--frames", std::to_string(frames), "--state-out",
-                                   state.string()},
-                                  dir.path() / (name + ".log"));
-    EXPECT_EQ(run.code, 0) << run.stderrText;
-    EXPECT_EQ(run.stderrText.find("error:"), std::string::npos) << run.stderrText;
-    lastLog = run.stderrText;
-    return ReadState(state);
-  };
+  FixtureRun run("arsenal-run", "make-arsenal.sh", "ARSENAL",
+                 {"--mission", "1", "--seed", "3", "--input-script", FixtureRun::Fixture("arsenal.txt")});
+  ASSERT_TRUE(run.MakeCopy());
   const auto killsOf = [](const nlohmann::json& state) { return state["targetProgress"].value("EnemySuit", 0); };
 
   // The pistol's shots end by frame 300; the grenade flies at 880 and the
   // rocket only at 1080, so what dies between 880 and 1060 is the grenade's.
-  EXPECT_GE(killsOf(runTo(300)), 1) << "the pistol killed nobody";
-  const int beforeGrenade = killsOf(runTo(880));
-  const nlohmann::json afterGrenade = runTo(1060);
+  EXPECT_GE(killsOf(run.RunTo(300)), 1) << "the pistol killed nobody";
+  const int beforeGrenade = killsOf(run.RunTo(880));
+  const nlohmann::json afterGrenade = run.RunTo(1060);
   EXPECT_EQ(afterGrenade["hero"]["grenades"], 4);
   EXPECT_EQ(killsOf(afterGrenade) - beforeGrenade, 3) << "the grenade should land among three suits";
 
-  const nlohmann::json s = runTo(1800);
+  const nlohmann::json s = run.RunTo(1800);
   ASSERT_FALSE(HasFatalFailure());
 
   ASSERT_TRUE(s["hero"].is_object()) << s.dump(2);
@@ -96,7 +72,7 @@ TEST(ArsenalRun, EveryWeaponSpendsItsRoundsEveryKillCountsAndNothingOfTheShotsIs
   // depends on how the kills fall in time, not on the weapons.
   const int kills = killsOf(s);
   EXPECT_EQ(kills, 8) << s.dump(2);
-  EXPECT_EQ(s["score"].get<int>(), 100 * kills + StreakAwards(lastLog)) << lastLog;
+  EXPECT_EQ(s["score"].get<int>(), 100 * kills + StreakAwards(run.lastLog())) << run.lastLog();
   EXPECT_EQ(s["targetsLeft"].get<int>(), 10 - kills);
   EXPECT_EQ(s["missionState"], "InProgress");
 

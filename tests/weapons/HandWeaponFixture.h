@@ -19,6 +19,7 @@
 #include "platform/resources/ResourceStore.h"
 #include "startup/GameClasses.h"
 #include "startup/GameState.h"
+#include "support/GameEngine.h"
 #include "weapons/ProjectileManager.h"
 #include "weapons/WeaponManager.h"
 
@@ -35,11 +36,7 @@ class HandWeaponFixture : public ::testing::Test {
   static inline const glm::vec3 kHandPosition{0.3f, 1.4f, 0.0f};
 
   void SetUp() override {
-    engine_ = std::make_unique<Engine>(EngineSettings{});
-    AddHostServices(*engine_);
-    RegisterHostClasses();
-    RegisterGameClasses();
-    ContentFiles::InstallTemplateLoader();
+    engine_ = StartGameEngine();
     Paths::SetAssetsDir(GORVAK_DEFAULT_ASSETS_DIR);
     UseSharedData(ReadTestFile(std::filesystem::path(Paths::AssetsDir()) / "SharedData.txt"));
     owner_ = world().CreateObject("Owner");

@@ -23,6 +23,7 @@
 #include "resources/PoolManager.h"
 #include "startup/GameClasses.h"
 #include "startup/GameState.h"
+#include "support/GameEngine.h"
 #include "weapons/AreaDamageManager.h"
 #include "weapons/Damageable.h"
 #include "weapons/ExplosionManager.h"
@@ -86,11 +87,7 @@ class WeaponsFixture : public ::testing::Test {
     shared_ = TestSharedData();
     Data::Get().Initialize(ReadTestFile(std::string(GORVAK_DEFAULT_ASSETS_DIR) + "/Texts/Globals.txt"), shared_);
     GameData::Get().mobile = mobile_;
-    engine_ = std::make_unique<Engine>(EngineSettings{});
-    AddHostServices(*engine_);
-    RegisterHostClasses();
-    RegisterGameClasses();
-    ContentFiles::InstallTemplateLoader();
+    engine_ = StartGameEngine();
     Random::Seed(7);
     Time::SetTimeScale(1.0f);
     Time::SetFixedDeltaTime(Time::kDefaultFixedDeltaTime);

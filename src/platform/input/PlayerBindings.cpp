@@ -11,6 +11,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/text/TextError.h"
+#include "platform/text/TextFile.h"
 #include "platform/text/WordLines.h"
 
 namespace gorvak {
@@ -120,28 +121,7 @@ bool PlayerBindings::Save(const std::string& path, const InputConfig& current, c
                           std::string& error) {
   const std::filesystem::path target(path);
   const std::filesystem::path temporary = target.string() + ".new-" + std::to_string(::getpid());
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) {
-      error = std::strerror(errno);
-      return false;
-    }
-    out << Write(current, shipped);
-    out.close();
-    if (!out) {
-      error = "the write did not complete";
-      std::filesystem::remove(temporary);
-      return false;
-    }
-  }
-  std::error_code code;
-  std::filesystem::rename(temporary, target, code);
-  if (code) {
-    error = code.message();
-    std::filesystem::remove(temporary, code);
-    return false;
-  }
-  return true;
+  return ReplaceWholeFile(target, temporary, Write(current, shipped), error);
 }
 
 }  // namespace gorvak

@@ -24,6 +24,32 @@ std::string ReadWholeFile(const std::filesystem::path& file, const std::string& 
   return std::move(bytes).str();
 }
 
+bool ReplaceWholeFile(const std::filesystem::path& file, const std::filesystem::path& temporary, std::string_view text,
+                      std::string& error) {
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    if (!out) {
+      error = std::strerror(errno);
+      return false;
+    }
+    out << text;
+    out.close();
+    if (!out) {
+      error = "the write did not complete";
+      std::filesystem::remove(temporary);
+      return false;
+    }
+  }
+  std::error_code code;
+  std::filesystem::rename(temporary, file, code);
+  if (code) {
+    error = code.message();
+    std::filesystem::remove(temporary, code);
+    return false;
+  }
+  return true;
+}
+
 std::string_view StripUtf8Bom(std::string_view text) {
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   return text;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <map>
 #include <sstream>
 #include <vector>
@@ -13,7 +12,8 @@ namespace gorvak {
 
 namespace {
 
-using Inside = std::function<bool(float x, float y)>;
+// Whether a point lies in a shape of the numbers.
+using Inside = bool (*)(const std::vector<float>& numbers, float x, float y);
 constexpr int kSamples = 4;
 
 bool ParseColour(const std::string& text, Color& colour) {
@@ -46,43 +46,67 @@ bool InPolygon(const std::vector<float>& xy, float x, float y) {
   return inside;
 }
 
-// Shapes by name: how many numbers they take (-1: pairs after the colour)
-// and how to test a point.
+// The box a shape lies in: low and high corners, in pixels of its cell.
+struct Bounds {
+  float lowX, lowY, highX, highY;
+};
+
+Bounds PointBounds(const std::vector<float>& xy, std::size_t first, std::size_t end) {
+  Bounds box{xy[first], xy[first + 1], xy[first], xy[first + 1]};
+  for (std::size_t i = first; i + 1 < end; i += 2) {
+    box = {std::min(box.lowX, xy[i]), std::min(box.lowY, xy[i + 1]), std::max(box.highX, xy[i]),
+           std::max(box.highY, xy[i + 1])};
+  }
+  return box;
+}
+
+Bounds Grown(const Bounds& box, float by) { return {box.lowX - by, box.lowY - by, box.highX + by, box.highY + by}; }
+
+bool InRect(const std::vector<float>& v, float x, float y) {
+  return x >= v[0] && x < v[0] + v[2] && y >= v[1] && y < v[1] + v[3];
+}
+
+bool InRound(const std::vector<float>& v, float x, float y) {
+  const float r = std::min({v[4], v[2] * 0.5f, v[3] * 0.5f});
+  const float cx = std::clamp(x, v[0] + r, v[0] + v[2] - r);
+  const float cy = std::clamp(y, v[1] + r, v[1] + v[3] - r);
+  return InRect(v, x, y) && (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r;
+}
+
+bool InCircle(const std::vector<float>& v, float x, float y) {
+  return (x - v[0]) * (x - v[0]) + (y - v[1]) * (y - v[1]) <= v[2] * v[2];
+}
+
+bool InRing(const std::vector<float>& v, float x, float y) {
+  const float d = std::hypot(x - v[0], y - v[1]);
+  return d <= v[2] && d >= v[2] - v[3];
+}
+
+bool InLine(const std::vector<float>& v, float x, float y) {
+  return SegmentDistance(x, y, v[0], v[1], v[2], v[3]) <= v[4] * 0.5f;
+}
+
+Bounds BoxBounds(const std::vector<float>& v) { return {v[0], v[1], v[0] + v[2], v[1] + v[3]}; }
+// A circle of a radius below zero tests as one of its size.
+Bounds CircleBounds(const std::vector<float>& v) { return Grown({v[0], v[1], v[0], v[1]}, std::abs(v[2])); }
+Bounds LineBounds(const std::vector<float>& v) { return Grown(PointBounds(v, 0, 4), std::abs(v[4]) * 0.5f); }
+Bounds PolyBounds(const std::vector<float>& v) { return PointBounds(v, 0, v.size()); }
+
+// Shapes by name: how many numbers they take (-1: pairs after the colour),
+// how to test a point and the box outside which no point is in. Plain
+// functions: a sheet tests millions of points when it loads.
 struct ShapeKind {
   int numbers;
   bool colourFirst;
-  std::function<Inside(const std::vector<float>&)> make;
+  Inside inside;
+  Bounds (*bounds)(const std::vector<float>&);
 };
 
 const std::map<std::string, ShapeKind, std::less<>>& Kinds() {
   static const std::map<std::string, ShapeKind, std::less<>> kinds = {
-      {"rect", {4, false, [](const std::vector<float>& v) -> Inside {
-         return [=](float x, float y) { return x >= v[0] && x < v[0] + v[2] && y >= v[1] && y < v[1] + v[3]; };
-       }}},
-      {"round", {5, false, [](const std::vector<float>& v) -> Inside {
-         return [=](float x, float y) {
-           const float r = std::min({v[4], v[2] * 0.5f, v[3] * 0.5f});
-           const float cx = std::clamp(x, v[0] + r, v[0] + v[2] - r);
-           const float cy = std::clamp(y, v[1] + r, v[1] + v[3] - r);
-           return x >= v[0] && x < v[0] + v[2] && y >= v[1] && y < v[1] + v[3] &&
-                  (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r;
-         };
-       }}},
-      {"circle", {3, false, [](const std::vector<float>& v) -> Inside {
-         return [=](float x, float y) { return (x - v[0]) * (x - v[0]) + (y - v[1]) * (y - v[1]) <= v[2] * v[2]; };
-       }}},
-      {"ring", {4, false, [](const std::vector<float>& v) -> Inside {
-         return [=](float x, float y) {
-           const float d = std::hypot(x - v[0], y - v[1]);
-           return d <= v[2] && d >= v[2] - v[3];
-         };
-       }}},
-      {"line", {5, false, [](const std::vector<float>& v) -> Inside {
-         return [=](float x, float y) { return SegmentDistance(x, y, v[0], v[1], v[2], v[3]) <= v[4] * 0.5f; };
-       }}},
-      {"poly", {-1, true, [](const std::vector<float>& v) -> Inside {
-         return [=](float x, float y) { return InPolygon(v, x, y); };
-       }}},
+      {"rect", {4, false, InRect, BoxBounds}},       {"round", {5, false, InRound, BoxBounds}},
+      {"circle", {3, false, InCircle, CircleBounds}}, {"ring", {4, false, InRing, CircleBounds}},
+      {"line", {5, false, InLine, LineBounds}},      {"poly", {-1, true, InPolygon, PolyBounds}},
   };
   return kinds;
 }
@@ -98,13 +122,28 @@ void Blend(std::uint8_t* pixel, const Color& colour, float coverage) {
   pixel[3] = std::uint8_t(std::lround(out * 255.0f));
 }
 
-void Fill(UiTexture& sheet, int originX, int originY, int width, int height, const Inside& inside, const Color& colour) {
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
+// The range of pixels [low, high) of a cell of the size whose samples may
+// fall in [lowEdge, highEdge].
+std::pair<int, int> PixelRange(float lowEdge, float highEdge, int size) {
+  if (!(lowEdge <= highEdge)) return {0, 0};
+  const float low = std::clamp(std::floor(lowEdge), 0.0f, float(size));
+  const float high = std::clamp(std::floor(highEdge) + 1.0f, 0.0f, float(size));
+  return {int(low), int(high)};
+}
+
+// Samples only the pixels of the shape's box: a pixel outside it has no
+// sample inside the shape.
+void Fill(UiTexture& sheet, int originX, int originY, int width, int height, const ShapeKind& kind,
+          const std::vector<float>& numbers, const Color& colour) {
+  const Bounds box = kind.bounds(numbers);
+  const auto [lowX, highX] = PixelRange(box.lowX, box.highX, width);
+  const auto [lowY, highY] = PixelRange(box.lowY, box.highY, height);
+  for (int y = lowY; y < highY; ++y) {
+    for (int x = lowX; x < highX; ++x) {
       int hits = 0;
       for (int sy = 0; sy < kSamples; ++sy) {
         for (int sx = 0; sx < kSamples; ++sx) {
-          if (inside(x + (sx + 0.5f) / kSamples, y + (sy + 0.5f) / kSamples)) ++hits;
+          if (kind.inside(numbers, x + (sx + 0.5f) / kSamples, y + (sy + 0.5f) / kSamples)) ++hits;
         }
       }
       if (hits > 0) Blend(sheet.Pixel(originX + x, originY + y), colour, float(hits) / (kSamples * kSamples));
@@ -142,7 +181,7 @@ std::string DrawShape(std::string_view line, UiTexture& sheet, int originX, int 
     return "\"" + name + "\" takes " + std::to_string(wanted) + " numbers and a colour";
   }
   if (wanted < 0 && (numbers.size() < 6 || numbers.size() % 2 != 0)) return "\"poly\" takes a colour and three or more x y pairs";
-  Fill(sheet, originX, originY, width, height, kind->second.make(numbers), colour);
+  Fill(sheet, originX, originY, width, height, kind->second, numbers, colour);
   return {};
 }
 

@@ -13,7 +13,7 @@
 namespace gorvak::test {
 namespace {
 
-constexpr const char* kBindings =
+constexpr const char* kControllerBindings =
     "\"Horizontal\" pad leftx deadzone=0.2\n"
     "\"Vertical\" pad lefty deadzone=0.2 invert\n"
     "\"Jump\" pad a\n"
@@ -43,7 +43,7 @@ class ControllerTest : public InputFixture {
   static constexpr int kDpadRight = 6;
 
   void SetUp() override {
-    Start(kBindings);
+    Start(kControllerBindings);
     deviceIndex_ = AttachTestPad();
     ASSERT_GE(deviceIndex_, 0) << SDL_GetError();
     char guid[64];

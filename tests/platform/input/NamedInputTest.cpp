@@ -12,7 +12,7 @@
 namespace gorvak::test {
 namespace {
 
-constexpr const char* kBindings =
+constexpr const char* kNamedBindings =
     "\"Horizontal\" keys A D\n"
     "\"Horizontal\" keys Left Right\n"
     "\"Fire1\" key \"Left Ctrl\"\n"
@@ -23,7 +23,7 @@ constexpr const char* kBindings =
 
 class NamedInputTest : public InputFixture {
  protected:
-  void SetUp() override { Start(kBindings); }
+  void SetUp() override { Start(kNamedBindings); }
 };
 
 TEST_F(NamedInputTest, KeyPairsGiveTheAxisValue) {

@@ -19,7 +19,7 @@
 namespace gorvak::test {
 namespace {
 
-constexpr const char* kBindings =
+constexpr const char* kReplayBindings =
     "\"Fire1\" key \"Left Ctrl\"\n\"Fire1\" mouse left\n\"Jump\" pad a\n\"Use\" key F\n"
     "\"Mouse X\" mouse x\n\"Mouse Y\" mouse y\n\"Zoom\" mouse wheel\n\"Look\" pad rightx\n\"Horizontal\" keys A D\n";
 constexpr const char* kVersion = "1.2.3";
@@ -55,7 +55,7 @@ class ReplayTest : public InputFixture {
   // changes a behaviour makes while the frame runs, and a reader after it.
   // The readings of each frame.
   std::vector<std::string> Play(InputScript script, InputRecorder* recorder, MidFrame midFrame) {
-    Start(kBindings);
+    Start(kReplayBindings);
     input_->SetScript(std::move(script));
     input_->SetRecorder(recorder);
     std::vector<std::string> readings;
@@ -113,7 +113,7 @@ TEST_F(ReplayTest, NothingAfterTheRunsLastFrameIsRecorded) {
   std::ostringstream recording;
   InputRecorder recorder(recording);
   recorder.Begin({kVersion, 7, 1});
-  Start(kBindings);
+  Start(kReplayBindings);
   input_->SetRecorder(&recorder);
   Step();
   input_->virtualInput().SetAxis("Horizontal", 1.0f);
