@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "bot/BotRun.h"
+#include "bot/MenuPilot.h"
 #include "platform/animation/FigureViewer.h"
 #include "platform/app/Application.h"
 #include "platform/app/AssetsLocation.h"
@@ -30,7 +32,6 @@
 #include "platform/resources/SceneViewer.h"
 #include "platform/storage/PersistentStore.h"
 #include "platform/storage/ProfileLock.h"
-#include "bot/BotRun.h"
 #include "startup/GameClasses.h"
 #include "startup/GameOptions.h"
 #include "startup/GameState.h"
@@ -58,12 +59,25 @@ void AddMissionRunner(Engine& engine, MissionEvents events) {
   };
 }
 
+// --from-menu: the pilot presses the interface's buttons up to the mission.
+void AddMenuPilot(Engine& engine) {
+  const MissionRunOptions& run = MissionRunOptions::Get();
+  if (!run.fromMenu || !run.mission) return;
+  GameObject* holder = engine.world().CreateObject("MenuPilot");
+  engine.world().KeepAcrossLoads(holder);
+  auto* pilot = holder->AddComponent<MenuPilot>();
+  pilot->mission = *run.mission;
+  pilot->quit = [&engine](int code) { engine.Quit(code); };
+}
+
 // --bot: the player bot plays every hero, and the mission's end ends the run.
 void AddBotRun(Engine& engine) {
   if (!MissionRunOptions::Get().bot) return;
   GameObject* holder = engine.world().CreateObject("BotRun");
   engine.world().KeepAcrossLoads(holder);
-  holder->AddComponent<BotRun>()->quit = [&engine](int code) { engine.Quit(code); };
+  auto* bot = holder->AddComponent<BotRun>();
+  // A soak run plays on after each mission.
+  if (!MissionRunOptions::Get().soak) bot->quit = [&engine](int code) { engine.Quit(code); };
 }
 
 // However the run ended; an unwritable file turns the exit code to 1.
@@ -122,6 +136,15 @@ int Play(const CommandLine& options, MissionEvents events) {
   }
   if (replay && !MissionRunOptions::Get().eventsFile.empty()) {
     std::cerr << "gorvak: --replay plays the recorded input; --events would play its input a second time\n";
+    return 2;
+  }
+  if (replay && MissionRunOptions::Get().bot) {
+    std::cerr << "gorvak: --replay plays the recorded input; --bot would play the hero a second time\n";
+    return 2;
+  }
+  if (replay && MissionRunOptions::Get().fromMenu) {
+    std::cerr
+        << "gorvak: --replay plays the recorded input; --from-menu would press the menu's buttons a second time\n";
     return 2;
   }
   std::ofstream recordFile;
@@ -195,7 +218,8 @@ int Play(const CommandLine& options, MissionEvents events) {
   if (!options.inputScript.empty() && input) input->SetScript(InputScript::Load(options.inputScript));
   if (replay && input) input->SetScript(std::move(replay->script));
   if (!options.record.empty() && input) {
-    recorder.Begin({GORVAK_VERSION, settings.seed, MissionRunOptions::Get().mission.value_or(0)});
+    // A run through the menu is replayed through the menu: its clicks are recorded.
+    recorder.Begin({GORVAK_VERSION, settings.seed, MissionRunOptions::Get().StraightMission()});
     input->SetRecorder(&recorder);
   }
   RegisterHostClasses();
@@ -211,6 +235,7 @@ int Play(const CommandLine& options, MissionEvents events) {
   } else {
     AddMissionRunner(engine, std::move(events));
     AddBotRun(engine);
+    AddMenuPilot(engine);
     StartGame();
   }
   ScreenCapture* capture = engine.GetSystem<ScreenCapture>();

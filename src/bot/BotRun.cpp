@@ -28,8 +28,10 @@ void BotRun::PutBotBesideHero() {
 }
 
 void BotRun::EndWithMission() {
-  if (ended_) return;
   const MissionState state = MissionManager::Get().missionState;
+  // A run that goes on after a mission (a soak) ends the next one too.
+  if (state == MissionState::InProgress) ended_ = false;
+  if (ended_) return;
   if (state != MissionState::Completed && state != MissionState::Failed && state != MissionState::Aborted) return;
   ended_ = true;
   const MissionData* mission = MissionManager::Get().missionData.get();

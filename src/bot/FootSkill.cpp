@@ -12,6 +12,8 @@
 #include "bot/WeaponChoice.h"
 #include "characters/Character.h"
 #include "data/GameData.h"
+#include "data/GameLayers.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/RaycastHit.h"
 #include "weapons/ProjectileManager.h"
 
@@ -29,6 +31,20 @@ constexpr float kStandoffStep = 5.0f;
 constexpr float kStandingCost = 12.0f;
 constexpr float kKeepDirectionBonus = 1.0f;
 constexpr float kBeyondRangeWeight = 0.3f;
+constexpr float kHomeRoom = 15.0f;
+constexpr float kHomePull = 0.5f;
+constexpr float kPropRoom = 4.0f;
+constexpr float kPropCost = 3.0f;
+// What stands in the way of a step: the ground's own walls, buildings,
+// props and vehicles, met at knee height (a kerb is stepped up).
+constexpr std::uint32_t kObstacleLayers = (1u << GameLayers::kDefault) | (1u << GameLayers::kBuildings) |
+                                          (1u << GameLayers::kDestructibles) | (1u << GameLayers::kVehicles);
+constexpr float kKneeHeight = 0.6f;
+// A step is watched this long for headway, and a barred way left alone
+// this long.
+constexpr float kStepWindow = 0.5f;
+constexpr float kLeastStepHeadway = 1.0f;
+constexpr float kBarredSeconds = 3.0f;
 // A figure whose kind has no reach is kept this far off; and a little more
 // than the reach, so a step towards him does not bring him to shoot.
 constexpr float kUnknownReach = 20.0f;
@@ -39,14 +55,15 @@ constexpr float kWakeDistance = 5.0f;
 constexpr float kFightRange = 30.0f;
 // A click of the trigger every so many real seconds.
 constexpr float kClickInterval = 0.14f;
-// Bullet time starts on a full gauge and is let go of when it is spent.
-constexpr float kBulletTimeFull = 0.95f;
+// Bullet time starts on a gauge this full and is let go of when it is spent.
+constexpr float kBulletTimeFull = 0.6f;
 constexpr float kBulletTimeLeast = 0.02f;
 // A figure's chest, where shots are aimed.
 constexpr float kChestHeight = 1.2f;
 // The hero's hands, where his shots start.
 constexpr float kHandHeight = 1.4f;
-// How often the choice of target and the way there are thought over.
+// How often the choice of target and the way there are thought over, in
+// real seconds: a player thinks as fast in bullet time as out of it.
 constexpr float kChoiceInterval = 0.25f;
 constexpr float kPathInterval = 1.0f;
 constexpr float kSightInterval = 0.1f;
@@ -58,9 +75,11 @@ constexpr float kThrowInterval = 2.5f;
 constexpr float kThrowNearest = 8.0f;
 constexpr float kThrowFurthest = 28.0f;
 constexpr int kThrowBunch = 3;
+// The way up a grenade needs clear.
+constexpr float kThrowClearance = 6.0f;
 constexpr float kBunchRange = 6.0f;
 // A figure no way leads to is left alone this long.
-constexpr float kUnreachableSeconds = 8.0f;
+constexpr float kUnreachableSeconds = 15.0f;
 // Looking: the share of the remaining angle turned a frame, and the most
 // units an axis takes.
 constexpr float kLookGain = 0.5f;
@@ -122,8 +141,8 @@ void FootSkill::Play(const BotView& view, BotContext& context) {
   clock_ += view.deltaTime;
   realClock_ += view.realDeltaTime;
   if (!home_) home_ = view.hero.position;
-  if (clock_ >= nextChoice_) {
-    nextChoice_ = clock_ + kChoiceInterval;
+  if (realClock_ >= nextChoice_) {
+    nextChoice_ = realClock_ + kChoiceInterval;
     ChooseTarget(view, context);
   }
   TrackTarget(view);
@@ -138,6 +157,7 @@ void FootSkill::Play(const BotView& view, BotContext& context) {
   glm::vec3 walking{0.0f};
   if (const std::optional<glm::vec3> away = Standoff(view, context, errand)) {
     walking = *away;
+    WatchSteps(view, context, walking);
   } else {
     walking = Walk(view, context, goal, holdGround);
   }
@@ -173,8 +193,9 @@ float FootSkill::HoldDistance(const SeenCharacter& figure) {
 // fewest of them in reach and keeps his target within a shot, along ground
 // he can walk. None when nobody is that near.
 std::optional<glm::vec3> FootSkill::Standoff(const BotView& view, BotContext& context, Errand errand) {
-  if (clock_ < nextStandoff_) return standoff_;
-  nextStandoff_ = clock_ + kStandoffInterval;
+  if (realClock_ < nextStandoff_) return standoff_;
+  nextStandoff_ = realClock_ + kStandoffInterval;
+  std::erase_if(barred_, [this](const BarredWay& way) { return way.until <= clock_; });
   // On the way to health only a figure right beside him turns the hero aside.
   const float share = errand == Errand::Heal ? 0.5f : 1.0f;
   const glm::vec3 hero = view.hero.position;
@@ -188,12 +209,16 @@ std::optional<glm::vec3> FootSkill::Standoff(const BotView& view, BotContext& co
   const SeenCharacter* target = Target(view);
   const std::optional<glm::vec3> start = context.navigation.NearestPoint(hero, kSnapReach);
   glm::vec3 best{0.0f};
-  float bestCost = StandoffCost(view, target, hero) + kStandingCost;
+  float bestCost = StandoffCost(view, target, hero, *home_) + kStandingCost;
   for (int i = 0; i < kStandoffDirections; ++i) {
     const float angle = glm::radians(360.0f * static_cast<float>(i) / kStandoffDirections);
     const glm::vec3 direction(std::sin(angle), 0.0f, std::cos(angle));
+    if (Barred(direction) ||
+        Physics::Raycast(hero + glm::vec3(0.0f, kKneeHeight, 0.0f), direction, kStandoffStep, kObstacleLayers)) {
+      continue;
+    }
     const glm::vec3 step = hero + direction * kStandoffStep;
-    float cost = StandoffCost(view, target, step);
+    float cost = StandoffCost(view, target, step, *home_);
     if (standoff_ && glm::dot(*standoff_, direction) > 0.9f) cost -= kKeepDirectionBonus;
     if (cost >= bestCost) continue;
     if (start) {
@@ -207,8 +232,44 @@ std::optional<glm::vec3> FootSkill::Standoff(const BotView& view, BotContext& co
   return standoff_;
 }
 
-float FootSkill::StandoffCost(const BotView& view, const SeenCharacter* target, const glm::vec3& at) {
-  float cost = 0.0f;
+// A step the mesh allows may still be barred (a kerb, a low wall, a parked
+// car): a way that makes no headway is tried once more with a jump, then
+// left alone for a while.
+void FootSkill::WatchSteps(const BotView& view, BotContext& context, const glm::vec3& walking) {
+  if (walking == glm::vec3(0.0f) || glm::dot(walking, stepWay_) < 0.9f) {
+    stepWay_ = walking;
+    stepFrom_ = view.hero.position;
+    stepUntil_ = clock_ + kStepWindow;
+    return;
+  }
+  if (clock_ < stepUntil_) return;
+  const bool headway = glm::length(Across(view.hero.position - stepFrom_)) >= kLeastStepHeadway;
+  if (!headway) {
+    barred_.push_back({walking, clock_ + kBarredSeconds});
+    context.input.Tap(BotInput::kJump);
+    nextStandoff_ = 0.0f;
+  }
+  stepFrom_ = view.hero.position;
+  stepUntil_ = clock_ + kStepWindow;
+}
+
+bool FootSkill::Barred(const glm::vec3& direction) const {
+  return std::any_of(barred_.begin(), barred_.end(), [&](const BarredWay& way) {
+    return way.until > clock_ && glm::dot(way.direction, direction) > 0.85f;
+  });
+}
+
+// Besides the figures in reach and the target out of a shot, a step away
+// from the open ground where the mission started costs a little (backing
+// into the alleys ends in a corner), and so does a step beside a prop.
+float FootSkill::StandoffCost(const BotView& view, const SeenCharacter* target, const glm::vec3& at,
+                              const glm::vec3& home) {
+  float cost = std::max(0.0f, glm::distance(Across(at), Across(home)) - kHomeRoom) * kHomePull;
+  // Lamp posts, lights and bins go off when a stray shot breaks them.
+  const std::size_t props =
+      Physics::OverlapSphere(at + glm::vec3(0.0f, kKneeHeight, 0.0f), kPropRoom, 1u << GameLayers::kDestructibles)
+          .size();
+  cost += static_cast<float>(std::min<std::size_t>(props, 3)) * kPropCost;
   for (const SeenCharacter& figure : view.characters) {
     const float inside = SafeDistance(figure) - glm::distance(at, figure.position);
     if (inside > 0.0f) cost += inside * inside;
@@ -352,12 +413,20 @@ glm::vec3 FootSkill::Walk(const BotView& view, BotContext& context, const glm::v
     return glm::vec3(0.0f);
   }
   const bool goalMoved = !pathGoal_ || glm::distance(*pathGoal_, goal) > kGoalMoved;
-  if (goalMoved || clock_ >= nextPath_ || !path_.active()) {
-    nextPath_ = clock_ + kPathInterval;
+  if (goalMoved || realClock_ >= nextPath_ || !path_.active()) {
+    nextPath_ = realClock_ + kPathInterval;
     pathGoal_ = goal;
     const glm::vec3 end = context.navigation.NearestPoint(goal, kSnapReach).value_or(goal);
     std::vector<glm::vec3> corners = context.navigation.FindPath(view.hero.position, end);
-    if (corners.empty()) corners = {view.hero.position, goal};
+    if (corners.empty()) {
+      // No way there (a roof, a closed yard): a figure there is left alone
+      // for a while, unless it can be shot from here.
+      if (target_ && !inSight_) {
+        Ignore(target_.get(), kUnreachableSeconds);
+        target_ = nullptr;
+      }
+      corners = {view.hero.position, goal};
+    }
     path_.Follow(std::move(corners));
   }
   const PathFollower::Step step = path_.Advance(view.hero.position, view.deltaTime);
@@ -423,7 +492,7 @@ void FootSkill::Shoot(const BotView& view, BotContext& context) {
     const float heroDistance = glm::distance(view.hero.position, target->position);
     const bool worthIt = (target->boss && !target->asleep) || bunch >= kThrowBunch;
     if (fire && worthIt && view.hero.grenades > 0 && clock_ >= nextThrow_ && heroDistance >= kThrowNearest &&
-        heroDistance <= kThrowFurthest) {
+        heroDistance <= kThrowFurthest && OpenToThrow(view, *target)) {
       nextThrow_ = clock_ + kThrowInterval;
       context.input.Tap(BotInput::kThrow);
     }
@@ -471,6 +540,19 @@ const SeenWeapon* FootSkill::InHand(const BotView& view) {
   return slot >= 0 && slot < static_cast<int>(view.hero.weapons.size()) ? &view.hero.weapons[slot] : nullptr;
 }
 
+// A grenade leaves the hand upwards towards the target: anything close on
+// that way (an awning, a lamp, a wall) stops it, and it goes off at the
+// hero's feet.
+bool FootSkill::OpenToThrow(const BotView& view, const SeenCharacter& figure) {
+  const glm::vec3 hand = view.hero.position + glm::vec3(0.0f, kHandHeight, 0.0f);
+  const glm::vec3 across = Unit(Across(figure.position - view.hero.position));
+  const glm::vec3 lob = glm::normalize(across + glm::vec3(0.0f, 1.0f, 0.0f));
+  RaycastHit hit;
+  const GameObject* hero = view.hero.object.get();
+  return hero &&
+         !Character::Raycast(*hero, hand, lob, hit, kThrowClearance, ProjectileManager::Get().projectileLayerMask);
+}
+
 void FootSkill::ChooseWeapon(const BotView& view, BotContext& context) {
   if (clock_ < nextSwitch_ || view.hero.weapons.empty()) return;
   const SeenCharacter* target = Target(view);
@@ -494,8 +576,8 @@ bool FootSkill::InSight(const BotView& view, const SeenCharacter& figure) {
     sightOf_ = figure.object;
     nextSightCheck_ = 0.0f;
   }
-  if (clock_ < nextSightCheck_) return inSight_;
-  nextSightCheck_ = clock_ + kSightInterval;
+  if (realClock_ < nextSightCheck_) return inSight_;
+  nextSightCheck_ = realClock_ + kSightInterval;
   const GameObject* hero = view.hero.object.get();
   const glm::vec3 chest = figure.position + glm::vec3(0.0f, kChestHeight, 0.0f);
   const auto reaches = [&](const glm::vec3& from) {

@@ -52,7 +52,11 @@ class FootSkill : public BotSkill {
   static float SafeDistance(const SeenCharacter& figure);
   static float HoldDistance(const SeenCharacter& figure);
   std::optional<glm::vec3> Standoff(const BotView& view, BotContext& context, Errand errand);
-  static float StandoffCost(const BotView& view, const SeenCharacter* target, const glm::vec3& at);
+  static float StandoffCost(const BotView& view, const SeenCharacter* target, const glm::vec3& at,
+                            const glm::vec3& home);
+  static bool OpenToThrow(const BotView& view, const SeenCharacter& figure);
+  void WatchSteps(const BotView& view, BotContext& context, const glm::vec3& walking);
+  bool Barred(const glm::vec3& direction) const;
   // The walking direction across, of unit length, or zero to stand.
   glm::vec3 Walk(const BotView& view, BotContext& context, const glm::vec3& goal, bool standInReach);
   void Move(const BotView& view, BotContext& context, const glm::vec3& direction, float lookX);
@@ -70,8 +74,8 @@ class FootSkill : public BotSkill {
   Handle<GameObject> target_;
   glm::vec3 targetLast_{0.0f};
   glm::vec3 targetVelocity_{0.0f};
-  float clock_ = 0.0f;      // game seconds played
-  float realClock_ = 0.0f;  // real seconds played
+  float clock_ = 0.0f;      // game seconds played: walking, throwing, how long a figure is left alone
+  float realClock_ = 0.0f;  // real seconds played: how often the bot thinks, the trigger finger
   float nextClick_ = 0.0f;
   float nextChoice_ = 0.0f;
   float nextPath_ = 0.0f;
@@ -89,6 +93,14 @@ class FootSkill : public BotSkill {
   glm::vec3 retreatGoal_{0.0f};
   std::optional<glm::vec3> standoff_;
   float nextStandoff_ = 0.0f;
+  glm::vec3 stepWay_{0.0f};
+  glm::vec3 stepFrom_{0.0f};
+  float stepUntil_ = 0.0f;
+  struct BarredWay {
+    glm::vec3 direction{0.0f};
+    float until = 0.0f;
+  };
+  std::vector<BarredWay> barred_;
   float strafe_ = 0.0f;
   float nextStrafe_ = 0.0f;
   std::optional<Errand> errand_;

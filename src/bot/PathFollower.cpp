@@ -11,9 +11,14 @@ glm::vec3 Across(const glm::vec3& v) { return {v.x, 0.0f, v.z}; }
 }  // namespace
 
 void PathFollower::Follow(std::vector<glm::vec3> corners) {
+  // A fresh path to the same goal goes on counting the windows without
+  // headway: finding the same way again does not get the hero unstuck.
+  const bool sameGoal =
+      !corners_.empty() && !corners.empty() && glm::length(Across(corners.back() - corners_.back())) < kSameGoal;
   corners_ = std::move(corners);
   // The first corner is where the walk starts.
   next_ = corners_.size() > 1 ? 1 : corners_.size();
+  if (sameGoal) return;
   windowTime_ = 0.0f;
   stuckWindows_ = 0;
   windowStarted_ = false;

@@ -21,7 +21,11 @@ class PathFollower {
   static constexpr float kLeastHeadway = 0.6f;
   // Windows without headway before the path is given up.
   static constexpr int kStuckWindowsToGiveUp = 4;
+  // Paths whose goals lie this near lead to the same place.
+  static constexpr float kSameGoal = 1.5f;
 
+  // A path to a new goal starts its headway afresh; one to the same goal
+  // (found again) goes on with it.
   void Follow(std::vector<glm::vec3> corners);
   void Clear();
   bool active() const { return next_ < corners_.size(); }

@@ -6,7 +6,10 @@ namespace gorvak {
 
 std::optional<float> TargetChoice::Weight(const glm::vec3& hero, const SeenCharacter& figure, bool isCurrent) {
   const float distance = glm::distance(hero, figure.position);
-  if (!figure.counts && distance > kThreatRange) return std::nullopt;
+  // A threat being fought stays one a little further out, so the choice
+  // does not swing at the edge of the range.
+  const float threatRange = isCurrent ? kThreatRange * kKeepThreatStretch : kThreatRange;
+  if (!figure.counts && distance > threatRange) return std::nullopt;
   float weight = figure.counts ? distance * kCountedShare : distance;
   if (isCurrent) weight *= kKeepShare;
   return weight;

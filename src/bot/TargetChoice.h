@@ -17,6 +17,7 @@ class TargetChoice {
  public:
   // Figures the mission does not count are fought only this near.
   static constexpr float kThreatRange = 22.0f;
+  static constexpr float kKeepThreatStretch = 1.3f;
   // Others must be this much nearer (as a share of the distance) to take
   // the current target's place.
   static constexpr float kKeepShare = 0.7f;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace gorvak {
 
@@ -30,6 +31,18 @@ class MissionRunOptions {
   bool bot = false;
   // The scene is only looked at (--view-scene): the level stays idle.
   bool viewingScene = false;
+  // --from-menu: the mission is reached through the splash, the menu and
+  // mission select by button presses, instead of at once.
+  bool fromMenu = false;
+  // --soak LIST: the missions played in turn in the same run, back in the
+  // menu after each; the list is empty for "all" (every mission with an
+  // entry).
+  bool soak = false;
+  std::vector<std::int32_t> soakMissions;
+
+  // The mission the run goes into at once; 0 when there is none, or when
+  // the menu comes first.
+  std::int32_t StraightMission() const { return fromMenu ? 0 : mission.value_or(0); }
 };
 
 }  // namespace gorvak

@@ -1,6 +1,7 @@
 #include "startup/MissionRunner.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <iostream>
 #include <limits>
 #include <string>
@@ -13,10 +14,12 @@
 #include "missions/ShopItemManager.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/Log.h"
+#include "platform/core/ProcessMemory.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "startup/BuildScenes.h"
+#include "startup/GameState.h"
 #include "startup/MissionRunOptions.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/MeshRenderer.h"
@@ -33,6 +36,44 @@ namespace {
 bool HasMissionEntry(std::int32_t mission) {
   const DicEntry* missions = Data::Get().Shared ? Data::Get().Shared->Find("Missions") : nullptr;
   return missions && missions->type == EntryType::DICT && missions->d().Contains("Mission" + std::to_string(mission));
+}
+
+// A soak run's pauses, in real seconds: after a mission ends (its end panel
+// starts), and in the menu before the next one (the menu has settled).
+constexpr double kSoakEndSeconds = 3.0;
+constexpr double kSoakMenuSeconds = 3.0;
+
+// "--soak all": every mission from 1 on that has an entry.
+std::vector<std::int32_t> SoakMissions() {
+  std::vector<std::int32_t> missions = MissionRunOptions::Get().soakMissions;
+  if (!missions.empty()) return missions;
+  for (std::int32_t mission = 1; HasMissionEntry(mission); ++mission) missions.push_back(mission);
+  return missions;
+}
+
+std::string Megabytes(std::size_t bytes) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f MB", static_cast<double>(bytes) / (1024.0 * 1024.0));
+  return text;
+}
+
+// A soak gives up a mission still running after the mission's own time.
+bool OverItsTime() {
+  const MissionData* mission = MissionManager::Get().missionData.get();
+  if (!mission || mission->time <= mission->targetTime) return false;
+  Log::Warning("[MissionRunner] Soak: mission " + std::to_string(mission->mission) + " still runs after its time (" +
+               std::to_string(mission->targetTime / 1000) + " s): given up");
+  return true;
+}
+
+// The figures a soak compares from one mission to the next.
+void LogSoakFigures(std::int32_t mission, MissionState ended) {
+  const GameState* state = ServiceSlot<GameState>::Find();
+  Log::Info("[MissionRunner] Soak: after mission " + std::to_string(mission) + " (" + MissionStateName(ended) +
+            "), in the menu: " + std::to_string(World::Current().ObjectCount()) + " objects alive, " +
+            std::to_string(state ? state->RegistrySize() : 0) + " registry entries, " +
+            Megabytes(ProcessMemory::ResidentBytes()) + " resident (peak " +
+            Megabytes(ProcessMemory::PeakResidentBytes()) + ")");
 }
 
 const char* ActionName(MissionEvents::Action action) {
@@ -145,20 +186,29 @@ void MissionRunner::Update() {
     SceneManager::LoadScene(BuildScenes::kGame);
   }
   if (scene == BuildScenes::kGame) DriveLevel();
+  if (scene == BuildScenes::kGame && soak_) DriveSoak();
   PlayEvents();
 }
 
 // After start-up has read the save, so the save's mission does not win.
 bool MissionRunner::EnterLevelMode() {
   modeSet_ = true;
-  const std::optional<std::int32_t> mission = MissionRunOptions::Get().mission;
+  const MissionRunOptions& run = MissionRunOptions::Get();
+  const std::optional<std::int32_t> mission = run.mission;
   if (!mission) return true;
-  if (!HasMissionEntry(*mission)) {
-    const std::string n = std::to_string(*mission);
-    std::cerr << "gorvak: --mission " << n << ": no entry Mission" << n << " in SharedData Missions\n";
+  std::vector<std::int32_t> wanted = {*mission};
+  if (run.soak) wanted = SoakMissions();
+  for (const std::int32_t each : wanted) {
+    if (HasMissionEntry(each)) continue;
+    const std::string n = std::to_string(each);
+    std::cerr << "gorvak: " << (run.soak ? "--soak " : "--mission ") << n << ": no entry Mission" << n
+              << " in SharedData Missions\n";
     if (quit) quit(1);
     return false;
   }
+  if (run.soak) soak_.emplace(wanted, *mission);
+  // The menu comes first: its buttons choose the mission.
+  if (run.fromMenu) return true;
   if (*mission > GameData::Get().unlockedMissions) {
     Log::Warning("[MissionRunner] Mission" + std::to_string(*mission) + " is locked (unlocked up to " +
                  std::to_string(GameData::Get().unlockedMissions) + "); playing it anyway");
@@ -190,6 +240,62 @@ void MissionRunner::DriveLevel() {
     missionStarted_ = true;
     MissionManager::Get().StartMission();
   }
+}
+
+void MissionRunner::DriveSoak() {
+  const double now = Time::realtimeSinceStartup();
+  Behaviour* level = Scripts::Get().levelScript.get();
+  const MissionState state = MissionManager::Get().missionState;
+  switch (soakStep_) {
+    case SoakStep::Playing:
+      if (state == MissionState::InProgress && OverItsTime()) {
+        // Not won within the mission's time: it counts as lost, and the
+        // quit below aborts it.
+        soakEnded_ = MissionState::Aborted;
+      } else if (state == MissionState::Completed || state == MissionState::Failed) {
+        soakEnded_ = state;
+      } else {
+        return;
+      }
+      soakStep_ = SoakStep::Ended;
+      soakSince_ = now;
+      return;
+    case SoakStep::Ended:
+      if (now - soakSince_ < kSoakEndSeconds || !level) return;
+      // As the end panel's quit does.
+      Data::Get().scene = "Menu";
+      soakLeftLevel_ = level;
+      soakStep_ = SoakStep::Leaving;
+      level->CallOperation("QuitGame");
+      return;
+    case SoakStep::Leaving:
+      if (!level || level == soakLeftLevel_.get()) return;
+      soakStep_ = SoakStep::InMenu;
+      soakSince_ = now;
+      return;
+    case SoakStep::InMenu:
+      if (now - soakSince_ < kSoakMenuSeconds) return;
+      LeaveForNextMission();
+      return;
+    case SoakStep::Starting:
+      if (!level || level == soakLeftLevel_.get() || state != MissionState::InProgress) return;
+      soakStep_ = SoakStep::Playing;
+      return;
+  }
+}
+
+// From the menu into the next mission at once, as a retry enters it.
+void MissionRunner::LeaveForNextMission() {
+  LogSoakFigures(soak_->current(), soakEnded_);
+  const std::int32_t next = soak_->Next(soakEnded_ == MissionState::Completed);
+  Log::Info("[MissionRunner] Soak: " + std::to_string(soak_->played()) + " missions played, " +
+            std::to_string(soak_->completed()) + " completed; next mission " + std::to_string(next));
+  GameData::Get().mission = next;
+  GameData::Get().skipGetReady = true;
+  Data::Get().scene = "Level";
+  soakLeftLevel_ = Scripts::Get().levelScript;
+  soakStep_ = SoakStep::Starting;
+  CallLevel("RetryGame");
 }
 
 void MissionRunner::LateUpdate() {

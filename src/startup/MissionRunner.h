@@ -6,8 +6,10 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
+#include "missions/MissionManager.h"
 #include "platform/input/InputScript.h"
 #include "startup/MissionEvents.h"
+#include "startup/SoakSchedule.h"
 
 namespace gorvak {
 
@@ -15,6 +17,8 @@ namespace gorvak {
 // for what the game still lacks: it takes "Loading" on to "Game" when no
 // loader does, starts the level when no interface does and starts the
 // mission after set-up when no HUD does; and it plays the event timeline.
+// A soak run (--soak) goes back to the menu after each mission, logs what
+// is alive there and plays the next mission of its schedule.
 // It lives on an object kept across scene loads.
 class MissionRunner : public Behaviour {
  public:
@@ -34,6 +38,11 @@ class MissionRunner : public Behaviour {
   void DriveLevel();
   void PlayEvents();
   void Play(const MissionEvents::Event& event);
+  void DriveSoak();
+  void LeaveForNextMission();
+
+  // Where a soak run is between two missions.
+  enum class SoakStep { Playing, Ended, Leaving, InMenu, Starting };
 
   bool modeSet_ = false;
   bool gameRequested_ = false;
@@ -43,6 +52,11 @@ class MissionRunner : public Behaviour {
   std::uint64_t setUpFrame_ = 0;
   std::optional<std::uint64_t> firstFrame_;  // the engine frame of event frame 1
   std::size_t next_ = 0;
+  std::optional<SoakSchedule> soak_;
+  SoakStep soakStep_ = SoakStep::Playing;
+  double soakSince_ = 0.0;      // real time of the step's start
+  MissionState soakEnded_ = MissionState::None;  // how the mission just played ended
+  Handle<Behaviour> soakLeftLevel_;
 };
 
 }  // namespace gorvak

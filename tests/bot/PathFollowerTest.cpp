@@ -51,6 +51,22 @@ TEST(PathFollower, NoHeadwayForAWindowAsksForAJumpAndLongerForAnotherWay) {
               (PathFollower::kStuckWindowsToGiveUp + 1) * kFrame);
 }
 
+// The way is found again every second; the hero stuck against a wall gives
+// up all the same, as long as the goal stays where it was.
+TEST(PathFollower, FindingTheSameWayAgainDoesNotStartTheHeadwayAfresh) {
+  PathFollower path;
+  const glm::vec3 stuck(1.0f, 0.0f, 0.0f);
+  bool gaveUp = false;
+  for (int frame = 0; frame < 600 && !gaveUp; ++frame) {
+    if (frame % 60 == 0) path.Follow({stuck, {20.0f, 0.0f, 0.0f}});
+    gaveUp = path.Advance(stuck, kFrame).giveUp;
+  }
+  EXPECT_TRUE(gaveUp);
+  // A new goal starts afresh.
+  path.Follow({stuck, {0.0f, 0.0f, 20.0f}});
+  EXPECT_FALSE(path.Advance(stuck, kFrame).giveUp);
+}
+
 TEST(PathFollower, WalkingOnAsksForNoJump) {
   PathFollower path;
   path.Follow({{0.0f, 0.0f, 0.0f}, {50.0f, 0.0f, 0.0f}});

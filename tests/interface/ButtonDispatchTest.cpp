@@ -17,6 +17,17 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
+// A change to the virtual layer reads from the next frame on: these read
+// it there.
+void HeldFromNow(std::string_view name) {
+  Input::Virtual()->PressButton(name);
+  Input::Virtual()->BeginFrame();
+}
+bool HeldNextFrame(std::string_view name) {
+  Input::Virtual()->BeginFrame();
+  return Input::Virtual()->ButtonHeld(name);
+}
+
 class ButtonDispatchTest : public InterfaceFixture {
  protected:
   InterfaceScript& Started() {
@@ -106,25 +117,25 @@ TEST_F(ButtonDispatchTest, EachNameDoesItsWorkAndPlaysItsSounds) {
        {},
        {}},
       {"PauseButton", nullptr, nullptr, {"Interface/Pause"}, {"level PauseGame"}},
-      {"CycleWeaponButton", nullptr, [] { EXPECT_TRUE(Input::Virtual()->ButtonHeld("NextPrimaryWeapon")); }, {}, {}},
+      {"CycleWeaponButton", nullptr, [] { EXPECT_TRUE(HeldNextFrame("NextPrimaryWeapon")); }, {}, {}},
       {"GorvakTimeButton",
-       [](InterfaceScript&) { Input::Virtual()->PressButton("GorvakTime"); },
-       [] { EXPECT_FALSE(Input::Virtual()->ButtonHeld("GorvakTime")); },
+       [](InterfaceScript&) { HeldFromNow("GorvakTime"); },
+       [] { EXPECT_FALSE(HeldNextFrame("GorvakTime")); },
        {},
        {}},
       {"Explosive",
-       [](InterfaceScript&) { Input::Virtual()->PressButton("Fire2"); },
-       [] { EXPECT_FALSE(Input::Virtual()->ButtonHeld("Fire2")); },
+       [](InterfaceScript&) { HeldFromNow("Fire2"); },
+       [] { EXPECT_FALSE(HeldNextFrame("Fire2")); },
        {},
        {}},
       {"DriftButton",
-       [](InterfaceScript&) { Input::Virtual()->PressButton("Jump"); },
-       [] { EXPECT_FALSE(Input::Virtual()->ButtonHeld("Jump")); },
+       [](InterfaceScript&) { HeldFromNow("Jump"); },
+       [] { EXPECT_FALSE(HeldNextFrame("Jump")); },
        {},
        {}},
       {"CrouchButton",
-       [](InterfaceScript&) { Input::Virtual()->PressButton("Crouch"); },
-       [] { EXPECT_FALSE(Input::Virtual()->ButtonHeld("Crouch")); },
+       [](InterfaceScript&) { HeldFromNow("Crouch"); },
+       [] { EXPECT_FALSE(HeldNextFrame("Crouch")); },
        {},
        {}},
       // Names the controller does not know reach only the open sub-panels.
@@ -191,25 +202,25 @@ TEST_F(ButtonDispatchTest, BrandingButtonsOpenTheirLinkOnlyWhenLinksAreAllowed) 
 
 TEST_F(ButtonDispatchTest, TouchButtonsHoldTheirVirtualButtonFromPointerDownToTheClickOrExit) {
   InterfaceScript& s = Started();
-  VirtualInput& touch = *Input::Virtual();
   GameObject* button = world().CreateObject("PrimaryFireButton");
   GameObject* jump = world().CreateObject("JumpButton");
   s.ButtonOnPointerDown(button);
-  EXPECT_FALSE(touch.ButtonHeld("Fire1")) << "no touch controls off phones";
+  EXPECT_FALSE(HeldNextFrame("Fire1")) << "no touch controls off phones";
   GameData::Get().mobile = true;
   s.ButtonOnPointerDown(button);
-  EXPECT_TRUE(touch.ButtonHeld("Fire1"));
+  EXPECT_TRUE(HeldNextFrame("Fire1"));
   s.OnButton("PrimaryFireButton");
-  EXPECT_FALSE(touch.ButtonHeld("Fire1")) << "released through the click";
+  EXPECT_FALSE(HeldNextFrame("Fire1")) << "released through the click";
   s.ButtonOnPointerDown(jump);
-  EXPECT_TRUE(touch.ButtonHeld("Jump"));
+  EXPECT_TRUE(HeldNextFrame("Jump"));
   s.ButtonOnPointerExit(jump);
-  EXPECT_FALSE(touch.ButtonHeld("Jump")) << "released on sliding off";
+  EXPECT_FALSE(HeldNextFrame("Jump")) << "released on sliding off";
   s.ButtonOnPointerDown(button);
   s.ButtonOnPointerDown(jump);
+  ASSERT_TRUE(HeldNextFrame("Fire1") && HeldNextFrame("Jump"));
   s.ResetDynamicallySetButtons();
-  EXPECT_FALSE(touch.ButtonHeld("Fire1"));
-  EXPECT_FALSE(touch.ButtonHeld("Jump"));
+  EXPECT_FALSE(HeldNextFrame("Fire1"));
+  EXPECT_FALSE(HeldNextFrame("Jump"));
 }
 
 TEST_F(ButtonDispatchTest, EnteringAVehicleHoldsUseForExactlyOneFrame) {
@@ -218,9 +229,11 @@ TEST_F(ButtonDispatchTest, EnteringAVehicleHoldsUseForExactlyOneFrame) {
   s.OnButton("VehicleEnter");
   Frames(1);
   EXPECT_TRUE(Input::Virtual()->ButtonPressedThisFrame("Use")) << "the hero's input sees it in the next frame";
-  EXPECT_FALSE(Input::Virtual()->ButtonHeld("Use")) << "released after the frame";
+  EXPECT_TRUE(Input::Virtual()->ButtonHeld("Use"));
   Frames(1);
   EXPECT_FALSE(Input::Virtual()->ButtonPressedThisFrame("Use"));
+  EXPECT_FALSE(Input::Virtual()->ButtonHeld("Use")) << "released after that frame";
+  EXPECT_TRUE(Input::Virtual()->ButtonReleasedThisFrame("Use"));
 }
 
 TEST_F(ButtonDispatchTest, HeldTouchButtonsAreLetGoWhenTheHudGoes) {
@@ -233,9 +246,9 @@ TEST_F(ButtonDispatchTest, HeldTouchButtonsAreLetGoWhenTheHudGoes) {
     InterfaceScript& s = Started();
     GameData::Get().mobile = true;
     s.ButtonOnPointerDown(world().CreateObject("GorvakTimeButton"));
-    ASSERT_TRUE(Input::Virtual()->ButtonHeld("GorvakTime"));
+    ASSERT_TRUE(HeldNextFrame("GorvakTime"));
     hide(s);
-    EXPECT_FALSE(Input::Virtual()->ButtonHeld("GorvakTime"));
+    EXPECT_FALSE(HeldNextFrame("GorvakTime"));
   }
 }
 

@@ -48,7 +48,10 @@ double Percentile(std::vector<double> values, double fraction) {
   return values[below] + (values[above] - values[below]) * weight;
 }
 
-FrameStats::FrameStats(Clock clock) : clock_(std::move(clock)) {}
+// The ring's room is taken at once: grown by doubling it would come to
+// nearly twice its size, and a long run's memory would climb for its first
+// ten minutes.
+FrameStats::FrameStats(Clock clock) : clock_(std::move(clock)) { frames_.reserve(kMaxFrames); }
 
 FrameStats::Clock FrameStats::SteadyClock() {
   return [] {

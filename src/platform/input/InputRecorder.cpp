@@ -30,9 +30,27 @@ std::string Quoted(std::string_view name) {
 
 void InputRecorder::Begin(const ReplayHeader& header) { out_ << ReplayHeaderLine(header) << '\n'; }
 
-void InputRecorder::Finish(std::uint64_t frames) { out_ << ReplayEndLine(frames) << '\n' << std::flush; }
+void InputRecorder::Finish(std::uint64_t frames) {
+  if (finished_) return;
+  finished_ = true;
+  // Pressed in the run's last frame for a frame it never had: left out.
+  if (heldFrame_ <= frames) out_ << held_;
+  held_.clear();
+  out_ << ReplayEndLine(frames) << '\n' << std::flush;
+}
 
-void InputRecorder::Step(std::uint64_t frame, const std::string& text) { out_ << frame << ' ' << text << '\n'; }
+// The steps of the newest frame wait until a later frame's come: only then
+// is it sure that the run had that frame. What the game lets go of while it
+// shuts down, after the end line, is no input of the run.
+void InputRecorder::Step(std::uint64_t frame, const std::string& text) {
+  if (finished_) return;
+  if (frame != heldFrame_) {
+    out_ << held_;
+    held_.clear();
+    heldFrame_ = frame;
+  }
+  held_ += std::to_string(frame) + ' ' + text + '\n';
+}
 
 void InputRecorder::Key(std::uint64_t frame, int scancode, bool down) {
   const std::string name = KeyNameFromScancode(scancode);

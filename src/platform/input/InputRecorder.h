@@ -24,6 +24,8 @@ class InputRecorder {
   explicit InputRecorder(std::ostream& out) : out_(out) {}
 
   void Begin(const ReplayHeader& header);
+  // The end line after the run's frames; nothing is written after it, nor
+  // the steps for a frame the run did not have.
   void Finish(std::uint64_t frames);
 
   void Key(std::uint64_t frame, int scancode, bool down);
@@ -41,6 +43,9 @@ class InputRecorder {
   void Step(std::uint64_t frame, const std::string& text);
 
   std::ostream& out_;
+  bool finished_ = false;
+  std::uint64_t heldFrame_ = 0;  // the frame of the steps held back
+  std::string held_;
   bool padConnected_ = false;
   std::array<bool, GameControllers::kButtonCount> padHeld_{};
   std::array<float, GameControllers::kAxisCount> padAxes_{};

@@ -124,17 +124,6 @@ SDL_Event KeyEvent(int scancode, bool down) {
   return event;
 }
 
-SDL_Event MouseButtonEvent(int button, bool down, const glm::vec2& position) {
-  SDL_Event event{};
-  event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-  event.button.button = static_cast<Uint8>(button);
-  event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-  event.button.clicks = 1;
-  event.button.x = static_cast<Sint32>(std::lround(position.x));
-  event.button.y = static_cast<Sint32>(std::lround(position.y));
-  return event;
-}
-
 // The pointer to a window pixel (y from the top); the motion counts up.
 void MoveTo(InputSystem& input, const glm::vec2& from, const glm::vec2& to) {
   input.DeliverScriptedMotion(glm::vec2(to.x - from.x, from.y - to.y), to);
@@ -186,7 +175,7 @@ void InputScript::Apply(const Step& step, InputSystem& input) const {
     case Action::KeyUp: return input.DeliverScripted(KeyEvent(step.code, step.action == Action::KeyDown));
     case Action::MouseDown:
     case Action::MouseUp:
-      return input.DeliverScripted(MouseButtonEvent(step.code, step.action == Action::MouseDown, pointer));
+      return input.DeliverScriptedMouseButton(step.code, step.action == Action::MouseDown);
     case Action::MouseMove:
       // DY counts upward, as the look axes read it; the window counts down.
       return MoveTo(input, pointer, pointer + glm::vec2(step.x, -step.y));
@@ -195,18 +184,12 @@ void InputScript::Apply(const Step& step, InputSystem& input) const {
       const glm::vec2 canvasPoint(step.x, step.y);
       return MoveTo(input, pointer, targets ? targets->CanvasToPixel(canvasPoint) : canvasPoint);
     }
-    case Action::Click: {
-      const PointerTargets* targets = input.pointerTargets();
-      const std::optional<glm::vec2> centre = targets ? targets->ShownCentre(step.name) : std::nullopt;
-      if (!centre) {
+    case Action::Click:
+      if (!input.ClickShown(step.name)) {
         Log::Warning("[InputScript] " + file_ + ":" + std::to_string(step.line) + ": click \"" + step.name +
                      "\": nothing of that name is shown");
-        return;
       }
-      MoveTo(input, pointer, *centre);
-      input.DeliverScripted(MouseButtonEvent(SDL_BUTTON_LEFT, true, *centre));
-      return input.DeliverScripted(MouseButtonEvent(SDL_BUTTON_LEFT, false, *centre));
-    }
+      return;
     case Action::PadConnect: return input.DeliverScripted(PadEvent(SDL_CONTROLLERDEVICEADDED, -1));
     case Action::PadDown: return input.DeliverScripted(PadEvent(SDL_CONTROLLERBUTTONDOWN, step.code));
     case Action::PadUp: return input.DeliverScripted(PadEvent(SDL_CONTROLLERBUTTONUP, step.code));

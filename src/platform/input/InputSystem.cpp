@@ -35,6 +35,17 @@ void LoadPlayerMappings() {
   if (added >= 0) Log::Info("[Input] " + std::to_string(added) + " controller mappings from " + path);
 }
 
+SDL_Event MouseButtonEvent(int button, bool down, const glm::vec2& position) {
+  SDL_Event event{};
+  event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+  event.button.button = static_cast<Uint8>(button);
+  event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+  event.button.clicks = 1;
+  event.button.x = static_cast<Sint32>(std::lround(position.x));
+  event.button.y = static_cast<Sint32>(std::lround(position.y));
+  return event;
+}
+
 std::string PlayerBindingsPath() {
   if (Paths::DataDir().empty()) return {};
   return Paths::DataDir() + "/" + PlayerBindings::kFileName;
@@ -176,6 +187,21 @@ void InputSystem::RecordReleaseAll() {
   for (int button = 1; button < KeyboardMouse::kMouseButtonCount; ++button) {
     if (keyboardMouse_.MouseButtonHeld(button)) recorder_->MouseButton(frame, button, false);
   }
+}
+
+void InputSystem::DeliverScriptedMouseButton(int button, bool down) {
+  DeliverScripted(MouseButtonEvent(button, down, keyboardMouse_.mousePosition()));
+}
+
+bool InputSystem::ClickShown(std::string_view name) {
+  const std::optional<glm::vec2> centre = pointerTargets_ ? pointerTargets_->ShownCentre(name) : std::nullopt;
+  if (!centre) return false;
+  const glm::vec2 pointer = keyboardMouse_.mousePosition();
+  // The motion counts up, as the look axes read it; the window counts down.
+  DeliverScriptedMotion(glm::vec2(centre->x - pointer.x, pointer.y - centre->y), *centre);
+  DeliverScriptedMouseButton(SDL_BUTTON_LEFT, true);
+  DeliverScriptedMouseButton(SDL_BUTTON_LEFT, false);
+  return true;
 }
 
 void InputSystem::DeliverScriptedWheel(float steps) {

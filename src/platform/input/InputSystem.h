@@ -71,8 +71,15 @@ class InputSystem final : public EngineSystem {
   // exact place and motion (DY up, as the look axes read it), the listeners a
   // motion event.
   void DeliverScriptedMotion(const glm::vec2& delta, const glm::vec2& position);
+  // A mouse button pressed or let go where the pointer is.
+  void DeliverScriptedMouseButton(int button, bool down);
   void DeliverScriptedWheel(float steps);
   void DeliverScriptedText(std::string_view text);
+  // A left click at the centre of the shown object of that name (of several,
+  // the one drawn on top), as the window would send it: the pointer moves
+  // there, presses and lets go in the same frame. False, and nothing sent,
+  // when nothing of that name is shown.
+  bool ClickShown(std::string_view name);
   void AddScriptedEventListener(std::function<void(const SDL_Event&)> listener);
   // What scripted steps that point at the interface ask where things are.
   void SetPointerTargets(const PointerTargets* targets) { pointerTargets_ = targets; }

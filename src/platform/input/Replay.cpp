@@ -61,6 +61,10 @@ Replay Replay::Parse(std::string_view text, const std::string& file, std::string
   replay.header = ReadHeader(lines.front(), gameVersion);
   const WordLine& last = lines.back();
   const bool ends = lines.size() > 1 && last.size() == 2 && last.words[0] == "end";
+  for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
+    if (lines[i].words[0] == "end")
+      throw TextError(file, lines[i].number, "the end line comes before the last line: steps follow the run's end");
+  }
   // The steps before a missing end line are checked first: a cut through a
   // step names that line.
   const int endLine = ends ? last.number : last.number + 1;

@@ -12,10 +12,13 @@ namespace gorvak {
 // touch controls, a test, an input script. The game reads them through the
 // same names and calls as the real ones (Input::GetButton and the rest).
 //
-// Held state changes at once. Edges are latched: a press (or release) counts
-// as pressed (released) this frame for the whole of the next frame, for every
-// reader, then clears. So a tap that presses and releases a button within
-// one frame still reads as pressed for exactly one frame.
+// Like the devices, it reads the same for the whole frame: what is pressed,
+// released or set while a frame runs reads from the start of the next one,
+// held state, axes and edges alike, so a recording that writes the change
+// for that next frame plays the run back exactly. Edges are latched: a press
+// (or release) counts as pressed (released) for the whole of the next
+// frame, for every reader, then clears. So a tap that presses and releases a
+// button within one frame still reads as pressed for exactly one frame.
 class VirtualInput {
  public:
   // A change that took effect, as a recording of the run writes it.
@@ -36,7 +39,8 @@ class VirtualInput {
   // Hears every press, release and axis change that changes something.
   void SetChangeListener(std::function<void(const Change&)> listener) { listener_ = std::move(listener); }
 
-  // Turns the latched edges into this frame's edges.
+  // What changed since the last frame becomes this frame's reading: held
+  // state, axes and the latched edges.
   void BeginFrame();
 
   bool ButtonHeld(std::string_view name) const;
@@ -47,7 +51,8 @@ class VirtualInput {
 
  private:
   struct Button {
-    bool held = false;
+    bool held = false;      // as read this frame
+    bool heldNext = false;  // as pressed and released since: read from the next frame
     bool pressedLatched = false;
     bool releasedLatched = false;
     bool pressed = false;
@@ -58,7 +63,9 @@ class VirtualInput {
   void Tell(Change::Kind kind, std::string_view name, float value = 0.0f) const;
 
   std::map<std::string, Button, std::less<>> buttons_;
-  std::map<std::string, float, std::less<>> axes_;
+  std::map<std::string, float, std::less<>> axes_;      // as read this frame
+  std::map<std::string, float, std::less<>> axesNext_;  // as set since: read from the next frame
+  bool axesChanged_ = false;
   std::function<void(const Change&)> listener_;
 };
 

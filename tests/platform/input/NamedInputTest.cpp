@@ -99,7 +99,7 @@ TEST_F(NamedInputTest, MouseMotionIsTheFramesMotionScaled) {
 TEST_F(NamedInputTest, VirtualButtonsReadLikeRealOnes) {
   VirtualInput& touch = *Input::Virtual();
   touch.PressButton("Fire1");
-  EXPECT_TRUE(Input::GetButton("Fire1"));  // held at once
+  EXPECT_FALSE(Input::GetButton("Fire1")) << "the frame reads as it began, as with a key";
   Step();
   EXPECT_TRUE(Input::GetButtonDown("Fire1"));
   EXPECT_TRUE(Input::GetButton("Fire1"));
@@ -107,6 +107,7 @@ TEST_F(NamedInputTest, VirtualButtonsReadLikeRealOnes) {
   EXPECT_FALSE(Input::GetButtonDown("Fire1"));
   EXPECT_TRUE(Input::GetButton("Fire1"));
   touch.ReleaseButton("Fire1");
+  EXPECT_TRUE(Input::GetButton("Fire1"));
   Step();
   EXPECT_TRUE(Input::GetButtonUp("Fire1"));
   EXPECT_FALSE(Input::GetButton("Fire1"));
