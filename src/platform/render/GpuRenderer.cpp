@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
+#include "platform/render/FacetVertices.h"
 #include "platform/render/Light.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/QualitySettings.h"
@@ -34,7 +35,7 @@ struct GpuRenderer::View {
 
 namespace {
 
-constexpr int kFloatsPerStreamVertex = 9;
+constexpr int kFloatsPerStreamVertex = FacetVertices::kFloatsPerVertex;
 
 int FogModeNumber() {
   if (!RenderSettings::fog) return -1;
@@ -58,7 +59,8 @@ bool IsSoftwareRenderer() {
 }
 
 void PushVertex(std::vector<float>& out, const glm::vec3& p, const glm::vec2& uv, const Color& c) {
-  out.insert(out.end(), {p.x, p.y, p.z, uv.x, uv.y, c.r, c.g, c.b, c.a});
+  // Effects are not lit: the face normal is left at nothing.
+  out.insert(out.end(), {p.x, p.y, p.z, uv.x, uv.y, c.r, c.g, c.b, c.a, 0.0f, 0.0f, 0.0f});
 }
 
 void PushQuadIndices(std::vector<std::uint32_t>& out, std::uint32_t first) {
