@@ -31,7 +31,6 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
-#include "platform/ui/Canvas.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
@@ -287,9 +286,6 @@ void BM_GameCity(benchmark::State& state) {
   engine.Step();
   if (const char* shot = std::getenv("GORVAK_BENCH_SHOT")) {
     capture.RequestScreenshot(std::string(shot) + "-game-" + name + "-" + std::to_string(state.range(1)) + ".png", 0);
-  }
-  if (std::getenv("PR_NO_UI")) {
-    for (Canvas* canvas : engine.world().FindComponents<Canvas>()) canvas->gameObject().SetActive(false);
   }
   MeasureFrames(state, engine, renderer, [&] { PlaceEye(view, time += 1.0f / 60.0f); });
   state.counters["render_scale"] = renderer.renderScale();
