@@ -11,6 +11,7 @@
 // Set GORVAK_BENCH_SHOT to a file name to also save a picture per level.
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "data/GameLayers.h"
 #include "platform/app/Engine.h"
 #include "platform/app/HostServices.h"
+#include "platform/core/FrameStats.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
@@ -110,21 +112,39 @@ void MoveAlong(const std::vector<GameObject*>& movers, float time) {
   }
 }
 
+// Processor time of every thread of the process (the software renderer's
+// own threads included) in milliseconds: steadier than the frame's real
+// time on a busy machine, and what two cores have to share.
+double ProcessCpuMs() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
+
 // Steps the timed frames, each after moving the scene on, and reports what
 // the renderer drew per frame and the frame rate.
 void MeasureFrames(benchmark::State& state, Engine& engine, const Renderer& renderer,
                    const std::function<void()>& moveOn) {
   double drawCalls = 0.0;
   double triangles = 0.0;
+  double drawingMs = 0.0;
+  double interfaceMs = 0.0;
+  const double cpuStart = ProcessCpuMs();
   for (auto _ : state) {
     moveOn();
     engine.Step();
     drawCalls += renderer.stats().drawCalls;
     triangles += static_cast<double>(renderer.stats().triangles);
+    const FrameRecord& record = engine.frameStats().last();
+    drawingMs += record.systemMs[static_cast<std::size_t>(FrameSystem::Drawing)];
+    interfaceMs += record.systemMs[static_cast<std::size_t>(FrameSystem::Interface)];
   }
   const double frames = static_cast<double>(state.iterations());
+  state.counters["cpu_ms"] = (ProcessCpuMs() - cpuStart) / frames;
   state.counters["draw_calls"] = drawCalls / frames;
   state.counters["triangles"] = triangles / frames;
+  state.counters["drawing_ms"] = drawingMs / frames;
+  state.counters["interface_ms"] = interfaceMs / frames;
   state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
 }
 

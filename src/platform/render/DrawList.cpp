@@ -42,6 +42,11 @@ constexpr float kAlphaTestLimit = 0.002f;
 // is not drawn: its vertices would cost more than the speck it adds.
 constexpr float kSmallestScreenRadius = 0.5f;
 
+// A round shape whose bounding sphere is smaller than this on screen (in
+// pixels across its radius) is drawn with half its segments: its outline
+// moves by at most about a pixel and a half.
+constexpr float kCoarseScreenRadius = 24.0f;
+
 int LookBits(const Material& m) {
   return static_cast<int>(m.blendMode) | (m.lit ? 4 : 0) | (m.receiveFog ? 8 : 0) | (m.twoSided ? 16 : 0);
 }
@@ -85,6 +90,10 @@ void DrawList::Build(const View& view) {
     const MaterialPtr shared = renderer->sharedMaterial();
     const Material& material = shared ? *shared : DefaultMaterial();
     if (view.shadowCastersOnly && (!material.castShadows || material.transparent())) continue;
+    if (view.detailPixelsPerMetre > 0.0f &&
+        radius * view.detailPixelsPerMetre < kCoarseScreenRadius * glm::distance(view.detailEye, box.center)) {
+      if (const Mesh* coarse = Primitives::Coarser(*mesh)) mesh = coarse;
+    }
     if (!mesh->boxParts().empty() && mesh->uv().empty() && !material.mainTexture) {
       // Made of boxes: drawn as copies of the one box every such mesh shares.
       const Mesh& box = *Primitives::Get(PrimitiveType::Box);

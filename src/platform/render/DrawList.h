@@ -49,6 +49,11 @@ class DrawList {
     // surface that would cover less than a pixel is left out. 0 for no
     // such culling (the sun's view, orthographic cameras).
     float pixelsPerMetre = 0.0f;
+    // The camera that judges how big a copy looks, for drawing a round
+    // shape with fewer segments when it is small on screen (the sun's view
+    // takes its camera's); 0 pixels a metre for full detail everywhere.
+    glm::vec3 detailEye{0.0f};
+    float detailPixelsPerMetre = 0.0f;
   };
 
   void Build(const View& view);

@@ -4,12 +4,13 @@
 
 #include "platform/core/Log.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/FacetVertices.h"
 
 namespace gorvak {
 
 namespace {
 constexpr std::uint64_t kKeepFrames = 600;
-constexpr int kFloatsPerVertex = 9;
+constexpr int kFloatsPerVertex = FacetVertices::kFloatsPerVertex;
 }  // namespace
 
 GpuCache::GpuCache(GLuint instanceBuffer) : instanceBuffer_(instanceBuffer) {}
@@ -23,18 +24,6 @@ GpuCache::~GpuCache() {
   for (auto& [id, t] : textures_) glDeleteTextures(1, &t.name);
 }
 
-std::vector<float> GpuCache::Interleave(const gorvak::Mesh& mesh) {
-  std::vector<float> data;
-  data.reserve(mesh.vertexCount() * kFloatsPerVertex);
-  for (std::size_t i = 0; i < mesh.vertexCount(); ++i) {
-    const glm::vec3& p = mesh.vertices()[i];
-    const glm::vec2 uv = mesh.uv().empty() ? glm::vec2(0.0f) : mesh.uv()[i];
-    const Color c = mesh.colors().empty() ? Color(1.0f) : mesh.colors()[i];
-    data.insert(data.end(), {p.x, p.y, p.z, uv.x, uv.y, c.r, c.g, c.b, c.a});
-  }
-  return data;
-}
-
 void GpuCache::DescribeVertices() {
   const GLsizei stride = kFloatsPerVertex * sizeof(float);
   glEnableVertexAttribArray(0);
@@ -43,6 +32,8 @@ void GpuCache::DescribeVertices() {
   glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(5 * sizeof(float)));
+  glEnableVertexAttribArray(kNormalLocation);
+  glVertexAttribPointer(kNormalLocation, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(9 * sizeof(float)));
 }
 
 void GpuCache::DescribeInstances(GLuint instanceBuffer) {
@@ -78,13 +69,14 @@ const GpuCache::GpuMesh* GpuCache::Mesh(const gorvak::Mesh& mesh, std::uint64_t 
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, entry.indices);
   }
   glBindVertexArray(entry.vertexArray);
-  const std::vector<float> data = Interleave(mesh);
+  const FacetVertices facets = FacetVertices::Build(mesh);
   glBindBuffer(GL_ARRAY_BUFFER, entry.vertices);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.triangles().size() * sizeof(std::uint32_t)),
-               mesh.triangles().data(), GL_STATIC_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(facets.data.size() * sizeof(float)), facets.data.data(),
+               GL_STATIC_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(facets.indices.size() * sizeof(std::uint32_t)),
+               facets.indices.data(), GL_STATIC_DRAW);
   glBindVertexArray(0);
-  entry.indexCount = static_cast<GLsizei>(mesh.triangles().size());
+  entry.indexCount = static_cast<GLsizei>(facets.indices.size());
   return entry.indexCount > 0 ? &entry : nullptr;
 }
 

@@ -40,9 +40,10 @@ class GpuCache {
   // Frees what was not used in the last few hundred frames.
   void Sweep(std::uint64_t frame);
 
-  // Writes a mesh's vertices (position, uv, colour) into a bound buffer.
-  static std::vector<float> Interleave(const gorvak::Mesh& mesh);
+  // The vertex inputs of the bound array: position, uv, colour and face
+  // normal (FacetVertices) from the bound buffer.
   static void DescribeVertices();
+  static constexpr GLuint kNormalLocation = 9;
   static void DescribeInstances(GLuint instanceBuffer);
 
  private:

@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
+#include "platform/render/FacetVertices.h"
 #include "platform/render/Light.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/QualitySettings.h"
@@ -25,6 +26,7 @@ struct GpuRenderer::View {
   glm::mat4 projection{1.0f};
   glm::mat4 viewProj{1.0f};
   glm::vec3 eye{0.0f};
+  float pixelsPerMetre = 0.0f;  // on screen, per metre of size at a metre away; 0 when orthographic
   glm::mat4 lightMatrix{1.0f};
   bool shadows = false;
   bool softShadows = false;
@@ -34,7 +36,7 @@ struct GpuRenderer::View {
 
 namespace {
 
-constexpr int kFloatsPerStreamVertex = 9;
+constexpr int kFloatsPerStreamVertex = FacetVertices::kFloatsPerVertex;
 
 int FogModeNumber() {
   if (!RenderSettings::fog) return -1;
@@ -58,7 +60,8 @@ bool IsSoftwareRenderer() {
 }
 
 void PushVertex(std::vector<float>& out, const glm::vec3& p, const glm::vec2& uv, const Color& c) {
-  out.insert(out.end(), {p.x, p.y, p.z, uv.x, uv.y, c.r, c.g, c.b, c.a});
+  // Effects are not lit: the face normal is left at nothing.
+  out.insert(out.end(), {p.x, p.y, p.z, uv.x, uv.y, c.r, c.g, c.b, c.a, 0.0f, 0.0f, 0.0f});
 }
 
 void PushQuadIndices(std::vector<std::uint32_t>& out, std::uint32_t first) {
@@ -98,16 +101,26 @@ GpuRenderer::~GpuRenderer() {
   glDeleteBuffers(1, &streamIndexBuffer_);
 }
 
-void GpuRenderer::EnsureTargets(int width, int height) {
+void GpuRenderer::EnsureTargets(int width, int height, float scale) {
   const RenderQuality& quality = QualitySettings::current();
   if (!frame_ || frame_->width() != width || frame_->height() != height || frame_->samples() != quality.antiAliasing) {
     frame_ = std::make_unique<RenderTarget>(width, height, quality.antiAliasing);
   }
-  if (qualitySeen_ != QualitySettings::changeCount() || !shadows_) {
+  const int shadowSize = ShadowMapSize(quality, scale);
+  if (qualitySeen_ != QualitySettings::changeCount() || !shadows_ || shadows_->size() != shadowSize) {
     qualitySeen_ = QualitySettings::changeCount();
-    const bool wanted = quality.shadows != LightShadows::None && quality.shadowResolution > 0;
-    shadows_ = std::make_unique<ShadowMap>(wanted ? quality.shadowResolution : 1);
+    shadows_ = std::make_unique<ShadowMap>(shadowSize);
   }
+}
+
+int GpuRenderer::ShadowMapSize(const RenderQuality& quality, float scale) {
+  if (quality.shadows == LightShadows::None || quality.shadowResolution <= 0) return 1;
+  // A view drawn at a share of the window keeps as many shadow texels per
+  // pixel as at full size: shadow edges look the same, and the sun's pass
+  // shrinks with the view instead of staying the biggest fixed cost.
+  const int scaled =
+      static_cast<int>(std::lround(static_cast<float>(quality.shadowResolution) * std::min(scale, 1.0f)));
+  return std::max(kSmallestShadowMap, scaled);
 }
 
 void GpuRenderer::BeginFrame(int width, int height, float scale, std::uint64_t frame, RenderStats& stats) {
@@ -116,7 +129,7 @@ void GpuRenderer::BeginFrame(int width, int height, float scale, std::uint64_t f
   windowWidth_ = std::max(width, 1);
   windowHeight_ = std::max(height, 1);
   const auto scaled = [scale](int side) { return std::max(1, static_cast<int>(std::lround(side * scale))); };
-  EnsureTargets(scaled(windowWidth_), scaled(windowHeight_));
+  EnsureTargets(scaled(windowWidth_), scaled(windowHeight_), scale);
   if (frame % 60 == 0) cache_->Sweep(frame);
   glBindFramebuffer(GL_FRAMEBUFFER, frame_->framebuffer());
   glViewport(0, 0, frame_->width(), frame_->height());
@@ -142,11 +155,11 @@ void GpuRenderer::DrawCamera(Camera& camera) {
   view.eye = camera.transform().position();
   const RenderQuality& quality = QualitySettings::current();
   const float drawDistance = camera.fullDrawDistance ? 0.0f : camera.farClipPlane * quality.drawDistance;
-  const float pixelsPerMetre =
-      camera.orthographic
-          ? 0.0f
-          : static_cast<float>(view.rect.height) / (2.0f * std::tan(glm::radians(camera.fieldOfView) * 0.5f));
-  list_.Build({view.viewProj, view.eye, camera.cullingMask, &camera, drawDistance, false, pixelsPerMetre});
+  view.pixelsPerMetre = camera.orthographic ? 0.0f
+                                            : static_cast<float>(view.rect.height) /
+                                                  (2.0f * std::tan(glm::radians(camera.fieldOfView) * 0.5f));
+  list_.Build({view.viewProj, view.eye, camera.cullingMask, &camera, drawDistance, false, view.pixelsPerMetre, view.eye,
+               view.pixelsPerMetre});
   stats_->visibleRenderers += list_.visibleCount();
   RenderShadows(camera, view);
 
@@ -189,7 +202,8 @@ void GpuRenderer::RenderShadows(const Camera& camera, View& view) {
   const float halfSize = quality.shadowDistance * 0.5f;
   const glm::vec3 center = view.eye + camera.transform().forward() * halfSize;
   const glm::mat4 lightViewProj = ShadowMap::LightViewProj(center, sun->directionToLight(), halfSize, shadows_->size());
-  shadowList_.Build({lightViewProj, center, camera.cullingMask, nullptr, 0.0f, true});
+  shadowList_.Build(
+      {lightViewProj, center, camera.cullingMask, nullptr, 0.0f, true, 0.0f, view.eye, view.pixelsPerMetre});
   if (shadowList_.opaque().empty()) return;
   glBindFramebuffer(GL_FRAMEBUFFER, shadows_->framebuffer());
   glViewport(0, 0, shadows_->size(), shadows_->size());
@@ -197,12 +211,16 @@ void GpuRenderer::RenderShadows(const Camera& camera, View& view) {
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT);
-  glDisable(GL_CULL_FACE);
+  // Only the faces turned to the sun are nearest to it: the ones turned
+  // away are left out. The sun's view mirrors the world, so those faces
+  // wind the other way round than for a camera.
+  glCullFace(GL_FRONT);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 3.0f);
   depth_->Use();
   depth_->Set("uViewProj", lightViewProj);
   DrawGroups(shadowList_.opaque(), true);
+  glCullFace(GL_BACK);
   glDisable(GL_POLYGON_OFFSET_FILL);
   view.lightMatrix = lightViewProj;
   view.shadows = true;
@@ -296,6 +314,11 @@ void GpuRenderer::DrawGroups(std::span<const DrawGroup> groups, bool shadowPass)
   for (const DrawGroup& group : groups) {
     const GpuCache::GpuMesh* mesh = cache_->Mesh(*group.mesh, frameNumber_);
     if (!mesh || group.instances.empty()) continue;
+    if (group.material->twoSided) {
+      glDisable(GL_CULL_FACE);
+    } else {
+      glEnable(GL_CULL_FACE);
+    }
     if (!shadowPass) {
       const Material& m = *group.material;
       const bool textured = m.mainTexture != nullptr;
@@ -308,11 +331,6 @@ void GpuRenderer::DrawGroups(std::span<const DrawGroup> groups, bool shadowPass)
       features.fogToBlack = m.blendMode == BlendMode::Additive;
       UseSurface(features);
       if (textured) glBindTexture(GL_TEXTURE_2D, cache_->Texture(*m.mainTexture, frameNumber_));
-      if (m.twoSided) {
-        glDisable(GL_CULL_FACE);
-      } else {
-        glEnable(GL_CULL_FACE);
-      }
       SetBlend(m.blendMode);
     }
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);

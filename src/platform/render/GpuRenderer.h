@@ -19,6 +19,7 @@ namespace gorvak {
 class Camera;
 struct Particle;
 class Light;
+struct RenderQuality;
 
 // The drawing itself, on the OpenGL context of the window. A frame: the
 // cameras draw one by one into the frame target (or their own target
@@ -47,7 +48,10 @@ class GpuRenderer {
  private:
   struct View;
 
-  void EnsureTargets(int width, int height);
+  void EnsureTargets(int width, int height, float scale);
+  // Texels along each side of the shadow map for a view drawn at scale.
+  static int ShadowMapSize(const RenderQuality& quality, float scale);
+  static constexpr int kSmallestShadowMap = 256;
   // The surface program for these features, in use with this camera's
   // uniforms.
   GlProgram& UseSurface(const SurfaceFeatures& features);

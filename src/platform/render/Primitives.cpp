@@ -96,8 +96,8 @@ void Lathe(FlatBuilder& b, const std::vector<glm::vec2>& profile, int segments) 
       const float v0 = 1.0f - static_cast<float>(r) / (profile.size() - 1);
       const float v1 = 1.0f - static_cast<float>(r + 1) / (profile.size() - 1);
       b.SetInside(glm::vec3(0.0f, (top.y + bottom.y) * 0.5f, 0.0f));
-      b.Quad(Ring(a0, top.x, top.y), Ring(a1, top.x, top.y), Ring(a1, bottom.x, bottom.y),
-             Ring(a0, bottom.x, bottom.y), {u0, v0}, {u1, v0}, {u1, v1}, {u0, v1});
+      b.Quad(Ring(a0, top.x, top.y), Ring(a1, top.x, top.y), Ring(a1, bottom.x, bottom.y), Ring(a0, bottom.x, bottom.y),
+             {u0, v0}, {u1, v0}, {u1, v1}, {u0, v1});
     }
   }
 }
@@ -125,36 +125,48 @@ std::vector<glm::vec2> Dome(float radius, int rings, float yOffset, bool top) {
   return points;
 }
 
-MeshPtr BuildSphere() {
+// The round shapes at full detail and with half the segments.
+struct Detail {
+  int segments;  // around the axis
+  int rings;     // from a pole to the rim, on rounded shapes
+};
+constexpr Detail kFullSphere{12, 4};
+constexpr Detail kCoarseSphere{6, 2};
+constexpr Detail kFullCylinder{16, 0};
+constexpr Detail kCoarseCylinder{8, 0};
+constexpr Detail kFullCapsule{12, 3};
+constexpr Detail kCoarseCapsule{6, 2};
+
+MeshPtr BuildSphere(Detail detail) {
   FlatBuilder b(glm::vec3(0.0f));
-  std::vector<glm::vec2> profile = Dome(0.5f, 4, 0.0f, true);
-  std::vector<glm::vec2> lower = Dome(0.5f, 4, 0.0f, false);
+  std::vector<glm::vec2> profile = Dome(0.5f, detail.rings, 0.0f, true);
+  std::vector<glm::vec2> lower = Dome(0.5f, detail.rings, 0.0f, false);
   profile.insert(profile.end(), lower.rbegin() + 1, lower.rend());
-  Lathe(b, profile, 12);
+  Lathe(b, profile, detail.segments);
   return b.Finish("Sphere");
 }
 
-MeshPtr BuildCylinder() {
+MeshPtr BuildCylinder(Detail detail) {
   FlatBuilder b(glm::vec3(0.0f));
-  Lathe(b, {{0.5f, 1.0f}, {0.5f, -1.0f}}, 16);
-  Cap(b, 0.5f, 1.0f, 16, 0.0f);
-  Cap(b, 0.5f, -1.0f, 16, 0.0f);
+  Lathe(b, {{0.5f, 1.0f}, {0.5f, -1.0f}}, detail.segments);
+  Cap(b, 0.5f, 1.0f, detail.segments, 0.0f);
+  Cap(b, 0.5f, -1.0f, detail.segments, 0.0f);
   return b.Finish("Cylinder");
 }
 
-MeshPtr BuildCone() {
+MeshPtr BuildCone(Detail detail) {
   FlatBuilder b(glm::vec3(0.0f));
-  Lathe(b, {{0.0f, 0.5f}, {0.5f, -0.5f}}, 16);
-  Cap(b, 0.5f, -0.5f, 16, 0.0f);
+  Lathe(b, {{0.0f, 0.5f}, {0.5f, -0.5f}}, detail.segments);
+  Cap(b, 0.5f, -0.5f, detail.segments, 0.0f);
   return b.Finish("Cone");
 }
 
-MeshPtr BuildCapsule() {
+MeshPtr BuildCapsule(Detail detail) {
   FlatBuilder b(glm::vec3(0.0f));
-  std::vector<glm::vec2> profile = Dome(0.5f, 3, 0.5f, true);
-  std::vector<glm::vec2> lower = Dome(0.5f, 3, 0.5f, false);
+  std::vector<glm::vec2> profile = Dome(0.5f, detail.rings, 0.5f, true);
+  std::vector<glm::vec2> lower = Dome(0.5f, detail.rings, 0.5f, false);
   profile.insert(profile.end(), lower.rbegin(), lower.rend());
-  Lathe(b, profile, 12);
+  Lathe(b, profile, detail.segments);
   return b.Finish("Capsule");
 }
 
@@ -166,11 +178,27 @@ MeshPtr BuildPlane() {
 
 const std::map<PrimitiveType, std::function<MeshPtr()>>& Builders() {
   static const std::map<PrimitiveType, std::function<MeshPtr()>> builders = {
-      {PrimitiveType::Box, BuildBox},         {PrimitiveType::Sphere, BuildSphere},
-      {PrimitiveType::Cylinder, BuildCylinder}, {PrimitiveType::Cone, BuildCone},
-      {PrimitiveType::Capsule, BuildCapsule}, {PrimitiveType::Plane, BuildPlane},
+      {PrimitiveType::Box, BuildBox},
+      {PrimitiveType::Sphere, [] { return BuildSphere(kFullSphere); }},
+      {PrimitiveType::Cylinder, [] { return BuildCylinder(kFullCylinder); }},
+      {PrimitiveType::Cone, [] { return BuildCone(kFullCylinder); }},
+      {PrimitiveType::Capsule, [] { return BuildCapsule(kFullCapsule); }},
+      {PrimitiveType::Plane, BuildPlane},
   };
   return builders;
+}
+
+// Each round shared shape and its coarser twin, made on first use.
+struct CoarseTwin {
+  PrimitiveType type;
+  MeshPtr coarse;
+};
+
+std::vector<CoarseTwin> BuildTwins() {
+  return {{PrimitiveType::Sphere, BuildSphere(kCoarseSphere)},
+          {PrimitiveType::Cylinder, BuildCylinder(kCoarseCylinder)},
+          {PrimitiveType::Cone, BuildCone(kCoarseCylinder)},
+          {PrimitiveType::Capsule, BuildCapsule(kCoarseCapsule)}};
 }
 
 }  // namespace
@@ -184,9 +212,17 @@ MeshPtr Primitives::Get(PrimitiveType type) {
   return mesh;
 }
 
+const Mesh* Primitives::Coarser(const Mesh& mesh) {
+  static const std::vector<CoarseTwin> twins = BuildTwins();
+  for (const CoarseTwin& twin : twins) {
+    if (Get(twin.type)->id() == mesh.id()) return twin.coarse.get();
+  }
+  return nullptr;
+}
+
 bool Primitives::ParseType(const std::string& name, PrimitiveType& type) {
   static const std::map<std::string, PrimitiveType> names = {
-      {"Box", PrimitiveType::Box},   {"Cube", PrimitiveType::Box},       {"Sphere", PrimitiveType::Sphere},
+      {"Box", PrimitiveType::Box},           {"Cube", PrimitiveType::Box},  {"Sphere", PrimitiveType::Sphere},
       {"Cylinder", PrimitiveType::Cylinder}, {"Cone", PrimitiveType::Cone}, {"Capsule", PrimitiveType::Capsule},
       {"Plane", PrimitiveType::Plane},
   };

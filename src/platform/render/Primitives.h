@@ -19,6 +19,10 @@ class Primitives {
   static MeshPtr Get(PrimitiveType type);
   // A new mesh of the shape, for code that wants to change it.
   static MeshPtr Build(PrimitiveType type);
+  // The round shared shapes (sphere, cylinder, cone, capsule) with half their
+  // segments, for copies seen so small that the facets they lose are a
+  // pixel or two; null for any other mesh.
+  static const Mesh* Coarser(const Mesh& mesh);
   // "Box", "Sphere", ... as data writes them; false for an unknown name.
   static bool ParseType(const std::string& name, PrimitiveType& type);
 };

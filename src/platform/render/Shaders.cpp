@@ -12,50 +12,78 @@ layout(location = 2) in vec4 aColor;
 layout(location = 3) in mat4 iModel;
 layout(location = 7) in vec4 iColor;
 layout(location = 8) in vec4 iUv;
+layout(location = 9) in vec3 aFaceNormal;
 uniform mat4 uViewProj;
 uniform mat4 uLightMatrix;
+uniform vec3 uCameraPosition;
+uniform vec3 uSunDirection;
+uniform vec3 uAmbient;
+#if FOG_MODE >= 0
 out vec3 vWorld;
+#endif
 out vec2 vUv;
 out vec4 vColor;
+#if LIT
+flat out vec3 vSky;
+flat out float vFacing;
+#endif
 #if SHADOWS > 0
-out vec4 vShadow;
+out vec3 vShadow;
 #endif
 void main() {
   vec4 world = iModel * vec4(aPosition, 1.0);
+#if FOG_MODE >= 0
   vWorld = world.xyz;
+#endif
   vUv = aUv * iUv.zw + iUv.xy;
   vColor = aColor * iColor;
+#if LIT
+  // Every corner of a face carries the face's normal, so the light is worked
+  // out once per facet. The cofactors of the model matrix keep the normal
+  // square to the face however the copy is stretched or mirrored; a face
+  // seen from behind is lit as its side toward the eye.
+  mat3 m = mat3(iModel);
+  vec3 n = normalize(mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1])) * aFaceNormal);
+  if (dot(n, uCameraPosition - world.xyz) < 0.0) n = -n;
+  vFacing = max(dot(n, uSunDirection), 0.0);
+  vSky = uAmbient * (0.8 + 0.4 * n.y);
+#endif
 #if SHADOWS > 0
-  vShadow = uLightMatrix * world;
+  // The sun's view is orthographic: no division per pixel.
+  vShadow = (uLightMatrix * world).xyz * 0.5 + 0.5;
 #endif
   gl_Position = uViewProj * world;
 }
 )";
 
-// Flat shading: the face normal comes from how the surface position changes
-// across the pixel, so every triangle lights as one facet.
+// Flat shading: the vertices bring each facet's light, the pixels add the
+// sun's shadow and the fog.
 const char* const kSurfaceFragment = R"(#version 330 core
+#if FOG_MODE >= 0
 in vec3 vWorld;
+#endif
 in vec2 vUv;
 in vec4 vColor;
+#if LIT
+flat in vec3 vSky;
+flat in float vFacing;
+#endif
 #if SHADOWS > 0
-in vec4 vShadow;
+in vec3 vShadow;
 #endif
 uniform sampler2D uTexture;
 uniform sampler2DShadow uShadowMap;
 uniform vec3 uFogColor;
 uniform vec3 uFogParams;
 uniform vec3 uCameraPosition;
-uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
-uniform vec3 uAmbient;
 uniform float uShadowStrength;
 uniform float uShadowTexel;
 out vec4 fragColor;
 
 #if SHADOWS > 0
 float Shadow(float facing) {
-  vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
+  vec3 p = vShadow;
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
   p.z -= 0.0006 + 0.0025 * (1.0 - facing);
 #if SHADOWS == 1
@@ -92,22 +120,17 @@ void main() {
 #if ALPHA_TEST
   if (base.a <= 0.002) discard;
 #endif
-  vec3 toCamera = uCameraPosition - vWorld;
   vec3 color = base.rgb;
 #if LIT
-  vec3 n = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
-  if (dot(n, toCamera) < 0.0) n = -n;
-  float facing = max(dot(n, uSunDirection), 0.0);
 #if SHADOWS > 0
-  float lit = facing * mix(1.0, Shadow(facing), uShadowStrength);
+  float lit = vFacing * mix(1.0, Shadow(vFacing), uShadowStrength);
 #else
-  float lit = facing;
+  float lit = vFacing;
 #endif
-  vec3 sky = uAmbient * (0.8 + 0.4 * n.y);
-  color *= sky + uSunColor * lit;
+  color *= vSky + uSunColor * lit;
 #endif
 #if FOG_MODE >= 0
-  float visible = FogVisibility(length(toCamera));
+  float visible = FogVisibility(length(uCameraPosition - vWorld));
 #if FOG_TO_BLACK
   color = mix(vec3(0.0), color, visible);
 #else
