@@ -113,6 +113,10 @@ Handle<AudioSource> AudioManager::PlaySFX(const std::string& aBundle, const std:
 
 // Positional effects.
 
+bool AudioManager::PreloadSFX(const std::string& aSFXName) {
+  return AudioClips::Load(EffectPath("", aSFXName)) != nullptr;
+}
+
 Handle<AudioSource> AudioManager::PlaySFX3D(const std::string& aBundle, const std::string& aSFXName,
                                             GameObject* anObjectToBindTo, const std::string& aSet) {
   if (GameData::Get().soundDebug) Log::Info("[AudioManager] PlaySFX3D " + aSFXName + " in set " + aSet);

@@ -53,6 +53,10 @@ class AudioManager {
   Handle<AudioSource> PlaySFX3D(const std::string& aSFXName, GameObject* anObjectToBindTo, const std::string& aSet);
   Handle<AudioSource> PlaySFX3D(const std::string& aSFXName, GameObject* anObjectToBindTo);
 
+  // Makes an effect's clip now (at set-up), so that its first play in a busy
+  // frame does not have to synthesize it. False when no recipe makes it.
+  bool PreloadSFX(const std::string& aSFXName);
+
   // Music, on the holder unless an owner is given.
   Handle<AudioSource> PlayMusic(const std::string& aBundle, const std::string& aMusicName, float aVolume, int aLoop,
                                 GameObject* anObjectToBindTo);

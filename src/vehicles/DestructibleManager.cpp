@@ -16,6 +16,8 @@
 #include "vehicles/Destructible.h"
 #include "vehicles/DestructibleBuilding.h"
 #include "vehicles/DestructibleEntry.h"
+#include "weapons/ExplosionManager.h"
+#include "weapons/ImpactManager.h"
 
 namespace gorvak {
 
@@ -63,6 +65,25 @@ void DestructibleManager::Initialize() {
   // with its 4 s rumble, and the debris' look.
   ResourceStore::LoadTemplate(std::string(Loader::kPrefabs) + kDustEmitter);
   DebrisMaterial();
+  PreloadBreakSounds();
+}
+
+void DestructibleManager::PreloadBreakSounds() const {
+  std::set<std::string> impacts;
+  std::set<std::string> explosions{DestructibleBuilding::kWallExplosion};
+  if (const DataDictionary* set = DestructiblesSet()) {
+    for (const auto& [name, entry] : *set) {
+      // An entry that does not map is reported when an object uses it.
+      if (!entry || entry->type != EntryType::DICT) continue;
+      if (!CheckPresentFields(DestructibleData::DataFields(), entry->d()).empty()) continue;
+      DestructibleData data;
+      GenericFunctionsScript::ParseDictionaryToClass(entry->d(), data);
+      impacts.insert(data.impact);
+      explosions.insert(data.explosion);
+    }
+  }
+  for (const std::string& impact : impacts) ImpactManager::Get().PreloadSounds(impact);
+  for (const std::string& explosion : explosions) ExplosionManager::Get().PreloadSounds(explosion);
 }
 
 void DestructibleManager::AddDestructiblesFromChildren(GameObject& aParent, const DestructibleRequest& aRequest) {

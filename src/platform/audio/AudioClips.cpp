@@ -68,6 +68,12 @@ void AudioClips::Register(std::string resourcePath, AudioClipPtr clip) {
   TheStore().clips[std::move(resourcePath)] = std::move(clip);
 }
 
+std::vector<std::string> AudioClips::Made() {
+  std::vector<std::string> paths;
+  for (const auto& [path, clip] : TheStore().clips) paths.push_back(path);
+  return paths;
+}
+
 std::string AudioClips::ClipName(std::string_view resourcePath) {
   const std::size_t slash = resourcePath.rfind('/');
   return std::string(slash == std::string_view::npos ? resourcePath : resourcePath.substr(slash + 1));

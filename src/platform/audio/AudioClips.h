@@ -24,6 +24,10 @@ class AudioClips {
   // A clip made elsewhere (tests, tools) answers its path from now on.
   static void Register(std::string resourcePath, AudioClipPtr clip);
 
+  // The paths of the clips made (or registered) so far, sorted: what set-up
+  // has made ready.
+  static std::vector<std::string> Made();
+
   // Every recipe the assets hold, read once.
   static const std::vector<SoundRecipe>& Recipes();
 
