@@ -114,7 +114,7 @@ Handle<AudioSource> AudioManager::PlaySFX(const std::string& aBundle, const std:
 // Positional effects.
 
 bool AudioManager::PreloadSFX(const std::string& aSFXName) {
-  return AudioClips::Load(EffectPath("", aSFXName)) != nullptr;
+  return AudioClips::Prepare(EffectPath("", aSFXName));
 }
 
 Handle<AudioSource> AudioManager::PlaySFX3D(const std::string& aBundle, const std::string& aSFXName,

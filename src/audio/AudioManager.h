@@ -53,8 +53,9 @@ class AudioManager {
   Handle<AudioSource> PlaySFX3D(const std::string& aSFXName, GameObject* anObjectToBindTo, const std::string& aSet);
   Handle<AudioSource> PlaySFX3D(const std::string& aSFXName, GameObject* anObjectToBindTo);
 
-  // Makes an effect's clip now (at set-up), so that its first play in a busy
-  // frame does not have to synthesize it. False when no recipe makes it.
+  // Starts making an effect's clip at set-up, on a thread of its own, so
+  // that its first play in a busy frame does not have to synthesize it.
+  // False when no recipe makes it.
   bool PreloadSFX(const std::string& aSFXName);
 
   // Music, on the holder unless an owner is given.
