@@ -1,6 +1,7 @@
 #include "platform/audio/AudioClips.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <future>
 #include <map>
@@ -90,6 +91,13 @@ bool AudioClips::Prepare(std::string_view resourcePath) {
                           return SoundSynth::Render(recipe, AudioDevice::kSampleRate);
                         }));
   return true;
+}
+
+bool AudioClips::Ready(std::string_view resourcePath) {
+  const Store& store = TheStore();
+  if (store.clips.contains(resourcePath)) return true;
+  const auto made = store.pending.find(resourcePath);
+  return made != store.pending.end() && made->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 void AudioClips::Register(std::string resourcePath, AudioClipPtr clip) {

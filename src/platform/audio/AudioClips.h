@@ -28,6 +28,10 @@ class AudioClips {
   // False when no recipe makes it.
   static bool Prepare(std::string_view resourcePath);
 
+  // Whether Load of that path would return at once: the clip is made, or
+  // its thread is done.
+  static bool Ready(std::string_view resourcePath);
+
   // A clip made elsewhere (tests, tools) answers its path from now on.
   static void Register(std::string resourcePath, AudioClipPtr clip);
 

@@ -71,6 +71,10 @@ void AudioSystem::DestroyAfterRealSeconds(AudioSource& source, double seconds) {
   pendingDestroys_.push_back({Handle<AudioSource>(&source), Time::realtimeSinceStartup() + seconds});
 }
 
+void AudioSystem::PrepareClip(const AudioClipPtr& clip) {
+  if (clip && device_.open()) Buffer(clip);
+}
+
 unsigned AudioSystem::Buffer(const AudioClipPtr& clip) {
   const auto found = buffers_.find(clip.get());
   if (found != buffers_.end()) return found->second.second;
