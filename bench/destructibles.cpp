@@ -2,13 +2,18 @@
 //   SetUp        mission set-up's share for them: every mesh of "Street",
 //                "Buildings" and "Misc" made a prop or a building of its
 //                entry (about 1,300), timed alone; the scene is loaded
-//                outside the timing. Goal: under 50 ms.
+//                outside the timing. Goal: under 50 ms. The counters
+//                "missionColdMs" and "missionMs" are the whole mission
+//                set-up before it (the managers' set-up: pools, templates,
+//                the sounds of the breaks made ready), the first of the
+//                process and the mean of the others.
 //   BreakFrame   the frame in which the 50 props nearest the hero's start
 //                break (explosions, blasts, debris thrown) and the building
 //                nearest to it starts to collapse, whole engine frame.
-//                Goal: under 8 ms. The counter "coldBreakMs" is the first
-//                break of the process, which also makes the sounds of the
-//                breaks; "breakFrameMs" the mean of the others.
+//                Goal: under 8 ms, the first of the process too. The
+//                counter "coldBreakMs" is that first break (whatever is
+//                made on first use would show there); "breakFrameMs" the
+//                mean of the others.
 //   After        each of the 120 frames after it: the debris flying and
 //                falling, the blasts spreading (and breaking what they
 //                reach), the building sinking with its wall blasts and dust.
@@ -63,7 +68,9 @@ class City {
     Scripts::Get().Initialize();
     MissionManager& missions = MissionManager::Get();
     missions.calls.addDestructiblesFromChildren = [](GameObject&, const DestructibleRequest&) {};
+    const Clock::time_point begin = Clock::now();
     missions.SetupMission(1);
+    setUpMs_ = Milliseconds(Clock::now() - begin);
     Random::Seed(8);
   }
 
@@ -77,18 +84,22 @@ class City {
   }
 
   Engine& engine() { return *engine_; }
+  double setUpMs() const { return setUpMs_; }
   glm::vec3 Start() const { return engine_->world().Find("GorvakSpawnDefault")->transform().position(); }
 
  private:
   GameState gameState_;
   std::unique_ptr<Engine> engine_;
+  double setUpMs_ = 0.0;
 };
 
 void BM_DestructiblesSetUp(benchmark::State& state) {
   std::size_t made = 0;
+  std::vector<double> missionMs;
   for (auto _ : state) {
     state.PauseTiming();
     auto city = std::make_unique<City>();
+    missionMs.push_back(city->setUpMs());
     state.ResumeTiming();
     city->SetUpDestructibles();
     state.PauseTiming();
@@ -97,6 +108,12 @@ void BM_DestructiblesSetUp(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.counters["destructibles"] = static_cast<double>(made);
+  // The first city of the process also makes the sounds of the breaks.
+  state.counters["missionColdMs"] = missionMs.front();
+  double warm = 0.0;
+  for (std::size_t i = 1; i < missionMs.size(); ++i) warm += missionMs[i];
+  state.counters["missionMs"] =
+      missionMs.size() > 1 ? warm / static_cast<double>(missionMs.size() - 1) : missionMs.front();
 }
 BENCHMARK(BM_DestructiblesSetUp)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -167,7 +184,7 @@ void BM_DestructiblesBreak(benchmark::State& state) {
     ++runs;
     state.SetIterationTime(Milliseconds(end - begin) / 1000.0);
   }
-  // The first break of the process also makes the sounds of the breaks.
+  // The first break of the process: whatever is made on first use shows here.
   state.counters["coldBreakMs"] = cold;
   state.counters["breakFrameMs"] = runs > 1 ? breakFrame / (runs - 1) : cold;
   state.counters["afterMs"] = after / (runs * 120.0);

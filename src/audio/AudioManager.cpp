@@ -113,6 +113,22 @@ Handle<AudioSource> AudioManager::PlaySFX(const std::string& aBundle, const std:
 
 // Positional effects.
 
+bool AudioManager::PreloadSFX(const std::string& aSFXName) {
+  const std::string path = EffectPath("", aSFXName);
+  if (!AudioClips::Prepare(path)) return false;
+  preparing_.push_back(path);
+  return true;
+}
+
+void AudioManager::PrepareNextBuffer() {
+  for (auto path = preparing_.begin(); path != preparing_.end(); ++path) {
+    if (!AudioClips::Ready(*path)) continue;
+    if (AudioSystem* system = AudioSystem::Current()) system->PrepareClip(AudioClips::Load(*path));
+    preparing_.erase(path);
+    return;
+  }
+}
+
 Handle<AudioSource> AudioManager::PlaySFX3D(const std::string& aBundle, const std::string& aSFXName,
                                             GameObject* anObjectToBindTo, const std::string& aSet) {
   if (GameData::Get().soundDebug) Log::Info("[AudioManager] PlaySFX3D " + aSFXName + " in set " + aSet);
@@ -394,6 +410,7 @@ void AudioManager::Update() {
     pCleanLists = LIST_CLEAN_TIME;
     CleanAudioSourcesList();
   }
+  PrepareNextBuffer();
 }
 
 void AudioManager::ToggleMasterMute() {

@@ -53,6 +53,12 @@ class AudioManager {
   Handle<AudioSource> PlaySFX3D(const std::string& aSFXName, GameObject* anObjectToBindTo, const std::string& aSet);
   Handle<AudioSource> PlaySFX3D(const std::string& aSFXName, GameObject* anObjectToBindTo);
 
+  // Starts making an effect's clip at set-up, on a thread of its own, so
+  // that its first play in a busy frame does not have to synthesize it; once
+  // it is made, Update hands it to the device (one clip a frame). False when
+  // no recipe makes it.
+  bool PreloadSFX(const std::string& aSFXName);
+
   // Music, on the holder unless an owner is given.
   Handle<AudioSource> PlayMusic(const std::string& aBundle, const std::string& aMusicName, float aVolume, int aLoop,
                                 GameObject* anObjectToBindTo);
@@ -97,7 +103,8 @@ class AudioManager {
 
   void CleanAudioSourcesList();
   void LogAllAudio();
-  // The mute key, then a sweep of dead entries every LIST_CLEAN_TIME calls.
+  // The mute key, a sweep of dead entries every LIST_CLEAN_TIME calls, and
+  // the device buffer of the next preloaded clip that is made.
   void Update();
 
   // Called after the mute key changed the sound settings, before they are
@@ -110,6 +117,10 @@ class AudioManager {
 
  private:
   using SourceList = std::vector<Handle<AudioSource>>;
+
+  void PrepareNextBuffer();
+  // Preloaded clips whose device buffers are still to be made.
+  std::vector<std::string> preparing_;
 
   AudioSource* NewSource(GameObject& owner, const AudioClipPtr& clip, int priority, float volume, bool muted);
   void ApplyLifetime(AudioSource& source, int aLoop);

@@ -100,15 +100,13 @@ void GamePanel::PickUp(std::string_view pickUpName, std::int32_t score) {
   std::string sound = EntryString(*entry, "sound", "None");
   // One card at a time: the cards hang below the HUD's card holder, so only
   // its children are looked at, not the whole scene (a burst of scores in a
-  // blast would walk every object of the city once each).
-  // Without a holder they stand at the top of the scene.
+  // blast would walk every object of the city once each). Without a holder
+  // (a HUD not yet woken) no card was ever shown.
   if (World* world = gameObject().world()) {
     if (const GameObject* holder = pickUps_.get()) {
       for (const auto& card : holder->children()) {
         if (card->tag() == kCardTag) world->Destroy(card.get());
       }
-    } else {
-      for (GameObject* card : world->FindObjectsWithTag(kCardTag, true)) world->Destroy(card);
     }
   }
   cardObject_.reset();

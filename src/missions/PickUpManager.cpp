@@ -5,12 +5,14 @@
 
 #include "data/Data.h"
 #include "data/DataError.h"
+#include "data/DicEntry.h"
 #include "data/GenericFunctionsScript.h"
 #include "missions/MapIcons.h"
 #include "missions/PickUp.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
+#include "platform/resources/ResourceStore.h"
 #include "resources/Loader.h"
 #include "startup/Scripts.h"
 
@@ -67,6 +69,22 @@ GameObject* PickUpManager::AddPickUp(std::string_view aType, const glm::vec3& aP
   pickUps.emplace_back(object);
   MapIcons::Create(*object, aType);
   return object;
+}
+
+void PickUpManager::PreloadTemplates(const std::vector<std::string>& aPickups) const {
+  const DicEntry* set = Data::Get().Shared ? Data::Get().Shared->Find("PickUps") : nullptr;
+  if (!set || set->type != EntryType::DICT) return;
+  for (const std::string& type : aPickups) {
+    const DicEntry* entry = set->d().Find(type);
+    if (!entry || entry->type != EntryType::DICT || !entry->d().Contains("prefab")) continue;
+    PickUpData data;
+    try {
+      GenericFunctionsScript::ParseDictionaryToClass(entry->d(), data);
+    } catch (const DataError&) {
+      continue;
+    }
+    ResourceStore::LoadTemplate(std::string(Loader::kPrefabs) + "PickUps/" + data.prefab + "_Prefab");
+  }
 }
 
 void PickUpManager::AddPickUps(const glm::vec3& aPosition, std::vector<std::string> aPickups, float aRadius) {

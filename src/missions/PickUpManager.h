@@ -43,6 +43,10 @@ class PickUpManager {
   // "Random", else every name, scattered within aRadius when there are
   // several.
   void AddPickUps(const glm::vec3& aPosition, std::vector<std::string> aPickups, float aRadius = 1.0f);
+  // Reads now (at set-up) the templates of the pickups such a list may
+  // drop, so the frame that drops the first of them does not; a name
+  // "PickUps" lacks is left to AddPickUp to report.
+  void PreloadTemplates(const std::vector<std::string>& aPickups) const;
   // Takes the first "Random" out of the list and answers one of the
   // others; "None", with an error, when nothing else is listed.
   std::string GetRandomPickupFromList(std::vector<std::string>& aPickups);

@@ -24,7 +24,6 @@ namespace gorvak {
 namespace {
 
 constexpr const char* kDustEmitter = "Effects/BuildingDestructionEmitter_Prefab";
-constexpr const char* kWallExplosion = "DefaultSmall";
 constexpr float kCollapseShake = 1.5f;  // the smaller of 1 and 0.05, times 30
 
 // A random direction along the ground; a draw straight up or down is drawn

@@ -23,6 +23,7 @@ class DestructibleBuilding : public Destructible {
   static constexpr float kDustMargin = 3.5f;   // the dust reaches this much wider than the foot
   static constexpr float kDustSettles = 1.2f;  // seconds the dust lingers after the building has gone
   static constexpr int kBlastEveryFrames = 5;
+  static constexpr const char* kWallExplosion = "DefaultSmall";  // the "Explosions" entry of its wall blasts
 
   State state = State::INACTIVE;
   glm::vec3 sourcePosition{0.0f};  // where it stood

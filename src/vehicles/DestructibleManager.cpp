@@ -7,6 +7,7 @@
 #include "data/GameData.h"
 #include "data/GenericFunctionsScript.h"
 #include "missions/MapIcons.h"
+#include "missions/PickUpManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/render/MeshRenderer.h"
@@ -16,6 +17,8 @@
 #include "vehicles/Destructible.h"
 #include "vehicles/DestructibleBuilding.h"
 #include "vehicles/DestructibleEntry.h"
+#include "weapons/ExplosionManager.h"
+#include "weapons/ImpactManager.h"
 
 namespace gorvak {
 
@@ -63,6 +66,28 @@ void DestructibleManager::Initialize() {
   // with its 4 s rumble, and the debris' look.
   ResourceStore::LoadTemplate(std::string(Loader::kPrefabs) + kDustEmitter);
   DebrisMaterial();
+  PreloadBreakResources();
+}
+
+void DestructibleManager::PreloadBreakResources() const {
+  std::set<std::string> impacts;
+  std::set<std::string> explosions{DestructibleBuilding::kWallExplosion};
+  std::vector<std::string> pickUps;
+  if (const DataDictionary* set = DestructiblesSet()) {
+    for (const auto& [name, entry] : *set) {
+      // An entry that does not map is reported when an object uses it.
+      if (!entry || entry->type != EntryType::DICT) continue;
+      if (!CheckPresentFields(DestructibleData::DataFields(), entry->d()).empty()) continue;
+      DestructibleData data;
+      GenericFunctionsScript::ParseDictionaryToClass(entry->d(), data);
+      impacts.insert(data.impact);
+      explosions.insert(data.explosion);
+      pickUps.insert(pickUps.end(), data.pickUps.begin(), data.pickUps.end());
+    }
+  }
+  PickUpManager::Get().PreloadTemplates(pickUps);
+  for (const std::string& impact : impacts) ImpactManager::Get().PreloadSounds(impact);
+  for (const std::string& explosion : explosions) ExplosionManager::Get().PreloadSounds(explosion);
 }
 
 void DestructibleManager::AddDestructiblesFromChildren(GameObject& aParent, const DestructibleRequest& aRequest) {

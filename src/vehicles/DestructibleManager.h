@@ -72,6 +72,10 @@ class DestructibleManager {
   const DestructibleData* Record(const std::string& anEntry, const GameObject& aFirstObject);
   bool HasEntry(const std::string& anEntry) const;
   bool IsPlainPartOfProp(const GameObject& aMesh, const GameObject& aBranch, const DestructibleRequest& aRequest) const;
+  // The sounds of every entry's impact and break and of the buildings' wall
+  // blasts, and the templates of the pickups they drop, made now: a blast
+  // of fifty breaks would otherwise make them in the frame it happens.
+  void PreloadBreakResources() const;
 
   std::map<std::string, std::optional<DestructibleData>> records_;
   std::set<std::string> reported_;

@@ -65,6 +65,14 @@ GameObject* ExplosionManager::AddExplosion(const std::string& anExplosion, const
   return effect;
 }
 
+void ExplosionManager::PreloadSounds(const std::string& anExplosion) {
+  if (anExplosion == NamedEntries::kNone) return;
+  AudioManager* audio = ServiceSlot<AudioManager>::Find();
+  ExplosionData explosion;
+  if (!audio || !explosions_.Read(anExplosion, explosion) || explosion.sound == NamedEntries::kNone) return;
+  for (const std::string& sound : SoundVariants::All(explosion.sound)) audio->PreloadSFX("Effects/" + sound);
+}
+
 void ExplosionManager::Shake(float aShake, float aRange, const glm::vec3& aPosition) const {
   // No range means no shake, not a division by nothing.
   if (aShake <= 0.0f || aRange <= 0.0f) return;

@@ -30,6 +30,10 @@ class ExplosionManager {
   // back to its pool (or away) when its particles are done. None for "None"
   // (no lookup), for a name "Explosions" lacks and for a missing template.
   GameObject* AddExplosion(const std::string& anExplosion, const glm::vec3& aPosition, bool aDelete = true);
+  // Makes every sound anExplosion may play ready now, at set-up; nothing for
+  // "None" and for a name "Explosions" lacks (reported once, as AddExplosion
+  // would).
+  void PreloadSounds(const std::string& anExplosion);
 
  private:
   void Shake(float aShake, float aRange, const glm::vec3& aPosition) const;

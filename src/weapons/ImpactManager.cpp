@@ -50,6 +50,14 @@ GameObject* ImpactManager::AddImpact(const std::string& anImpact, const HitData&
   return effect;
 }
 
+void ImpactManager::PreloadSounds(const std::string& anImpact) {
+  if (anImpact == NamedEntries::kNone) return;
+  AudioManager* audio = ServiceSlot<AudioManager>::Find();
+  ImpactData impact;
+  if (!audio || !impacts_.Read(anImpact, impact) || impact.sound == NamedEntries::kNone) return;
+  for (const std::string& sound : SoundVariants::All(impact.sound)) audio->PreloadSFX("Effects/" + sound);
+}
+
 void ImpactManager::ImpactForce(Rigidbody& aRigidBody, const glm::vec3& aDirection, float aStrength) {
   const float lift = Random::Range(0.3f, 1.0f) * aRigidBody.mass() + 1.7f;
   aRigidBody.AddForce((aDirection + glm::vec3(0.0f, lift, 0.0f)) * (aStrength * 80.0f));

@@ -34,6 +34,9 @@ class ImpactManager {
   // goes back to its pool (or away) when its particles are done. None for
   // "None", for a name "Impacts" lacks and for a missing template.
   GameObject* AddImpact(const std::string& anImpact, const HitData& aHitData, bool aDelete = true);
+  // Makes every sound anImpact may play ready now, at set-up; nothing for
+  // "None" and for a name "Impacts" lacks (reported once, as AddImpact would).
+  void PreloadSounds(const std::string& anImpact);
   // Throws a body outward and up, spinning.
   void ImpactForce(Rigidbody& aRigidBody, const glm::vec3& aDirection, float aStrength);
 

@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 namespace gorvak {
 
@@ -14,6 +15,9 @@ class SoundVariants {
   explicit SoundVariants(std::string owner);
 
   std::string Pick(const std::string& name);
+  // Every sound Pick can give for the name (each variant once), drawing no
+  // random number and warning of nothing: what set-up makes ready.
+  static std::vector<std::string> All(const std::string& name);
   void Forget() { warned_.clear(); }
 
  private:

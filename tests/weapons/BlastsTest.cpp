@@ -3,6 +3,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -72,6 +73,11 @@ TEST_P(Variants, NumberedSoundsPickOneOfTheirVariants) {
   for (int draw = 0; draw < 200; ++draw) played.insert(variants.Pick(c.sound));
   EXPECT_EQ(played, c.played);
   EXPECT_EQ(log.Count(LogLevel::Warning), c.warnings);
+  // What set-up makes ready is exactly what the draws may give, each once.
+  const std::vector<std::string> all = SoundVariants::All(c.sound);
+  EXPECT_EQ(std::set<std::string>(all.begin(), all.end()), c.played);
+  EXPECT_EQ(all.size(), c.played.size());
+  EXPECT_EQ(log.Count(LogLevel::Warning), c.warnings) << "listing them warns of nothing";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Variants, ::testing::ValuesIn(kVariantCases),

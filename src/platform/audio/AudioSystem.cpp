@@ -12,6 +12,7 @@
 
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/Pcm16.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -36,14 +37,6 @@ float SpreadRadius(const AudioSource& source, float blend, float distance) {
   const float spread = std::max(glm::radians(std::clamp(source.spread, 0.0f, 360.0f)), (1.0f - blend) * kTwoPi);
   if (spread <= kTwoPi * 0.5f) return distance * std::sin(spread * 0.5f);
   return distance * std::min(1000.0f, (kTwoPi * 0.5f) / std::max(1e-3f, kTwoPi - spread));
-}
-
-std::vector<std::int16_t> ToPcm16(const std::vector<float>& samples) {
-  std::vector<std::int16_t> pcm(samples.size());
-  for (std::size_t i = 0; i < samples.size(); ++i) {
-    pcm[i] = static_cast<std::int16_t>(std::lround(std::clamp(samples[i], -1.0f, 1.0f) * 32767.0f));
-  }
-  return pcm;
 }
 
 }  // namespace
@@ -76,6 +69,10 @@ int AudioSystem::voicesInUse() const { return static_cast<int>(allVoices_.size()
 
 void AudioSystem::DestroyAfterRealSeconds(AudioSource& source, double seconds) {
   pendingDestroys_.push_back({Handle<AudioSource>(&source), Time::realtimeSinceStartup() + seconds});
+}
+
+void AudioSystem::PrepareClip(const AudioClipPtr& clip) {
+  if (clip && device_.open()) Buffer(clip);
 }
 
 unsigned AudioSystem::Buffer(const AudioClipPtr& clip) {

@@ -47,6 +47,10 @@ class AudioSystem final : public EngineSystem {
   bool hasDevice() const { return device_.open(); }
   int voicesInUse() const;
 
+  // Hands the clip's samples to the device now, so that its first play does
+  // not (set-up's sounds, one a frame).
+  void PrepareClip(const AudioClipPtr& clip);
+
   // For AudioSource.
   void Start(AudioSource& source);
   void Forget(AudioSource& source);

@@ -13,4 +13,14 @@ namespace gorvak {
 void ConvexSweep(const btCollisionWorld& world, const btConvexShape& shape, const btTransform& from,
                  const btTransform& to, btCollisionWorld::ConvexResultCallback& callback);
 
+// The fraction of the way from one pose to the other (the shape not
+// turning) before which the shape cannot touch a box object: where the
+// shape's bounds, taken in the box's own frame, first come within a few
+// millimetres of the box. kNeverReached when they never do; 0 for an object
+// that is no box (it cannot tell). The sweep casts against its candidates
+// nearest first and passes over those it cannot reach before its best hit.
+constexpr btScalar kNeverReached = 2;
+btScalar EarliestBoxReach(const btConvexShape& shape, const btTransform& from, const btTransform& to,
+                          const btCollisionObject& object);
+
 }  // namespace gorvak

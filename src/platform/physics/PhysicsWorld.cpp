@@ -541,6 +541,7 @@ void PhysicsWorld::BuildBody(Rigidbody& body) {
   rb.setCenterOfMassTransform(world);
   body.builtCenterOfMass_ = com;
   body.syncedMatrix_ = t.localToWorldMatrix();
+  body.poseWritten_ = false;
   body.syncedLayer_ = body.gameObject().layer();
 
   world_->addRigidBody(&rb, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
@@ -564,6 +565,7 @@ void PhysicsWorld::TeleportBody(Rigidbody& body, const glm::vec3& position, cons
   body.body_->setInterpolationWorldTransform(world);
   world_->updateSingleAabb(body.body_.get());
   body.syncedMatrix_ = body.transform().localToWorldMatrix();
+  body.poseWritten_ = false;
   if (!body.kinematic_) body.body_->activate(true);
 }
 
@@ -632,6 +634,7 @@ void PhysicsWorld::SyncBody(Rigidbody& body, float step) {
     rb.setInterpolationWorldTransform(world);
     world_->updateSingleAabb(&rb);
     body.syncedMatrix_ = matrix;
+    body.poseWritten_ = false;
     rb.activate(true);
   }
   body.ApplyHeldImpulses();
@@ -662,14 +665,26 @@ void PhysicsWorld::WriteBodyPoses(float alpha) {
     if (body->kinematic_) continue;
     const Rigidbody::Pose& from = body->previous_;
     const Rigidbody::Pose& to = body->current_;
-    Transform& t = body->transform();
-    if (body->interpolation_ == RigidbodyInterpolation::Interpolate && alpha < 1.0f) {
-      t.SetPositionAndRotation(glm::mix(from.position, to.position, alpha), glm::slerp(from.rotation, to.rotation, alpha));
+    const bool between = body->interpolation_ == RigidbodyInterpolation::Interpolate && alpha < 1.0f;
+    if (between) {
+      WritePose(*body, glm::mix(from.position, to.position, alpha), glm::slerp(from.rotation, to.rotation, alpha));
     } else {
-      t.SetPositionAndRotation(to.position, to.rotation);
+      WritePose(*body, to.position, to.rotation);
     }
-    body->syncedMatrix_ = t.localToWorldMatrix();
   }
+}
+
+// The same pose written again onto an object nothing else has moved gives
+// the same transform: it is skipped.
+void PhysicsWorld::WritePose(Rigidbody& body, const glm::vec3& position, const glm::quat& rotation) {
+  Transform& t = body.transform();
+  const bool same = body.poseWritten_ && body.writtenPose_.position == position &&
+                    body.writtenPose_.rotation == rotation && t.localToWorldMatrix() == body.syncedMatrix_;
+  if (same) return;
+  t.SetPositionAndRotation(position, rotation);
+  body.syncedMatrix_ = t.localToWorldMatrix();
+  body.writtenPose_ = Rigidbody::Pose{position, rotation};
+  body.poseWritten_ = true;
 }
 
 // ---- Stepping --------------------------------------------------------------
@@ -683,11 +698,9 @@ void PhysicsWorld::FrameStart() {
   if (!any) return;
   for (Rigidbody* body : bodies_) {
     if (body->kinematic_ || body->interpolation_ != RigidbodyInterpolation::Interpolate) continue;
-    Transform& t = body->transform();
-    if (t.localToWorldMatrix() != body->syncedMatrix_) continue;  // moved by the game: keep it
-    t.SetPositionAndRotation(glm::mix(body->previous_.position, body->current_.position, alpha),
-                             glm::slerp(body->previous_.rotation, body->current_.rotation, alpha));
-    body->syncedMatrix_ = t.localToWorldMatrix();
+    if (body->transform().localToWorldMatrix() != body->syncedMatrix_) continue;  // moved by the game: keep it
+    WritePose(*body, glm::mix(body->previous_.position, body->current_.position, alpha),
+              glm::slerp(body->previous_.rotation, body->current_.rotation, alpha));
   }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "platform/core/EngineSystem.h"
 #include "platform/physics/RaycastHit.h"
@@ -123,6 +124,7 @@ class PhysicsWorld final : public EngineSystem {
   void WakePartners(const btCollisionObject& object);
   void SyncBody(Rigidbody& body, float step);
   void WriteBodyPoses(float alpha);
+  void WritePose(Rigidbody& body, const glm::vec3& position, const glm::quat& rotation);
   void DispatchContacts();
   void BuildBody(Rigidbody& body);
   void UseCompoundShape(Rigidbody& body);

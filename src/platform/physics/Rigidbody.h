@@ -217,6 +217,11 @@ class Rigidbody : public Component {
   Pose current_;
   // The transform matrix it last wrote to (or read from) its object.
   glm::mat4 syncedMatrix_{1.0f};
+  // The pose last written to its object, while that write still stands: a
+  // body at rest is not written again (its object and everything below it
+  // would have their world matrices made again for nothing).
+  Pose writtenPose_;
+  bool poseWritten_ = false;
   // The layer its Bullet body's pairs were last found for.
   int syncedLayer_ = 0;
   // Velocities as the step began, for the relative velocity of contacts.

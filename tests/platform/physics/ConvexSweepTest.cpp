@@ -69,7 +69,61 @@ INSTANTIATE_TEST_SUITE_P(
                       SweepCase{"down onto the floor", {5.0f, 3.0f, 5.0f}, {5.0f, 0.0f, 5.0f}, 0.0f},
                       SweepCase{"diagonally onto the wall's top", {-4.0f, 7.0f, 0.0f}, {0.0f, 4.0f, 0.0f}, 0.0f},
                       SweepCase{"past the wall", {-5.0f, 1.5f, 6.0f}, {5.0f, 1.5f, 6.0f}, 0.0f},
-                      SweepCase{"along the floor", {5.0f, 0.92f, 5.0f}, {8.0f, 0.92f, 5.0f}, 0.0f}));
+                      SweepCase{"along the floor", {5.0f, 0.92f, 5.0f}, {8.0f, 0.92f, 5.0f}, 0.0f},
+                      SweepCase{"up from a skin above the floor", {5.0f, 0.91f, 5.0f}, {5.0f, 3.0f, 5.0f}, 0.0f},
+                      SweepCase{"beside a wall turned across the path", {-5.0f, 1.5f, 3.3f}, {5.0f, 1.5f, 3.3f}, 45.0f},
+                      SweepCase{"into the corner of a turned wall", {-5.0f, 1.5f, 2.0f}, {5.0f, 1.5f, 2.0f}, 45.0f}));
+
+// The bound that spares most casts: no contact with a box comes before the
+// path's bounds, in the box's own frame, come within a few millimetres of it;
+// a path that never comes so near never reaches it, and a shape that is no
+// box is reached at once (it cannot tell).
+struct ReachCase {
+  const char* what;
+  btVector3 from;
+  btVector3 to;
+  float boxTurnDegrees;
+  float earliest;  // kNeverReached, or the fraction of the path
+};
+
+class BoxReachTest : public ::testing::TestWithParam<ReachCase> {};
+
+TEST_P(BoxReachTest, NoContactComesBeforeThePathNearsTheBox) {
+  const ReachCase& c = GetParam();
+  // A box 2 m wide, 4 m high and 6 m deep on the origin; a capsule 1.8 m tall.
+  btBoxShape box(btVector3(1.0f, 2.0f, 3.0f));
+  btCollisionObject object;
+  object.setCollisionShape(&box);
+  object.setWorldTransform(
+      btTransform(btQuaternion(btVector3(0, 1, 0), btRadians(c.boxTurnDegrees)), btVector3(0, 2, 0)));
+  const btCapsuleShape capsule(0.4f, 1.0f);
+  const btTransform from(btQuaternion::getIdentity(), c.from), to(btQuaternion::getIdentity(), c.to);
+  EXPECT_NEAR(EarliestBoxReach(capsule, from, to, object), c.earliest, 1e-3f) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BoxReachTest,
+    ::testing::Values(
+        ReachCase{"standing a skin above its top", {0.0f, 4.91f, 0.0f}, {0.0f, 4.91f, 0.0f}, 0.0f, kNeverReached},
+        ReachCase{"rising from a skin above its top", {0.0f, 4.91f, 0.0f}, {0.0f, 6.0f, 0.0f}, 0.0f, kNeverReached},
+        ReachCase{"two millimetres above its top", {0.0f, 4.902f, 0.0f}, {2.0f, 4.902f, 0.0f}, 0.0f, 0.0f},
+        // The capsule's foot falls from 5.1 m to 3.6 m and comes within 5 mm
+        // of the top at 4 m after 1.095 m of its 1.5 m.
+        ReachCase{"falling onto its top", {0.0f, 6.0f, 0.0f}, {0.0f, 4.5f, 0.0f}, 0.0f, 0.73f},
+        ReachCase{"far past its end", {-5.0f, 1.5f, 4.0f}, {5.0f, 1.5f, 4.0f}, 0.0f, kNeverReached},
+        // Along its side 4.6 m out, turned a quarter: 1 m from its end, the capsule 0.4 m wide.
+        ReachCase{"along a turned box's end", {-5.0f, 1.5f, 0.0f}, {5.0f, 1.5f, 0.0f}, 90.0f, 0.1595f},
+        ReachCase{"inside it", {0.0f, 2.0f, 0.0f}, {0.0f, 2.0f, 0.0f}, 0.0f, 0.0f}));
+
+TEST(BoxReachTest, AShapeThatIsNoBoxIsReachedAtOnce) {
+  btSphereShape sphere(1.0f);
+  btCollisionObject object;
+  object.setCollisionShape(&sphere);
+  object.setWorldTransform(btTransform::getIdentity());
+  const btCapsuleShape capsule(0.4f, 1.0f);
+  const btTransform far(btQuaternion::getIdentity(), btVector3(100.0f, 0.0f, 0.0f));
+  EXPECT_EQ(EarliestBoxReach(capsule, far, far, object), 0.0f);
+}
 
 }  // namespace
 }  // namespace gorvak

@@ -1,6 +1,8 @@
 #include "PhysicsFixture.h"
 
+#include <cctype>
 #include <cmath>
+#include <string>
 
 #include "platform/core/Log.h"
 
@@ -187,6 +189,74 @@ TEST_F(RigidbodyTest, RestingBodyFallsAsleepAndWakes) {
   RunFor(0.2f);
   EXPECT_GT(box->position().y, 0.6f);
 }
+
+// A body at rest is not written back to its object each step; whatever
+// moves it, or its object, must still take effect.
+struct Disturbance {
+  const char* what;
+  void (*apply)(Rigidbody& body, GameObject& holder);
+  glm::vec3 expected;  // where the box lies half a second later
+  float slack;         // how far from there it may lie
+};
+
+const Disturbance kDisturbances[] = {
+    {"the game moves its object",
+     [](Rigidbody& body, GameObject&) {
+       body.transform().SetPosition({4, 0.5f, 0});
+     },
+     {4, 0.5f, 0},
+     0.01f},
+    {"it is placed",
+     [](Rigidbody& body, GameObject&) {
+       body.SetPosition({-3, 0.5f, 2});
+     },
+     {-3, 0.5f, 2},
+     0.01f},
+    {"what holds it moves",
+     [](Rigidbody&, GameObject& holder) {
+       holder.transform().SetPosition({0, 0, 6});
+     },
+     {0, 0.5f, 6},
+     0.01f},
+    // 5 m/s along the ground, slowed by friction: somewhere between 1 and 2.5 m on.
+    {"it is pushed",
+     [](Rigidbody& body, GameObject&) {
+       body.AddForce({0, 0, 5}, ForceMode::VelocityChange);
+     },
+     {0, 0.5f, 1.75f},
+     0.75f},
+};
+
+class SleepingBodyTest : public PhysicsTest, public ::testing::WithParamInterface<Disturbance> {};
+
+TEST_P(SleepingBodyTest, ABodyAtRestFollowsWhateverMovesIt) {
+  const Disturbance& d = GetParam();
+  Ground();
+  GameObject* holder = world.CreateObject("Holder");
+  Rigidbody* box = DynamicBox("Box", glm::vec3(0, 0.5f, 0));
+  box->gameObject().SetParent(holder, true);
+  RunFor(4.0f);
+  ASSERT_TRUE(box->IsSleeping()) << d.what;
+  const glm::vec3 rest = box->transform().position();
+  RunFor(0.5f);
+  EXPECT_EQ(box->transform().position(), rest) << d.what << ": at rest it stays put";
+  d.apply(*box, *holder);
+  RunFor(0.5f);
+  EXPECT_NEAR(box->transform().position().x, d.expected.x, d.slack) << d.what;
+  EXPECT_NEAR(box->transform().position().y, d.expected.y, d.slack) << d.what;
+  EXPECT_NEAR(box->transform().position().z, d.expected.z, d.slack) << d.what;
+  EXPECT_NEAR(glm::distance(box->transform().position(), box->position()), 0.0f, 1e-4f)
+      << d.what << ": its object shows where the body is";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SleepingBodyTest, ::testing::ValuesIn(kDisturbances),
+                         [](const ::testing::TestParamInfo<Disturbance>& info) {
+                           std::string name;
+                           for (const char* c = info.param.what; *c; ++c) {
+                             if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+                           }
+                           return name;
+                         });
 
 TEST_F(RigidbodyTest, CopiesTakeSettingsOnlyAndMakeTheirOwnBody) {
   std::unique_ptr<GameObject> prefab = GameObject::CreateDetached("Crate_Prefab");
