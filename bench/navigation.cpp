@@ -1,6 +1,7 @@
-// The navigation mesh of the city: how long building it from the scene's
-// static boxes takes on one core, and a path query from one corner of the
-// street grid to the opposite one.
+// The navigation mesh of the city: how long building it takes on one core,
+// as a load of the scene does (its static colliders read, the mesh made by
+// the game's rules), and a path query from one corner of the street grid to
+// the opposite one.
 
 #include <benchmark/benchmark.h>
 
@@ -9,33 +10,21 @@
 
 #include "GameContent.h"
 #include "data/Data.h"
-#include "data/GameLayers.h"
 #include "platform/app/Engine.h"
 #include "platform/app/HostServices.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/World.h"
 #include "platform/navigation/NavigationMesh.h"
-#include "platform/navigation/SceneGeometry.h"
+#include "platform/navigation/SceneNavigation.h"
 #include "startup/GameState.h"
 
 namespace {
 
 using namespace gorvak;
 
-// Streets, parks and pavements lie on the default layer; a box thicker than
-// this is a wall.
-constexpr float kGroundThickness = 1.2f;
 constexpr glm::vec3 kCornerSouthWest(-320.0f, 0.0f, -320.0f);
 constexpr glm::vec3 kCornerNorthEast(320.0f, 0.0f, 320.0f);
-
-// The city inside its walls; the fields beyond are no way anywhere.
-NavigationSettings CitySettings() {
-  NavigationSettings settings;
-  settings.areaLow = {-352.0f, -352.0f};
-  settings.areaHigh = {352.0f, 352.0f};
-  return settings;
-}
 
 class City {
  public:
@@ -49,10 +38,8 @@ class City {
     SceneManager::LoadScene("Game");
     engine_->Step();
   }
-  NavigationGeometry Geometry() const {
-    return StaticSceneGeometry(
-        engine_->world(), [](int layer) { return layer == GameLayers::kDefault; }, kGroundThickness);
-  }
+  const World& world() const { return engine_->world(); }
+  static const SceneNavigationRules& Rules() { return *SceneNavigation::RulesOf("Game"); }
 
  private:
   GameState gameState_;
@@ -65,27 +52,30 @@ City& TheCity() {
 }
 
 void BM_NavigationBuildCity(benchmark::State& state) {
-  const NavigationGeometry geometry = TheCity().Geometry();
+  const City& city = TheCity();
   int polygons = 0;
+  NavigationGeometry geometry;
   for (auto _ : state) {
     std::string error;
-    const std::unique_ptr<NavigationMesh> mesh = NavigationMesh::Build(geometry, CitySettings(), error);
+    geometry = SceneNavigation::GeometryOf(city.world(), City::Rules());
+    const std::unique_ptr<NavigationMesh> mesh = NavigationMesh::Build(geometry, City::Rules().settings, error);
     if (!mesh) {
       state.SkipWithError(error.c_str());
       return;
     }
     polygons = mesh->polygonCount();
   }
-  state.counters["boxes"] = static_cast<double>(geometry.walkable.size() / 12);
+  state.counters["blocks"] = static_cast<double>(geometry.blocks.size());
+  state.counters["triangles"] = static_cast<double>(geometry.walkable.size());
   state.counters["polygons"] = polygons;
 }
 BENCHMARK(BM_NavigationBuildCity)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_NavigationPathAcrossCity(benchmark::State& state) {
   std::string error;
-  const std::unique_ptr<NavigationMesh> mesh = NavigationMesh::Build(TheCity().Geometry(), CitySettings(), error);
+  const NavigationMesh* mesh = SceneNavigation::Of(TheCity().world());
   if (!mesh) {
-    state.SkipWithError(error.c_str());
+    state.SkipWithError("the city has no mesh");
     return;
   }
   std::size_t corners = 0;

@@ -14,6 +14,12 @@ constexpr float kGroundThickness = 1.2f;
 // The city's walls stand 351.5 m from its centre: the fields beyond them are
 // no way anywhere.
 constexpr float kCityHalfSize = 352.0f;
+// A cell of a metre: the streets are 14 m wide and the hero 0.8 m across,
+// so he still keeps a cell from every wall, and the city's mesh is built in
+// a fraction of what finer cells take.
+constexpr float kCellSize = 1.0f;
+// Long edges along the blocks: fewer polygons for a path search to open.
+constexpr float kMaxEdgeLength = 40.0f;
 
 }  // namespace
 
@@ -21,6 +27,8 @@ void RegisterGameNavigation() {
   SceneNavigationRules city;
   city.walkableLayers = Layers::Bit(GameLayers::kDefault);
   city.groundThickness = kGroundThickness;
+  city.settings.cellSize = kCellSize;
+  city.settings.maxEdgeLength = kMaxEdgeLength;
   city.settings.areaLow = {-kCityHalfSize, -kCityHalfSize};
   city.settings.areaHigh = {kCityHalfSize, kCityHalfSize};
   SceneNavigation::SetSceneRules("Game", city);

@@ -14,31 +14,48 @@ class dtNavMeshQuery;
 
 namespace gorvak {
 
-// What the mesh is built from: triangles in world space, each either ground
-// a character may walk on or part of an obstacle (a building, a wall) that
-// he walks around and never onto.
+// What the mesh is built from, in world space: ground a character may walk
+// on, and obstacles (buildings, walls) that he walks around and never onto.
 struct NavigationGeometry {
+  // Triangles, each ground or part of an obstacle.
   std::vector<glm::vec3> vertices;
   std::vector<int> triangles;  // three vertex indices a triangle
   std::vector<bool> walkable;  // one a triangle
+  // Boxes along the world's axes, solid from bottom to top: the streets,
+  // pavements and most buildings of a city. They fill the grid column by
+  // column, far cheaper than their faces would.
+  struct Block {
+    glm::vec3 low;
+    glm::vec3 high;
+    bool walkable = false;  // its top is ground
+  };
+  std::vector<Block> blocks;
   // Solid volumes: nothing inside them is ground, not even the floor
   // beneath them that their walls close in.
   struct Volume {
-    std::array<glm::vec3, 4> footprint;  // the base's corners, in order round it
+    std::vector<glm::vec3> footprint;  // a convex outline seen from above, in order round it
     float low = 0.0f;
     float high = 0.0f;
   };
   std::vector<Volume> solids;
 
   void AddTriangle(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, bool isWalkable);
-  // Whether any triangle is ground: without, no mesh is worth building.
-  bool HasGround() const;
   // An axis-aligned box from its two corners: its top is walkable ground
   // (a raised pavement) or, for an obstacle, not, and it is solid.
   void AddBox(const glm::vec3& low, const glm::vec3& high, bool isWalkable);
   // A box turned any way: the four corners of its base in order round it,
   // then the four above them.
   void AddBox(const std::array<glm::vec3, 8>& corners, bool isWalkable);
+  // A convex solid from its points (a hull): its faces block and nothing
+  // inside it is ground.
+  void AddSolid(const std::vector<glm::vec3>& points, const std::vector<int>& faces);
+
+  // Whether anything is ground: without, no mesh is worth building.
+  bool HasGround() const;
+  bool empty() const { return triangles.empty() && blocks.empty(); }
+
+ private:
+  void AddVolume(const std::vector<glm::vec3>& points);
 };
 
 // The size of whoever walks the mesh, and how finely it is cut.
@@ -49,6 +66,9 @@ struct NavigationSettings {
   float agentRadius = 0.4f;  // kept from every wall
   float agentClimb = 0.45f;  // a step up he takes without jumping
   float maxSlope = 45.0f;    // degrees; steeper ground is no way
+  // The longest edge along a wall, in metres: shorter makes more polygons
+  // (a search opens more), longer thinner ones.
+  float maxEdgeLength = 12.0f;
   // The part of the ground the mesh covers, x and z from the low corner to
   // the high one (the play area, not the fields beyond it); all of it when
   // the corners are the same.
@@ -86,6 +106,8 @@ class NavigationMesh {
   dtNavMesh* mesh_ = nullptr;
   dtNavMeshQuery* query_ = nullptr;
   int polygons_ = 0;
+  // The polygons of the last path searched, kept for the next search.
+  mutable std::vector<unsigned int> corridor_;
   float searchExtents_[3] = {2.0f, 4.0f, 2.0f};
 };
 

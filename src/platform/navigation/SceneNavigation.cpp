@@ -57,13 +57,10 @@ const NavigationMesh* SceneNavigation::Of(const World& world) {
   return gCurrent->mesh();
 }
 
-const NavigationMesh* SceneNavigation::mesh() {
-  const std::uint64_t load = SceneManager::LoadCount();
-  // While a scene is being built there is nothing to read it from yet; once
-  // the next load has begun the mesh is of a scene that is gone.
-  if (sceneLoad_ != load) return nullptr;
-  if (meshLoad_ != load) Build();
-  return mesh_.get();
+const NavigationMesh* SceneNavigation::mesh() const {
+  // Once the next load has begun the mesh is of a scene that is gone (or
+  // of one still being built).
+  return meshLoad_ == SceneManager::LoadCount() ? mesh_.get() : nullptr;
 }
 
 std::vector<glm::vec3> SceneNavigation::FindPath(const glm::vec3& from, const glm::vec3& to) {
@@ -84,18 +81,11 @@ bool SceneNavigation::Walkable(const glm::vec3& from, const glm::vec3& to) {
 void SceneNavigation::OnSceneBuilt(World& world, const std::string& sceneName) {
   mesh_.reset();
   world_ = &world;
-  scene_ = sceneName;
-  sceneLoad_ = SceneManager::LoadCount();
-}
-
-void SceneNavigation::Build() {
-  mesh_.reset();
-  meshLoad_ = sceneLoad_;
-  const std::string& sceneName = scene_;
+  meshLoad_ = SceneManager::LoadCount();
   const SceneNavigationRules* rules = RulesOf(sceneName);
   if (!rules) return;
   const auto started = std::chrono::steady_clock::now();
-  const NavigationGeometry geometry = GeometryOf(*world_, *rules);
+  const NavigationGeometry geometry = GeometryOf(world, *rules);
   std::string error;
   if (geometry.HasGround()) mesh_ = NavigationMesh::Build(geometry, rules->settings, error);
   lastBuildMilliseconds_ =

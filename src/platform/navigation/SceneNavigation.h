@@ -26,9 +26,9 @@ struct SceneNavigationRules {
 
 // The navigation mesh of the running scene, for whoever walks it (enemies,
 // the player bot). A host service, added by AddHostServices: it builds the
-// mesh once per load of a scene with rules, after the scene has been built
-// into the world (at the first query), keeps it until the next scene load
-// begins and answers queries on it. A scene with
+// mesh once per load of a scene with rules, as soon as the scene has been
+// built into the world (before any of its behaviours' Start), keeps it until
+// the next scene load begins and answers queries on it. A scene with
 // no rules, or whose static colliders hold no ground, has none.
 //
 // The mesh belongs to the scene: keep no pointer to it past the current
@@ -62,7 +62,7 @@ class SceneNavigation final : public EngineSystem {
   static bool Walkable(const glm::vec3& from, const glm::vec3& to);
 
   // The current scene's mesh, or none.
-  const NavigationMesh* mesh();
+  const NavigationMesh* mesh() const;
   // How many meshes this service has built, and how long the last build
   // took (milliseconds, the scene's colliders read included).
   int buildCount() const { return builds_; }
@@ -70,12 +70,9 @@ class SceneNavigation final : public EngineSystem {
 
  private:
   void OnSceneBuilt(World& world, const std::string& sceneName);
-  void Build();
 
   int listener_ = 0;
-  World* world_ = nullptr;  // whose scene the mesh is of
-  std::string scene_;
-  std::uint64_t sceneLoad_ = 0;  // the load that built the scene
+  const World* world_ = nullptr;  // whose scene the mesh is of
   std::unique_ptr<NavigationMesh> mesh_;
   std::uint64_t meshLoad_ = 0;  // the scene load the mesh was built for
   int builds_ = 0;

@@ -2,10 +2,13 @@
 
 #include "Recorder.h"
 #include "platform/app/Engine.h"
+#include "platform/core/FatalError.h"
 #include "platform/core/Handle.h"
 #include "platform/core/SceneManager.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <stdexcept>
 
 namespace gorvak::test {
 namespace {
@@ -176,6 +179,35 @@ TEST_F(DestroyTest, AsyncSceneLoadReportsProgressAndWaitsForActivation) {
   EXPECT_TRUE(load->isDone);
   EXPECT_FLOAT_EQ(load->progress, 1.0f);
   EXPECT_NE(world.Find("FromSceneC"), nullptr);
+}
+
+// Whoever keeps something made from a scene hears of it once it stands,
+// whether loaded at once or in the background, and not after a build that
+// failed; a listener taken away hears nothing more.
+TEST_F(DestroyTest, BuiltListenersHearOfEachSceneThatStands) {
+  SceneManager::Register("TestSceneD", [](World& w) { w.CreateObject("FromSceneD"); });
+  SceneManager::Register("TestSceneBroken", [](World&) { throw std::runtime_error("no ground"); });
+  std::vector<std::string> heard, heardOnce;
+  const auto listener = [](std::vector<std::string>& into) {
+    return [&into](World& w, const std::string& name) {
+      into.push_back(name + (w.Find("FromSceneD") ? " standing" : " empty"));
+    };
+  };
+  const int always = SceneManager::AddBuiltListener(listener(heard));
+  const int once = SceneManager::AddBuiltListener(listener(heardOnce));
+  const std::uint64_t loads = SceneManager::LoadCount();
+  SceneManager::LoadScene("TestSceneD");
+  engine.Step();
+  SceneManager::RemoveBuiltListener(once);
+  SceneManager::LoadSceneAsync("TestSceneD");
+  for (int i = 0; i < 5; ++i) engine.Step();
+  SceneManager::LoadScene("TestSceneBroken");
+  engine.Step();
+  FatalError::Clear();
+  SceneManager::RemoveBuiltListener(always);
+  EXPECT_EQ(heard, (std::vector<std::string>{"TestSceneD standing", "TestSceneD standing"}));
+  EXPECT_EQ(heardOnce, (std::vector<std::string>{"TestSceneD standing"}));
+  EXPECT_EQ(SceneManager::LoadCount(), loads + 3) << "the broken load began too";
 }
 
 // Whatever a destroy callback makes while the world goes away goes with it.
