@@ -288,7 +288,9 @@ void FootSkill::ChooseTarget(const BotView& view, BotContext& context) {
   for (const SeenCharacter& figure : view.characters) {
     if (!Ignored(figure.object.get())) candidates.push_back(figure);
   }
-  const std::optional<std::size_t> chosen = TargetChoice::Choose(view.hero.position, candidates, target_.get());
+  const glm::vec3 looking(view.camera.forward.x, 0.0f, view.camera.forward.z);
+  const std::optional<std::size_t> chosen =
+      TargetChoice::Choose(view.hero.position, candidates, target_.get(), looking);
   GameObject* next = chosen ? candidates[*chosen].object.get() : nullptr;
   if (next == target_.get()) return;
   target_ = next;
@@ -568,7 +570,8 @@ void FootSkill::ChooseWeapon(const BotView& view, BotContext& context) {
 
 // Whether a shot would reach the figure's chest: the first thing met, both
 // on the line from the camera (where the aim ray runs) and on the line from
-// the hero's hands (where the shot flies), is part of the figure. A shot
+// the hero's hands (where the shot flies), is part of the figure or of
+// another enemy, who takes the shot as well. A shot
 // that would clip a lamp post beside the hero instead sets it off, and the
 // blast of a prop hurts whoever stands next to it.
 bool FootSkill::InSight(const BotView& view, const SeenCharacter& figure) {
@@ -583,9 +586,13 @@ bool FootSkill::InSight(const BotView& view, const SeenCharacter& figure) {
   const auto reaches = [&](const glm::vec3& from) {
     const glm::vec3 line = chest - from;
     RaycastHit hit;
-    return Character::Raycast(*hero, from, line, hit, glm::length(line) + 1.0f,
-                              ProjectileManager::Get().projectileLayerMask) &&
-           IsBelow(hit.gameObject(), figure.object.get());
+    if (!Character::Raycast(*hero, from, line, hit, glm::length(line) + 1.0f,
+                            ProjectileManager::Get().projectileLayerMask)) {
+      return false;
+    }
+    // Another enemy in the way takes the shot as well.
+    const GameObject* struck = hit.gameObject();
+    return IsBelow(struck, figure.object.get()) || (struck && struck->layer() == GameLayers::kEnemies);
   };
   inSight_ = hero && reaches(view.camera.position) && reaches(view.hero.position + glm::vec3(0.0f, kHandHeight, 0.0f));
   return inSight_;
