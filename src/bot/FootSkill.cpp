@@ -31,8 +31,6 @@ constexpr float kStandoffStep = 5.0f;
 constexpr float kStandingCost = 12.0f;
 constexpr float kKeepDirectionBonus = 1.0f;
 constexpr float kBeyondRangeWeight = 0.3f;
-constexpr float kHomeRoom = 15.0f;
-constexpr float kHomePull = 0.5f;
 constexpr float kPropRoom = 4.0f;
 constexpr float kPropCost = 3.0f;
 // What stands in the way of a step: the ground's own walls, buildings,
@@ -55,8 +53,9 @@ constexpr float kWakeDistance = 5.0f;
 constexpr float kFightRange = 30.0f;
 // A click of the trigger every so many real seconds.
 constexpr float kClickInterval = 0.14f;
-// Bullet time starts on a gauge this full and is let go of when it is spent.
-constexpr float kBulletTimeFull = 0.6f;
+// Bullet time starts on a gauge this full (a second of slow motion and
+// more) and is let go of when it is spent.
+constexpr float kBulletTimeFull = 0.3f;
 constexpr float kBulletTimeLeast = 0.02f;
 // A figure's chest, where shots are aimed.
 constexpr float kChestHeight = 1.2f;
@@ -209,7 +208,7 @@ std::optional<glm::vec3> FootSkill::Standoff(const BotView& view, BotContext& co
   const SeenCharacter* target = Target(view);
   const std::optional<glm::vec3> start = context.navigation.NearestPoint(hero, kSnapReach);
   glm::vec3 best{0.0f};
-  float bestCost = StandoffCost(view, target, hero, *home_) + kStandingCost;
+  float bestCost = StandoffCost(view, target, hero) + kStandingCost;
   for (int i = 0; i < kStandoffDirections; ++i) {
     const float angle = glm::radians(360.0f * static_cast<float>(i) / kStandoffDirections);
     const glm::vec3 direction(std::sin(angle), 0.0f, std::cos(angle));
@@ -218,7 +217,7 @@ std::optional<glm::vec3> FootSkill::Standoff(const BotView& view, BotContext& co
       continue;
     }
     const glm::vec3 step = hero + direction * kStandoffStep;
-    float cost = StandoffCost(view, target, step, *home_);
+    float cost = StandoffCost(view, target, step);
     if (standoff_ && glm::dot(*standoff_, direction) > 0.9f) cost -= kKeepDirectionBonus;
     if (cost >= bestCost) continue;
     if (start) {
@@ -259,12 +258,10 @@ bool FootSkill::Barred(const glm::vec3& direction) const {
   });
 }
 
-// Besides the figures in reach and the target out of a shot, a step away
-// from the open ground where the mission started costs a little (backing
-// into the alleys ends in a corner), and so does a step beside a prop.
-float FootSkill::StandoffCost(const BotView& view, const SeenCharacter* target, const glm::vec3& at,
-                              const glm::vec3& home) {
-  float cost = std::max(0.0f, glm::distance(Across(at), Across(home)) - kHomeRoom) * kHomePull;
+// Besides the figures in reach and the target out of a shot, a step beside
+// a prop costs a little.
+float FootSkill::StandoffCost(const BotView& view, const SeenCharacter* target, const glm::vec3& at) {
+  float cost = 0.0f;
   // Lamp posts, lights and bins go off when a stray shot breaks them.
   const std::size_t props =
       Physics::OverlapSphere(at + glm::vec3(0.0f, kKneeHeight, 0.0f), kPropRoom, 1u << GameLayers::kDestructibles)
@@ -288,7 +285,9 @@ void FootSkill::ChooseTarget(const BotView& view, BotContext& context) {
   for (const SeenCharacter& figure : view.characters) {
     if (!Ignored(figure.object.get())) candidates.push_back(figure);
   }
-  const std::optional<std::size_t> chosen = TargetChoice::Choose(view.hero.position, candidates, target_.get());
+  const glm::vec3 looking(view.camera.forward.x, 0.0f, view.camera.forward.z);
+  const std::optional<std::size_t> chosen =
+      TargetChoice::Choose(view.hero.position, candidates, target_.get(), looking);
   GameObject* next = chosen ? candidates[*chosen].object.get() : nullptr;
   if (next == target_.get()) return;
   target_ = next;
@@ -517,7 +516,7 @@ void FootSkill::Pull(const BotView& view, BotContext& context, bool fire) {
   context.input.Tap(BotInput::kFire);
 }
 
-// Bullet time when it counts: a full gauge, and an awake boss in sight, a
+// Bullet time when it counts: a gauge with a second of it left, and an awake boss in sight, a
 // crowd in reach, or little health left with a figure in reach. The button
 // is held until the gauge runs out (the game ends it there).
 void FootSkill::SlowTime(const BotView& view, BotContext& context, bool sight) {
@@ -568,7 +567,8 @@ void FootSkill::ChooseWeapon(const BotView& view, BotContext& context) {
 
 // Whether a shot would reach the figure's chest: the first thing met, both
 // on the line from the camera (where the aim ray runs) and on the line from
-// the hero's hands (where the shot flies), is part of the figure. A shot
+// the hero's hands (where the shot flies), is part of the figure or of
+// another enemy, who takes the shot as well. A shot
 // that would clip a lamp post beside the hero instead sets it off, and the
 // blast of a prop hurts whoever stands next to it.
 bool FootSkill::InSight(const BotView& view, const SeenCharacter& figure) {
@@ -583,9 +583,13 @@ bool FootSkill::InSight(const BotView& view, const SeenCharacter& figure) {
   const auto reaches = [&](const glm::vec3& from) {
     const glm::vec3 line = chest - from;
     RaycastHit hit;
-    return Character::Raycast(*hero, from, line, hit, glm::length(line) + 1.0f,
-                              ProjectileManager::Get().projectileLayerMask) &&
-           IsBelow(hit.gameObject(), figure.object.get());
+    if (!Character::Raycast(*hero, from, line, hit, glm::length(line) + 1.0f,
+                            ProjectileManager::Get().projectileLayerMask)) {
+      return false;
+    }
+    // Another enemy in the way takes the shot as well.
+    const GameObject* struck = hit.gameObject();
+    return IsBelow(struck, figure.object.get()) || (struck && struck->layer() == GameLayers::kEnemies);
   };
   inSight_ = hero && reaches(view.camera.position) && reaches(view.hero.position + glm::vec3(0.0f, kHandHeight, 0.0f));
   return inSight_;

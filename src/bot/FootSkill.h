@@ -52,8 +52,7 @@ class FootSkill : public BotSkill {
   static float SafeDistance(const SeenCharacter& figure);
   static float HoldDistance(const SeenCharacter& figure);
   std::optional<glm::vec3> Standoff(const BotView& view, BotContext& context, Errand errand);
-  static float StandoffCost(const BotView& view, const SeenCharacter* target, const glm::vec3& at,
-                            const glm::vec3& home);
+  static float StandoffCost(const BotView& view, const SeenCharacter* target, const glm::vec3& at);
   static bool OpenToThrow(const BotView& view, const SeenCharacter& figure);
   void WatchSteps(const BotView& view, BotContext& context, const glm::vec3& walking);
   bool Barred(const glm::vec3& direction) const;

@@ -1,6 +1,6 @@
 // The bot playing the built game headless, as `gorvak --headless --mission N
-// --bot --seed S` does: it wins the missions on foot through the input a
-// player presses, within the mission's time, says what it goes for in a few
+// --bot --seed S` does: it wins the missions on foot (1, 3, 6 and the boss's,
+// 10) through the input a player presses, within the mission's time, says what it goes for in a few
 // lines, and the run ends with the mission.
 
 #include <gtest/gtest.h>
@@ -95,6 +95,11 @@ TEST(BotMissionRun, MissionOneIsWonThroughThePlayersInput) {
 TEST(BotMissionRun, MissionThreeIsWonAgainstSwatsAndSoldiers) {
   const TestTempDir dir("bot-mission-3");
   ExpectWon(Play(dir, 3), 20, 240000);
+}
+
+TEST(BotMissionRun, MissionSixIsWonAgainstSwatsAndArmour) {
+  const TestTempDir dir("bot-mission-6");
+  ExpectWon(Play(dir, 6), 30, 300000);
 }
 
 TEST(BotMissionRun, TheBossZelkaFallsToTheHeroOnFoot) {
