@@ -8,43 +8,12 @@
 #include <fstream>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
-#include "TestTempDir.h"
-#include "main/GameRun.h"
+#include "BotPlay.h"
 
 namespace gorvak::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct BotPlay {
-  int code = -1;
-  nlohmann::json state;
-  std::string log;
-};
-
-BotPlay Play(const TestTempDir& dir, int mission, std::vector<std::string> extra = {}) {
-  const fs::path state = dir.path() / "s.json";
-  std::vector<std::string> arguments = {"--headless",
-                                        "--profile",
-                                        (dir.path() / "p").string(),
-                                        "--mission",
-                                        std::to_string(mission),
-                                        "--bot",
-                                        "--seed",
-                                        "1",
-                                        "--state-out",
-                                        state.string()};
-  arguments.insert(arguments.end(), extra.begin(), extra.end());
-  const RunResult run = RunGame(arguments, dir.path() / "run.log");
-  BotPlay play;
-  play.code = run.code;
-  play.log = run.stderrText;
-  std::ifstream file(state);
-  if (file) play.state = nlohmann::json::parse(file);
-  return play;
-}
 
 int Count(const std::string& text, const std::string& what) {
   int count = 0;
@@ -52,23 +21,10 @@ int Count(const std::string& text, const std::string& what) {
   return count;
 }
 
-int TargetsCounted(const nlohmann::json& state) {
-  int counted = 0;
-  for (const auto& [type, count] : state["targetProgress"].items()) {
-    if (type.rfind("Enemy", 0) == 0) counted += count.get<int>();
-  }
-  return counted;
-}
-
-// The targets counted, the time and the mission's own limits (SharedData.txt).
-void ExpectWon(const BotPlay& play, int amount, int targetTime) {
-  EXPECT_EQ(play.code, 0) << play.log;
-  ASSERT_TRUE(play.state.is_object()) << play.log;
-  EXPECT_EQ(play.state["missionState"], "Completed");
-  EXPECT_EQ(play.state["targetAmount"], amount);
-  EXPECT_EQ(play.state["targetsLeft"], 0);
-  EXPECT_GE(TargetsCounted(play.state), amount);
-  EXPECT_LE(play.state["time"].get<int>(), targetTime);
+// Won on foot: the enemies counted, within the mission's time, and the
+// hero never fell.
+void ExpectWonOnFoot(const BotPlay& play, int amount, int targetTime) {
+  ExpectWon(play, "Enemy", amount, targetTime);
   EXPECT_EQ(play.state["hero"]["dead"], false);
   EXPECT_EQ(Count(play.log, "[PlayerBot] Life lost"), 0);
 }
@@ -76,8 +32,8 @@ void ExpectWon(const BotPlay& play, int amount, int targetTime) {
 TEST(BotMissionRun, MissionOneIsWonThroughThePlayersInput) {
   const TestTempDir dir("bot-mission-1");
   const fs::path recording = dir.path() / "bot.replay";
-  const BotPlay play = Play(dir, 1, {"--record", recording.string()});
-  ExpectWon(play, 10, 180000);
+  const BotPlay play = PlayBot(dir, 1, {"--record", recording.string()});
+  ExpectWonOnFoot(play, 10, 180000);
   EXPECT_EQ(play.state["targetProgress"]["EnemySuit"], 10);
   // It says what it goes for, a line a choice, not a line a frame.
   const int targets = Count(play.log, "[PlayerBot] Target: ");
@@ -94,17 +50,17 @@ TEST(BotMissionRun, MissionOneIsWonThroughThePlayersInput) {
 
 TEST(BotMissionRun, MissionThreeIsWonAgainstSwatsAndSoldiers) {
   const TestTempDir dir("bot-mission-3");
-  ExpectWon(Play(dir, 3), 20, 240000);
+  ExpectWonOnFoot(PlayBot(dir, 3), 20, 240000);
 }
 
 TEST(BotMissionRun, MissionSixIsWonAgainstSwatsAndArmour) {
   const TestTempDir dir("bot-mission-6");
-  ExpectWon(Play(dir, 6), 30, 300000);
+  ExpectWonOnFoot(PlayBot(dir, 6), 30, 300000);
 }
 
 TEST(BotMissionRun, TheBossZelkaFallsToTheHeroOnFoot) {
   const TestTempDir dir("bot-mission-10");
-  const BotPlay play = Play(dir, 10);
+  const BotPlay play = PlayBot(dir, 10);
   EXPECT_EQ(play.code, 0) << play.log;
   ASSERT_TRUE(play.state.is_object()) << play.log;
   EXPECT_EQ(play.state["missionState"], "Completed");
@@ -114,7 +70,7 @@ TEST(BotMissionRun, TheBossZelkaFallsToTheHeroOnFoot) {
 
 TEST(BotMissionRun, SecondsRunningOutEndTheRunUnwon) {
   const TestTempDir dir("bot-seconds");
-  const BotPlay play = Play(dir, 1, {"--seconds", "3"});
+  const BotPlay play = PlayBot(dir, 1, {"--seconds", "3"});
   EXPECT_EQ(play.code, 3) << play.log;
   ASSERT_TRUE(play.state.is_object()) << play.log;
   EXPECT_EQ(play.state["missionState"], "InProgress");
@@ -124,7 +80,7 @@ TEST(BotMissionRun, AFailedMissionEndsTheRunAtOnceWithThree) {
   const TestTempDir dir("bot-failed");
   const fs::path events = dir.path() / "fail.txt";
   std::ofstream(events) << "30 fail\n";
-  const BotPlay play = Play(dir, 1, {"--events", events.string(), "--seconds", "60"});
+  const BotPlay play = PlayBot(dir, 1, {"--events", events.string(), "--seconds", "60"});
   EXPECT_EQ(play.code, 3) << play.log;
   ASSERT_TRUE(play.state.is_object()) << play.log;
   EXPECT_EQ(play.state["missionState"], "Failed");
