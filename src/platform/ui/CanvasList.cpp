@@ -12,9 +12,11 @@ namespace gorvak {
 
 namespace {
 
+// Never destroyed: canvases of templates held in other statics are freed
+// at exit, after a list destroyed in its turn would be gone.
 std::vector<Canvas*>& Made() {
-  static std::vector<Canvas*> canvases;
-  return canvases;
+  static auto* const canvases = new std::vector<Canvas*>();
+  return *canvases;
 }
 
 bool InRunningWorld(const Canvas& canvas) {
