@@ -16,10 +16,14 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/RaycastHit.h"
 #include "weapons/ProjectileManager.h"
+#include "bot/BotGeometry.h"
 
 namespace gorvak {
 
 namespace {
+
+using botgeometry::Across;
+using botgeometry::Unit;
 
 // Stepping clear: how often the way is thought over, how many ways are
 // tried and how far each step looks; standing still (a sure mark) costs as
@@ -96,13 +100,6 @@ constexpr float kExploreSeconds = 25.0f;
 constexpr float kGoalMoved = 3.0f;
 // How far from a point the mesh is searched for the nearest walkable one.
 constexpr float kSnapReach = 8.0f;
-
-glm::vec3 Across(const glm::vec3& v) { return {v.x, 0.0f, v.z}; }
-
-glm::vec3 Unit(const glm::vec3& v) {
-  const float length = glm::length(v);
-  return length > 1e-5f ? v / length : glm::vec3(0.0f);
-}
 
 const char* ErrandName(int errand) {
   static constexpr const char* kNames[] = {"fight", "health", "ammunition", "back off", "look around"};

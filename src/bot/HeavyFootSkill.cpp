@@ -11,33 +11,37 @@
 #include "bot/BotView.h"
 #include "bot/WeaponChoice.h"
 #include "data/GameData.h"
+#include "bot/BotGeometry.h"
 
 namespace gorvak {
 
 namespace {
 
-constexpr float kChoiceInterval = 0.5f;
-constexpr float kPathInterval = 1.0f;
-constexpr float kSightInterval = 0.1f;
-constexpr float kSwitchInterval = 0.4f;
+using botgeometry::Across;
+using botgeometry::Unit;
+
+constexpr float kHeavyChoiceInterval = 0.5f;
+constexpr float kHeavyPathInterval = 1.0f;
+constexpr float kHeavySightInterval = 0.1f;
+constexpr float kHeavySwitchInterval = 0.4f;
 // Another vehicle must be this much nearer (a share) to take the chosen one's place.
 constexpr float kKeepShare = 0.6f;
 // Looking: the share of the remaining angle turned a frame, the most units an axis takes.
-constexpr float kLookGain = 0.5f;
-constexpr float kLookMost = 25.0f;
+constexpr float kHeavyLookGain = 0.5f;
+constexpr float kHeavyLookMost = 25.0f;
 // Within this share of the stand-off distance the hero starts turning to the target.
 constexpr float kLookAheadShare = 1.6f;
 // A shot goes when the view is this near the hull's middle, or within the
 // part of the hull it spans at its distance.
-constexpr float kLeastAimError = 0.6f;
+constexpr float kHeavyLeastAimError = 0.6f;
 constexpr float kHullShare = 0.6f;
 // Grenades go at cars this far off, this often.
-constexpr float kThrowNearest = 9.0f;
-constexpr float kThrowFurthest = 24.0f;
-constexpr float kThrowInterval = 2.0f;
+constexpr float kHeavyThrowNearest = 9.0f;
+constexpr float kHeavyThrowFurthest = 24.0f;
+constexpr float kHeavyThrowInterval = 2.0f;
 // A goal that moved this far needs a new path.
-constexpr float kGoalMoved = 4.0f;
-constexpr float kSnapReach = 10.0f;
+constexpr float kHeavyGoalMoved = 4.0f;
+constexpr float kHeavySnapReach = 10.0f;
 // Firing spots: so many bearings round the target at the stand-off distance,
 // taken where the mesh lies no nearer than this short of it nor further
 // than this beyond it, thought over this often; the eyes at this height.
@@ -49,16 +53,9 @@ constexpr float kShootBeyond = 20.0f;
 constexpr float kSpotInterval = 1.5f;
 constexpr float kEyeHeight = 1.6f;
 // Another armed one's reach counts this much short of its stand-off.
-constexpr float kReachMargin = 8.0f;
+constexpr float kHeavyReachMargin = 8.0f;
 // What an armed one covers counts as this much further off.
 constexpr float kCoveredPenalty = 1000.0f;
-
-glm::vec3 Across(const glm::vec3& v) { return {v.x, 0.0f, v.z}; }
-
-glm::vec3 Unit(const glm::vec3& v) {
-  const float length = glm::length(v);
-  return length > 1e-5f ? v / length : glm::vec3(0.0f);
-}
 
 bool Armed(const SightedVehicle& vehicle) { return vehicle.manned; }
 
@@ -72,7 +69,7 @@ float HeavyFootSkill::Weight(const glm::vec3& hero, const SightedVehicle& vehicl
   for (const SightedVehicle& other : scene_.vehicles) {
     if (!Armed(other) || other.wrecked || other.object == vehicle.object) continue;
     if (glm::distance(Across(other.position), Across(vehicle.position)) <
-        BotHeavyTargets::StandOff(other.key) - kReachMargin) {
+        BotHeavyTargets::StandOff(other.key) - kHeavyReachMargin) {
       weight += kCoveredPenalty;
     }
   }
@@ -127,7 +124,7 @@ bool HeavyFootSkill::Ignored(const GameObject* vehicle) const {
 const SightedVehicle* HeavyFootSkill::ChooseTarget(const BotView& view, BotContext& context) {
   const SightedVehicle* current = Target();
   if (current && clock_ < nextChoice_) return current;
-  nextChoice_ = clock_ + kChoiceInterval;
+  nextChoice_ = clock_ + kHeavyChoiceInterval;
   std::erase_if(ignored_, [this](const IgnoredVehicle& one) { return !one.vehicle || one.until <= clock_; });
   const SightedVehicle* chosen = nullptr;
   float chosenWeight = 0.0f;
@@ -167,7 +164,7 @@ void HeavyFootSkill::Play(const BotView& view, BotContext& context) {
   const float distance = glm::distance(view.hero.position, target->position);
   const float standOff = BotHeavyTargets::StandOff(target->key);
   if (clock_ >= nextSight_) {
-    nextSight_ = clock_ + kSightInterval;
+    nextSight_ = clock_ + kHeavySightInterval;
     inSight_ = BotVehicleSight::InSight(view.camera.position, *target, nullptr);
   }
   ChooseWeapon(view, context, distance);
@@ -216,7 +213,7 @@ std::optional<glm::vec3> HeavyFootSkill::FiringSpot(const BotView& view, BotCont
   for (int i = 0; i < kSpotBearings; ++i) {
     const float bearing = glm::radians(360.0f * static_cast<float>(i) / kSpotBearings);
     const glm::vec3 wanted = target.position + glm::vec3(std::sin(bearing), 0.0f, std::cos(bearing)) * standOff;
-    const std::optional<glm::vec3> spot = context.navigation.NearestPoint(wanted, kSnapReach);
+    const std::optional<glm::vec3> spot = context.navigation.NearestPoint(wanted, kHeavySnapReach);
     if (!spot) continue;
     const float fromTarget = glm::distance(Across(*spot), Across(target.position));
     if (fromTarget < standOff - kSpotInside || fromTarget > standOff + kSpotOutside) continue;
@@ -224,7 +221,7 @@ std::optional<glm::vec3> HeavyFootSkill::FiringSpot(const BotView& view, BotCont
     if (best && distance >= bestDistance) continue;
     const bool exposed = std::any_of(scene_.vehicles.begin(), scene_.vehicles.end(), [&](const SightedVehicle& other) {
       return Armed(other) && !other.wrecked && other.object != target.object &&
-             glm::distance(Across(other.position), Across(*spot)) < BotHeavyTargets::StandOff(other.key) - kReachMargin;
+             glm::distance(Across(other.position), Across(*spot)) < BotHeavyTargets::StandOff(other.key) - kHeavyReachMargin;
     });
     if (exposed && clearOfOthers) continue;
     if (!BotVehicleSight::InSight(*spot + glm::vec3(0.0f, kEyeHeight, 0.0f), target, nullptr)) continue;
@@ -235,12 +232,12 @@ std::optional<glm::vec3> HeavyFootSkill::FiringSpot(const BotView& view, BotCont
 }
 
 glm::vec3 HeavyFootSkill::Walk(const BotView& view, BotContext& context, const glm::vec3& goal) {
-  const bool goalMoved = !hasPath_ || glm::distance(pathGoal_, goal) > kGoalMoved;
+  const bool goalMoved = !hasPath_ || glm::distance(pathGoal_, goal) > kHeavyGoalMoved;
   if (goalMoved || clock_ >= nextPath_ || !path_.active()) {
-    nextPath_ = clock_ + kPathInterval;
+    nextPath_ = clock_ + kHeavyPathInterval;
     pathGoal_ = goal;
     hasPath_ = true;
-    const glm::vec3 end = context.navigation.NearestPoint(goal, kSnapReach).value_or(goal);
+    const glm::vec3 end = context.navigation.NearestPoint(goal, kHeavySnapReach).value_or(goal);
     std::vector<glm::vec3> corners = context.navigation.FindPath(view.hero.position, end);
     if (corners.empty()) corners = {view.hero.position, goal};
     path_.Follow(std::move(corners));
@@ -271,7 +268,7 @@ float HeavyFootSkill::Aim(const BotView& view, BotContext& context, const Sighte
   glm::vec3 wanted = walking == glm::vec3(0.0f) ? Across(view.camera.forward) : walking;
   if (target && (close || walking == glm::vec3(0.0f))) wanted = target->position - view.camera.position;
   const BotAim::LookAxes look = BotAim::LookToward(view.camera.forward, wanted, view.camera.yawPerUnit,
-                                                   view.camera.pitchPerUnit, kLookGain, kLookMost);
+                                                   view.camera.pitchPerUnit, kHeavyLookGain, kHeavyLookMost);
   context.input.SetAxis(BotInput::kLookX, look.x);
   context.input.SetAxis(BotInput::kLookY, look.y);
   return look.x;
@@ -283,12 +280,12 @@ void HeavyFootSkill::Shoot(const BotView& view, BotContext& context, const Sight
     const glm::vec3 line = target.position - view.camera.position;
     const float distance = glm::length(line);
     const float tolerance =
-        std::max(kLeastAimError, glm::degrees(std::atan(target.radius * kHullShare / std::max(distance, 1.0f))));
+        std::max(kHeavyLeastAimError, glm::degrees(std::atan(target.radius * kHullShare / std::max(distance, 1.0f))));
     fire = BotAim::AngleBetween(view.camera.forward, line) <= tolerance;
     const float heroDistance = glm::distance(view.hero.position, target.position);
-    if (fire && !Armed(target) && view.hero.grenades > 0 && clock_ >= nextThrow_ && heroDistance >= kThrowNearest &&
-        heroDistance <= kThrowFurthest) {
-      nextThrow_ = clock_ + kThrowInterval;
+    if (fire && !Armed(target) && view.hero.grenades > 0 && clock_ >= nextThrow_ && heroDistance >= kHeavyThrowNearest &&
+        heroDistance <= kHeavyThrowFurthest) {
+      nextThrow_ = clock_ + kHeavyThrowInterval;
       context.input.Tap(BotInput::kThrow);
     }
   }
@@ -303,7 +300,7 @@ void HeavyFootSkill::ChooseWeapon(const BotView& view, BotContext& context, floa
   const int wanted = WeaponChoice::Best(view.hero.weapons, view.hero.weaponSlot, need);
   const std::string_view button = WeaponChoice::SwitchToward(view.hero.weaponSlot, wanted);
   if (button.empty()) return;
-  nextSwitch_ = clock_ + kSwitchInterval;
+  nextSwitch_ = clock_ + kHeavySwitchInterval;
   context.input.Tap(button);
 }
 

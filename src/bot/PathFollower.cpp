@@ -1,4 +1,5 @@
 #include "bot/PathFollower.h"
+#include "bot/BotGeometry.h"
 
 #include <glm/geometric.hpp>
 
@@ -6,7 +7,7 @@ namespace gorvak {
 
 namespace {
 
-glm::vec3 Across(const glm::vec3& v) { return {v.x, 0.0f, v.z}; }
+using botgeometry::Across;
 
 }  // namespace
 

@@ -14,7 +14,7 @@ namespace gorvak {
 
 namespace {
 
-constexpr glm::vec3 kUp{0.0f, 1.0f, 0.0f};
+constexpr glm::vec3 kEnemyUp{0.0f, 1.0f, 0.0f};
 constexpr glm::vec3 kDown{0.0f, -1.0f, 0.0f};
 constexpr float kGroundProbeLength = 10.0f;
 constexpr float kLedgeProbeLength = 1.5f;
@@ -45,7 +45,7 @@ void CharacterEnemyInput::InitializeSpecific() {
 
 glm::vec3 CharacterEnemyInput::GetBulletDirection(const glm::vec3& aPosition) {
   if (targetData.target) {
-    const glm::vec3 toTarget = targetData.position + kUp - aPosition;
+    const glm::vec3 toTarget = targetData.position + kEnemyUp - aPosition;
     if (glm::dot(toTarget, toTarget) > 0.0f) return glm::normalize(toTarget);
   }
   return gameObject().transform().forward();
@@ -74,19 +74,19 @@ bool CharacterEnemyInput::Probe(const glm::vec3& origin, const glm::vec3& direct
 glm::vec3 CharacterEnemyInput::CheckSourceLocation(const glm::vec3& aSourceLocation) const {
   glm::vec3 point;
   float distance = 0.0f;
-  if (Probe(aSourceLocation + kUp * kProbeLift, kDown, kGroundProbeLength, point, distance)) return point;
+  if (Probe(aSourceLocation + kEnemyUp * kProbeLift, kDown, kGroundProbeLength, point, distance)) return point;
   return aSourceLocation;
 }
 
 glm::vec3 CharacterEnemyInput::CheckTargetLocation(const glm::vec3& aTargetLocation) const {
   const Transform& transform = gameObject().transform();
   const glm::vec3 position = transform.position();
-  const glm::vec3 way = aTargetLocation + kUp - position;
+  const glm::vec3 way = aTargetLocation + kEnemyUp - position;
   const float length = glm::length(way);
   if (!(length > 0.0f)) return aTargetLocation;
   glm::vec3 point;
   float distance = 0.0f;
-  if (Probe(position + kUp * kProbeLift, way / length, length, point, distance)) {
+  if (Probe(position + kEnemyUp * kProbeLift, way / length, length, point, distance)) {
     return position + transform.forward() * (distance - kObstacleMargin);
   }
   return aTargetLocation;
@@ -94,7 +94,7 @@ glm::vec3 CharacterEnemyInput::CheckTargetLocation(const glm::vec3& aTargetLocat
 
 bool CharacterEnemyInput::CheckFutureVerticalOffset(const glm::vec3& aSourceLocation) {
   AIData.attackRadius = AIData.sourceAttackRadius;
-  const glm::vec3 ahead = aSourceLocation + kUp * kProbeLift + gameObject().transform().forward();
+  const glm::vec3 ahead = aSourceLocation + kEnemyUp * kProbeLift + gameObject().transform().forward();
   glm::vec3 point;
   float distance = 0.0f;
   const bool ground = Probe(ahead, kDown, kLedgeProbeLength, point, distance);

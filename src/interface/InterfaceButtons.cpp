@@ -69,7 +69,7 @@ std::string_view TouchButtonOf(std::string_view name) {
   return {};
 }
 
-void CallLevel(std::string_view operation) {
+void CallLevelOfButton(std::string_view operation) {
   if (Behaviour* level = Scripts::Get().levelScript.get()) {
     level->CallOperation(operation);
   } else {
@@ -168,7 +168,7 @@ bool InterfaceScript::Dispatch(std::string_view name) {
       {"BrandingButton", [](InterfaceScript& s) { s.OpenURL("BrandingURL"); }, {"Interface/Select"}},
       {"MoreGamesButton", [](InterfaceScript& s) { s.OpenURL("BrandingMoreGamesURL"); }, {"Interface/Select"}},
       {"SplashButton", [](InterfaceScript& s) { s.OpenURL("BrandingSplashURL"); }, {"Interface/Select"}},
-      {"PauseButton", [](InterfaceScript&) { CallLevel("PauseGame"); }, {}},
+      {"PauseButton", [](InterfaceScript&) { CallLevelOfButton("PauseGame"); }, {}},
       {"PauseQuitButton",
        [](InterfaceScript& s) {
          s.Show(Panel::Pause, false);
@@ -177,7 +177,7 @@ bool InterfaceScript::Dispatch(std::string_view name) {
          s.SetSelectedGameObject(FindBelow(s.gameObject(), "ConfirmationNoButton"));
        },
        {"Interface/Back"}},
-      {"PauseResumeButton", [](InterfaceScript&) { CallLevel("UnPauseGame"); }, {}},
+      {"PauseResumeButton", [](InterfaceScript&) { CallLevelOfButton("UnPauseGame"); }, {}},
       {"ConfirmationYesButton",
        [](InterfaceScript& s) {
          s.Show(Panel::Confirmation, false);

@@ -93,10 +93,10 @@ void SetText(GameObject* holder, std::string_view child, const std::string& text
   if (Text* label = object ? object->GetComponent<Text>() : nullptr) label->text = text;
 }
 
-AudioManager* Audio() { return Scripts::Get().audioManager.get(); }
+AudioManager* InterfaceAudio() { return Scripts::Get().audioManager.get(); }
 
 void SetAllMusicVolume(float volume) {
-  if (AudioManager* audio = Audio()) audio->SetAllMusicVolume(volume);
+  if (AudioManager* audio = InterfaceAudio()) audio->SetAllMusicVolume(volume);
 }
 
 float MiscFloat(std::string_view key, float fallback) {
@@ -106,7 +106,7 @@ float MiscFloat(std::string_view key, float fallback) {
   return value->type == EntryType::INT ? static_cast<float>(value->i()) : value->f();
 }
 
-void CallLevel(std::string_view operation) {
+void CallLevelOfInterface(std::string_view operation) {
   if (Behaviour* level = Scripts::Get().levelScript.get()) {
     level->CallOperation(operation);
   } else {
@@ -321,7 +321,7 @@ void InterfaceScript::StartGame() {
   StopMusicFade();
   Data::Get().scene = "Level";
   if (GameObject* scenery = gameObject().world()->FindIncludingInactive("MenuObjects")) scenery->SetActive(false);
-  CallLevel("StartLevel");
+  CallLevelOfInterface("StartLevel");
   if (const MissionDataPtr& mission = MissionManager::Get().missionData) {
     SetAmbient(mission->ambientStyle);
   }
@@ -344,7 +344,7 @@ void InterfaceScript::EndGame() {
   Invoke("LevelQuitGame", kLeaveDelay);
 }
 
-void InterfaceScript::LevelQuitGame() { CallLevel("QuitGame"); }
+void InterfaceScript::LevelQuitGame() { CallLevelOfInterface("QuitGame"); }
 
 void InterfaceScript::RetryGame() {
   Show(Panel::Pause, false);
@@ -363,7 +363,7 @@ void InterfaceScript::RetryGame() {
   Invoke("LevelRetryGame", kLeaveDelay);
 }
 
-void InterfaceScript::LevelRetryGame() { CallLevel("RetryGame"); }
+void InterfaceScript::LevelRetryGame() { CallLevelOfInterface("RetryGame"); }
 
 void InterfaceScript::ContinueGame() {
   Show(Panel::Results, false);
@@ -436,7 +436,7 @@ void InterfaceScript::GameOver() {
   ResetDynamicallySetButtons();
   RestoreNormalTime();
   Show(Panel::Game, false);
-  if (AudioManager* audio = Audio()) audio->StopAllMusic();
+  if (AudioManager* audio = InterfaceAudio()) audio->StopAllMusic();
   Play("Interface/DeathJingle");
   Invoke("GameOverInvoke", kEndPanelDelay);
 }
@@ -451,7 +451,7 @@ void InterfaceScript::GameOverInvoke() {
 void InterfaceScript::Results() {
   ResetDynamicallySetButtons();
   Show(Panel::Game, false);
-  if (AudioManager* audio = Audio()) audio->StopAllMusic();
+  if (AudioManager* audio = InterfaceAudio()) audio->StopAllMusic();
   Play("Interface/VictoryJingle");
   Invoke("ResultsInvoke", kEndPanelDelay);
 }
@@ -617,7 +617,7 @@ void InterfaceScript::RestoreNormalTime() {
 }
 
 void InterfaceScript::Play(std::string_view sound) {
-  if (AudioManager* audio = Audio()) audio->PlaySFX(std::string(sound));
+  if (AudioManager* audio = InterfaceAudio()) audio->PlaySFX(std::string(sound));
 }
 
 void InterfaceScript::DefineOperations(Operations& operations) {

@@ -6,18 +6,14 @@
 
 namespace gorvak {
 
-namespace {
-RectTransform* RectOf(const Component& tween) { return tween.gameObject().GetComponent<RectTransform>(); }
-}  // namespace
-
 void KTweenHeight::SetValue() {
-  if (const RectTransform* rect = RectOf(*this)) value = rect->size().y;
+  if (const RectTransform* rect = FindTweenRect(gameObject())) value = rect->size().y;
   start = from;
   end = to;
 }
 
 void KTweenHeight::ObjectType() {
-  if (RectTransform* rect = RectOf(*this)) rect->SetSize(glm::vec2(rect->size().x, value));
+  if (RectTransform* rect = FindTweenRect(gameObject())) rect->SetSize(glm::vec2(rect->size().x, value));
 }
 
 const FieldTable<KTweenHeight>& KTweenHeight::Fields() {

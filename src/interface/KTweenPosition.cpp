@@ -6,15 +6,11 @@
 
 namespace gorvak {
 
-namespace {
-RectTransform* RectOf(const Component& tween) { return tween.gameObject().GetComponent<RectTransform>(); }
-}  // namespace
-
 // An element is placed by its anchored position, so that is both what is
 // read and what is written (and the base of relative moves); plain objects
 // use their world position.
 void KTweenPosition::SetValue() {
-  const RectTransform* rect = RectOf(*this);
+  const RectTransform* rect = FindTweenRect(gameObject());
   value = rect ? glm::vec3(rect->anchoredPosition, 0.0f) : transform().position();
   if (!hasBase_) {
     base_ = value;
@@ -26,7 +22,7 @@ void KTweenPosition::SetValue() {
 }
 
 void KTweenPosition::ObjectType() {
-  if (RectTransform* rect = RectOf(*this)) rect->anchoredPosition = glm::vec2(value);
+  if (RectTransform* rect = FindTweenRect(gameObject())) rect->anchoredPosition = glm::vec2(value);
   else transform().SetPosition(value);
 }
 

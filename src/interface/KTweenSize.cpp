@@ -6,18 +6,14 @@
 
 namespace gorvak {
 
-namespace {
-RectTransform* RectOf(const Component& tween) { return tween.gameObject().GetComponent<RectTransform>(); }
-}  // namespace
-
 void KTweenSize::SetValue() {
-  if (const RectTransform* rect = RectOf(*this)) value = rect->size();
+  if (const RectTransform* rect = FindTweenRect(gameObject())) value = rect->size();
   start = from;
   end = to;
 }
 
 void KTweenSize::ObjectType() {
-  if (RectTransform* rect = RectOf(*this)) rect->SetSize(value);
+  if (RectTransform* rect = FindTweenRect(gameObject())) rect->SetSize(value);
 }
 
 const FieldTable<KTweenSize>& KTweenSize::Fields() {

@@ -6,18 +6,14 @@
 
 namespace gorvak {
 
-namespace {
-RectTransform* RectOf(const Component& tween) { return tween.gameObject().GetComponent<RectTransform>(); }
-}  // namespace
-
 void KTweenWidth::SetValue() {
-  if (const RectTransform* rect = RectOf(*this)) value = rect->size().x;
+  if (const RectTransform* rect = FindTweenRect(gameObject())) value = rect->size().x;
   start = from;
   end = to;
 }
 
 void KTweenWidth::ObjectType() {
-  if (RectTransform* rect = RectOf(*this)) rect->SetSize(glm::vec2(value, rect->size().y));
+  if (RectTransform* rect = FindTweenRect(gameObject())) rect->SetSize(glm::vec2(value, rect->size().y));
 }
 
 const FieldTable<KTweenWidth>& KTweenWidth::Fields() {

@@ -26,10 +26,10 @@ namespace gorvak {
 
 namespace {
 
-AudioManager* Audio() { return ServiceSlot<AudioManager>::Find(); }
+AudioManager* MenuAudio() { return ServiceSlot<AudioManager>::Find(); }
 
 void Play(const char* sound) {
-  if (AudioManager* audio = Audio()) audio->PlaySFX(sound);
+  if (AudioManager* audio = MenuAudio()) audio->PlaySFX(sound);
 }
 
 void Shake(float intensity) {
@@ -42,7 +42,7 @@ float MusicVolume() {
   return volume && volume->type == EntryType::FLOAT ? volume->f() : 1.0f;
 }
 
-InterfaceScript* Controller() { return dynamic_cast<InterfaceScript*>(Scripts::Get().interfaceScript.get()); }
+InterfaceScript* MenuController() { return dynamic_cast<InterfaceScript*>(Scripts::Get().interfaceScript.get()); }
 
 Selectable* SelectableAt(const GameObject* object) {
   return object && object->activeSelf() ? object->GetComponent<Selectable>() : nullptr;
@@ -79,14 +79,14 @@ bool MenuPanel::IsShown(const std::string& path) const {
 // The controller's options strip and its settings button; the paths serve
 // a scene without a controller.
 GameObject* MenuPanel::OptionsStrip() const {
-  if (const InterfaceScript* controller = Controller()) {
+  if (const InterfaceScript* controller = MenuController()) {
     if (GameObject* strip = controller->panel(InterfaceScript::Panel::Options)) return strip;
   }
   return Find(optionsPanel);
 }
 
 GameObject* MenuPanel::SettingsButton() const {
-  if (const InterfaceScript* controller = Controller(); controller && controller->settingButton) {
+  if (const InterfaceScript* controller = MenuController(); controller && controller->settingButton) {
     return controller->settingButton.get();
   }
   return Find(optionsSettingsButton);
@@ -106,7 +106,7 @@ void MenuPanel::OnEnable() {
 }
 
 void MenuPanel::Prepare() {
-  if (AudioManager* audio = Audio()) {
+  if (AudioManager* audio = MenuAudio()) {
     audio->StopAllSFX();
     audio->StopAllMusic();
   }
@@ -120,7 +120,7 @@ void MenuPanel::Prepare() {
 
 Sequence MenuPanel::MenuPanelSequence() {
   Log::Info("[MenuPanel] MenuPanelSequence started");
-  if (AudioManager* audio = Audio()) audio->PlayMusic("MainTheme", MusicVolume(), -1);
+  if (AudioManager* audio = MenuAudio()) audio->PlayMusic("MainTheme", MusicVolume(), -1);
   co_await NextFrame{};
   if (GameObject* anchor = World::Current().Find(menuCameraAnchor)) {
     CameraManager::Get().UpdateSettings("Menu", anchor);
@@ -197,7 +197,7 @@ void MenuPanel::OfferRating() {
       GameObject* panel =
           World::Current().Instantiate(*prefab, gameObject().transform().position(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
       // Escape closes it first, and the focus stays inside it while it is open.
-      if (InterfaceScript* controller = Controller()) controller->SetModalPanel(panel);
+      if (InterfaceScript* controller = MenuController()) controller->SetModalPanel(panel);
     } else {
       Log::Error("[MenuPanel] The rating panel " + ratePanelPrefab + " does not load");
     }

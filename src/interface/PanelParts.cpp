@@ -10,7 +10,7 @@ namespace gorvak {
 
 namespace {
 
-AudioManager* Audio() { return ServiceSlot<AudioManager>::Find(); }
+AudioManager* PartsAudio() { return ServiceSlot<AudioManager>::Find(); }
 
 }  // namespace
 
@@ -47,15 +47,15 @@ std::string PanelParts::TextIn(const GameObject* part) {
 }
 
 void PanelParts::PlaySFX(const std::string& name) {
-  if (AudioManager* audio = Audio()) audio->PlaySFX(name);
+  if (AudioManager* audio = PartsAudio()) audio->PlaySFX(name);
 }
 
 void PanelParts::PlayMusic(const std::string& name, float volume) {
-  if (AudioManager* audio = Audio()) audio->PlayMusic(name, volume, -1);
+  if (AudioManager* audio = PartsAudio()) audio->PlayMusic(name, volume, -1);
 }
 
 void PanelParts::StopAllSound() {
-  if (AudioManager* audio = Audio()) {
+  if (AudioManager* audio = PartsAudio()) {
     audio->StopAllSFX();
     audio->StopAllMusic();
   }

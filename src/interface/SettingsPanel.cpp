@@ -51,7 +51,7 @@ constexpr std::string SettingsPanel::*kGroups[] = {
     &SettingsPanel::effectsQuality, &SettingsPanel::invertMouse, &SettingsPanel::mouseSensitivity,
 };
 
-AudioManager* Audio() { return Scripts::Get().audioManager.get(); }
+AudioManager* SettingsAudio() { return Scripts::Get().audioManager.get(); }
 
 bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
@@ -234,7 +234,7 @@ void SettingsPanel::OnButton(const std::string& aButtonName) {
   // A name that finds no button changes nothing.
   if (!aButton) return;
   Data& data = Data::Get();
-  AudioManager* audio = Audio();
+  AudioManager* audio = SettingsAudio();
   if (aButtonName == "MusicOnButton" || aButtonName == "MusicOffButton") {
     Free(music);
     data.music = aButtonName == "MusicOnButton";
@@ -294,7 +294,7 @@ void SettingsPanel::AfterChange() {
   Data& data = Data::Get();
   // The master mute means exactly both off, whichever way they got there.
   data.muteAllSound = !data.sfx && !data.music;
-  if (AudioManager* audio = Audio()) audio->PlaySFX("Interface/Select");
+  if (AudioManager* audio = SettingsAudio()) audio->PlaySFX("Interface/Select");
   UserData::Save();
   Log::Info("[SettingsPanel] music " + std::string(data.music ? "on " : "off ") + Number(data.musicVolume) +
             ", sound " + (data.sfx ? "on " : "off ") + Number(data.sfxVolume) + ", " + data.quality + ", " +
@@ -315,7 +315,7 @@ bool SettingsPanel::OnRebindButton(const std::string& name) {
     }
     Log::Info("[SettingsPanel] Every binding back to the shipped one");
     RefreshBindingLabels();
-    if (AudioManager* audio = Audio()) audio->PlaySFX("Interface/Select");
+    if (AudioManager* audio = SettingsAudio()) audio->PlaySFX("Interface/Select");
     return true;
   }
   const std::optional<KeyRebinding::Slot> slot = KeyRebinding::SlotOf(name);
@@ -336,7 +336,7 @@ void SettingsPanel::StartRebinding(const KeyRebinding::Slot& slot) {
   Log::Info("[SettingsPanel] Waiting for a press for " + button);
   // The press to come is the binding's, not a click or a submit.
   HoldInterfaceInput(true);
-  if (AudioManager* audio = Audio()) audio->PlaySFX("Interface/Select");
+  if (AudioManager* audio = SettingsAudio()) audio->PlaySFX("Interface/Select");
 }
 
 void SettingsPanel::Update() {
@@ -376,7 +376,7 @@ void SettingsPanel::PollRebinding() {
             " bound to " + KeyRebinding::SlotText(input->config(), *waiting_));
   boundPress_ = press;
   FinishRebinding();
-  if (AudioManager* audio = Audio()) audio->PlaySFX("Interface/Select");
+  if (AudioManager* audio = SettingsAudio()) audio->PlaySFX("Interface/Select");
 }
 
 void SettingsPanel::FinishRebinding() {
@@ -389,7 +389,7 @@ bool SettingsPanel::TakeEscapeForRebinding() {
     Log::Info("[SettingsPanel] Rebinding cancelled");
     FinishRebinding();
     if (!boundPress_) HoldInterfaceInput(false);
-    if (AudioManager* audio = Audio()) audio->PlaySFX("Interface/Back");
+    if (AudioManager* audio = SettingsAudio()) audio->PlaySFX("Interface/Back");
     return true;
   }
   return boundPress_.has_value();

@@ -6,6 +6,7 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
+#include "platform/ui/RectTransform.h"
 
 namespace gorvak {
 
@@ -25,5 +26,7 @@ std::vector<Graphic*> TweenGraphics(const GameObject& object, bool includeChildr
   }
   return graphics;
 }
+
+RectTransform* FindTweenRect(const GameObject& object) { return object.GetComponent<RectTransform>(); }
 
 }  // namespace gorvak

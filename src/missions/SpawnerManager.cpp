@@ -15,7 +15,7 @@ namespace gorvak {
 
 namespace {
 
-constexpr const char* kHolderName = "Spawners";
+constexpr const char* kSpawnerHolderName = "Spawners";
 constexpr const char* kRunTimeSpawnerName = "Spawner";
 constexpr const char* kNone = "None";
 constexpr const char* kRandom = "Random";
@@ -34,7 +34,7 @@ const DataDictionary* FindSet(const std::string& aType) {
 }  // namespace
 
 void SpawnerManager::Initialize() {
-  spawnerHolder = World::Current().CreateObject(kHolderName);
+  spawnerHolder = World::Current().CreateObject(kSpawnerHolderName);
   for (const Handle<Spawner>& spawner : spawners) {
     if (spawner) spawner->spawnerActive = false;
   }
@@ -68,7 +68,7 @@ std::size_t SpawnerManager::SpawnerCount() const {
 
 GameObject& SpawnerManager::Holder() {
   // Spawners left behind before any mission set-up still get a holder.
-  if (!spawnerHolder) spawnerHolder = World::Current().CreateObject(kHolderName);
+  if (!spawnerHolder) spawnerHolder = World::Current().CreateObject(kSpawnerHolderName);
   return *spawnerHolder;
 }
 

@@ -82,7 +82,7 @@ const char* ActionName(MissionEvents::Action action) {
   return kNames[static_cast<int>(action)];
 }
 
-void CallLevel(std::string_view operation) {
+void CallLevelOfRunner(std::string_view operation) {
   if (Behaviour* level = Scripts::Get().levelScript.get()) {
     level->CallOperation(operation);
   } else {
@@ -295,7 +295,7 @@ void MissionRunner::LeaveForNextMission() {
   Data::Get().scene = "Level";
   soakLeftLevel_ = Scripts::Get().levelScript;
   soakStep_ = SoakStep::Starting;
-  CallLevel("RetryGame");
+  CallLevelOfRunner("RetryGame");
 }
 
 void MissionRunner::LateUpdate() {
@@ -319,11 +319,11 @@ void MissionRunner::Play(const MissionEvents::Event& event) {
     case MissionEvents::Action::Complete: MissionManager::Get().CompleteMission(); break;
     case MissionEvents::Action::Fail: MissionManager::Get().FailMission(); break;
     case MissionEvents::Action::Abort: MissionManager::Get().AbortMission(); break;
-    case MissionEvents::Action::Retry: CallLevel("RetryGame"); break;
+    case MissionEvents::Action::Retry: CallLevelOfRunner("RetryGame"); break;
     case MissionEvents::Action::Quit:
       // The interface would go back to the menu.
       Data::Get().scene = "Menu";
-      CallLevel("QuitGame");
+      CallLevelOfRunner("QuitGame");
       break;
     case MissionEvents::Action::TimeScale:
       Time::SetTimeScale(event.scale);

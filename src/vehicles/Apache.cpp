@@ -16,17 +16,17 @@ namespace gorvak {
 
 namespace {
 
-constexpr const char* kSettingsSet = "HelicopterSettings";
+constexpr const char* kApacheSettings = "HelicopterSettings";
 constexpr const char* kRotorLoop = "Vehicles/HeavyHelicopterLoop";
 constexpr const char* kGunSound = "Weapons/M4Fire";
 constexpr const char* kRocketSound = "Weapons/TankShot";
-constexpr int kFlashParticles = 20;
+constexpr int kApacheFlashParticles = 20;
 
 }  // namespace
 
 void Apache::InitializeSpecific() {
   apacheData = ApacheData{};
-  GenericFunctionsScript::ParseDictionaryToClass(Data::Get().SharedEntry(kSettingsSet, vehicleData->typeSetting).d(),
+  GenericFunctionsScript::ParseDictionaryToClass(Data::Get().SharedEntry(kApacheSettings, vehicleData->typeSetting).d(),
                                                  apacheData);
   apacheData.currentRof = apacheData.rof;
 
@@ -81,7 +81,7 @@ void Apache::Fire2(GameObject& aLauncher, bool emit) {
   ProjectileManager::Get().AddProjectile(apacheData.projectile2, aLauncher.transform().position(), forward, HitData{},
                                          nullptr, &gameObject());
   if (emit) {
-    GameObjectExtensions::EmitInChildren(aLauncher, kFlashParticles);
+    GameObjectExtensions::EmitInChildren(aLauncher, kApacheFlashParticles);
   } else {
     GameObjectExtensions::PlayInChildren(aLauncher);
   }

@@ -21,7 +21,7 @@ namespace {
 constexpr AircraftAI::RotorSpinUp kSpinUp{0.1f, 20.0f};
 constexpr int kBurst = 5;
 constexpr int kBurstsBeforeRockets = 2;
-constexpr float kRest = 1.0f;
+constexpr float kApacheRest = 1.0f;
 // The gun aims a little above the target, the rockets below it.
 const glm::vec3 kGunAimOffset(0.0f, 0.5f, 0.0f);
 const glm::vec3 kRocketAimOffset(0.0f, -1.0f, 0.0f);
@@ -123,7 +123,7 @@ bool ApacheAIController::Cooldown() {
   cooldownTimer -= deltaTime;
   if (cooldownTimer <= 0.0f) {
     cooldown = kBurst;
-    cooldownTimer = kRest;
+    cooldownTimer = kApacheRest;
     state = State::IDLE;
   }
   return true;
@@ -138,7 +138,7 @@ bool ApacheAIController::Move(Apache& anApache) {
   Aim(anApache);
   if (arrived) {
     movementTimer = 0.0f;
-    cooldownTimer = kRest;
+    cooldownTimer = kApacheRest;
     fired = 0;
     cooldown = kBurst;
     state = State::IDLE;

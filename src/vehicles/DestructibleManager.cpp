@@ -26,16 +26,16 @@ namespace {
 
 constexpr const char* kDebrisHolder = "Debris";
 constexpr const char* kDebrisMaterial = "Effects/Debris_Material";
-constexpr const char* kDustEmitter = "Effects/BuildingDestructionEmitter_Prefab";
+constexpr const char* kBuildingDustEmitter = "Effects/BuildingDestructionEmitter_Prefab";
 constexpr const char* kBuildingBehaviour = "DestructibleBuilding";
-constexpr const char* kDefaultEntry = "Default";
+constexpr const char* kDefaultEntryName = "Default";
 
-struct PoolSize {
+struct DestructiblePoolSize {
   const char* prefab;
   int amount;
 };
 // The effects of breaking props ("Explosions" PropBreak and GlassBreak).
-constexpr PoolSize kBreakPools[] = {{"DebrisBurst", 30}, {"GlassBurst", 30}};
+constexpr DestructiblePoolSize kBreakPools[] = {{"DebrisBurst", 30}, {"GlassBurst", 30}};
 
 const DataDictionary* DestructiblesSet() {
   const auto& shared = Data::Get().Shared;
@@ -61,10 +61,10 @@ void DestructibleManager::Initialize() {
   records_.clear();
   reported_.clear();
   collapsed_ = 0;
-  for (const PoolSize& pool : kBreakPools) PoolManager::Get().CreatePool("Effects/", pool.prefab, pool.amount);
+  for (const DestructiblePoolSize& pool : kBreakPools) PoolManager::Get().CreatePool("Effects/", pool.prefab, pool.amount);
   // Read now, not in the frame of the first collapse: the dust's template
   // with its 4 s rumble, and the debris' look.
-  ResourceStore::LoadTemplate(std::string(Loader::kPrefabs) + kDustEmitter);
+  ResourceStore::LoadTemplate(std::string(Loader::kPrefabs) + kBuildingDustEmitter);
   DebrisMaterial();
   PreloadBreakResources();
 }
@@ -111,7 +111,7 @@ bool DestructibleManager::IsPlainPartOfProp(const GameObject& aMesh, const GameO
   }
   if (!insideProp) return false;
   const auto choice = ChooseDestructible(aMesh.name(), aRequest, [this](const std::string& e) { return HasEntry(e); });
-  return !choice || choice->entry == kDefaultEntry;
+  return !choice || choice->entry == kDefaultEntryName;
 }
 
 Destructible* DestructibleManager::AddDestructible(GameObject& aDestructible, const DestructibleRequest& aRequest) {
@@ -121,7 +121,7 @@ Destructible* DestructibleManager::AddDestructible(GameObject& aDestructible, co
   const auto choice =
       ChooseDestructible(aDestructible.name(), aRequest, [this](const std::string& entry) { return HasEntry(entry); });
   if (!choice) {
-    if (!HasEntry(kDefaultEntry) && reported_.insert(kDefaultEntry).second) {
+    if (!HasEntry(kDefaultEntryName) && reported_.insert(kDefaultEntryName).second) {
       Log::Error(
           "[DestructibleManager] Destructibles has no entry Default: only objects with an entry of their own "
           "become destructible");

@@ -18,7 +18,7 @@ namespace gorvak {
 
 namespace {
 
-constexpr const char* kSettingsSet = "PlaneSettings";
+constexpr const char* kPlaneSettings = "PlaneSettings";
 constexpr const char* kTrail = "Effects/F22Trail_Prefab";
 constexpr const char* kEngineLoop = "Vehicles/F22Loop";
 // The exhausts sit either side of the tail.
@@ -33,7 +33,7 @@ constexpr float kTargetRayLength = 1000.0f;
 
 void F22::InitializeSpecific() {
   f22Data = F22Data{};
-  GenericFunctionsScript::ParseDictionaryToClass(Data::Get().SharedEntry(kSettingsSet, vehicleData->typeSetting).d(),
+  GenericFunctionsScript::ParseDictionaryToClass(Data::Get().SharedEntry(kPlaneSettings, vehicleData->typeSetting).d(),
                                                  f22Data);
   f22Data.currentRof = f22Data.rof;
 

@@ -41,7 +41,7 @@ constexpr float kPassBeyond = 150.0f;
 constexpr float kRotateInterval = 3.0f;
 constexpr float kFrame = 0.0167f;
 constexpr float kBank = 30.0f;
-constexpr int kSwarmMission = 25;
+constexpr int kJetSwarmMission = 25;
 const glm::vec3 kUp(0.0f, 1.0f, 0.0f);
 
 float AngleDegrees(const glm::vec3& a, const glm::vec3& b) {
@@ -52,7 +52,7 @@ float AngleDegrees(const glm::vec3& a, const glm::vec3& b) {
 
 bool SwarmMission() {
   const MissionManager& missions = MissionManager::Get();
-  return missions.missionData && missions.missionData->mission == kSwarmMission;
+  return missions.missionData && missions.missionData->mission == kJetSwarmMission;
 }
 
 }  // namespace

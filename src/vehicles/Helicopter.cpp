@@ -18,7 +18,7 @@ namespace gorvak {
 
 namespace {
 
-constexpr const char* kSettingsSet = "HelicopterSettings";
+constexpr const char* kHelicopterSettings = "HelicopterSettings";
 // The player's rotor spins this many degrees a second.
 constexpr float kUserRotorSpeed = 1200.0f;
 
@@ -32,7 +32,7 @@ std::string RotorLoopOf(const std::string& aBody) {
 
 void Helicopter::InitializeSpecific() {
   helicopterData = HelicopterData{};
-  GenericFunctionsScript::ParseDictionaryToClass(Data::Get().SharedEntry(kSettingsSet, vehicleData->typeSetting).d(),
+  GenericFunctionsScript::ParseDictionaryToClass(Data::Get().SharedEntry(kHelicopterSettings, vehicleData->typeSetting).d(),
                                                  helicopterData);
   helicopterData.currentRof = helicopterData.rof;
 

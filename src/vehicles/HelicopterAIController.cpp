@@ -24,8 +24,8 @@ namespace {
 constexpr AircraftAI::RotorSpinUp kSpinUp{6.0f, 1200.0f};
 constexpr int kBurst = 5;
 constexpr int kBurstsBeforeMoving = 2;
-constexpr float kRest = 3.0f;
-constexpr int kFlashParticles = 20;
+constexpr float kHelicopterRest = 3.0f;
+constexpr int kHelicopterFlashParticles = 20;
 constexpr const char* kGunSound = "Weapons/M4Fire";
 
 }  // namespace
@@ -64,7 +64,7 @@ void HelicopterAIController::Update() {
       cooldownTimer -= deltaTime;
       if (cooldownTimer <= 0.0f) {
         cooldown = kBurst;
-        cooldownTimer = kRest;
+        cooldownTimer = kHelicopterRest;
         state = State::IDLE;
       }
       break;
@@ -113,7 +113,7 @@ void HelicopterAIController::Move(Helicopter& aHelicopter) {
     movementTimer = 0.0f;
     fired = 0;
     cooldown = kBurst;
-    cooldownTimer = kRest;
+    cooldownTimer = kHelicopterRest;
     state = State::IDLE;
   }
 }
@@ -142,7 +142,7 @@ void HelicopterAIController::Fire(Helicopter& aHelicopter, GameObject* aMuzzleFl
   AircraftFittings::PlayShotSound(kGunSound, barrel);
   const glm::vec3 forward = barrel ? barrel->transform().forward() : aMuzzleFlash->transform().forward();
   ProjectileManager::Get().AddProjectile(data.projectile, aMuzzleFlash->transform().position(), forward, HitData{});
-  GameObjectExtensions::EmitInChildren(*aMuzzleFlash, kFlashParticles);
+  GameObjectExtensions::EmitInChildren(*aMuzzleFlash, kHelicopterFlashParticles);
 }
 
 void HelicopterAIController::SetPositions() { movingPositions = AircraftAI::MovingPositions(OwnPosition()); }

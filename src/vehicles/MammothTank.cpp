@@ -9,7 +9,7 @@ namespace gorvak {
 
 namespace {
 
-constexpr const char* kSettingsSet = "TankSettings";
+constexpr const char* kMammothSettings = "TankSettings";
 constexpr const char* kDrivingSound = "Vehicles/TankLoop";
 constexpr const char* kAimSound = "Weapons/Aim";
 
@@ -18,7 +18,7 @@ constexpr const char* kAimSound = "Weapons/Aim";
 void MammothTank::InitializeSpecific() {
   mammothTankData = std::make_shared<MammothTankData>();
   MammothTankData& data = *mammothTankData;
-  GenericFunctionsScript::ParseDictionaryToClass(Data::Get().SharedEntry(kSettingsSet, vehicleData->typeSetting).d(),
+  GenericFunctionsScript::ParseDictionaryToClass(Data::Get().SharedEntry(kMammothSettings, vehicleData->typeSetting).d(),
                                                  data);
   data.currentRof = data.rof;
   data.currentRof2 = data.rof2;

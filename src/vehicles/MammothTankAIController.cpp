@@ -16,9 +16,9 @@ namespace {
 constexpr std::string_view kStateNames[] = {"INACTIVE", "IDLE", "AIM", "FIRE1", "FIRE2", "COOLDOWN"};
 constexpr int kSalvo = 6;
 constexpr int kLauncherFrom = 3;  // pairs left when the tubes take over
-constexpr float kRest = 5.0f;
+constexpr float kMammothRest = 5.0f;
 constexpr float kTubeLift = 60.0f;  // degrees the tubes point above the guns
-constexpr int kFlashParticles = 20;
+constexpr int kMammothFlashParticles = 20;
 
 }  // namespace
 
@@ -103,7 +103,7 @@ void MammothTankAIController::CoolDown() {
   cooldownTimer -= deltaTime;
   ArmourGuns::SwingHome(data().turret->transform(), data().aimSpeed * deltaTime, data().aimingSound);
   if (cooldownTimer <= 0.0f) {
-    cooldownTimer = kRest;
+    cooldownTimer = kMammothRest;
     cooldown = kSalvo;
     state = State::IDLE;
   }
@@ -113,7 +113,7 @@ void MammothTankAIController::Fire1(GameObject& anAnchor, GameObject* aFlash) {
   ArmourGuns::ShotSound(data().sound, data().barrel.get(), tank_->key);
   ProjectileManager::Get().AddProjectile(data().projectile, anAnchor.transform().position(),
                                          data().barrel->transform().forward(), HitData{}, nullptr);
-  ArmourGuns::EmitFlash(aFlash, kFlashParticles);
+  ArmourGuns::EmitFlash(aFlash, kMammothFlashParticles);
 }
 
 // The grenade is a shell lobbed at the target, as the player's launcher
@@ -122,7 +122,7 @@ void MammothTankAIController::Fire2(GameObject& anAnchor, GameObject* aFlash, Ga
   ArmourGuns::ShotSound(data().sound2, data().launcher.get(), tank_->key);
   ProjectileManager::Get().AddProjectile(kGrenade, anAnchor.transform().position(),
                                          data().barrel->transform().forward(), HitData{}, aTarget, &gameObject());
-  ArmourGuns::EmitFlash(aFlash, kFlashParticles);
+  ArmourGuns::EmitFlash(aFlash, kMammothFlashParticles);
 }
 
 }  // namespace gorvak

@@ -9,7 +9,7 @@ namespace gorvak {
 
 namespace {
 
-constexpr const char* kSettingsSet = "TankSettings";
+constexpr const char* kTankSettings = "TankSettings";
 constexpr const char* kHullSet = "CarSettings";
 constexpr const char* kDrivingSound = "Vehicles/TankDriving";
 constexpr const char* kAimSound = "Weapons/Aim";
@@ -24,7 +24,7 @@ std::shared_ptr<CarData> ReadHullSettings(const std::string& aSetting) {
 
 void Tank::InitializeSpecific() {
   tankData = std::make_shared<TankData>();
-  GenericFunctionsScript::ParseDictionaryToClass(Data::Get().SharedEntry(kSettingsSet, vehicleData->typeSetting).d(),
+  GenericFunctionsScript::ParseDictionaryToClass(Data::Get().SharedEntry(kTankSettings, vehicleData->typeSetting).d(),
                                                  *tankData);
   tankData->currentRof = tankData->rof;
   carData = ReadHullSettings(vehicleData->typeSetting);

@@ -13,7 +13,7 @@ namespace gorvak {
 
 namespace {
 
-constexpr const char* kSettingsSet = "TurretSettings";
+constexpr const char* kTurretSettings = "TurretSettings";
 constexpr const char* kAimSound = "Weapons/Aim";
 
 GameObject& Part(const GameObject& aRoot, std::string_view aPath) {
@@ -26,7 +26,7 @@ GameObject& Part(const GameObject& aRoot, std::string_view aPath) {
 
 void Turret::InitializeSpecific() {
   turretData = std::make_shared<TurretData>();
-  GenericFunctionsScript::ParseDictionaryToClass(Data::Get().SharedEntry(kSettingsSet, vehicleData->typeSetting).d(),
+  GenericFunctionsScript::ParseDictionaryToClass(Data::Get().SharedEntry(kTurretSettings, vehicleData->typeSetting).d(),
                                                  *turretData);
   turretData->currentRof = turretData->rof;
   const ArmourLayout* layout = ArmourLayout::Find(LayoutKey());

@@ -7,7 +7,7 @@ namespace gorvak {
 
 namespace {
 
-constexpr float kRayMargin = 0.1f;
+constexpr float kApacheRocketRayMargin = 0.1f;
 constexpr float kPitchPerFrame = 0.15f;  // degrees
 
 }  // namespace
@@ -20,7 +20,7 @@ void ApacheRocket::InitializeSpecific() {
 void ApacheRocket::UpdateSpecific() {
   EnableTrailOnce();
   const float step = projectileData.speed * Time::deltaTime();
-  if (CastAhead(projectileData.direction, step + kRayMargin)) {
+  if (CastAhead(projectileData.direction, step + kApacheRocketRayMargin)) {
     Explode();
     return;
   }

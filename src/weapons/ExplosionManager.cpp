@@ -15,12 +15,12 @@ namespace gorvak {
 
 namespace {
 
-struct PoolSize {
+struct ExplosionPoolSize {
   const char* prefab;
   int amount;
   bool desktopOnly;
 };
-constexpr PoolSize kExplosionPools[] = {
+constexpr ExplosionPoolSize kExplosionPools[] = {
     {"ExplosionSmall", 15, false}, {"ExplosionDefault", 20, false}, {"ExplosionDeluxe", 30, true}};
 
 // Phones show the default blast in place of the big one.
@@ -35,7 +35,7 @@ void ExplosionManager::Initialize() {
   sounds_.Forget();
   explosionHolder = EffectObjects::Holder();
   const bool mobile = GameData::Get().mobile;
-  for (const PoolSize& pool : kExplosionPools) {
+  for (const ExplosionPoolSize& pool : kExplosionPools) {
     if (pool.desktopOnly && mobile) continue;
     PoolManager::Get().CreatePool("Effects/", pool.prefab, pool.amount);
   }

@@ -21,7 +21,7 @@ namespace gorvak {
 
 namespace {
 
-constexpr float kRayMargin = 0.3f;
+constexpr float kGrenadeRayMargin = 0.3f;
 constexpr float kTumble = 100.0f;
 
 }  // namespace
@@ -77,7 +77,7 @@ void Grenade::Update() {
   const glm::vec3 velocity = body_ ? body_->velocity() : glm::vec3(0.0f);
   // The ray covers the frame's flight even below the physics rate, so a
   // fast grenade cannot pass a roof between two frames.
-  const float reach = glm::length(velocity) * std::max(deltaTime, Time::fixedDeltaTime()) + kRayMargin;
+  const float reach = glm::length(velocity) * std::max(deltaTime, Time::fixedDeltaTime()) + kGrenadeRayMargin;
   RaycastHit hit;
   const bool struck = Physics::Raycast(transform().position(), velocity, hit, reach, layerMask);
   if (struck || lifeTime <= 0.0f) Explode();

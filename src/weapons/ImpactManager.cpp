@@ -14,11 +14,11 @@ namespace gorvak {
 
 namespace {
 
-struct PoolSize {
+struct ImpactPoolSize {
   const char* prefab;
   int amount;
 };
-constexpr PoolSize kImpactPools[] = {{"Ricochet", 15}, {"BloodSplatsLQ", 10}, {"VehicleCollision", 3}};
+constexpr ImpactPoolSize kImpactPools[] = {{"Ricochet", 15}, {"BloodSplatsLQ", 10}, {"VehicleCollision", 3}};
 
 }  // namespace
 
@@ -27,7 +27,7 @@ void ImpactManager::Initialize() {
   impacts_.Forget();
   sounds_.Forget();
   impactHolder = EffectObjects::Holder();
-  for (const PoolSize& pool : kImpactPools) PoolManager::Get().CreatePool("Effects/", pool.prefab, pool.amount);
+  for (const ImpactPoolSize& pool : kImpactPools) PoolManager::Get().CreatePool("Effects/", pool.prefab, pool.amount);
 }
 
 void ImpactManager::Reset() { impactCounter = 0; }

@@ -18,7 +18,7 @@ namespace {
 // New projectiles start this far ahead of the muzzle.
 constexpr float kMuzzleClearance = 2.2f;
 // The ray reaches this much past the stretch of the frame.
-constexpr float kRayMargin = 0.1f;
+constexpr float kProjectileRayMargin = 0.1f;
 
 }  // namespace
 
@@ -50,7 +50,7 @@ void Projectile::Update() {
 void Projectile::UpdateSpecific() {
   ProjectileData& data = projectileData;
   const float step = data.speed * Time::deltaTime();
-  if (CastAhead(data.direction, step + kRayMargin)) {
+  if (CastAhead(data.direction, step + kProjectileRayMargin)) {
     ProjectileManager::Get().ProjectileDamage(data, hitData);
     Destroy();
     return;

@@ -25,11 +25,11 @@ namespace gorvak {
 
 namespace {
 
-struct PoolSize {
+struct ProjectilePoolSize {
   const char* prefab;
   int amount;
 };
-constexpr PoolSize kProjectilePools[] = {{"DefaultBullet", 100}, {"Grenade", 15}, {"RpgRocket", 20}};
+constexpr ProjectilePoolSize kProjectilePools[] = {{"DefaultBullet", 100}, {"Grenade", 15}, {"RpgRocket", 20}};
 
 // Only the hero's root object carries his capsule; hits on his other parts
 // do not count.
@@ -54,7 +54,7 @@ void ProjectileManager::Initialize() {
   // Thrown grenades and shells fly through their thrower.
   Physics::IgnoreLayerCollision(GameLayers::kProjectiles, GameLayers::kGorvak);
   projectileHolder = World::Current().CreateObject("Projectiles");
-  for (const PoolSize& pool : kProjectilePools) PoolManager::Get().CreatePool("Projectiles/", pool.prefab, pool.amount);
+  for (const ProjectilePoolSize& pool : kProjectilePools) PoolManager::Get().CreatePool("Projectiles/", pool.prefab, pool.amount);
 }
 
 void ProjectileManager::Reset() { projectileCounter = 0; }

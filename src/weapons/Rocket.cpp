@@ -17,7 +17,7 @@ namespace gorvak {
 
 namespace {
 
-constexpr float kRayMargin = 0.1f;
+constexpr float kRocketRayMargin = 0.1f;
 constexpr float kTurnRate = 5.0f;      // share of the remaining turn per second
 constexpr float kRollDegrees = 45.0f;  // per second, when flying blind
 
@@ -54,7 +54,7 @@ void Rocket::EnableTrailOnce() {
 void Rocket::UpdateSpecific() {
   EnableTrailOnce();
   const float step = projectileData.speed * Time::deltaTime();
-  if (CastAhead(projectileData.direction, step + kRayMargin)) {
+  if (CastAhead(projectileData.direction, step + kRocketRayMargin)) {
     Explode();
     return;
   }

@@ -20,7 +20,7 @@ namespace {
 
 constexpr float kScatter = 12.0f;
 constexpr float kDropWithoutTarget = 100.0f;
-constexpr float kRayMargin = 1.0f;
+constexpr float kShellRayMargin = 1.0f;
 constexpr float kTrailLinger = 1.0f;
 constexpr float kBombPush = 450.0f;
 
@@ -77,7 +77,7 @@ void Shell::UpdateSpecific() {
   ProjectileData& data = projectileData;
   data.position = transform().position();
   data.speed = body_ ? glm::length(body_->velocity()) * Time::deltaTime() : 0.0f;
-  if (CastAhead(data.direction, data.speed + kRayMargin)) {
+  if (CastAhead(data.direction, data.speed + kShellRayMargin)) {
     ExplosionManager::Get().AddExplosion(ExplosionName(), data.position);
     AreaDamageManager::Get().AddAreaDamage(AreaDamageName(), data.position, data.sender.get());
     Destroy();

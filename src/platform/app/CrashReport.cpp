@@ -44,7 +44,7 @@ struct ReportState {
   std::vector<char> alternateStack;
 };
 
-ReportState& State() {
+ReportState& Report() {
   static ReportState state;
   return state;
 }
@@ -73,7 +73,7 @@ std::string SignalReason(int signal) {
 
 void OnFatalSignal(int signal) {
   alarm(kSecondsToWrite);
-  if (!State().written) {
+  if (!Report().written) {
     const std::string path = CrashReport::Write(SignalReason(signal));
     const std::string message = path.empty() ? "gorvak: crashed (" + SignalReason(signal) + "); no report could be written\n"
                                              : "gorvak: crashed (" + SignalReason(signal) + "); the report is in " + path + "\n";
@@ -104,7 +104,7 @@ void OnTerminate() {
 }
 
 void KeepLine(LogLevel level, std::string_view line) {
-  ReportState& state = State();
+  ReportState& state = Report();
   static const char* const kTags[] = {"info", "warning", "error"};
   state.lines[state.nextLine] = std::string(kTags[static_cast<int>(level)]) + ": " + std::string(line);
   state.nextLine = (state.nextLine + 1) % state.lines.size();
@@ -114,7 +114,7 @@ void KeepLine(LogLevel level, std::string_view line) {
 // A handler that runs on a stack of its own, so that a stack overflow can
 // still be reported.
 void InstallSignalHandlers() {
-  ReportState& state = State();
+  ReportState& state = Report();
   state.alternateStack.resize(std::max<std::size_t>(SIGSTKSZ, 64 * 1024));
   stack_t stack{};
   stack.ss_sp = state.alternateStack.data();
@@ -130,7 +130,7 @@ void InstallSignalHandlers() {
 }  // namespace
 
 void CrashReport::Install(const std::string& directory) {
-  ReportState& state = State();
+  ReportState& state = Report();
   state.directory = directory;
   if (state.installed) return;
   state.installed = true;
@@ -141,20 +141,20 @@ void CrashReport::Install(const std::string& directory) {
   SetDetail("scene", [] { return SceneManager::ActiveSceneName(); });
 }
 
-bool CrashReport::installed() { return State().installed; }
+bool CrashReport::installed() { return Report().installed; }
 
 void CrashReport::SetDetail(std::string name, std::function<std::string()> value) {
-  for (Detail& detail : State().details) {
+  for (Detail& detail : Report().details) {
     if (detail.name == name) {
       detail.value = std::move(value);
       return;
     }
   }
-  State().details.push_back(Detail{std::move(name), std::move(value)});
+  Report().details.push_back(Detail{std::move(name), std::move(value)});
 }
 
 std::string CrashReport::Write(std::string_view reason) {
-  ReportState& state = State();
+  ReportState& state = Report();
   if (!state.installed) return {};
   state.written = 1;
   const std::string path =
@@ -185,7 +185,7 @@ std::string CrashReport::Write(std::string_view reason) {
 }
 
 void CrashReport::Uninstall() {
-  ReportState& state = State();
+  ReportState& state = Report();
   if (!state.installed) return;
   Log::RemoveSink(state.sinkId);
   std::set_terminate(state.previousTerminate);

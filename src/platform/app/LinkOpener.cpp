@@ -17,7 +17,7 @@ struct OpenerState {
   LinkOpener::Launcher launcher;
 };
 
-OpenerState& State() {
+OpenerState& Opener() {
   static OpenerState state;
   return state;
 }
@@ -49,11 +49,11 @@ bool LinkOpener::IsWebAddress(std::string_view url) {
   return true;
 }
 
-void LinkOpener::SetEnabled(bool enabled) { State().enabled = enabled; }
+void LinkOpener::SetEnabled(bool enabled) { Opener().enabled = enabled; }
 
-bool LinkOpener::enabled() { return State().enabled; }
+bool LinkOpener::enabled() { return Opener().enabled; }
 
-void LinkOpener::SetLauncher(Launcher launcher) { State().launcher = std::move(launcher); }
+void LinkOpener::SetLauncher(Launcher launcher) { Opener().launcher = std::move(launcher); }
 
 LinkOpener::Result LinkOpener::Open(std::string_view url, std::string_view caller) {
   const std::string prefix = "[" + std::string(caller) + "] ";
@@ -61,12 +61,12 @@ LinkOpener::Result LinkOpener::Open(std::string_view url, std::string_view calle
     Log::Warning(prefix + "Not opening \"" + std::string(url) + "\": only http and https addresses are opened");
     return Result::NotAWebAddress;
   }
-  if (!State().enabled) {
+  if (!Opener().enabled) {
     Log::Info(prefix + "Would open " + std::string(url) + " (links are not opened in this run)");
     return Result::Disabled;
   }
   const std::string address(url);
-  const bool started = State().launcher ? State().launcher(address) : LaunchDesktopOpener(address);
+  const bool started = Opener().launcher ? Opener().launcher(address) : LaunchDesktopOpener(address);
   if (!started) {
     Log::Warning(prefix + "Could not open " + address);
     return Result::Failed;

@@ -11,7 +11,7 @@ struct FatalState {
   std::string message;
 };
 
-FatalState& State() {
+FatalState& Fatal() {
   static FatalState state;
   return state;
 }
@@ -20,15 +20,15 @@ FatalState& State() {
 
 void FatalError::Report(const std::string& message) {
   Log::Error(message);
-  FatalState& state = State();
+  FatalState& state = Fatal();
   if (state.reported) return;
   state.reported = true;
   state.message = message;
 }
 
-bool FatalError::reported() { return State().reported; }
-const std::string& FatalError::message() { return State().message; }
+bool FatalError::reported() { return Fatal().reported; }
+const std::string& FatalError::message() { return Fatal().message; }
 
-void FatalError::Clear() { State() = FatalState{}; }
+void FatalError::Clear() { Fatal() = FatalState{}; }
 
 }  // namespace gorvak

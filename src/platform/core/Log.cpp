@@ -17,7 +17,7 @@ struct LogState {
   int nextSinkId = 1;
 };
 
-LogState& State() {
+LogState& Logging() {
   static LogState state;
   return state;
 }
@@ -38,7 +38,7 @@ void Log::Warning(std::string_view line) { Write(LogLevel::Warning, line); }
 void Log::Error(std::string_view line) { Write(LogLevel::Error, line); }
 
 void Log::Write(LogLevel level, std::string_view line) {
-  LogState& state = State();
+  LogState& state = Logging();
   if (level < state.level) return;
   if (state.toStderr) {
     std::cerr << LevelTag(level) << ": " << line << '\n';
@@ -53,8 +53,8 @@ void Log::Write(LogLevel level, std::string_view line) {
   }
 }
 
-void Log::SetLevel(LogLevel level) { State().level = level; }
-LogLevel Log::Level() { return State().level; }
+void Log::SetLevel(LogLevel level) { Logging().level = level; }
+LogLevel Log::Level() { return Logging().level; }
 
 bool Log::ParseLevel(std::string_view text, LogLevel& level) {
   static const std::pair<std::string_view, LogLevel> names[] = {
@@ -69,25 +69,25 @@ bool Log::ParseLevel(std::string_view text, LogLevel& level) {
 }
 
 bool Log::OpenFile(const std::string& path) {
-  LogState& state = State();
+  LogState& state = Logging();
   state.file.close();
   state.file.open(path, std::ios::out | std::ios::trunc);
   return state.file.is_open();
 }
 
-void Log::CloseFile() { State().file.close(); }
-void Log::SetStderrEnabled(bool enabled) { State().toStderr = enabled; }
+void Log::CloseFile() { Logging().file.close(); }
+void Log::SetStderrEnabled(bool enabled) { Logging().toStderr = enabled; }
 
 int Log::AddSink(Sink sink) {
-  LogState& state = State();
+  LogState& state = Logging();
   const int id = state.nextSinkId++;
   state.sinks.emplace(id, std::move(sink));
   return id;
 }
 
-void Log::RemoveSink(int id) { State().sinks.erase(id); }
+void Log::RemoveSink(int id) { Logging().sinks.erase(id); }
 
-LogCapture::LogCapture(bool silenceStderr) : restoreStderr_(silenceStderr && State().toStderr) {
+LogCapture::LogCapture(bool silenceStderr) : restoreStderr_(silenceStderr && Logging().toStderr) {
   if (restoreStderr_) Log::SetStderrEnabled(false);
   sinkId_ = Log::AddSink([this](LogLevel level, std::string_view text) {
     lines_.push_back(Line{level, std::string(text)});

@@ -32,7 +32,7 @@ struct StoreState {
   std::map<std::string, Value, std::less<>> values;
 };
 
-StoreState& State() {
+StoreState& Store() {
   static StoreState state;
   return state;
 }
@@ -197,7 +197,7 @@ bool Parse(const std::string& text, std::map<std::string, Value, std::less<>>& v
 }
 
 void Persist() {
-  StoreState& state = State();
+  StoreState& state = Store();
   if (state.path.empty()) return;
   std::string error;
   if (!WriteFileAtomically(state.path, Serialise(state), error)) {
@@ -208,7 +208,7 @@ void Persist() {
 }  // namespace
 
 void PersistentStore::Open(const std::string& path) {
-  StoreState& state = State();
+  StoreState& state = Store();
   state.path = path;
   state.values.clear();
   RemoveStrayTemporaries(path);
@@ -242,60 +242,60 @@ void PersistentStore::Open(const std::string& path) {
 void PersistentStore::OpenDefault() { Open(Paths::DataDir() + "/" + kFileName); }
 
 void PersistentStore::OpenInMemory() {
-  State().path.clear();
-  State().values.clear();
+  Store().path.clear();
+  Store().values.clear();
 }
 
-const std::string& PersistentStore::FilePath() { return State().path; }
+const std::string& PersistentStore::FilePath() { return Store().path; }
 
-bool PersistentStore::HasKey(std::string_view key) { return State().values.count(key) > 0; }
+bool PersistentStore::HasKey(std::string_view key) { return Store().values.count(key) > 0; }
 
 bool PersistentStore::HoldsInt(std::string_view key) {
-  const auto found = State().values.find(key);
-  return found != State().values.end() && std::holds_alternative<std::int32_t>(found->second);
+  const auto found = Store().values.find(key);
+  return found != Store().values.end() && std::holds_alternative<std::int32_t>(found->second);
 }
 
 std::string PersistentStore::GetString(std::string_view key, std::string_view defaultValue) {
-  auto found = State().values.find(key);
-  if (found != State().values.end()) {
+  auto found = Store().values.find(key);
+  if (found != Store().values.end()) {
     if (const auto* text = std::get_if<std::string>(&found->second)) return *text;
   }
   return std::string(defaultValue);
 }
 
 std::int32_t PersistentStore::GetInt(std::string_view key, std::int32_t defaultValue) {
-  auto found = State().values.find(key);
-  if (found != State().values.end()) {
+  auto found = Store().values.find(key);
+  if (found != Store().values.end()) {
     if (const auto* number = std::get_if<std::int32_t>(&found->second)) return *number;
   }
   return defaultValue;
 }
 
 void PersistentStore::SetString(std::string_view key, std::string_view value) {
-  State().values[std::string(key)] = std::string(value);
+  Store().values[std::string(key)] = std::string(value);
   Persist();
 }
 
 void PersistentStore::SetInt(std::string_view key, std::int32_t value) {
-  State().values[std::string(key)] = value;
+  Store().values[std::string(key)] = value;
   Persist();
 }
 
 void PersistentStore::DeleteKey(std::string_view key) {
-  auto found = State().values.find(key);
-  if (found == State().values.end()) return;
-  State().values.erase(found);
+  auto found = Store().values.find(key);
+  if (found == Store().values.end()) return;
+  Store().values.erase(found);
   Persist();
 }
 
 void PersistentStore::DeleteAll() {
-  State().values.clear();
+  Store().values.clear();
   Persist();
 }
 
 std::optional<std::string> PersistentStore::KeepBeside(std::string_view stem, std::string_view extension,
                                                        std::string_view contents) {
-  const std::string& path = State().path;
+  const std::string& path = Store().path;
   if (path.empty()) return std::nullopt;
   std::string target = FreeName(std::filesystem::path(path).parent_path(), stem, extension);
   std::string error;
