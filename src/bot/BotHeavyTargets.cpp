@@ -102,4 +102,23 @@ std::optional<std::size_t> NearestTarget(std::string_view target, std::span<cons
   return best;
 }
 
+std::optional<glm::vec3> WayOutOfGuns(std::span<const SightedVehicle> vehicles, const glm::vec3& hero, float margin,
+                                      float beyond) {
+  glm::vec3 step(0.0f);
+  bool covered = false;
+  for (const SightedVehicle& v : vehicles) {
+    if (!v.manned || v.wrecked || v.ridden || Flies(v.key)) continue;
+    const float reach = StandOff(v.key) - margin;
+    const float distance = FlatDistance(hero, v.position);
+    if (distance >= reach) continue;
+    covered = true;
+    const glm::vec3 away(hero.x - v.position.x, 0.0f, hero.z - v.position.z);
+    // Standing on top of it: any way out will do.
+    const glm::vec3 way = distance > 1e-3f ? away / distance : glm::vec3(1.0f, 0.0f, 0.0f);
+    step += way * (reach + beyond - distance);
+  }
+  if (!covered) return std::nullopt;
+  return hero + step;
+}
+
 }  // namespace gorvak::BotHeavyTargets

@@ -57,6 +57,14 @@ std::optional<std::size_t> ChooseRide(std::string_view target, std::span<const S
 std::optional<std::size_t> NearestTarget(std::string_view target, std::span<const SightedVehicle> vehicles,
                                          const glm::vec3& from);
 
+// Where to step to get out of the guns of the armed vehicles on the ground
+// that cover the hero (he stands within margin metres short of their
+// stand-off): away from each of them, so as to end beyond each one's reach by
+// the beyond metres; none when he stands clear of them all. Aircraft are
+// left out: they go where they like.
+std::optional<glm::vec3> WayOutOfGuns(std::span<const SightedVehicle> vehicles, const glm::vec3& hero, float margin,
+                                      float beyond);
+
 }  // namespace BotHeavyTargets
 
 }  // namespace gorvak

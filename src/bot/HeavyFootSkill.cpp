@@ -82,14 +82,29 @@ bool HeavyFootSkill::Takes(const BotView& view) const {
   if (!view.missionRunning || !view.hero.present || view.hero.inVehicle || !view.camera.present) return false;
   if (!BotHeavyTargets::TargetIsVehicle(view.missionTarget)) return false;
   seenClock_ += view.deltaTime;
-  const bool yielding = seenClock_ < yieldUntil_;
+  scene_ = BotVehicleSight::Look();
+  wayOut_.reset();
+  bool yielding = seenClock_ < yieldUntil_;
   for (const SeenCharacter& figure : view.characters) {
     const float distance = glm::distance(view.hero.position, figure.position);
     if (distance < kThreatRange || (yielding && distance < kClearRange)) {
       yieldUntil_ = std::max(yieldUntil_, seenClock_ + (distance < kThreatRange ? kYieldSeconds : 0.0f));
-      return false;
+      yielding = true;
+      break;
     }
   }
+  // Only guns that see him count: a building between them shelters him.
+  std::vector<SightedVehicle> seeing;
+  const glm::vec3 eyes = view.hero.position + glm::vec3(0.0f, kEyeHeight, 0.0f);
+  for (const SightedVehicle& seen : scene_.vehicles) {
+    const bool near = glm::distance(Across(seen.position), Across(view.hero.position)) <
+                      BotHeavyTargets::StandOff(seen.key) - kGunsMargin;
+    if (Armed(seen) && !seen.wrecked && near && BotVehicleSight::InSight(eyes, seen, view.hero.object.get())) {
+      seeing.push_back(seen);
+    }
+  }
+  wayOut_ = BotHeavyTargets::WayOutOfGuns(seeing, view.hero.position, kGunsMargin, kRetreatBeyond);
+  if (wayOut_) return true;
   if (yielding) return false;
   if (view.hero.health < kLowHealth) {
     for (const SeenPickUp& pickUp : view.pickUps) {
@@ -97,7 +112,6 @@ bool HeavyFootSkill::Takes(const BotView& view) const {
       if (heals && glm::distance(view.hero.position, pickUp.position) < kPickUpReach) return false;
     }
   }
-  scene_ = BotVehicleSight::Look();
   return BotHeavyTargets::NearestTarget(view.missionTarget, scene_.vehicles, view.hero.position).has_value();
 }
 
@@ -156,6 +170,11 @@ const SightedVehicle* HeavyFootSkill::ChooseTarget(const BotView& view, BotConte
 
 void HeavyFootSkill::Play(const BotView& view, BotContext& context) {
   clock_ += view.deltaTime;
+  if (wayOut_) {
+    Retreat(view, context);
+    return;
+  }
+  retreating_ = false;
   const SightedVehicle* target = ChooseTarget(view, context);
   if (!target) {
     context.input.ReleaseAll();
@@ -168,8 +187,10 @@ void HeavyFootSkill::Play(const BotView& view, BotContext& context) {
     inSight_ = BotVehicleSight::InSight(view.camera.position, *target, nullptr);
   }
   ChooseWeapon(view, context, distance);
-  // An armed one is shot from its firing spot, a little beyond the stand-off.
-  const bool inRange = distance <= standOff + (Armed(*target) ? kShootBeyond : 0.0f);
+  // An armed one is shot from its firing spot, a little beyond the stand-off,
+  // never from within the reach of its guns.
+  const bool inRange = Armed(*target) ? distance <= standOff + kShootBeyond && distance >= standOff - kGunsMargin
+                                      : distance <= standOff;
   if (Armed(*target) && clock_ >= nextSpot_) {
     nextSpot_ = clock_ + kSpotInterval;
     spot_ = FiringSpot(view, context, *target, true);
@@ -205,6 +226,20 @@ void HeavyFootSkill::Play(const BotView& view, BotContext& context) {
   Shoot(view, context, *target, inSight_ && inRange);
 }
 
+void HeavyFootSkill::Retreat(const BotView& view, BotContext& context) {
+  if (!retreating_) {
+    context.LogTarget("out of the guns' reach");
+    // The way to the one chosen led under the guns: another one first.
+    if (target_) ignored_.push_back({target_, clock_ + kUnreachableSeconds});
+    target_ = nullptr;
+  }
+  retreating_ = true;
+  const glm::vec3 walking = Walk(view, context, *wayOut_);
+  const float lookX = Aim(view, context, nullptr, walking, false);
+  Move(view, context, walking, lookX);
+  context.input.Hold(BotInput::kFire, false);
+}
+
 std::optional<glm::vec3> HeavyFootSkill::FiringSpot(const BotView& view, BotContext& context,
                                                     const SightedVehicle& target, bool clearOfOthers) const {
   const float standOff = BotHeavyTargets::StandOff(target.key);
@@ -219,6 +254,8 @@ std::optional<glm::vec3> HeavyFootSkill::FiringSpot(const BotView& view, BotCont
     if (fromTarget < standOff - kSpotInside || fromTarget > standOff + kSpotOutside) continue;
     const float distance = glm::distance(view.hero.position, *spot);
     if (best && distance >= bestDistance) continue;
+    // A spot beyond the target is reached only through its guns' reach.
+    if (distance > glm::distance(view.hero.position, target.position)) continue;
     const bool exposed = std::any_of(scene_.vehicles.begin(), scene_.vehicles.end(), [&](const SightedVehicle& other) {
       return Armed(other) && !other.wrecked && other.object != target.object &&
              glm::distance(Across(other.position), Across(*spot)) < BotHeavyTargets::StandOff(other.key) - kHeavyReachMargin;

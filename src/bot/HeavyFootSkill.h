@@ -33,6 +33,11 @@ class HeavyFootSkill : public BotSkill {
   // long at least, and until nobody is this near.
   static constexpr float kYieldSeconds = 4.0f;
   static constexpr float kClearRange = 30.0f;
+  // Figures are not fought inside the reach of an armed vehicle's guns (they
+  // reach this much short of its stand-off): he first walks out, this far
+  // beyond their reach, and lets the figures follow.
+  static constexpr float kGunsMargin = 12.0f;
+  static constexpr float kRetreatBeyond = 6.0f;
 
   std::string_view name() const override { return "on foot against vehicles"; }
   bool Takes(const BotView& view) const override;
@@ -48,6 +53,7 @@ class HeavyFootSkill : public BotSkill {
   void Move(const BotView& view, BotContext& context, const glm::vec3& direction, float lookX);
   float Aim(const BotView& view, BotContext& context, const SightedVehicle* target, const glm::vec3& walking,
             bool close);
+  void Retreat(const BotView& view, BotContext& context);
   void Shoot(const BotView& view, BotContext& context, const SightedVehicle& target, bool inSight);
   void ChooseWeapon(const BotView& view, BotContext& context, float distance);
   bool Ignored(const GameObject* vehicle) const;
@@ -67,6 +73,9 @@ class HeavyFootSkill : public BotSkill {
   mutable VehicleScene scene_;
   mutable float seenClock_ = 0.0f;
   mutable float yieldUntil_ = -1.0f;
+  // Where to walk out of the guns before fighting the figures.
+  mutable std::optional<glm::vec3> wayOut_;
+  bool retreating_ = false;
   Handle<GameObject> target_;
   std::vector<IgnoredVehicle> ignored_;
   PathFollower path_;

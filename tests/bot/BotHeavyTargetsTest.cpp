@@ -1,5 +1,7 @@
 #include "bot/BotHeavyTargets.h"
 
+#include <cmath>
+#include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -69,5 +71,52 @@ TEST(BotHeavyTargets, NearestTargetSkipsWrecksTheRideAndOtherKinds) {
   EXPECT_FALSE(BotHeavyTargets::NearestTarget("Helicopter", vehicles, glm::vec3(0.0f)).has_value());
 }
 
+// Where the hero stands among the guns, and whether he must walk out: the
+// tank reaches 70 m (82 m stand-off less the 12 m margin), the turret 60 m.
+struct GunsCase {
+  const char* what;
+  glm::vec3 hero;
+  bool covered;
+};
+
+const GunsCase kGunsCases[] = {
+    {"beyond both reaches", {0, 0, 0}, false},
+    {"inside the tank's reach", {0, 0, -55}, true},
+    {"inside the turret's reach", {55, 0, 0}, true},
+    {"on top of the tank", {0, 0, -120}, true},
+};
+
+TEST(BotHeavyTargets, WayOutOfGunsEndsBeyondTheReachOfEveryGunThatCovers) {
+  const std::vector<SightedVehicle> vehicles = {
+      Sighted("Tank", {0, 0, -120}, true, false, false),
+      Sighted("Turret", {100, 0, 0}, true, false, false),
+      Sighted("Tank", {0, 0, -10}, true, true, false),       // a wreck fires no more
+      Sighted("MammothTank", {0, 0, 5}, true, false, true),   // the hero's own ride
+      Sighted("Apache", {5, 40, 0}, true, false, false),      // a flier: no ground to leave
+      Sighted("TrafficTaxi", {3, 0, 0}, false, false, false),
+  };
+  for (const GunsCase& c : kGunsCases) {
+    const std::optional<glm::vec3> way = BotHeavyTargets::WayOutOfGuns(vehicles, c.hero, 12.0f, 6.0f);
+    ASSERT_EQ(way.has_value(), c.covered) << c.what;
+    if (!way) continue;
+    const float fromTank = glm::distance(glm::vec2(way->x, way->z), glm::vec2(0.0f, -120.0f));
+    const float fromTurret = glm::distance(glm::vec2(way->x, way->z), glm::vec2(100.0f, 0.0f));
+    EXPECT_GE(fromTank, 70.0f) << c.what;
+    EXPECT_GE(fromTurret, 60.0f) << c.what;
+  }
+}
+
+TEST(BotHeavyTargets, WayOutBetweenTwoGunsLeadsAwayFromBoth) {
+  // Between two tanks that both cover him: stepping straight away from
+  // either one alone would walk him into the other's reach.
+  const std::vector<SightedVehicle> tanks = {
+      Sighted("Tank", {-50, 0, -30}, true, false, false),
+      Sighted("Tank", {50, 0, -30}, true, false, false),
+  };
+  const std::optional<glm::vec3> way = BotHeavyTargets::WayOutOfGuns(tanks, glm::vec3(0.0f), 12.0f, 6.0f);
+  ASSERT_TRUE(way.has_value());
+  EXPECT_NEAR(way->x, 0.0f, 1e-3f);
+  EXPECT_GT(way->z, 15.0f);
+}
 }  // namespace
 }  // namespace gorvak
