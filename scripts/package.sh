@@ -7,7 +7,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-bash scripts/build.sh
+# The package holds the game at full speed: each file compiled alone.
+bash scripts/build.sh -DGORVAK_UNITY_GAME=0
 build_dir="$(cd "${GORVAK_BUILD_DIR:-build}" && pwd)"
 out="$build_dir/package"
 rm -f "$out"/gorvak_*.deb

@@ -10,9 +10,9 @@ echo "== layer rules"
 bash scripts/check-layers.sh
 bash scripts/setup.sh
 # The game at its release level with every warning an error; the test
-# programs' own code at -O1 and debug information of lines only, which make
-# the build far faster (docs/ci.md).
-bash scripts/build.sh -DGORVAK_WERROR=ON -DGORVAK_DEBUG_INFO=lines -DGORVAK_TEST_OPTIMIZE=-O1
+# programs' own code at -O1, debug information of lines only and the game's
+# files compiled in batches, which make the build far faster (docs/ci.md).
+bash scripts/build.sh -DGORVAK_WERROR=ON -DGORVAK_DEBUG_INFO=lines -DGORVAK_TEST_OPTIMIZE=-O1 -DGORVAK_UNITY_GAME=8
 build_dir="${GORVAK_BUILD_DIR:-build}"
 
 echo "== headless run"
