@@ -57,15 +57,9 @@ void PlaceEnemies(const glm::vec3& centre) {
 
 void BM_BotFrame(benchmark::State& state) {
   GameState gameState;
-  bench::PrepareGameContent();
-  Data::Get().Initialize(bench::ReadAsset("Texts/Globals.txt"), bench::ReadAsset("SharedData.txt"));
+  bench::ReadGameData();
   Engine engine;
-  AddHostServices(engine);
-  Log::SetLevel(LogLevel::Warning);
-  engine.world().KeepAcrossLoads(engine.world().CreateObject("StartUp"));
-  SceneManager::LoadScene("Game");
-  engine.Step();
-  Scripts::Get().Initialize();
+  bench::OpenCity(engine, LogLevel::Warning);
   GameData::Get().skipGetReady = true;
   MissionManager::Get().SetupMission(1);
   MissionManager::Get().StartMission();

@@ -225,15 +225,9 @@ void SetCounters(benchmark::State& state, const std::vector<FrameRecord>& frames
 
 void BM_DesktopCap(benchmark::State& state) {
   GameState gameState;
-  bench::PrepareGameContent();
-  Data::Get().Initialize(bench::ReadAsset("Texts/Globals.txt"), bench::ReadAsset("SharedData.txt"));
+  bench::ReadGameData();
   Engine engine;
-  AddHostServices(engine);
-  Log::SetLevel(LogLevel::Error);
-  engine.world().KeepAcrossLoads(engine.world().CreateObject("StartUp"));
-  SceneManager::LoadScene("Game");
-  engine.Step();
-  Scripts::Get().Initialize();
+  bench::OpenCity(engine, LogLevel::Error);
   MissionManager::Get().SetupMission(1);
   // As large as the salvoes, so that all can fly at once.
   PoolManager::Get().CreatePool("Projectiles/", "DefaultBullet", 160);

@@ -48,12 +48,7 @@ using namespace gorvak;
 // Mission 1 set up on the city (its spawners not started), as every case
 // starts: errors only in the log, the random source at 5.
 void SetUpMissionOne(Engine& engine) {
-  AddHostServices(engine);
-  Log::SetLevel(LogLevel::Error);
-  engine.world().KeepAcrossLoads(engine.world().CreateObject("StartUp"));
-  SceneManager::LoadScene("Game");
-  engine.Step();
-  Scripts::Get().Initialize();
+  bench::OpenCity(engine, LogLevel::Error);
   MissionManager::Get().SetupMission(1);
   Random::Seed(5);
 }

@@ -127,15 +127,9 @@ class Shooters {
 
 void BM_WeaponsFrame(benchmark::State& state) {
   GameState gameState;
-  bench::PrepareGameContent();
-  Data::Get().Initialize(bench::ReadAsset("Texts/Globals.txt"), bench::ReadAsset("SharedData.txt"));
+  bench::ReadGameData();
   Engine engine;
-  AddHostServices(engine);
-  Log::SetLevel(LogLevel::Warning);
-  engine.world().KeepAcrossLoads(engine.world().CreateObject("StartUp"));
-  SceneManager::LoadScene("Game");
-  engine.Step();
-  Scripts::Get().Initialize();
+  bench::OpenCity(engine, LogLevel::Warning);
   MissionManager::Get().SetupMission(1);
   PoolManager::Get().CreatePool("Projectiles/", "DefaultBullet", 150);
   PoolManager::Get().CreatePool("Projectiles/", "RpgRocket", 30);
